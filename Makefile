@@ -1,0 +1,65 @@
+SHELL := /bin/bash
+# ScoreLoft: the everyday commands. CMake does the real work in build/.
+#   make            build the program (Release)
+#   make run        build and start it in DIR (default: this directory)
+#   make test       build and run every test
+#   make bench      build and run the benchmarks
+#   make asan       the unit tests under AddressSanitizer + UndefinedBehaviorSanitizer
+#   make fuzz       each file-reader fuzzer for FUZZ_SECONDS (needs clang)
+#   make demo       start the program on a generated sample season
+#   make install    install the program and its help (PREFIX, default /usr/local)
+
+BUILD        ?= build
+ASAN_BUILD   ?= build-asan
+FUZZ_BUILD   ?= build-fuzz
+DIR          ?= .
+PREFIX       ?= /usr/local
+FUZZ_SECONDS ?= 20
+JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
+GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+
+.PHONY: all build run test bench asan fuzz demo install clean
+
+all: build
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd "$(DIR)" && "$(abspath $(BUILD))/scoreloft"
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target benches
+	@set -e; for b in $(BUILD)/bench/*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
+
+asan:
+	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCORELOFT_SANITIZE=ON -DSCORELOFT_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSCORELOFT_FUZZ=ON -DSCORELOFT_TESTS=OFF -DSCORELOFT_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@set -e; for f in $(FUZZ_BUILD)/fuzz/*; do [ -x "$$f" ] || continue; n=$$(basename "$$f"); \
+	  mkdir -p "$(FUZZ_BUILD)/corpus/$$n"; echo "== fuzz $$n for $(FUZZ_SECONDS)s"; \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    "$(FUZZ_BUILD)/corpus/$$n" $$( [ -d fuzz/corpus/$$n ] && echo fuzz/corpus/$$n ) 2>&1 | tail -n 15; \
+	  [ "$${PIPESTATUS[0]}" = 0 ] || { echo "fuzzer $$n failed"; exit 1; }; done
+
+demo: build
+	"$(BUILD)/make_demo_season" "$(BUILD)/demo-season"
+	cd "$(BUILD)/demo-season" && "$(abspath $(BUILD))/scoreloft"
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
