@@ -1,0 +1,202 @@
+#include "storage/safeRewrite.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+#include "storage/fileOps.h"
+
+namespace {
+
+constexpr int nameLetters = 6;
+
+mode_t defaultFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string tempNameIn(const std::string& directory) {
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937 generator{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
+  std::uniform_int_distribution<int> pick(0, sizeof letters - 2);
+  std::string name = directory == "/" ? "/" : directory + "/";
+  name += tempFilePrefix;
+  for (int i = 0; i < nameLetters; ++i) name += letters[pick(generator)];
+  return name;
+}
+
+// Creates a new temporary file in |directory| with O_EXCL (trying other
+// names while the name is taken). Returns the descriptor or -1.
+int createTempFile(FileOps& ops, const std::string& directory, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = tempNameIn(directory);
+    int fd = ops.open(name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Writes all of |bytes|, carrying on after short writes and interruptions.
+bool writeAll(FileOps& ops, int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ops.write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes, sets the mode of, flushes and closes a new file. The descriptor is
+// closed in every case.
+bool fillAndClose(FileOps& ops, int fd, std::string_view bytes, mode_t mode) {
+  bool ok = writeAll(ops, fd, bytes) && ops.fchmod(fd, mode) == 0 && ops.fsync(fd) == 0;
+  if (!ok) {
+    int saved = errno;
+    ops.close(fd);
+    errno = saved;
+    return false;
+  }
+  return ops.close(fd) == 0;
+}
+
+// Flushes the directory entry changes of |directory| to disk. File systems
+// that cannot flush a directory (EINVAL) count as flushed.
+bool syncDirectory(FileOps& ops, const std::string& directory) {
+  int fd = ops.openDir(directory);
+  if (fd < 0) return false;
+  bool ok = ops.fsyncDir(fd) == 0 || errno == EINVAL;
+  ops.close(fd);  // nothing was written through it: its result does not matter
+  return ok;
+}
+
+}  // namespace
+
+std::string directoryOf(const std::string& path) {
+  std::string::size_type slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool isTempFileName(std::string_view name) {
+  if (name.size() != tempFilePrefix.size() + nameLetters) return false;
+  if (name.substr(0, tempFilePrefix.size()) != tempFilePrefix) return false;
+  for (char c : name.substr(tempFilePrefix.size())) {
+    bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+int removeStaleTempFiles(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return 0;
+  std::string prefix = directory == "/" ? "/" : directory + "/";
+  int removed = 0;
+  while (dirent* entry = ::readdir(dir)) {
+    if (isTempFileName(entry->d_name) && currentFileOps().unlink(prefix + entry->d_name) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+RewriteResult safeRewrite(const std::string& path, std::string_view bytes) {
+  FileOps& ops = currentFileOps();
+  const std::string directory = directoryOf(path);
+  removeStaleTempFiles(directory);
+
+  struct ::stat info {};
+  bool existed = ops.stat(path, &info) == 0;
+  if (!existed && errno != ENOENT) return RewriteResult::writeFailed;
+  mode_t mode = existed ? (info.st_mode & 07777) : defaultFileMode();
+
+  std::string temp;
+  int fd = createTempFile(ops, directory, temp);
+  if (fd < 0) return RewriteResult::writeFailed;
+  if (!fillAndClose(ops, fd, bytes, mode)) {
+    ops.unlink(temp);
+    return RewriteResult::writeFailed;
+  }
+
+  // A second name for the old contents, so that they can be put back if the
+  // directory cannot be flushed after the rename. File systems without hard
+  // links go on without it.
+  std::string backup;
+  if (existed) {
+    backup = tempNameIn(directory);
+    if (ops.link(path, backup) != 0) backup.clear();
+  }
+
+  if (ops.rename(temp, path) != 0) {
+    ops.unlink(temp);
+    if (!backup.empty()) ops.unlink(backup);
+    return RewriteResult::replaceFailed;
+  }
+
+  if (!syncDirectory(ops, directory)) {
+    // The new file is in place but may not survive; go back to the old one,
+    // which is still on disk under its second name.
+    if (!backup.empty())
+      ops.rename(backup, path);
+    else if (!existed)
+      ops.unlink(path);
+    return RewriteResult::replaceFailed;
+  }
+  if (!backup.empty()) ops.unlink(backup);
+  return RewriteResult::ok;
+}
+
+CreateResult createExclusive(const std::string& path, std::string_view bytes) {
+  FileOps& ops = currentFileOps();
+  const std::string directory = directoryOf(path);
+  mode_t mode = defaultFileMode();
+
+  // Quick answer for a name in use; link() below is what decides.
+  struct ::stat info {};
+  if (ops.stat(path, &info) == 0) return CreateResult::exists;
+
+  std::string temp;
+  int fd = createTempFile(ops, directory, temp);
+  if (fd < 0) return CreateResult::failed;
+  if (!fillAndClose(ops, fd, bytes, mode)) {
+    ops.unlink(temp);
+    return CreateResult::failed;
+  }
+  // link() gives the whole file its name at once, and fails if the name is taken.
+  int linked = ops.link(temp, path);
+  int linkError = errno;
+  ops.unlink(temp);
+  if (linked == 0) {
+    if (syncDirectory(ops, directory)) return CreateResult::created;
+    ops.unlink(path);
+    return CreateResult::failed;
+  }
+  if (linkError == EEXIST) return CreateResult::exists;
+  if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP && linkError != EMLINK)
+    return CreateResult::failed;
+
+  // A file system without hard links: create the file itself exclusively.
+
+  fd = ops.open(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+  if (fd < 0) return errno == EEXIST ? CreateResult::exists : CreateResult::failed;
+  if (!fillAndClose(ops, fd, bytes, mode) || !syncDirectory(ops, directory)) {
+    ops.unlink(path);
+    return CreateResult::failed;
+  }
+  return CreateResult::created;
+}

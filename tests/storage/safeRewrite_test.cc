@@ -1,0 +1,259 @@
+#include "storage/safeRewrite.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "scratchDir.h"
+#include "storage/fileOps.h"
+
+namespace {
+
+const std::string oldBytes = "old contents\r\nline two\r\n";
+const std::string newBytes = "new contents, somewhat longer than the old ones\r\n";
+
+std::vector<std::string> tempFilesIn(const ScratchDir& dir) {
+  std::vector<std::string> out;
+  for (const std::string& name : dir.names())
+    if (name.rfind(".TEMP", 0) == 0) out.push_back(name);
+  return out;
+}
+
+mode_t modeOf(const std::string& path) {
+  struct ::stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+// The call kinds of one save, in order, as the seam saw them.
+std::vector<FileCall> callsOf(const FailingFileOps& ops) {
+  std::vector<FileCall> out;
+  for (const std::string& line : ops.log()) {
+    for (int k = 0; k < fileCallCount; ++k) {
+      std::string name = fileCallName(static_cast<FileCall>(k));
+      if (line.compare(0, name.size() + 1, name + " ") == 0) out.push_back(static_cast<FileCall>(k));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(SafeRewriteTest, ReplacesContentsKeepsModeAndLeavesNoTemporaryFile) {
+  ScratchDir dir;
+  std::string path = dir.file("SLTM001.SLT");
+  writeBytes(path, oldBytes);
+  ::chmod(path.c_str(), 0640);
+
+  EXPECT_EQ(safeRewrite(path, newBytes), RewriteResult::ok);
+  EXPECT_EQ(readBytes(path), newBytes);
+  EXPECT_EQ(modeOf(path), 0640u);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+}
+
+TEST(SafeRewriteTest, CreatesAMissingFileWithTheUsualMode) {
+  ScratchDir dir;
+  mode_t mask = ::umask(022);
+  EXPECT_EQ(safeRewrite(dir.file("SLRPTS.RPT"), newBytes), RewriteResult::ok);
+  ::umask(mask);
+  EXPECT_EQ(readBytes(dir.file("SLRPTS.RPT")), newBytes);
+  EXPECT_EQ(modeOf(dir.file("SLRPTS.RPT")), 0644u);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLRPTS.RPT"});
+}
+
+TEST(SafeRewriteTest, WriteLoopCarriesOnAfterShortWritesAndInterruptions) {
+  ScratchDir dir;
+  std::string path = dir.file("T001G001.SLG");
+  writeBytes(path, oldBytes);
+  FailingFileOps ops;
+  ops.limitWrites(5);
+  ops.failNth(FileCall::write, 1, EINTR);
+  ops.failNth(FileCall::write, 4, EINTR);
+  ScopedFileOps guard(ops);
+
+  EXPECT_EQ(safeRewrite(path, newBytes), RewriteResult::ok);
+  EXPECT_EQ(readBytes(path), newBytes);
+  EXPECT_GT(ops.count(FileCall::write), static_cast<int>(newBytes.size() / 5));
+}
+
+// Fails each call of a save in turn (the nth call of its kind) and checks
+// what the caller is told, that the old bytes are untouched, that no
+// temporary file stays, and that the next save works.
+TEST(SafeRewriteTest, FailingAnyCallKeepsTheOldFile) {
+  struct Step {
+    FileCall call;
+    RewriteResult result;
+  };
+  // The protocol, call by call. A failed second name for the old file (a file
+  // system without hard links), a failed close of the directory and a failed
+  // removal of the second name do not make the save fail.
+  const std::vector<Step> protocol = {
+      {FileCall::stat, RewriteResult::writeFailed},     {FileCall::open, RewriteResult::writeFailed},
+      {FileCall::write, RewriteResult::writeFailed},    {FileCall::fchmod, RewriteResult::writeFailed},
+      {FileCall::fsync, RewriteResult::writeFailed},    {FileCall::close, RewriteResult::writeFailed},
+      {FileCall::link, RewriteResult::ok},              {FileCall::rename, RewriteResult::replaceFailed},
+      {FileCall::openDir, RewriteResult::replaceFailed}, {FileCall::fsyncDir, RewriteResult::replaceFailed},
+      {FileCall::close, RewriteResult::ok},             {FileCall::unlink, RewriteResult::ok},
+  };
+
+  ScratchDir dir;
+  std::string path = dir.file("SLTM001.SLT");
+  writeBytes(path, oldBytes);
+  {
+    FailingFileOps clean;
+    ScopedFileOps guard(clean);
+    ASSERT_EQ(safeRewrite(path, oldBytes), RewriteResult::ok);
+    std::vector<FileCall> expected;
+    for (const Step& s : protocol) expected.push_back(s.call);
+    ASSERT_EQ(callsOf(clean), expected) << "the save's calls changed; update the table";
+  }
+
+  int seen[fileCallCount] = {};
+  for (const Step& step : protocol) {
+    int nth = ++seen[static_cast<int>(step.call)];
+    SCOPED_TRACE(std::string("failing ") + fileCallName(step.call) + " #" + std::to_string(nth));
+    writeBytes(path, oldBytes);
+    FailingFileOps ops;
+    ops.failNth(step.call, nth);
+    {
+      ScopedFileOps guard(ops);
+      EXPECT_EQ(safeRewrite(path, newBytes), step.result);
+    }
+    EXPECT_EQ(ops.failuresInjected(), 1);
+    EXPECT_EQ(readBytes(path), step.result == RewriteResult::ok ? newBytes : oldBytes);
+    if (step.call != FileCall::unlink) {
+      EXPECT_EQ(tempFilesIn(dir), std::vector<std::string>{});
+    }
+
+    // The next save works and clears anything a failure left.
+    EXPECT_EQ(safeRewrite(path, newBytes + "again"), RewriteResult::ok);
+    EXPECT_EQ(readBytes(path), newBytes + "again");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+  }
+}
+
+TEST(SafeRewriteTest, FailureOnANewFileLeavesNoFile) {
+  for (FileCall call : {FileCall::open, FileCall::write, FileCall::close, FileCall::rename, FileCall::fsyncDir}) {
+    SCOPED_TRACE(fileCallName(call));
+    ScratchDir dir;
+    FailingFileOps ops;
+    ops.failNth(call, 1);
+    ScopedFileOps guard(ops);
+    EXPECT_NE(safeRewrite(dir.file("SLRPTS.RPT"), newBytes), RewriteResult::ok);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{});
+  }
+}
+
+// Root writes into read-only directories, so as root the save runs in a
+// child process that has given up root for the unprivileged "nobody" user.
+TEST(SafeRewriteTest, ReadOnlyDirectoryKeepsTheOldFile) {
+  ScratchDir dir;
+  std::string path = dir.file("SLTM001.SLT");
+  writeBytes(path, oldBytes);
+  ::chmod(path.c_str(), 0666);
+  ::chmod(dir.path().c_str(), 0555);
+
+  RewriteResult result = RewriteResult::ok;
+  if (::geteuid() != 0) {
+    result = safeRewrite(path, newBytes);
+  } else {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+      ::_exit(static_cast<int>(safeRewrite(path, newBytes)));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "cannot give up root here";
+    result = static_cast<RewriteResult>(WEXITSTATUS(status));
+  }
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(result, RewriteResult::writeFailed);
+  EXPECT_EQ(readBytes(path), oldBytes);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+}
+
+TEST(SafeRewriteTest, StaleTemporaryFilesAreRemovedButNothingElse) {
+  ScratchDir dir;
+  writeBytes(dir.file(".TEMP.$$$.a1B2c3"), "left by a killed run");
+  writeBytes(dir.file(".TEMP.$$$.toolong7"), "not ours");
+  writeBytes(dir.file("TEMP.$$$"), "may hold a team saved by an older program");
+  writeBytes(dir.file("SLTM001.SLT"), oldBytes);
+
+  EXPECT_EQ(removeStaleTempFiles(dir.path()), 1);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{".TEMP.$$$.toolong7", "SLTM001.SLT", "TEMP.$$$"}));
+
+  writeBytes(dir.file(".TEMP.$$$.zzzzzz"), "another");
+  EXPECT_EQ(safeRewrite(dir.file("SLTM001.SLT"), newBytes), RewriteResult::ok);
+  EXPECT_FALSE(fileExists(dir.file(".TEMP.$$$.zzzzzz")));
+}
+
+TEST(SafeRewriteTest, DirectoryOfPaths) {
+  EXPECT_EQ(directoryOf("SLRPTS.RPT"), ".");
+  EXPECT_EQ(directoryOf("/SLRPTS.RPT"), "/");
+  EXPECT_EQ(directoryOf("/home/coach/stats/T001G001.SLG"), "/home/coach/stats");
+}
+
+TEST(CreateExclusiveTest, CreatesOnlyWhenTheNameIsFree) {
+  ScratchDir dir;
+  std::string path = dir.file("SLTM002.SLT");
+  EXPECT_EQ(createExclusive(path, newBytes), CreateResult::created);
+  EXPECT_EQ(readBytes(path), newBytes);
+
+  EXPECT_EQ(createExclusive(path, oldBytes), CreateResult::exists);
+  EXPECT_EQ(readBytes(path), newBytes);
+
+  // A file nobody may read is still not free.
+  std::string locked = dir.file("SLTM003.SLT");
+  writeBytes(locked, oldBytes);
+  ::chmod(locked.c_str(), 0);
+  EXPECT_EQ(createExclusive(locked, newBytes), CreateResult::exists);
+  ::chmod(locked.c_str(), 0644);
+  EXPECT_EQ(readBytes(locked), oldBytes);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM002.SLT", "SLTM003.SLT"}));
+}
+
+TEST(CreateExclusiveTest, NameTakenBetweenCheckAndCreationIsNotReplaced) {
+  // stat says free (injected), link finds the name taken.
+  ScratchDir dir;
+  std::string path = dir.file("T001G001.SLG");
+  writeBytes(path, oldBytes);
+  FailingFileOps ops;
+  ops.failNth(FileCall::stat, 1, ENOENT);
+  ScopedFileOps guard(ops);
+  EXPECT_EQ(createExclusive(path, newBytes), CreateResult::exists);
+  EXPECT_EQ(readBytes(path), oldBytes);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"T001G001.SLG"});
+}
+
+TEST(CreateExclusiveTest, FailingAnyCallLeavesNothingBehind) {
+  for (FileCall call : {FileCall::open, FileCall::write, FileCall::fchmod, FileCall::fsync, FileCall::close,
+                        FileCall::link, FileCall::openDir, FileCall::fsyncDir}) {
+    SCOPED_TRACE(fileCallName(call));
+    ScratchDir dir;
+    FailingFileOps ops;
+    ops.failNth(call, 1);
+    ScopedFileOps guard(ops);
+    EXPECT_EQ(createExclusive(dir.file("SLTM001.SLT"), newBytes), CreateResult::failed);
+    EXPECT_EQ(ops.failuresInjected(), 1);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{});
+  }
+}
+
+TEST(CreateExclusiveTest, WithoutHardLinksTheFileIsCreatedDirectly) {
+  ScratchDir dir;
+  FailingFileOps ops;
+  ops.failAll(FileCall::link, EPERM);
+  ScopedFileOps guard(ops);
+  EXPECT_EQ(createExclusive(dir.file("SLTM001.SLT"), newBytes), CreateResult::created);
+  EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), newBytes);
+  EXPECT_EQ(createExclusive(dir.file("SLTM001.SLT"), oldBytes), CreateResult::exists);
+  EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), newBytes);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+}
