@@ -1,0 +1,15 @@
+#include "records/playerGameStats.h"
+
+#include <ostream>
+
+#include "records/textIo.h"
+
+playerGameStats::playerGameStats(std::string_view name, const playerRecord& record)
+    : name(cutText(name, nameMax)), stats(record.getStats()) {}
+
+void playerGameStats::setName(std::string_view text) { name = cutText(text, nameMax); }
+
+std::ostream& operator<<(std::ostream& os, const playerGameStats& line) {
+  os << '"' << line.getName() << "\" ";
+  return printStatRecord(os, line.getStats());
+}

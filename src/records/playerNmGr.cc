@@ -1,0 +1,55 @@
+#include "records/playerNmGr.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "records/textIo.h"
+
+playerNmGr::playerNmGr(std::string_view last, std::string_view first, std::uint16_t uniformNumber,
+                       std::uint16_t heightFeet, std::uint16_t heightInches, std::int16_t weight,
+                       std::uint16_t grade, std::uint16_t positions)
+    : playerName(last, first),
+      uniformNumber(uniformNumber),
+      heightFeet(heightFeet),
+      heightInches(heightInches),
+      weight(weight),
+      grade(grade),
+      positions(positions) {}
+
+void playerNmGr::write(std::ostream& out) const {
+  out << lastName << kLineEnd << firstName << kLineEnd << active << ' ' << dataEntered << ' '
+      << uniformNumber << ' ' << heightFeet << ' ' << heightInches << ' ' << weight << ' ' << grade
+      << ' ' << positions << kLineEnd;
+}
+
+bool playerNmGr::read(std::istream& in) {
+  std::string text;
+  if (!readLine(in, text, lastNameMax)) return false;
+  lastName = text;
+  const bool haveFirst = readLine(in, text, firstNameMax);
+  firstName = haveFirst ? text : std::string();
+  makeName();
+  if (!haveFirst) return false;
+  const bool whole = readSigned(in, active) && readSigned(in, dataEntered) &&
+                     readUnsigned(in, uniformNumber) && readUnsigned(in, heightFeet) &&
+                     readUnsigned(in, heightInches) && readSigned(in, weight) &&
+                     readUnsigned(in, grade) && readUnsigned(in, positions);
+  if (!whole) return false;
+  skipLine(in);
+  return true;
+}
+
+bool operator==(const playerNmGr& a, const playerNmGr& b) {
+  return a.getLastName() == b.getLastName() && a.getFirstName() == b.getFirstName() &&
+         a.active == b.active && a.dataEntered == b.dataEntered &&
+         a.uniformNumber == b.uniformNumber && a.heightFeet == b.heightFeet &&
+         a.heightInches == b.heightInches && a.weight == b.weight && a.grade == b.grade &&
+         a.positions == b.positions;
+}
+
+std::ostream& operator<<(std::ostream& os, const playerNmGr& e) {
+  return os << static_cast<const playerName&>(e) << " #" << e.uniformNumber << ' ' << e.heightFeet
+            << "'" << e.heightInches << "\" " << e.weight << "lb grade " << e.grade
+            << " positions " << e.positions;
+}

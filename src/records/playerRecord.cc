@@ -1,0 +1,33 @@
+#include "records/playerRecord.h"
+
+#include <ostream>
+
+playerRecord::playerRecord(const playerName& entry)
+    : name(entry.getLastName(), entry.getFirstName(), 0, 0, 0, 0, 0, 0) {}
+
+bool playerRecord::played() const { return anySlotSet(stats.data(), stats.size()); }
+
+void playerRecord::setStatRecord(const statRecord& src) {
+  stats = src;
+  if (played()) name.dataEntered = 1;
+}
+
+void playerRecord::write(std::ostream& out) const {
+  name.write(out);
+  writeSlots(out, stats.data(), stats.size());
+}
+
+bool playerRecord::read(std::istream& in) {
+  stats.fill(0);
+  if (!name.read(in)) return false;
+  return readSlots(in, stats.data(), stats.size());
+}
+
+bool operator==(const playerRecord& a, const playerRecord& b) {
+  return a.getName() == b.getName() && a.getStats() == b.getStats();
+}
+
+std::ostream& operator<<(std::ostream& os, const playerRecord& r) {
+  os << r.getName() << " stats ";
+  return printStatRecord(os, r.getStats());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Reading and writing the text forms of the data files. Lines are written
+// with CR LF; a line read may end in LF or CR LF. Nothing read is trusted:
+// a line keeps at most the characters its field can hold (the rest of the
+// line is skipped without being stored) and a number is taken modulo 65536.
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// The line end every data file is written with.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+// Reads the rest of the current line and consumes its end (LF, or CR LF).
+// Keeps at most `maxChars` characters of it in `text`. Returns false only
+// when the stream was already at its end, so no line could be read at all.
+bool readLine(std::istream& in, std::string& text, std::size_t maxChars);
+
+// Skips blanks, tabs and line ends, then reads a decimal number: an optional
+// sign and at least one digit. The value is kept modulo 65536 however many
+// digits follow. Returns false (and sets the stream's failbit) when there is
+// no number; `value` is then left unchanged.
+bool readUnsigned(std::istream& in, std::uint16_t& value);
+bool readSigned(std::istream& in, std::int16_t& value);
+
+// Skips the rest of the current line, including its end.
+void skipLine(std::istream& in);
+
+// True when no further character can be read.
+bool atEnd(std::istream& in);
+
+// `text` cut to at most `maxChars` characters.
+std::string cutText(std::string_view text, std::size_t maxChars);
