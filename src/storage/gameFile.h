@@ -1,0 +1,129 @@
+// One game's file held in memory: its schedule item, the 40 score numbers,
+// the opponent's statistics and one record per player. The whole file is
+// read when the object is made and rewritten (safely, see safeRewrite.h)
+// after every change.
+//
+// Operations marked "re-reads" first read the file again when needsRead is
+// set (after a failed read, or after the game directory changed the file on
+// disk); if that read fails they do nothing further and report failure.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "records/opntRecord.h"
+#include "records/playerList.h"
+#include "records/playerRecordList.h"
+#include "records/scheduleItem.h"
+#include "records/statRecord.h"
+
+// The score of a game, 40 numbers.
+using gameScores = std::array<std::uint16_t, 40>;
+
+namespace scoreIndex {
+enum : std::size_t {
+  innings = 0,       // innings played, 1 to 18; 0 while no score has been entered
+  battedFirst = 1,   // 1 when the team batted first
+  teamInning1 = 2,   // the team's runs in innings 1 to 18: 2 to 19
+  teamScore = 20,    // the team's final score
+  opntInning1 = 21,  // the opponent's runs in innings 1 to 18: 21 to 38
+  opntScore = 39,    // the opponent's final score
+};
+}  // namespace scoreIndex
+
+class gameFile {
+ public:
+  // A file larger than this is not a game file this program wrote; it is
+  // treated as unreadable (and therefore never rewritten).
+  static constexpr std::size_t maxFileBytes = 1 << 20;
+
+  // Stores the path and reads the file. needsRead() is 1 afterwards exactly
+  // when the read failed (its message has then been shown).
+  explicit gameFile(std::string path);
+  gameFile(const gameFile&) = delete;
+  gameFile& operator=(const gameFile&) = delete;
+
+  const std::string& getPath() const { return path; }
+  int needsRead() const { return needsReadFlag; }
+  // Marks the image out of date; the next operation that re-reads reads the file.
+  void setNeedsRead() { needsReadFlag = 1; }
+
+  // From memory, no re-read.
+  std::uint16_t getTeamScore() const { return scores[scoreIndex::teamScore]; }
+  std::uint16_t getOpntScore() const { return scores[scoreIndex::opntScore]; }
+  void getScores(gameScores& dst) const { dst = scores; }
+  const scheduleItem& getSchedItem() const { return schedItem; }
+  const opntRecord& getOpntRec() const { return opntRec; }
+  // 1 when either final score is not 0, else whether opponent figures exist.
+  int dataEntered() const;
+
+  // Sums over the player records (re-reads); 0 when the read fails. Errors
+  // are fielding + throwing errors + passed balls + wild pitches.
+  std::uint16_t getTotalRuns();
+  std::uint16_t getTotalHits();
+  std::uint16_t getTotalErrors();
+
+  // The game's own records (re-reads), still owned by the game; null when
+  // the read fails.
+  playerRecordList* getPlayerRecList();
+  // Inserts into |list| a copy of every record that played() (re-reads). The
+  // copies belong to the caller.
+  void playersWhoPlayed(playerRecordList& list);
+  // The record with the same last and first names as |entry| (re-reads), or
+  // null. The record stays owned by the game.
+  playerRecord* getPlayerRec(const playerName& entry);
+  // Adds the 53 slots of every record into |totals| (re-reads), then carries
+  // thirds of innings into whole innings.
+  void getStatTotals(statRecord& totals);
+
+  // Roster changes; each writes the file. 0 on success, 2 on failure.
+  // addPlayer: a record for |entry|'s names with 53 zeros (taken out again
+  // when the write fails).
+  int addPlayer(const playerName& entry);
+  // editPlayer: first carries the old entry's flags onto |newEntry| (an
+  // inactive player stays inactive, one with figures keeps dataEntered); then,
+  // if the game has a record with the old names, replaces it by one with the
+  // new names and the same slots, and writes. 0 when there was nothing to do.
+  int editPlayer(const playerName& oldEntry, playerName& newEntry);
+  // removePlayer: a player with figures (dataEntered) stays, marked inactive;
+  // any other is deleted. 0 when no record has |displayName|.
+  int removePlayer(std::string_view displayName);
+
+  // Changes of the game; each re-reads, then writes. 0 or 2.
+  // setPlayerRec also gives 2 when no record has |entry|'s names.
+  int setPlayerRec(const playerName& entry, const statRecord& slots);
+  int setScores(const gameScores& numbers);
+  int setSchedItem(const scheduleItem& item);
+  int setOpntRec(const opntRecord& record);
+
+  // Reads the file (0), or shows "Unable to access game information.  Check
+  // the disk." and marks the image for re-reading (2).
+  int readGame();
+  // Writes the whole image safely; shows the message and returns 2 when the
+  // new file could not be written or put in place. Refuses (2, no message)
+  // while no records are held, so a failed read never empties the file.
+  int writeGame();
+
+  // The bytes writeGame writes.
+  std::string fileText() const;
+  // The bytes of a new game file for |item| and |roster|: every roster entry
+  // gets a record of its names (active 1, every number 0) and 53 zeros; the
+  // score line has no blank after its last number.
+  static std::string newGameText(const scheduleItem& item, const playerList& roster);
+
+ private:
+  // Re-reads when marked; false when the image is not usable.
+  bool ensureRead();
+  std::uint16_t sumSlot(std::size_t slot) const;
+
+  std::string path;
+  int needsReadFlag = 0;
+  scheduleItem schedItem;
+  gameScores scores{};
+  opntRecord opntRec;
+  std::unique_ptr<playerRecordList> playerRecs;
+};
