@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "saveFailures.h"
 #include "scratchDir.h"
 #include "storage/fileOps.h"
 
@@ -84,21 +85,7 @@ TEST(SafeRewriteTest, WriteLoopCarriesOnAfterShortWritesAndInterruptions) {
 // what the caller is told, that the old bytes are untouched, that no
 // temporary file stays, and that the next save works.
 TEST(SafeRewriteTest, FailingAnyCallKeepsTheOldFile) {
-  struct Step {
-    FileCall call;
-    RewriteResult result;
-  };
-  // The protocol, call by call. A failed second name for the old file (a file
-  // system without hard links), a failed close of the directory and a failed
-  // removal of the second name do not make the save fail.
-  const std::vector<Step> protocol = {
-      {FileCall::stat, RewriteResult::writeFailed},     {FileCall::open, RewriteResult::writeFailed},
-      {FileCall::write, RewriteResult::writeFailed},    {FileCall::fchmod, RewriteResult::writeFailed},
-      {FileCall::fsync, RewriteResult::writeFailed},    {FileCall::close, RewriteResult::writeFailed},
-      {FileCall::link, RewriteResult::ok},              {FileCall::rename, RewriteResult::replaceFailed},
-      {FileCall::openDir, RewriteResult::replaceFailed}, {FileCall::fsyncDir, RewriteResult::replaceFailed},
-      {FileCall::close, RewriteResult::ok},             {FileCall::unlink, RewriteResult::ok},
-  };
+  const std::vector<SaveStep>& protocol = saveProtocol();
 
   ScratchDir dir;
   std::string path = dir.file("SLTM001.SLT");
@@ -108,12 +95,12 @@ TEST(SafeRewriteTest, FailingAnyCallKeepsTheOldFile) {
     ScopedFileOps guard(clean);
     ASSERT_EQ(safeRewrite(path, oldBytes), RewriteResult::ok);
     std::vector<FileCall> expected;
-    for (const Step& s : protocol) expected.push_back(s.call);
+    for (const SaveStep& s : protocol) expected.push_back(s.call);
     ASSERT_EQ(callsOf(clean), expected) << "the save's calls changed; update the table";
   }
 
   int seen[fileCallCount] = {};
-  for (const Step& step : protocol) {
+  for (const SaveStep& step : protocol) {
     int nth = ++seen[static_cast<int>(step.call)];
     SCOPED_TRACE(std::string("failing ") + fileCallName(step.call) + " #" + std::to_string(nth));
     writeBytes(path, oldBytes);

@@ -1,0 +1,220 @@
+#include "storage/gameFile.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "records/textIo.h"
+#include "storage/messageSink.h"
+#include "storage/safeRewrite.h"
+
+namespace {
+
+const char* const readFailedText = "Unable to access game information.  Check the disk.";
+const char* const writeFailedText = "Unable to update game information.  Check the disk.";
+const char* const replaceFailedText = "Error updating game information.  Check the disk.";
+
+// The whole file, or false when it cannot be opened or read, is not a
+// regular file, or is larger than any game file.
+bool slurp(const std::string& path, std::string& bytes) {
+  struct ::stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (static_cast<unsigned long long>(info.st_size) > gameFile::maxFileBytes) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad() && bytes.size() <= gameFile::maxFileBytes;
+}
+
+void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfterLast) {
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    out << scores[i];
+    if (i + 1 < scores.size() || blankAfterLast) out << ' ';
+  }
+  out << kLineEnd;
+}
+
+}  // namespace
+
+gameFile::gameFile(std::string path) : path(std::move(path)) { readGame(); }
+
+int gameFile::dataEntered() const {
+  if (scores[scoreIndex::teamScore] != 0 || scores[scoreIndex::opntScore] != 0) return 1;
+  return opntRec.dataEntered() ? 1 : 0;
+}
+
+int gameFile::readGame() {
+  playerRecs.reset();
+  std::string bytes;
+  if (!slurp(path, bytes)) {
+    needsReadFlag = 1;
+    showMessage(readFailedText, MessageKind::error, mbOK);
+    return 2;
+  }
+  std::istringstream in(bytes);
+  schedItem = scheduleItem();
+  scores.fill(0);
+  opntRec = opntRecord();
+  schedItem.read(in);
+  // Both forms of the score line (with and without a blank after the last
+  // number) read alike: the rest of the line is skipped.
+  for (std::uint16_t& n : scores)
+    if (!readUnsigned(in, n)) break;
+  skipLine(in);
+  opntRec.read(in);
+  playerRecs = std::make_unique<playerRecordList>();
+  playerRecs->read(in);
+  needsReadFlag = 0;
+  return 0;
+}
+
+bool gameFile::ensureRead() {
+  if (needsReadFlag) return readGame() == 0;
+  return playerRecs != nullptr;
+}
+
+std::string gameFile::fileText() const {
+  std::ostringstream out;
+  schedItem.write(out);
+  writeScoreLine(out, scores, true);
+  opntRec.write(out);
+  if (playerRecs) playerRecs->write(out);
+  return std::move(out).str();
+}
+
+std::string gameFile::newGameText(const scheduleItem& item, const playerList& roster) {
+  std::ostringstream out;
+  item.write(out);
+  writeScoreLine(out, gameScores{}, false);
+  opntRecord().write(out);
+  for (std::size_t i = 0; i < roster.size(); ++i) playerRecord(roster[i]).write(out);
+  return std::move(out).str();
+}
+
+int gameFile::writeGame() {
+  if (!playerRecs) return 2;
+  switch (safeRewrite(path, fileText())) {
+    case RewriteResult::ok:
+      return 0;
+    case RewriteResult::writeFailed:
+      showMessage(writeFailedText, MessageKind::error, mbOK);
+      return 2;
+    case RewriteResult::replaceFailed:
+      showMessage(replaceFailedText, MessageKind::error, mbOK);
+      return 2;
+  }
+  return 2;
+}
+
+std::uint16_t gameFile::sumSlot(std::size_t slot) const {
+  std::uint16_t sum = 0;
+  for (std::size_t i = 0; i < playerRecs->size(); ++i)
+    sum = static_cast<std::uint16_t>(sum + (*playerRecs)[i].getStats()[slot]);
+  return sum;
+}
+
+std::uint16_t gameFile::getTotalRuns() { return ensureRead() ? sumSlot(statSlot::runs) : 0; }
+
+std::uint16_t gameFile::getTotalHits() { return ensureRead() ? sumSlot(statSlot::hits) : 0; }
+
+std::uint16_t gameFile::getTotalErrors() {
+  if (!ensureRead()) return 0;
+  return static_cast<std::uint16_t>(sumSlot(statSlot::fieldingErrors) + sumSlot(statSlot::throwingErrors) +
+                                    sumSlot(statSlot::passedBalls) + sumSlot(statSlot::wildPitches));
+}
+
+playerRecordList* gameFile::getPlayerRecList() { return ensureRead() ? playerRecs.get() : nullptr; }
+
+void gameFile::playersWhoPlayed(playerRecordList& list) {
+  if (!ensureRead()) return;
+  for (std::size_t i = 0; i < playerRecs->size(); ++i)
+    if ((*playerRecs)[i].played()) list.insert((*playerRecs)[i]);
+}
+
+playerRecord* gameFile::getPlayerRec(const playerName& entry) {
+  return ensureRead() ? playerRecs->find(entry) : nullptr;
+}
+
+void gameFile::getStatTotals(statRecord& totals) {
+  if (!ensureRead()) return;
+  for (std::size_t i = 0; i < playerRecs->size(); ++i) {
+    const statRecord& stats = (*playerRecs)[i].getStats();
+    for (std::size_t s = 0; s < totals.size(); ++s) totals[s] = static_cast<std::uint16_t>(totals[s] + stats[s]);
+  }
+  std::uint16_t& whole = totals[statSlot::fullInnings];
+  std::uint16_t& thirds = totals[statSlot::thirdInnings];
+  whole = static_cast<std::uint16_t>(whole + thirds / 3);
+  thirds = static_cast<std::uint16_t>(thirds % 3);
+}
+
+int gameFile::addPlayer(const playerName& entry) {
+  if (!ensureRead()) return 2;
+  if (!playerRecs->insert(playerRecord(entry))) return 0;  // already in this game
+  int result = writeGame();
+  if (result != 0) playerRecs->remove(entry);
+  return result;
+}
+
+int gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry) {
+  if (oldEntry.active == 0) newEntry.active = 0;
+  if (oldEntry.dataEntered != 0) newEntry.dataEntered = 1;
+  if (!ensureRead()) return 2;
+  playerRecord* old = playerRecs->find(oldEntry);
+  if (!old) return 0;
+  // Renaming onto the names of another record of this game would lose one
+  // of the two records' figures: leave the game as it is.
+  if (!oldEntry.sameNames(newEntry) && playerRecs->find(newEntry)) return 0;
+  auto renamed = std::make_unique<playerRecord>(newEntry);
+  renamed->setStatRecord(old->getStats());
+  playerRecs->remove(oldEntry);
+  playerRecs->insert(std::move(renamed));
+  return writeGame();
+}
+
+int gameFile::removePlayer(std::string_view displayName) {
+  if (!ensureRead()) return 2;
+  playerRecord* record = playerRecs->findPlayerRec(displayName);
+  if (!record) return 0;
+  if (record->getName().dataEntered == 1) {
+    record->getName().active = 0;
+  } else {
+    playerName names = record->getName();
+    playerRecs->remove(names);
+  }
+  return writeGame();
+}
+
+int gameFile::setPlayerRec(const playerName& entry, const statRecord& slots) {
+  if (!ensureRead()) return 2;
+  playerRecord* record = playerRecs->find(entry);
+  if (!record) return 2;
+  record->setStatRecord(slots);
+  return writeGame();
+}
+
+int gameFile::setScores(const gameScores& numbers) {
+  if (!ensureRead()) return 2;
+  scores = numbers;
+  return writeGame();
+}
+
+int gameFile::setSchedItem(const scheduleItem& item) {
+  if (!ensureRead()) return 2;
+  schedItem.setMonth(item.getMonth());
+  schedItem.setDay(item.getDay());
+  schedItem.setYear(item.getYear());
+  schedItem.setOpponent(item.getOpponent());
+  schedItem.setLocation(item.getLocation());
+  schedItem.setGameType(item.getGameType());
+  return writeGame();
+}
+
+int gameFile::setOpntRec(const opntRecord& record) {
+  if (!ensureRead()) return 2;
+  opntStatRecord slots;
+  record.getOpntRecord(slots);
+  opntRec.setOpntRecord(slots);
+  return writeGame();
+}

@@ -1,0 +1,85 @@
+#include "storage/reportMgr.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "storage/messageSink.h"
+#include "storage/safeRewrite.h"
+
+namespace {
+
+const char* const writeFailedText = "Unable to update report information.  Check the disk.";
+const char* const replaceFailedText = "Error updating report information.  Check the disk.";
+
+std::string currentDirectory() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return ".";
+    buffer.resize(buffer.size() * 2);
+  }
+  std::string dir = buffer.data();
+  if (!dir.empty() && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+}  // namespace
+
+reportMgr::reportMgr() : reportMgr(currentDirectory()) {}
+
+reportMgr::reportMgr(const std::string& directory) {
+  path = directory;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += fileName;
+  read();
+}
+
+void reportMgr::read() {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  // Lines in file order; each record reads its own line.
+  gmRpt.read(in);
+  tsgRpt.read(in);
+  tsRpt.read(in);
+  psRpt.read(in);
+  rteRec.read(in);
+  schedRpt.read(in);
+  rosterRpt.read(in);
+}
+
+std::string reportMgr::fileText() const {
+  std::ostringstream out;
+  gmRpt.write(out);
+  tsgRpt.write(out);
+  tsRpt.write(out);
+  psRpt.write(out);
+  rteRec.write(out);
+  schedRpt.write(out);
+  rosterRpt.write(out);
+  return std::move(out).str();
+}
+
+int reportMgr::write() {
+  switch (safeRewrite(path, fileText())) {
+    case RewriteResult::ok:
+      return 0;
+    case RewriteResult::writeFailed:
+      showMessage(writeFailedText, MessageKind::error, mbOK);
+      return 2;
+    case RewriteResult::replaceFailed:
+      showMessage(replaceFailedText, MessageKind::error, mbOK);
+      return 2;
+  }
+  return 2;
+}
+
+int reportMgr::setGmRpt(const gameReport& record) { gmRpt = record; return write(); }
+int reportMgr::setTSRpt(const TSReport& record) { tsRpt = record; return write(); }
+int reportMgr::setTSGRpt(const TSGReport& record) { tsgRpt = record; return write(); }
+int reportMgr::setPSRpt(const PSReport& record) { psRpt = record; return write(); }
+int reportMgr::setRteRec(const ratingRecord& record) { rteRec = record; return write(); }
+int reportMgr::setRosterRpt(const rosterReport& record) { rosterRpt = record; return write(); }
+int reportMgr::setSchedRpt(const schedReport& record) { schedRpt = record; return write(); }

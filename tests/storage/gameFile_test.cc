@@ -1,0 +1,286 @@
+#include "storage/gameFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "saveFailures.h"
+#include "scratchDir.h"
+#include "storage/messageSink.h"
+
+namespace {
+
+const char* const accessText = "Unable to access game information.  Check the disk.";
+
+std::string crlf(std::initializer_list<std::string> lines, const char* end = "\r\n") {
+  std::string out;
+  for (const std::string& l : lines) out += l + end;
+  return out;
+}
+
+// |count| numbers separated by blanks, the first ones given, the rest 0.
+std::string numbers(std::size_t count, std::initializer_list<unsigned> first, bool trailingBlank = false) {
+  std::string out;
+  std::size_t i = 0;
+  for (unsigned n : first) out += (i++ ? " " : "") + std::to_string(n);
+  for (; i < count; ++i) out += (i ? " 0" : "0");
+  if (trailingBlank) out += ' ';
+  return out;
+}
+
+// Adams, Al pitched 2 2/3 innings with a wild pitch; Smith, John had 2 runs,
+// 3 hits and a fielding error and pitched 3 2/3; Young, Cy did not play.
+std::string sampleGame(bool trailingBlank = true, const char* end = "\r\n") {
+  std::string adams(53, ' ');
+  return crlf({"4 5 96", "Central", "0 0",
+               numbers(40, {7, 1, 0, 2, 0, 1, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7,  // team: innings 1-18, score
+                            1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},      // opponent
+                       trailingBlank),
+               numbers(30, {31, 4, 7}),
+               "Adams", "Al", "1 1 0 0 0 0 0 0",
+               numbers(53, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 1}),
+               "Smith", "John", "1 1 0 0 0 0 0 0",
+               numbers(53, {0, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 2}),
+               "Young", "Cy", "1 0 0 0 0 0 0 0", numbers(53, {})},
+              end);
+}
+
+class GameFileTest : public ::testing::Test {
+ protected:
+  GameFileTest() : guard(messages) {}
+  std::string path() const { return dir.file("T001G001.SLG"); }
+
+  ScratchDir dir;
+  RecordingMessageSink messages;
+  ScopedMessageSink guard;
+};
+
+}  // namespace
+
+TEST_F(GameFileTest, RewritingAFileItReadGivesTheSameBytes) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  ASSERT_EQ(game.needsRead(), 0);
+  EXPECT_EQ(game.fileText(), sampleGame());
+  EXPECT_EQ(game.writeGame(), 0);
+  EXPECT_EQ(readBytes(path()), sampleGame());
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(GameFileTest, BothScoreLinesAndBothLineEndsReadAlike) {
+  for (bool blank : {true, false}) {
+    for (const char* end : {"\r\n", "\n"}) {
+      SCOPED_TRACE(std::string(blank ? "blank after last score, " : "no blank, ") + (*end == '\r' ? "CR LF" : "LF"));
+      writeBytes(path(), sampleGame(blank, end));
+      gameFile game(path());
+      gameScores scores;
+      game.getScores(scores);
+      EXPECT_EQ(scores[scoreIndex::innings], 7);
+      EXPECT_EQ(game.getTeamScore(), 7);
+      EXPECT_EQ(game.getOpntScore(), 2);
+      EXPECT_EQ(game.getOpntRec().getStats()[opntSlot::opHits], 7);
+      ASSERT_NE(game.getPlayerRecList(), nullptr);
+      EXPECT_EQ(game.getPlayerRecList()->size(), 3u);
+      EXPECT_EQ(game.fileText(), sampleGame()) << "always written in the one form";
+    }
+  }
+}
+
+TEST_F(GameFileTest, TotalsCarryThirdsAndCountPassedBallsAndWildPitchesAsErrors) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  statRecord totals{};
+  totals[statSlot::fullInnings] = 1;  // added into, not replaced
+  game.getStatTotals(totals);
+  EXPECT_EQ(totals[statSlot::fullInnings], 1 + 6);
+  EXPECT_EQ(totals[statSlot::thirdInnings], 1);
+  EXPECT_EQ(totals[statSlot::hits], 3);
+  EXPECT_EQ(game.getTotalRuns(), 2);
+  EXPECT_EQ(game.getTotalHits(), 3);
+  EXPECT_EQ(game.getTotalErrors(), 2);  // one fielding error, one wild pitch
+}
+
+TEST_F(GameFileTest, DataEnteredFromScoresOrOpponentFigures) {
+  scheduleItem item("04/05/96", "Central", locHome, gameConference);
+  playerList roster;
+  writeBytes(path(), gameFile::newGameText(item, roster));
+  gameFile game(path());
+  EXPECT_EQ(game.dataEntered(), 0);
+  opntStatRecord op{};
+  op[opntSlot::opWalks] = 1;
+  opntRecord record;
+  record.setOpntRecord(op);
+  ASSERT_EQ(game.setOpntRec(record), 0);
+  EXPECT_EQ(game.dataEntered(), 1);
+  gameScores scores{};
+  scores[scoreIndex::opntScore] = 1;
+  ASSERT_EQ(game.setOpntRec(opntRecord()), 0);
+  ASSERT_EQ(game.setScores(scores), 0);
+  EXPECT_EQ(game.dataEntered(), 1);
+}
+
+TEST_F(GameFileTest, NewGameTextForARosterOfThree) {
+  playerList roster;
+  roster.insert(playerNmGr("Smith", "John", 12, 5, 11, 170, 2, 5));
+  roster.insert(playerNmGr("Adams", "Al", 3, 6, 0, 180, 1, 1));
+  roster.insert(playerNmGr("Young", "", 40, 6, 2, 200, 3, 4));
+  scheduleItem item("10/12/03", "Central", locAway, gameTournament);
+  std::string zeros53 = numbers(53, {});
+  EXPECT_EQ(gameFile::newGameText(item, roster),
+            crlf({"10 12 3", "Central", "1 2", numbers(40, {}), numbers(30, {}),
+                  "Adams", "Al", "1 0 0 0 0 0 0 0", zeros53,
+                  "Smith", "John", "1 0 0 0 0 0 0 0", zeros53,
+                  "Young", "", "1 0 0 0 0 0 0 0", zeros53}));
+}
+
+TEST_F(GameFileTest, PlayerRecordsLookupSetAndWhoPlayed) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  playerName smith("Smith", "John"), nobody("Smith", "Jon");
+  ASSERT_NE(game.getPlayerRec(smith), nullptr);
+  EXPECT_EQ(game.getPlayerRec(nobody), nullptr);
+
+  playerRecordList played;
+  game.playersWhoPlayed(played);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].getName().getLastName(), "Adams");
+  EXPECT_EQ(played[1].getName().getLastName(), "Smith");
+
+  statRecord slots{};
+  slots[statSlot::atBats] = 4;
+  EXPECT_EQ(game.setPlayerRec(playerName("Young", "Cy"), slots), 0);
+  EXPECT_EQ(game.setPlayerRec(nobody, slots), 2);
+  gameFile again(path());
+  const playerRecord* young = again.getPlayerRec(playerName("Young", "Cy"));
+  ASSERT_NE(young, nullptr);
+  EXPECT_EQ(young->getStats()[statSlot::atBats], 4);
+  EXPECT_EQ(young->getName().dataEntered, 1);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(GameFileTest, RemovePlayerKeepsOneWithFiguresAsInactive) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  EXPECT_EQ(game.removePlayer("Smith, John"), 0);  // has figures
+  EXPECT_EQ(game.removePlayer("Young, Cy"), 0);    // has none
+  EXPECT_EQ(game.removePlayer("Nobody, At"), 0);
+  std::string text = readBytes(path());
+  EXPECT_NE(text.find("Smith\r\nJohn\r\n0 1 0 0 0 0 0 0\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Young"), std::string::npos) << text;
+}
+
+TEST_F(GameFileTest, EditPlayerRenamesAndCarriesFlags) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  playerNmGr oldEntry("Smith", "John", 0, 0, 0, 0, 3, 0);
+  oldEntry.active = 0;
+  oldEntry.dataEntered = 1;
+  playerNmGr newEntry("Smyth", "Jon", 0, 0, 0, 0, 3, 0);
+  EXPECT_EQ(game.editPlayer(oldEntry, newEntry), 0);
+  EXPECT_EQ(newEntry.active, 0);
+  EXPECT_EQ(newEntry.dataEntered, 1);
+  gameFile again(path());
+  EXPECT_EQ(again.getPlayerRec(playerName("Smith", "John")), nullptr);
+  const playerRecord* renamed = again.getPlayerRec(playerName("Smyth", "Jon"));
+  ASSERT_NE(renamed, nullptr);
+  EXPECT_EQ(renamed->getStats()[statSlot::hits], 3);
+  EXPECT_EQ(renamed->getName().dataEntered, 1);
+  EXPECT_EQ(renamed->getName().active, 1);
+
+  // Renaming onto another record's names would lose one of them: refused.
+  std::string before = readBytes(path());
+  playerNmGr adams("Adams", "Al", 0, 0, 0, 0, 3, 0);
+  EXPECT_EQ(again.editPlayer(playerNmGr("Smyth", "Jon", 0, 0, 0, 0, 3, 0), adams), 0);
+  EXPECT_EQ(readBytes(path()), before);
+  EXPECT_EQ(again.getPlayerRecList()->size(), 3u);
+}
+
+TEST_F(GameFileTest, AddPlayerWhoseWriteFailsIsTakenOutAgain) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  FailingFileOps ops;
+  ops.failNth(FileCall::rename, 1);
+  {
+    ScopedFileOps opsGuard(ops);
+    EXPECT_EQ(game.addPlayer(playerName("Baker", "Bo")), 2);
+  }
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
+  EXPECT_EQ(game.getPlayerRec(playerName("Baker", "Bo")), nullptr);
+  EXPECT_EQ(readBytes(path()), sampleGame());
+  EXPECT_EQ(game.addPlayer(playerName("Baker", "Bo")), 0);
+  EXPECT_EQ(gameFile(path()).getPlayerRecList()->size(), 4u);
+}
+
+TEST_F(GameFileTest, MarkedImageIsReadAgainBeforeItsNextChange) {
+  // A player added to every game file while this game is open must survive
+  // the next change made through this object.
+  writeBytes(path(), sampleGame());
+  gameFile open(path());
+  {
+    gameFile other(path());
+    ASSERT_EQ(other.addPlayer(playerName("Baker", "Bo")), 0);
+  }
+  open.setNeedsRead();
+  opntRecord record;
+  ASSERT_EQ(open.setOpntRec(record), 0);
+  EXPECT_NE(gameFile(path()).getPlayerRec(playerName("Baker", "Bo")), nullptr);
+}
+
+TEST_F(GameFileTest, UnreadableFileIsReportedAndNeverWritten) {
+  gameFile game(path());  // no such file
+  EXPECT_EQ(game.needsRead(), 1);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{accessText});
+  EXPECT_EQ(messages.messages()[0].kind, MessageKind::error);
+  messages.clear();
+
+  statRecord totals{};
+  game.getStatTotals(totals);
+  EXPECT_EQ(totals, statRecord{});
+  EXPECT_EQ(game.getTotalHits(), 0);
+  EXPECT_EQ(game.getPlayerRecList(), nullptr);
+  EXPECT_EQ(game.getPlayerRec(playerName("Smith", "John")), nullptr);
+  EXPECT_EQ(game.setScores(gameScores{}), 2);
+  EXPECT_EQ(game.writeGame(), 2);
+  EXPECT_FALSE(fileExists(path()));
+  // Each re-read that fails says so again.
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{accessText, accessText, accessText, accessText, accessText}));
+
+  // A directory of that name, and a file too large to be a game file, are unreadable too.
+  messages.clear();
+  std::filesystem::create_directory(path());
+  EXPECT_EQ(gameFile(path()).needsRead(), 1);
+  std::filesystem::remove(path());
+  writeBytes(path(), sampleGame() + std::string(gameFile::maxFileBytes, '\n'));
+  EXPECT_EQ(gameFile(path()).needsRead(), 1);
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{accessText, accessText}));
+}
+
+TEST_F(GameFileTest, DamagedFilesAreReadAsFarAsTheyGo) {
+  std::string full = sampleGame();
+  for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{20}, full.size() / 2, full.size() - 1}) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    writeBytes(path(), full.substr(0, cut));
+    gameFile game(path());
+    EXPECT_EQ(game.needsRead(), 0);
+    ASSERT_NE(game.getPlayerRecList(), nullptr);
+    EXPECT_LE(game.getPlayerRecList()->size(), 3u);
+  }
+  writeBytes(path(), std::string("\xE0\xff\0\0garbage 99999999999999 -7\n\n\n", 36));
+  gameFile garbage(path());
+  EXPECT_EQ(garbage.needsRead(), 0);
+}
+
+TEST_F(GameFileTest, FailingAnyCallOfASaveKeepsTheOldFile) {
+  gameScores scores{};
+  scores[scoreIndex::innings] = 9;
+  scores[scoreIndex::teamScore] = 5;
+  checkEveryFailure(dir, {path(), sampleGame(),
+                          [&] {
+                            gameFile game(path());
+                            return game.setScores(scores);
+                          },
+                          "Unable to update game information.  Check the disk.",
+                          "Error updating game information.  Check the disk."});
+}

@@ -1,0 +1,150 @@
+#include "storage/reportMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "saveFailures.h"
+#include "scratchDir.h"
+#include "storage/messageSink.h"
+
+namespace {
+
+// |count| words of 1 with the given indexes 0, as the default lines.
+std::string onesExcept(std::size_t count, std::initializer_list<std::size_t> zeros) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) {
+    bool zero = false;
+    for (std::size_t z : zeros) zero = zero || z == i;
+    out += (i ? " " : "") + std::string(zero ? "0" : "1");
+  }
+  return out + "\r\n";
+}
+
+const std::string ratingLine =
+    "1 1 1 2 3 1 1 1 -1 -2 0 0 1 2 0 1 0 1 1 -1 -1 -5 -1 0 2 1 0 2 -1 -1 "
+    "-1 -1 -1 1 1 -1 0 0 -1 3 2 1 -1 -1 -2 -1 0 1 -1 1 2 3 -3 1\r\n";
+
+std::string defaultFile() {
+  return onesExcept(79, {0, 2, 3}) + onesExcept(82, {0, 2, 3}) + onesExcept(83, {0, 2, 3, 4}) +
+         onesExcept(73, {0, 2, 3}) + ratingLine + onesExcept(16, {0, 2}) + onesExcept(17, {0, 2, 3, 10});
+}
+
+class ReportMgrTest : public ::testing::Test {
+ protected:
+  ReportMgrTest() : guard(messages) {}
+  std::string path() const { return dir.file("SLRPTS.RPT"); }
+
+  ScratchDir dir;
+  RecordingMessageSink messages;
+  ScopedMessageSink guard;
+};
+
+}  // namespace
+
+TEST_F(ReportMgrTest, WithoutAFileDefaultsAndNothingWrittenUntilASetter) {
+  reportMgr mgr(dir.path());
+  EXPECT_EQ(mgr.getPath(), path());
+  EXPECT_FALSE(fileExists(path()));
+  EXPECT_EQ(mgr.getRteRec()[16], 0);
+  EXPECT_EQ(mgr.getRteRec()[21], -5);
+  EXPECT_EQ(mgr.getRosterRpt()[10], 0);
+
+  // Confirming the roster dialog unchanged writes all seven default lines.
+  ASSERT_EQ(mgr.setRosterRpt(mgr.getRosterRpt()), 0);
+  EXPECT_EQ(readBytes(path()), defaultFile());
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(ReportMgrTest, ReadsTheFileAndWritesTheSameBytes) {
+  reportMgr first(dir.path());
+  ratingRecord weights = first.getRteRec();
+  weights[0] = -5;
+  weights[53] = -32768;
+  ASSERT_EQ(first.setRteRec(weights), 0);
+  gameReport game = first.getGmRpt();
+  game[78] = 65535;
+  ASSERT_EQ(first.setGmRpt(game), 0);
+  std::string written = readBytes(path());
+  std::string gameLine = written.substr(0, written.find("\r\n"));
+  EXPECT_EQ(std::count(gameLine.begin(), gameLine.end(), ' '), 78);
+  EXPECT_EQ(gameLine.substr(gameLine.size() - 6), " 65535");
+
+  reportMgr second(dir.path());
+  EXPECT_EQ(second.getRteRec()[0], -5);
+  EXPECT_EQ(second.getRteRec()[53], -32768);
+  EXPECT_EQ(second.getGmRpt()[78], 65535);
+  EXPECT_EQ(second.fileText(), written);
+}
+
+TEST_F(ReportMgrTest, RootDirectoryPath) {
+  EXPECT_EQ(reportMgr("").getPath(), "/SLRPTS.RPT");
+  EXPECT_EQ(reportMgr("/").getPath(), "/SLRPTS.RPT");
+}
+
+// A record whose line cannot be read whole keeps its defaults; the others
+// are still read from their own lines.
+TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
+  std::string schedCustom = "1 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+    bool gameDefault, schedDefault;
+  };
+  std::string lines[7];
+  {
+    std::istringstream in(defaultFile());
+    for (std::string& l : lines) std::getline(in, l);
+  }
+  auto join = [&](int from, int to) {
+    std::string out;
+    for (int i = from; i < to; ++i) out += lines[i] + "\n";
+    return out;
+  };
+  std::string customGame = "1 1 1" + std::string(onesExcept(79, {0, 2, 3})).substr(5);
+  const Case cases[] = {
+      {"empty", "", true, true},
+      {"game line only", customGame, false, true},
+      {"short game line", "1 1 1 0\r\n" + join(1, 5) + schedCustom, true, false},
+      {"letters in the game line", "1 1 1 x" + customGame.substr(6) + join(1, 5) + schedCustom, true, false},
+      {"LF line ends", customGame.substr(0, customGame.size() - 2) + "\n" + join(1, 5) + schedCustom, false, false},
+      {"binary", std::string("\0\xff\xfe\r\n\x80", 6), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(path(), c.file);
+    reportMgr mgr(dir.path());
+    EXPECT_EQ(mgr.getGmRpt()[1], 1);
+    EXPECT_EQ(mgr.getGmRpt()[0], c.gameDefault ? 0 : 1);
+    EXPECT_EQ(mgr.getSchedRpt()[2], c.schedDefault ? 0 : 1);
+    EXPECT_EQ(mgr.getSchedRpt()[3], c.schedDefault ? 1 : 0);
+    EXPECT_EQ(mgr.getRteRec()[21], -5);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(ReportMgrTest, FailingAnyCallOfASaveKeepsTheOldFile) {
+  checkEveryFailure(dir, {path(), defaultFile(),
+                          [&] {
+                            reportMgr mgr(dir.path());
+                            schedReport sched = mgr.getSchedRpt();
+                            sched[0] = 1;
+                            return mgr.setSchedRpt(sched);
+                          },
+                          "Unable to update report information.  Check the disk.",
+                          "Error updating report information.  Check the disk."});
+}
+
+TEST_F(ReportMgrTest, FailedWriteKeepsTheNewValuesInMemory) {
+  reportMgr mgr(dir.path());
+  FailingFileOps ops;
+  ops.failAll(FileCall::open);
+  ScopedFileOps opsGuard(ops);
+  PSReport ps = mgr.getPSRpt();
+  ps[0] = 1;
+  EXPECT_EQ(mgr.setPSRpt(ps), 2);
+  EXPECT_EQ(mgr.getPSRpt()[0], 1);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
+  EXPECT_FALSE(fileExists(path()));
+}
