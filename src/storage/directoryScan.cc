@@ -1,0 +1,31 @@
+#include "storage/directoryScan.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+  if (name.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (pattern[i] != '?' && pattern[i] != name[i]) return false;
+  return true;
+}
+
+std::vector<std::string> scanDirectory(const std::string& directory, std::string_view pattern) {
+  std::vector<std::string> found;
+  const std::string dir = directory.empty() ? "/" : directory;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return found;
+  while (const dirent* entry = ::readdir(d)) {
+    const std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.' || !matchesPattern(name, pattern)) continue;
+    struct ::stat info {};
+    const std::string path = dir == "/" ? "/" + name : dir + "/" + name;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    found.push_back(name);
+  }
+  ::closedir(d);
+  std::sort(found.begin(), found.end());
+  return found;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Finding the data files of a directory by a DOS-style name pattern.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// True when `name` matches `pattern`, in which '?' stands for any one
+// character and every other character for itself (case matters).
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The names (without directory) of the regular files in `directory` that
+// match `pattern`, in byte order of their names, so that a scan gives the
+// same order on every file system. Hidden names (a leading '.') are never
+// returned. A directory that cannot be read gives an empty list.
+std::vector<std::string> scanDirectory(const std::string& directory, std::string_view pattern);

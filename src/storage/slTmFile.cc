@@ -1,0 +1,131 @@
+#include "storage/slTmFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "records/textIo.h"
+#include "storage/messageSink.h"
+#include "storage/safeRewrite.h"
+#include "storage/teamHeader.h"
+
+namespace {
+
+const char* const kUnableToUpdate = "Unable to update team information.  Check the disk.";
+const char* const kErrorUpdating = "Error updating team information.  Check the disk.";
+const char* const kRosterFull =
+    "A player cannot be added.  This team already has the maximum number of players.";
+
+std::string currentDirectory() {
+  std::error_code error;
+  std::string dir = std::filesystem::current_path(error).string();
+  while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+}  // namespace
+
+int slTmFile::openTeamFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  teamHeader header;
+  playerList players;
+  if (in.is_open() && readTeamHeader(in, header)) {
+    players.read(in);
+  } else {
+    showMessage(kUnableToUpdate, MessageKind::error, mbOK);
+    return 2;
+  }
+  marker = header.marker;
+  reserved = header.reserved;
+  innings = header.innings;
+  teamType = header.teamType;
+  teamName = header.teamName;
+  roster = std::move(players);
+  fileName = name;
+  directory = currentDirectory();
+  return 0;
+}
+
+std::string slTmFile::fileBytes() const {
+  std::ostringstream out;
+  teamHeader header;
+  header.marker = marker;
+  header.reserved = reserved;
+  header.innings = innings;
+  header.teamType = teamType;
+  header.teamName = teamName;
+  writeTeamHeader(out, header);
+  roster.write(out);
+  return out.str();
+}
+
+int slTmFile::writeTeamFile() {
+  switch (safeRewrite(getTeamFilePath(), fileBytes())) {
+    case RewriteResult::ok:
+      return 0;
+    case RewriteResult::writeFailed:
+      showMessage(kUnableToUpdate, MessageKind::error, mbOK);
+      return 2;
+    case RewriteResult::replaceFailed:
+      break;
+  }
+  showMessage(kErrorUpdating, MessageKind::error, mbOK);
+  return 2;
+}
+
+int slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
+  if (!entry) return 0;
+  if (roster.size() >= rosterMax) {
+    showMessage(kRosterFull, MessageKind::error, mbOK);
+    return 0;
+  }
+  playerNmGr* held = roster.insert(std::move(entry));
+  if (held == nullptr) return 0;
+  if (writeTeamFile() == 0) return 1;
+  roster.remove(*held);
+  return 0;
+}
+
+int slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry) {
+  if (!newEntry) return 0;
+  const playerNmGr* old = roster.find(oldEntry);
+  if (old == nullptr) return 0;
+  if (!newEntry->sameNames(oldEntry) && roster.find(*newEntry) != nullptr) return 1;
+  std::unique_ptr<playerNmGr> replaced = roster.remove(oldEntry);
+  if (replaced->active == 0) newEntry->active = 0;
+  if (replaced->dataEntered != 0) newEntry->dataEntered = 1;
+  roster.insert(std::move(newEntry));
+  return writeTeamFile();
+}
+
+int slTmFile::removePlayer(std::string_view displayName) {
+  playerNmGr* entry = roster.findDisplayName(displayName);
+  if (entry == nullptr) return 0;
+  if (entry->dataEntered != 0) {
+    entry->active = 0;
+  } else {
+    roster.remove(*entry);
+  }
+  return writeTeamFile();
+}
+
+int slTmFile::setDataEntered(const playerName& names) {
+  playerNmGr* entry = roster.find(names);
+  if (entry == nullptr) return 0;
+  if (entry->dataEntered == 0) entry->dataEntered = 1;
+  return writeTeamFile();
+}
+
+int slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::uint16_t newType) {
+  const std::string oldName = teamName;
+  const std::uint16_t oldInnings = innings, oldType = teamType;
+  teamName = cutText(name, teamNameMax);
+  innings = newInnings;
+  teamType = newType;
+  if (teamDataChanged) teamDataChanged();
+  if (writeTeamFile() == 0) return 0;
+  teamName = oldName;
+  innings = oldInnings;
+  teamType = oldType;
+  return 2;
+}

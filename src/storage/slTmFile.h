@@ -1,0 +1,64 @@
+#pragma once
+// The open team with its innings and type; opens the team file and rewrites
+// it whole after every change. Failures are shown through the message seam.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "storage/teamFile.h"
+
+class slTmFile : public teamFile {
+ public:
+  static constexpr std::size_t rosterMax = 40;
+  static constexpr std::size_t teamNameMax = 26;
+
+  // A closed team.
+  slTmFile() = default;
+
+  std::uint16_t getInnings() const { return innings; }
+  std::uint16_t getTeamType() const { return teamType; }
+
+  // Reads `fileName` in the current directory. Returns 0, or 2 after showing
+  // "Unable to update team information.  Check the disk." when the file
+  // cannot be opened or its three header lines cannot be read; the object
+  // is then left as it was.
+  int openTeamFile(const std::string& fileName);
+  // Rewrites the team file safely. 0, or 2 after one of the two messages.
+  int writeTeamFile();
+
+  // 1 when the entry was added and the file written; 0 when the roster is
+  // full (message), when the roster already has these names (no message,
+  // nothing changed) or when the write failed (the entry is taken out again).
+  int addPlayer(std::unique_ptr<playerNmGr> entry);
+  // Replaces the entry with the old names by `newEntry`, carrying over a
+  // cleared active flag and a set dataEntered flag, then writes. Returns the
+  // write result (0 or 2); 0 without writing when no entry has the old
+  // names; 1 without changing anything when the new names belong to another
+  // entry of the roster (so neither player is lost).
+  int editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry);
+  // The entry with exactly this display name is made inactive when it has
+  // statistics, else deleted; then the file is written. Returns the write
+  // result; 0 without writing when no entry matches.
+  int removePlayer(std::string_view displayName);
+  // Sets dataEntered of the entry with these names and writes (0 or 2); 0
+  // without writing when there is no such entry.
+  int setDataEntered(const playerName& entry);
+  // Stores name (cut to 26 characters), innings and type, marks the team
+  // directory's lists out of date and writes. On a failed write the old
+  // values are put back and 2 is returned.
+  int setTeamData(std::string_view name, std::uint16_t innings, std::uint16_t teamType);
+
+  // Called whenever the team's name or data change, so that the team
+  // directory can mark its lists out of date.
+  void setTeamDataChangedHook(std::function<void()> hook) { teamDataChanged = std::move(hook); }
+
+ private:
+  std::string fileBytes() const;
+
+  std::uint16_t innings = 0;
+  std::uint16_t teamType = 0;
+  std::function<void()> teamDataChanged;
+};

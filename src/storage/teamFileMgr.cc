@@ -1,0 +1,101 @@
+#include "storage/teamFileMgr.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "records/textIo.h"
+#include "storage/directoryScan.h"
+#include "storage/messageSink.h"
+#include "storage/safeRewrite.h"
+#include "storage/slTmFile.h"
+#include "storage/teamHeader.h"
+
+namespace {
+
+const char* const kNoFreeNumber =
+    "This directory contains the maximum number of teams.  Change directories to add a new team.";
+const char* const kUnableToAdd = "Unable to add team.  Check the disk.";
+
+// The team numbers of the game files in the current directory
+// (T001G004.SLG belongs to team 001).
+std::set<std::string> teamNumbersWithGames() {
+  std::set<std::string> numbers;
+  for (const std::string& name : scanDirectory(".", "T???G???.SLG")) numbers.insert(name.substr(1, 3));
+  return numbers;
+}
+
+}  // namespace
+
+std::string threeDigits(int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return digits;
+}
+
+std::string teamFileName(int number) { return "SLTM" + threeDigits(number) + ".SLT"; }
+
+teamFileMgr::teamFileMgr(slTmFile& team) : team(team) {
+  team.setTeamDataChangedHook([this] { markListsStale(); });
+  buildTeamLists();
+}
+
+teamFileMgr::~teamFileMgr() { team.setTeamDataChangedHook(nullptr); }
+
+const std::vector<std::string>& teamFileMgr::nameList() {
+  if (listsStale) buildTeamLists();
+  return names;
+}
+
+const std::vector<teamEntry>& teamFileMgr::nameFileList() {
+  if (listsStale) buildTeamLists();
+  return nameFiles;
+}
+
+void teamFileMgr::buildTeamLists() {
+  names.clear();
+  nameFiles.clear();
+  for (const std::string& file : scanDirectory(".", "SLTM???.SLT")) {
+    std::ifstream in(file, std::ios::binary);
+    teamHeader header;
+    if (!in.is_open() || !readTeamHeader(in, header)) continue;
+    auto at = std::lower_bound(names.begin(), names.end(), header.teamName);
+    if (at == names.end() || *at != header.teamName) names.insert(at, header.teamName);
+    nameFiles.emplace_back(header.teamName, file);
+  }
+  listsStale = 0;
+}
+
+int teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type) {
+  teamHeader header;
+  header.innings = innings;
+  header.teamType = type;
+  header.teamName = cutText(name, slTmFile::teamNameMax);
+  std::ostringstream bytes;
+  writeTeamHeader(bytes, header);
+
+  const std::set<std::string> withGames = teamNumbersWithGames();
+  std::string created;
+  for (int number = 1; number <= maxTeamNumber && created.empty(); ++number) {
+    if (withGames.count(threeDigits(number)) != 0) continue;
+    const std::string file = teamFileName(number);
+    switch (createExclusive(file, bytes.str())) {
+      case CreateResult::created:
+        created = file;
+        break;
+      case CreateResult::exists:
+        break;
+      case CreateResult::failed:
+        showMessage(kUnableToAdd, MessageKind::error, mbOK);
+        return 2;
+    }
+  }
+  if (created.empty()) {
+    showMessage(kNoFreeNumber, MessageKind::information, mbOK);
+    return 2;
+  }
+  listsStale = 1;
+  team.closeTeamFile();
+  return team.openTeamFile(created) == 0 ? 0 : 2;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The team directory: which team files the current directory holds, a
+// sorted list of their names for pickers, a list mapping each name to its
+// file, and the creation of a new team under the first free file number.
+// The lists are rebuilt lazily: anything that can change the set of teams
+// or their names marks them out of date, and the next request rescans.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/teamEntry.h"
+
+class slTmFile;
+
+class teamFileMgr {
+ public:
+  static constexpr int maxTeamNumber = 999;
+
+  // `team` is the object a new team is opened in (the current team); it
+  // must outlive the manager. The lists are built at once.
+  explicit teamFileMgr(slTmFile& team);
+  ~teamFileMgr();
+  teamFileMgr(const teamFileMgr&) = delete;
+  teamFileMgr& operator=(const teamFileMgr&) = delete;
+
+  // The team names in byte order, each once. Valid until the next rebuild.
+  const std::vector<std::string>& nameList();
+  // One entry per team file, in scan order (file names in byte order).
+  const std::vector<teamEntry>& nameFileList();
+  // Rescans the current directory. A matching file that cannot be opened,
+  // or whose three header lines cannot be read, is left out of both lists
+  // (its number still counts as taken).
+  void buildTeamLists();
+  void markListsStale() { listsStale = 1; }
+  bool isStale() const { return listsStale != 0; }
+
+  // Creates the file of a new team under the first free number, with the
+  // three header lines and no players, and opens it as the current team.
+  // A number is free when no file of that name exists (readable or not) and
+  // no game file of that team number is left over. Returns 0, or 2 after
+  // "This directory contains the maximum number of teams.  Change
+  // directories to add a new team." or "Unable to add team.  Check the disk.".
+  int addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type);
+
+ private:
+  slTmFile& team;
+  std::int16_t listsStale = 1;
+  std::vector<std::string> names;
+  std::vector<teamEntry> nameFiles;
+};
+
+// "SLTM001.SLT" for 1, "SLTM042.SLT" for 42, "SLTM117.SLT" for 117.
+std::string teamFileName(int number);
+// "001" for 1: a team or game number as it appears in file names.
+std::string threeDigits(int number);

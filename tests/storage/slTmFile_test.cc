@@ -1,0 +1,232 @@
+#include "storage/slTmFile.h"
+
+#include <gtest/gtest.h>
+
+#include "inDirectory.h"
+#include "saveFailures.h"
+#include "scratchDir.h"
+#include "storage/fileOps.h"
+#include "storage/messageSink.h"
+
+namespace {
+
+const std::string header = "\xE0 0\r\n7 1\r\nBlue Sox\r\n";
+const std::string smithLines = "Smith\r\nJohn\r\n1 0 12 5 11 170 2 5\r\n";
+
+std::unique_ptr<playerNmGr> player(const char* last, const char* first, std::uint16_t number = 0,
+                                   std::uint16_t grade = 0) {
+  return std::make_unique<playerNmGr>(last, first, number, 0, 0, 0, grade, 0);
+}
+
+class SlTmFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { writeBytes(dir.file("SLTM001.SLT"), header); }
+  // Opens SLTM001.SLT in the scratch directory.
+  void open() { ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0); }
+  std::string fileNow() const { return readBytes(dir.file("SLTM001.SLT")); }
+
+  ScratchDir dir;
+  InDirectory here{dir.path()};
+  RecordingMessageSink messages;
+  ScopedMessageSink sinkGuard{messages};
+  slTmFile team;
+};
+
+TEST_F(SlTmFileTest, OpensTheHeaderAndRemembersWhereTheTeamIs) {
+  EXPECT_EQ(team.teamExists(), 0);
+  open();
+  EXPECT_EQ(team.teamExists(), 1);
+  EXPECT_EQ(team.getTeamName(), "Blue Sox");
+  EXPECT_EQ(team.getInnings(), 7);
+  EXPECT_EQ(team.getTeamType(), 1);
+  EXPECT_EQ(team.getTeamFileName(), "SLTM001.SLT");
+  EXPECT_EQ(team.getDirectory(), std::filesystem::current_path().string());
+  EXPECT_EQ(team.getTeamFilePath(), std::filesystem::current_path().string() + "/SLTM001.SLT");
+  EXPECT_TRUE(team.getPlayerList().empty());
+
+  team.closeTeamFile();
+  EXPECT_EQ(team.teamExists(), 0);
+  EXPECT_EQ(team.getTeamFileName(), "");
+  EXPECT_EQ(team.getDirectory(), "");
+  EXPECT_EQ(team.getInnings(), 7) << "innings survive closing";
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(SlTmFileTest, ReadingThenWritingGivesTheSameBytes) {
+  // an unusual marker and reserved number are written back unchanged
+  const std::string file = "\xE1 7\r\n9 0\r\nRed Caps\r\n" + smithLines +
+                           "Zorn\r\n\r\n0 1 99 9 11 -5 3 31\r\n";
+  writeBytes(dir.file("SLTM001.SLT"), file);
+  open();
+  ASSERT_EQ(team.getPlayerList().size(), 2u);
+  ASSERT_EQ(team.writeTeamFile(), 0);
+  EXPECT_EQ(fileNow(), file);
+
+  // a file with LF line ends reads alike and is written with CR LF
+  writeBytes(dir.file("SLTM001.SLT"), "\xE0 0\n7 1\nBlue Sox\nSmith\nJohn\n1 0 12 5 11 170 2 5\n");
+  open();
+  ASSERT_EQ(team.writeTeamFile(), 0);
+  EXPECT_EQ(fileNow(), header + smithLines);
+}
+
+TEST_F(SlTmFileTest, AnUnreadableFileOpensNothing) {
+  open();
+  for (const char* bad : {"", "\xE0 0\r\n", "\xE0\r\n7 1\r\nName\r\n", "\xE0 0\r\n7 1\r\n"}) {
+    writeBytes(dir.file("SLTM002.SLT"), bad);
+    messages.clear();
+    EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), 2) << '"' << bad << '"';
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Unable to update team information.  Check the disk."});
+    EXPECT_EQ(team.getTeamFileName(), "SLTM001.SLT") << "the object is left as it was";
+  }
+  messages.clear();
+  EXPECT_EQ(team.openTeamFile("SLTM404.SLT"), 2);
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].kind, MessageKind::error);
+  EXPECT_EQ(messages.messages()[0].buttons, unsigned{mbOK});
+}
+
+TEST_F(SlTmFileTest, AddingAndRemovingPlayersRewritesTheFile) {
+  open();
+  ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>("Smith", "John", 12, 5, 11, 170, 2, 5)), 1);
+  EXPECT_EQ(fileNow(), header + smithLines);
+  ASSERT_EQ(team.addPlayer(player("Adams", "Al")), 1);
+  EXPECT_EQ(team.addPlayer(player("Smith", "John", 99)), 0) << "a second John Smith";
+  EXPECT_EQ(team.getPlayer("Smith, John")->uniformNumber, 12);
+  EXPECT_EQ(fileNow(), header + "Adams\r\nAl\r\n1 0 0 0 0 0 0 0\r\n" + smithLines);
+
+  // without statistics his lines go; with statistics they stay, inactive
+  EXPECT_EQ(team.removePlayer("Adams, Al"), 0);
+  EXPECT_EQ(fileNow(), header + smithLines);
+  EXPECT_EQ(team.setDataEntered(playerName("Smith", "John")), 0);
+  EXPECT_EQ(team.removePlayer("Smith, John"), 0);
+  EXPECT_EQ(fileNow(), header + "Smith\r\nJohn\r\n0 1 12 5 11 170 2 5\r\n");
+  EXPECT_EQ(team.removePlayer("Nobody, Here"), 0);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(SlTmFileTest, TheFortyFirstPlayerIsRefusedAndTheFileIsUnchanged) {
+  open();
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(team.addPlayer(player("P", std::to_string(100 + i).c_str())), 1);
+  const std::string before = fileNow();
+  EXPECT_EQ(team.addPlayer(player("Q", "Late")), 0);
+  EXPECT_EQ(messages.texts(),
+            std::vector<std::string>{
+                "A player cannot be added.  This team already has the maximum number of players."});
+  EXPECT_EQ(messages.messages()[0].kind, MessageKind::error);
+  EXPECT_EQ(fileNow(), before);
+  EXPECT_EQ(team.getPlayerList().size(), 40u);
+}
+
+TEST_F(SlTmFileTest, EditingCarriesTheFlagsAndNeverMergesTwoPlayers) {
+  open();
+  ASSERT_EQ(team.addPlayer(player("Smith", "John", 12)), 1);
+  ASSERT_EQ(team.addPlayer(player("Jones", "Bo", 3)), 1);
+  ASSERT_EQ(team.setDataEntered(playerName("Smith", "John")), 0);
+  ASSERT_EQ(team.removePlayer("Smith, John"), 0);  // stays, inactive
+
+  EXPECT_EQ(team.editPlayerName(playerName("Smith", "John"), player("Smyth", "Jon", 21)), 0);
+  EXPECT_EQ(team.getPlayer("Smith, John"), nullptr);
+  const playerNmGr* renamed = team.getPlayer("Smyth, Jon");
+  ASSERT_NE(renamed, nullptr);
+  EXPECT_EQ(renamed->active, 0);
+  EXPECT_EQ(renamed->dataEntered, 1);
+  EXPECT_EQ(renamed->uniformNumber, 21);
+
+  // a rename onto another player's names changes nothing
+  const std::string before = fileNow();
+  EXPECT_EQ(team.editPlayerName(playerName("Smyth", "Jon"), player("Jones", "Bo", 7)), 1);
+  EXPECT_EQ(team.getPlayerList().size(), 2u);
+  EXPECT_EQ(team.getPlayer("Jones, Bo")->uniformNumber, 3);
+  EXPECT_EQ(fileNow(), before);
+  // details only: the same names
+  EXPECT_EQ(team.editPlayerName(playerName("Jones", "Bo"), player("Jones", "Bo", 8)), 0);
+  EXPECT_EQ(team.getPlayer("Jones, Bo")->uniformNumber, 8);
+  EXPECT_EQ(team.editPlayerName(playerName("No", "One"), player("X", "Y")), 0);
+  EXPECT_EQ(team.getPlayerList().size(), 2u);
+}
+
+TEST_F(SlTmFileTest, TeamDataIsCutAndMarksTheDirectory) {
+  open();
+  int marked = 0;
+  team.setTeamDataChangedHook([&] { ++marked; });
+  EXPECT_EQ(team.setTeamData("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 9, 0), 0);
+  EXPECT_EQ(team.getTeamName(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(marked, 1);
+  EXPECT_EQ(fileNow(), "\xE0 0\r\n9 0\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n");
+}
+
+TEST_F(SlTmFileTest, QueriesOfTheRoster) {
+  open();
+  ASSERT_EQ(team.addPlayer(player("Adams", "A", 7, 2)), 1);
+  ASSERT_EQ(team.addPlayer(player("Baker", "B", 3, 0)), 1);
+  ASSERT_EQ(team.addPlayer(player("Cole", "C", 7, 5)), 1);
+  ASSERT_EQ(team.addPlayer(player("Diaz", "D", 1, 2)), 1);
+  auto lastNames = [](const std::vector<const playerNmGr*>& list) {
+    std::string out;
+    for (const playerNmGr* e : list) out += e->getLastName().substr(0, 1);
+    return out;
+  };
+  std::vector<const playerNmGr*> list;
+  team.getPlListSortNum(list);
+  EXPECT_EQ(lastNames(list), "DBCA") << "equal numbers in reverse roster order";
+  list.clear();
+  team.getPlListGrAscend(list);
+  EXPECT_EQ(lastNames(list), "BAD") << "grade 5 is left out";
+  list.clear();
+  team.getPlListGrDescend(list);
+  EXPECT_EQ(lastNames(list), "ADB");
+
+  std::vector<std::string> names{"Aaron, Z", "Zulu, Q"};
+  EXPECT_EQ(team.getPlayerNames(names), 4);
+  EXPECT_EQ(names, (std::vector<std::string>{"Aaron, Z", "Adams, A", "Baker, B", "Cole, C", "Diaz, D",
+                                             "Zulu, Q"}));
+
+  EXPECT_EQ(team.getDataEntered("Nobody, Here"), 1);
+  EXPECT_EQ(team.getDataEntered("Adams, A"), 0);
+  EXPECT_EQ(team.getDataEntered(playerName("Nobody", "Here")), 0);
+  EXPECT_EQ(team.setDataEntered(playerName("Nobody", "Here")), 0);
+  ASSERT_EQ(team.setDataEntered(playerName("Adams", "A")), 0);
+  EXPECT_EQ(team.getDataEntered("Adams, A"), 1);
+  EXPECT_EQ(team.getDataEntered(playerName("Adams", "A")), 1);
+}
+
+TEST_F(SlTmFileTest, EveryFailedSaveKeepsTheOldFile) {
+  checkEveryFailure(dir, SaveUnderTest{dir.file("SLTM001.SLT"), header,
+                                       [] {
+                                         slTmFile t;
+                                         if (t.openTeamFile("SLTM001.SLT") != 0) return -1;
+                                         return t.setTeamData("Red Sox", 9, 0);
+                                       },
+                                       "Unable to update team information.  Check the disk.",
+                                       "Error updating team information.  Check the disk."});
+}
+
+TEST_F(SlTmFileTest, AFailedWriteUndoesAddPlayerAndSetTeamData) {
+  open();
+  FailingFileOps ops;
+  ops.failAll(FileCall::rename);
+  ScopedFileOps opsGuard(ops);
+  EXPECT_EQ(team.addPlayer(player("Smith", "John")), 0);
+  EXPECT_TRUE(team.getPlayerList().empty());
+  EXPECT_EQ(team.setTeamData("Other", 3, 0), 2);
+  EXPECT_EQ(team.getTeamName(), "Blue Sox");
+  EXPECT_EQ(team.getInnings(), 7);
+  EXPECT_EQ(team.getTeamType(), 1);
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Error updating team information.  Check the disk.",
+                                                        "Error updating team information.  Check the disk."}));
+  EXPECT_EQ(fileNow(), header);
+}
+
+TEST_F(SlTmFileTest, AReadOnlyDirectoryKeepsTheFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  open();
+  ::chmod(dir.path().c_str(), 0555);
+  EXPECT_EQ(team.setTeamData("Other", 3, 0), 2);
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update team information.  Check the disk."});
+  EXPECT_EQ(fileNow(), header);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+}
+
+}  // namespace
