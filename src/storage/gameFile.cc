@@ -53,7 +53,12 @@ int gameFile::readGame() {
     showMessage(readFailedText, MessageKind::error, mbOK);
     return 2;
   }
-  std::istringstream in(bytes);
+  readFromText(bytes);
+  return 0;
+}
+
+void gameFile::readFromText(std::string_view bytes) {
+  std::istringstream in{std::string(bytes)};
   schedItem = scheduleItem();
   scores.fill(0);
   opntRec = opntRecord();
@@ -67,7 +72,6 @@ int gameFile::readGame() {
   playerRecs = std::make_unique<playerRecordList>();
   playerRecs->read(in);
   needsReadFlag = 0;
-  return 0;
 }
 
 bool gameFile::ensureRead() {

@@ -108,6 +108,10 @@ class gameFile {
   // while no records are held, so a failed read never empties the file.
   int writeGame();
 
+  // Reads the image from |bytes|, the contents of a game file, as readGame
+  // does once it has the file: as far as the bytes go, never failing.
+  void readFromText(std::string_view bytes);
+
   // The bytes writeGame writes.
   std::string fileText() const;
   // The bytes of a new game file for |item| and |roster|: every roster entry

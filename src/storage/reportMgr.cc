@@ -39,7 +39,10 @@ reportMgr::reportMgr(const std::string& directory) {
 
 void reportMgr::read() {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return;
+  if (in) readFrom(in);
+}
+
+void reportMgr::readFrom(std::istream& in) {
   // Lines in file order; each record reads its own line.
   gmRpt.read(in);
   tsgRpt.read(in);

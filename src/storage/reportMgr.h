@@ -3,6 +3,7 @@
 // started from. Read once when made; rewritten whole (safely) by every setter.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "storage/reportRecords.h"
@@ -46,6 +47,9 @@ class reportMgr {
   // "Error updating report information.  Check the disk." (it could not be
   // put in place) and returns 2; the old file is then unchanged.
   int write();
+  // Reads the seven lines from |in| over the records held, as the
+  // constructor does with the file.
+  void readFrom(std::istream& in);
   // The bytes write() writes.
   std::string fileText() const;
 
