@@ -1,0 +1,23 @@
+#pragma once
+// TApplication: the program frame a program derives from. It adds to
+// TProgram the standard window-list commands and a constructor that opens
+// the terminal itself when no screen is given.
+
+#include <memory>
+
+#include "kit/program.h"
+
+class TApplication : public TProgram {
+ public:
+  // Runs on `screen`, which must outlive the application.
+  explicit TApplication(TScreen& screen, const TProgramHooks& hooks = {});
+  // Runs on the terminal, opened here and closed with the application.
+  explicit TApplication(const TProgramHooks& hooks = {});
+  ~TApplication() override;
+
+  void handleEvent(TEvent& event) override;
+
+ private:
+  TApplication(std::unique_ptr<TScreen> screen, const TProgramHooks& hooks);
+  std::unique_ptr<TScreen> ownedScreen_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// TDeskTop: the area between the menu bar and the status line, holding the
+// background and the windows and dialogs. TDeskBackground fills it with a
+// shaded pattern; a program can put its own background (derived from it) in
+// with setBackground.
+
+#include "kit/group.h"
+
+class TDeskBackground : public TView {
+ public:
+  static constexpr char32_t defaultPattern = U'\u2592';  // medium shade
+
+  TDeskBackground(const TRect& bounds, char32_t aPattern);
+  void draw() override;
+  // One entry: colour 1 is the application's entry 1.
+  TPalette getPalette() const override { return {1}; }
+
+  char32_t pattern;
+};
+
+class TDeskTop : public TGroup {
+ public:
+  explicit TDeskTop(const TRect& bounds);
+
+  // Replaces the background (deleting the old one); the desktop owns `b`.
+  void setBackground(TDeskBackground* b);
+  void handleEvent(TEvent& event) override;
+
+  TDeskBackground* background = nullptr;
+};

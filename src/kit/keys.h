@@ -1,0 +1,74 @@
+#pragma once
+// Key codes. A printable key's code is its character (Latin-1, so it fits the
+// byte strings the program stores); control keys keep their ASCII codes;
+// every other key has a code above the character range.
+
+#include <cstdint>
+#include <string_view>
+
+using TKey = uint32_t;
+
+inline constexpr TKey kbNoKey = 0;
+inline constexpr TKey kbBack = 0x08;
+inline constexpr TKey kbTab = 0x09;
+inline constexpr TKey kbEnter = 0x0D;
+inline constexpr TKey kbEsc = 0x1B;
+inline constexpr TKey kbCtrlA = 0x01;  // Ctrl+letter is 1..26
+
+inline constexpr TKey kbSpecial = 0x110000;
+inline constexpr TKey kbUp = kbSpecial + 1;
+inline constexpr TKey kbDown = kbSpecial + 2;
+inline constexpr TKey kbLeft = kbSpecial + 3;
+inline constexpr TKey kbRight = kbSpecial + 4;
+inline constexpr TKey kbHome = kbSpecial + 5;
+inline constexpr TKey kbEnd = kbSpecial + 6;
+inline constexpr TKey kbPgUp = kbSpecial + 7;
+inline constexpr TKey kbPgDn = kbSpecial + 8;
+inline constexpr TKey kbCtrlPgUp = kbSpecial + 9;
+inline constexpr TKey kbCtrlPgDn = kbSpecial + 10;
+inline constexpr TKey kbIns = kbSpecial + 11;
+inline constexpr TKey kbDel = kbSpecial + 12;
+inline constexpr TKey kbShiftTab = kbSpecial + 13;
+inline constexpr TKey kbCtrlLeft = kbSpecial + 14;
+inline constexpr TKey kbCtrlRight = kbSpecial + 15;
+inline constexpr TKey kbCtrlHome = kbSpecial + 16;
+inline constexpr TKey kbCtrlEnd = kbSpecial + 17;
+inline constexpr TKey kbAltBack = kbSpecial + 18;
+inline constexpr TKey kbAltF3 = kbSpecial + 19;
+inline constexpr TKey kbCtrlF5 = kbSpecial + 20;
+inline constexpr TKey kbShiftUp = kbSpecial + 21;
+inline constexpr TKey kbShiftDown = kbSpecial + 22;
+inline constexpr TKey kbShiftLeft = kbSpecial + 23;
+inline constexpr TKey kbShiftRight = kbSpecial + 24;
+inline constexpr TKey kbF1 = kbSpecial + 0x40;  // F1..F12 are consecutive
+inline constexpr TKey kbF2 = kbF1 + 1;
+inline constexpr TKey kbF3 = kbF1 + 2;
+inline constexpr TKey kbF4 = kbF1 + 3;
+inline constexpr TKey kbF5 = kbF1 + 4;
+inline constexpr TKey kbF6 = kbF1 + 5;
+inline constexpr TKey kbF7 = kbF1 + 6;
+inline constexpr TKey kbF8 = kbF1 + 7;
+inline constexpr TKey kbF9 = kbF1 + 8;
+inline constexpr TKey kbF10 = kbF1 + 9;
+inline constexpr TKey kbF11 = kbF1 + 10;
+inline constexpr TKey kbF12 = kbF1 + 11;
+inline constexpr TKey kbAltA = kbSpecial + 0x80;  // Alt+A..Alt+Z are consecutive
+inline constexpr TKey kbAlt0 = kbSpecial + 0xA0;  // Alt+0..Alt+9 are consecutive
+inline constexpr TKey kbAltSpace = kbSpecial + 0xAA;
+
+inline constexpr TKey altLetter(char c) {
+  return (c >= 'a' && c <= 'z') ? kbAltA + (c - 'a') : (c >= 'A' && c <= 'Z') ? kbAltA + (c - 'A') : kbNoKey;
+}
+inline constexpr TKey kbAltB = altLetter('B'), kbAltC = altLetter('C'), kbAltE = altLetter('E'),
+                      kbAltF = altLetter('F'), kbAltG = altLetter('G'), kbAltH = altLetter('H'),
+                      kbAltP = altLetter('P'), kbAltR = altLetter('R'), kbAltT = altLetter('T'),
+                      kbAltX = altLetter('X');
+
+// The Alt key code of a letter or digit (kbNoKey for other characters).
+TKey getAltCode(char32_t c);
+// The upper-case letter or digit of an Alt key code, 0 when it is none.
+char getAltChar(TKey key);
+// True for a key that is a typed character (blank included).
+inline constexpr bool isCharKey(TKey key) { return key >= 0x20 && key < 0x100 && key != 0x7F; }
+// A readable name for messages and test output ("Alt-X", "F1", "'a'").
+std::string_view keyName(TKey key);

@@ -1,0 +1,158 @@
+#include "kit/menuBar.h"
+
+#include <cctype>
+
+#include "kit/hotKey.h"
+#include "kit/menuBox.h"
+#include "kit/program.h"
+
+TMenuBar::TMenuBar(const TRect& bounds, TMenu aMenu) : TMenuView(bounds, nullptr), menu_(std::move(aMenu)) {
+  menu = &menu_;
+  growMode = gfGrowHiX;
+  options |= ofPreProcess;
+}
+
+int TMenuBar::itemX(int i) const {
+  int x = 1;
+  for (int k = 0; k < i && k < static_cast<int>(menu->items.size()); ++k) x += itemWidth(k);
+  return x;
+}
+
+int TMenuBar::itemWidth(int i) const { return cstrLen(menu->items[i].name) + 2; }
+
+int TMenuBar::itemAt(TPoint p) const {
+  if (p.y != 0) return -1;
+  for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
+    int x = itemX(i);
+    if (p.x >= x && p.x < x + itemWidth(i) && !menu->items[i].isSeparator()) return i;
+  }
+  return -1;
+}
+
+void TMenuBar::draw() {
+  TDrawBuffer b(size.x);
+  b.moveChar(0, U' ', getColor(1), size.x);
+  for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
+    const TMenuItem& item = menu->items[i];
+    if (item.isSeparator()) continue;
+    bool sel = i == current;
+    bool enabled = itemEnabled(i);
+    uint8_t attr = getColor(sel ? (enabled ? 4 : 5) : (enabled ? 1 : 2));
+    uint8_t hot = getColor(sel ? (enabled ? 6 : 5) : (enabled ? 3 : 2));
+    int x = itemX(i);
+    b.moveChar(x, U' ', attr, itemWidth(i));
+    b.moveCStr(x + 1, item.name, attr, hot);
+  }
+  writeLine(0, 0, size.x, 1, b);
+}
+
+void TMenuBar::handleEvent(TEvent& event) {
+  TMenuView::handleEvent(event);
+  uint16_t chosen = 0;
+  switch (event.what) {
+    case evMouseDown: {
+      int i = itemAt(mouseLocal(event));
+      clearEvent(event);
+      if (i >= 0) chosen = session(i, true);
+      break;
+    }
+    case evKeyDown: {
+      TKey k = event.keyDown.keyCode;
+      if (char alt = getAltChar(k)) {
+        int i = findHotLetter(alt);
+        if (i >= 0) {
+          clearEvent(event);
+          chosen = session(i, true);
+          break;
+        }
+      }
+      if (const TMenuItem* s = findShortcut(*menu, k)) {
+        if (commandEnabled(s->command)) {
+          event = TEvent::command(s->command);
+        } else {
+          clearEvent(event);
+        }
+      }
+      break;
+    }
+    case evCommand:
+      if (event.message.command == cmMenu) {
+        clearEvent(event);
+        chosen = session(step(-1, 1), false);
+      }
+      break;
+    case evBroadcast:
+      if (event.message.command == cmCommandSetChanged) drawView();
+      break;
+    default:
+      break;
+  }
+  if (chosen) putEvent(TEvent::command(chosen));
+}
+
+uint16_t TMenuBar::session(int index, bool open) {
+  if (index < 0) return 0;
+  TProgram* app = TProgram::application;
+  current = index;
+  if (app) app->pushModal(this);
+  uint16_t result = 0;
+  bool done = false;
+  int n = static_cast<int>(menu->items.size());
+  while (!done) {
+    TMenuItem& item = menu->items[current];
+    if (open && !item.subMenu) {
+      // A command directly on the bar.
+      if (itemEnabled(current)) result = item.command;
+      break;
+    }
+    if (open) {
+      TRect limits = owner ? owner->getExtent() : TRect(0, 0, 80, 25);
+      TPoint where = makeGlobal({itemX(current), 1});
+      if (owner) where = owner->makeLocal(where);
+      auto* box = new TMenuBox(TMenuBox::boundsFor(*item.subMenu, where, limits), item.subMenu.get(), this);
+      if (owner) owner->insert(box);
+      if (app) app->pushModal(box);
+      TMenuChoice c = box->run();
+      if (app) app->popModal(box);
+      if (box->owner) box->owner->destroy(box); else delete box;
+      switch (c.kind) {
+        case TMenuChoice::chosen: result = c.command; done = true; break;
+        case TMenuChoice::left: current = step(current, -1); break;
+        case TMenuChoice::right: current = step(current, 1); break;
+        case TMenuChoice::escape: open = false; break;
+        case TMenuChoice::close: done = true; break;
+        case TMenuChoice::switchTo: current = c.index; break;
+      }
+      continue;
+    }
+    drawView();
+    TEvent e;
+    getEvent(e);
+    if (e.what == evKeyDown) {
+      TKey k = e.keyDown.keyCode;
+      if (k == kbLeft) current = step(current, -1);
+      else if (k == kbRight) current = step(current, 1);
+      else if (k == kbHome) current = step(-1, 1);
+      else if (k == kbEnd) current = step(n, -1);
+      else if (k == kbEnter || k == kbDown) open = true;
+      else if (k == kbEsc) done = true;
+      else if (char alt = getAltChar(k)) {
+        int i = findHotLetter(alt);
+        if (i >= 0) { current = i; open = true; }
+      } else if (isCharKey(k)) {
+        int i = findHotLetter(static_cast<char>(std::toupper(static_cast<int>(k))));
+        if (i >= 0) { current = i; open = true; }
+      } else if (const TMenuItem* s = findShortcut(*menu, k)) {
+        if (commandEnabled(s->command)) { result = s->command; done = true; }
+      }
+    } else if (e.what == evMouseDown) {
+      int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e)) : -1;
+      if (i >= 0) { current = i; open = true; }
+      else done = true;
+    }
+  }
+  current = -1;
+  if (app) app->popModal(this);
+  drawView();
+  return result;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// TMenuBar: the top row of the application. Alt+hot letter opens a menu,
+// the menu command (F10 through the status line) enters the bar, a click
+// opens the menu under the mouse; then arrows, Enter and Esc move through
+// the bar and its boxes. An item's key (Alt-X on Exit) sends its command
+// from anywhere outside modal dialogs. A chosen command is put in the event
+// queue after the menus have closed.
+
+#include "kit/menuView.h"
+
+class TMenuBar : public TMenuView {
+ public:
+  TMenuBar(const TRect& bounds, TMenu aMenu);
+
+  void draw() override;
+  void handleEvent(TEvent& event) override;
+  int itemAt(TPoint local) const override;
+  // The x range of bar item i.
+  int itemX(int i) const;
+  int itemWidth(int i) const;
+  // Runs the menus from bar item `index`, opening its box at once when
+  // `open`; returns the chosen command or 0.
+  uint16_t session(int index, bool open);
+
+ private:
+  TMenu menu_;
+};

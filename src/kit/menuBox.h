@@ -1,0 +1,32 @@
+#pragma once
+// TMenuBox: a dropped-down menu under the menu bar, framed, with a shadow.
+// run() reads events until the user chooses an item, leaves the box or
+// moves to another menu of the bar, and says which.
+
+#include "kit/menuView.h"
+
+class TMenuBar;
+
+struct TMenuChoice {
+  enum Kind { chosen, left, right, escape, close, switchTo };
+  Kind kind = close;
+  uint16_t command = 0;  // for chosen
+  int index = -1;        // for switchTo: the bar item
+};
+
+class TMenuBox : public TMenuView {
+ public:
+  // `bar` may be nullptr for a box on its own.
+  TMenuBox(const TRect& bounds, TMenu* aMenu, TMenuBar* bar);
+
+  // The bounds a box for `menu` takes with its upper left corner at `where`,
+  // kept inside `limits`.
+  static TRect boundsFor(const TMenu& menu, TPoint where, const TRect& limits);
+
+  void draw() override;
+  int itemAt(TPoint local) const override;
+  TMenuChoice run();
+
+ private:
+  TMenuBar* bar_;
+};

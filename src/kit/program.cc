@@ -1,0 +1,208 @@
+#include "kit/program.h"
+
+#include <algorithm>
+
+#include "kit/appPalette.h"
+#include "kit/deskTop.h"
+#include "kit/menuBar.h"
+#include "kit/statusLine.h"
+
+TProgram* TProgram::application = nullptr;
+
+namespace {
+// How long getEvent waits on the screen before calling idle().
+constexpr int kIdleTimeoutMs = 50;
+}  // namespace
+
+TPoint programSize(TPoint screen) { return {std::max(screen.x, 80), std::max(screen.y, 25)}; }
+
+TProgram::TProgram(TScreen& screen, const TProgramHooks& hooks)
+    : TGroup(TRect(TPoint{0, 0}, programSize(screen.size()))), screen_(screen) {
+  application = this;
+  buffer_.resize(size.x, size.y);
+  state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
+  options = 0;
+  lock();
+  TRect r = getExtent();
+  if (TDeskTop* d = (hooks.deskTop ? hooks.deskTop : &TProgram::initDeskTop)(r)) {
+    deskTop = d;
+    insert(d);
+  }
+  if (TStatusLine* s = (hooks.statusLine ? hooks.statusLine : &TProgram::initStatusLine)(r)) {
+    statusLine = s;
+    insert(s);
+  }
+  if (TMenuBar* m = (hooks.menuBar ? hooks.menuBar : &TProgram::initMenuBar)(r)) {
+    menuBar = m;
+    insert(m);
+  }
+  if (deskTop) setCurrent(deskTop);
+  setState(sfActive, true);
+  unlock();
+}
+
+TProgram::~TProgram() {
+  drawing_ = false;
+  lock_ = 1;  // no painting while the views go
+  while (!children().empty()) destroy(children().back());
+  deskTop = nullptr;
+  menuBar = nullptr;
+  statusLine = nullptr;
+  if (application == this) application = nullptr;
+}
+
+TStatusLine* TProgram::initStatusLine(TRect r) {
+  r.a.y = r.b.y - 1;
+  return new TStatusLine(r, {TStatusDef(0, 0xFFFF, {TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit),
+                                                    TStatusItem("", kbF10, cmMenu)})});
+}
+
+TMenuBar* TProgram::initMenuBar(TRect r) {
+  r.b.y = r.a.y + 1;
+  return new TMenuBar(r, TMenu());
+}
+
+TDeskTop* TProgram::initDeskTop(TRect r) {
+  r.a.y += 1;
+  r.b.y -= 1;
+  return new TDeskTop(r);
+}
+
+void TProgram::run() { execute(); }
+
+void TProgram::getEvent(TEvent& event) {
+  event = TEvent{};
+  if (!pending_.empty()) {
+    event = pending_.front();
+    pending_.pop_front();
+  } else {
+    if (commandsChanged_) {
+      commandsChanged_ = false;
+      message(this, evBroadcast, cmCommandSetChanged, nullptr);
+      dirty_ = true;
+    }
+    if (dirty_) paint();
+    if (!screen_.getEvent(event, kIdleTimeoutMs)) event.what = evNothing;
+    if (screen_.resized()) applySize();
+    if (event.what == evNothing) idle();
+  }
+  if (statusLine) {
+    if (event.what == evKeyDown ||
+        (event.what == evMouseDown && statusLine->getState(sfVisible) && statusLine->mouseInView(event.mouse.where)))
+      statusLine->handleEvent(event);
+  }
+}
+
+void TProgram::putEvent(const TEvent& event) { pending_.push_back(event); }
+
+void TProgram::handleEvent(TEvent& event) {
+  if (event.what == evCommand && !commandEnabled(event.message.command)) {
+    clearEvent(event);
+    return;
+  }
+  if (event.what == evKeyDown) {
+    TKey k = event.keyDown.keyCode;
+    if (k >= kbAlt0 + 1 && k <= kbAlt0 + 9) {
+      if (message(deskTop, evBroadcast, cmSelectWindowNum, reinterpret_cast<void*>(static_cast<intptr_t>(k - kbAlt0))))
+        clearEvent(event);
+    }
+  }
+  TGroup::handleEvent(event);
+  if (event.what == evCommand && event.message.command == cmQuit) {
+    endModal(cmQuit);
+    clearEvent(event);
+  }
+}
+
+void TProgram::idle() {
+  if (commandsChanged_) {
+    commandsChanged_ = false;
+    message(this, evBroadcast, cmCommandSetChanged, nullptr);
+    redrawScreen();
+  }
+}
+
+TPalette TProgram::getPalette() const {
+  return standardAppPalette(screen_.mode()) + defaultHelpEntries(screen_.mode());
+}
+
+uint16_t TProgram::getHelpCtx() {
+  TView* top = modalView();
+  uint16_t h = (top && top != this) ? top->getHelpCtx() : TGroup::getHelpCtx();
+  return h != hcNoContext ? h : helpCtx;
+}
+
+void TProgram::enableCommand(uint16_t command) {
+  if (!commands_.has(command)) { commands_.enableCmd(command); commandsChanged_ = true; }
+}
+
+void TProgram::disableCommand(uint16_t command) {
+  if (commands_.has(command)) { commands_.disableCmd(command); commandsChanged_ = true; }
+}
+
+void TProgram::enableCommands(const TCommandSet& commands) {
+  TCommandSet s = commands_;
+  s.enableCmd(commands);
+  setCommands(s);
+}
+
+void TProgram::disableCommands(const TCommandSet& commands) {
+  TCommandSet s = commands_;
+  s.disableCmd(commands);
+  setCommands(s);
+}
+
+void TProgram::setCommands(const TCommandSet& commands) {
+  if (commands == commands_) return;
+  commands_ = commands;
+  commandsChanged_ = true;
+}
+
+void TProgram::redrawScreen() {
+  if (lock_ > 0 || drawing_) {
+    dirty_ = true;
+    return;
+  }
+  paint();
+}
+
+void TProgram::unlock() {
+  if (lock_ > 0 && --lock_ == 0 && dirty_) paint();
+}
+
+uint8_t TProgram::shadowAttr() const { return shadowAttrFor(screen_.mode()); }
+
+void TProgram::popModal(TView* p) {
+  auto it = std::find(modal_.rbegin(), modal_.rend(), p);
+  if (it != modal_.rend()) modal_.erase(std::next(it).base());
+}
+
+void TProgram::paint() {
+  drawing_ = true;
+  buffer_.fill(TCell{U' ', 0x07});
+  drawAll();
+  drawing_ = false;
+  dirty_ = false;
+  // The cursor belongs to the focused view at the end of the current chain.
+  TView* v = this;
+  while (auto* g = dynamic_cast<TGroup*>(v)) {
+    if (!g->current) break;
+    v = g->current;
+  }
+  bool visible = false;
+  TPoint where{0, 0};
+  if (v != this && v->getState(sfFocused) && v->getState(sfCursorVis)) {
+    where = v->makeGlobal(v->cursor);
+    visible = v->getClipRect().contains(where);
+  }
+  screen_.flush(buffer_, where, visible, v->getState(sfCursorIns));
+}
+
+void TProgram::applySize() {
+  TPoint s = programSize(screen_.size());
+  buffer_.resize(s.x, s.y);
+  lock();
+  changeBounds(TRect(TPoint{0, 0}, s));
+  dirty_ = true;
+  unlock();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// TProgram: the application frame. It owns the screen buffer and the event
+// queue, holds the enabled-command set, and carries the desktop, the menu
+// bar and the status line, built by three hooks a program may replace.
+//
+// getEvent (virtual, so an application can filter events) takes queued
+// events first, else repaints if needed and reads the screen; key presses
+// and clicks on the status line are turned into its commands there, so the
+// status line's keys (F1, for one) work inside modal dialogs too.
+//
+// One program exists at a time: TProgram::application points at it while it
+// lives (tests create a fresh one each time).
+
+#include <deque>
+#include <vector>
+
+#include "kit/commandSet.h"
+#include "kit/group.h"
+#include "kit/screen.h"
+
+class TDeskTop;
+class TMenuBar;
+class TStatusLine;
+
+struct TProgramHooks {
+  TStatusLine* (*statusLine)(TRect) = nullptr;  // nullptr: the kit's own
+  TMenuBar* (*menuBar)(TRect) = nullptr;
+  TDeskTop* (*deskTop)(TRect) = nullptr;
+};
+
+class TProgram : public TGroup {
+ public:
+  static TProgram* application;
+
+  // `screen` must outlive the program. The program is at least 80 x 25; a
+  // smaller display shows its upper left part.
+  explicit TProgram(TScreen& screen, const TProgramHooks& hooks = {});
+  ~TProgram() override;
+
+  // The kit's default hooks. The status line takes the bottom row of `r`, the
+  // menu bar the top row, the desktop the rows between.
+  static TStatusLine* initStatusLine(TRect r);
+  static TMenuBar* initMenuBar(TRect r);
+  static TDeskTop* initDeskTop(TRect r);
+
+  // Runs the event loop until the quit command.
+  virtual void run();
+  void getEvent(TEvent& event) override;
+  void putEvent(const TEvent& event) override;
+  void handleEvent(TEvent& event) override;
+  // Called when no event is waiting.
+  virtual void idle();
+  // The standard palette for the screen mode plus the help window's entries.
+  TPalette getPalette() const override;
+  // The focused view's context; the application's own helpCtx when none.
+  uint16_t getHelpCtx() override;
+
+  // The enabled-command set. Disabled commands are greyed in menus, the
+  // status line and buttons, and ignored when they reach the application.
+  bool commandEnabled(uint16_t command) const { return commands_.has(command); }
+  void enableCommand(uint16_t command);
+  void disableCommand(uint16_t command);
+  void enableCommands(const TCommandSet& commands);
+  void disableCommands(const TCommandSet& commands);
+  void getCommands(TCommandSet& commands) const { commands = commands_; }
+  void setCommands(const TCommandSet& commands);
+
+  TScreen& screen() { return screen_; }
+  TScreenMode screenMode() const { return screen_.mode(); }
+  TScreenBuffer& screenBuffer() { return buffer_; }
+  bool isDrawing() const { return drawing_; }
+  // Repaints the whole screen now (later, while locked or painting).
+  void redrawScreen();
+  void lock() { ++lock_; }
+  void unlock();
+  uint8_t shadowAttr() const;
+
+  // The stack of modal views (dialogs, open menus); the top one decides the
+  // help context.
+  void pushModal(TView* p) { modal_.push_back(p); }
+  void popModal(TView* p);
+  TView* modalView() const { return modal_.empty() ? nullptr : modal_.back(); }
+
+  TDeskTop* deskTop = nullptr;
+  TMenuBar* menuBar = nullptr;
+  TStatusLine* statusLine = nullptr;
+
+ private:
+  void paint();
+  void applySize();
+
+  TScreen& screen_;
+  TScreenBuffer buffer_;
+  std::deque<TEvent> pending_;
+  TCommandSet commands_{true};
+  bool commandsChanged_ = false;
+  bool drawing_ = false;
+  bool dirty_ = true;
+  int lock_ = 0;
+  std::vector<TView*> modal_;
+};
+
+// The size a program takes on a display of `screen` cells.
+TPoint programSize(TPoint screen);

@@ -1,0 +1,421 @@
+#include "kit/terminalScreen.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <ncurses.h>
+
+namespace {
+
+// What the signal handler needs, prepared while ncurses runs: the saved
+// terminal modes and the byte string that undoes ours.
+struct RestoreState {
+  bool active = false;
+  bool haveTermios = false;
+  struct termios termios {};
+  char reset[512] = {0};
+  size_t resetLen = 0;
+};
+RestoreState gRestore;
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGTERM, SIGINT, SIGQUIT, SIGHUP};
+struct sigaction gOldActions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
+bool gAtexitRegistered = false;
+
+const char kMouseOn[] = "\033[?1000h\033[?1002h\033[?1006h";
+const char kMouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
+
+void appendReset(const char* s) {
+  if (!s || s == reinterpret_cast<const char*>(-1)) return;
+  size_t n = std::strlen(s);
+  if (gRestore.resetLen + n >= sizeof gRestore.reset) return;
+  std::memcpy(gRestore.reset + gRestore.resetLen, s, n);
+  gRestore.resetLen += n;
+}
+
+// Only async-signal-safe calls here.
+void restoreFromSignal() {
+  if (!gRestore.active) return;
+  gRestore.active = false;
+  if (gRestore.resetLen) {
+    ssize_t ignored = write(STDOUT_FILENO, gRestore.reset, gRestore.resetLen);
+    (void)ignored;
+  }
+  if (gRestore.haveTermios) tcsetattr(STDIN_FILENO, TCSAFLUSH, &gRestore.termios);
+}
+
+void onFatalSignal(int sig) {
+  restoreFromSignal();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void atExitRestore() {
+  if (!gRestore.active) return;
+  std::fputs(kMouseOff, stdout);
+  std::fflush(stdout);
+  endwin();
+  gRestore.active = false;
+}
+
+char* capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  return (s == reinterpret_cast<char*>(-1)) ? nullptr : s;
+}
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to
+// the curses one.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The line-drawing character of the terminal for a Unicode box or block
+// character (0 when there is none).
+chtype lineDrawing(char32_t ch) {
+  switch (ch) {
+    case U'─': case U'═': return ACS_HLINE;
+    case U'│': case U'║': return ACS_VLINE;
+    case U'┌': case U'╔': return ACS_ULCORNER;
+    case U'┐': case U'╗': return ACS_URCORNER;
+    case U'└': case U'╚': return ACS_LLCORNER;
+    case U'┘': case U'╝': return ACS_LRCORNER;
+    case U'├': case U'╟': case U'╠': return ACS_LTEE;
+    case U'┤': case U'╢': case U'╣': return ACS_RTEE;
+    case U'┬': case U'╤': return ACS_TTEE;
+    case U'┴': case U'╧': return ACS_BTEE;
+    case U'┼': return ACS_PLUS;
+    case U'░': case U'▒': return ACS_CKBOARD;
+    case U'▓': case U'█': return ACS_BLOCK;
+    case U'▲': return ACS_UARROW;
+    case U'▼': return ACS_DARROW;
+    case U'◄': return ACS_LARROW;
+    case U'►': return ACS_RARROW;
+    case U'■': case U'•': case U'·': return ACS_BULLET;
+    case U'√': return ACS_DIAMOND;
+    default: return 0;
+  }
+}
+
+// A plain stand-in where the terminal has no better one.
+char asciiFallback(char32_t ch) {
+  switch (ch) {
+    case U'▄': case U'▀': case U'▌': case U'▐': return ' ';
+    case U'↑': return '^';
+    case U'↓': return 'v';
+    case U'←': return '<';
+    case U'→': return '>';
+    default: return '?';
+  }
+}
+
+}  // namespace
+
+TTerminalScreen::TTerminalScreen() {
+  std::setlocale(LC_ALL, "");
+  const char* cs = nl_langinfo(CODESET);
+  utf8_ = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+
+  gRestore.haveTermios = tcgetattr(STDIN_FILENO, &gRestore.termios) == 0;
+  if (!newterm(nullptr, stdout, stdin)) {
+    if (!newterm("xterm", stdout, stdin)) {
+      std::fputs("Cannot open the terminal: TERM is not known.\n", stderr);
+      std::exit(1);
+    }
+  }
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  set_escdelay(25);
+  curs_set(0);
+
+  if (has_colors()) {
+    start_color();
+    if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+      colours_ = 16;
+      for (int a = 0; a < 256; ++a) {
+        int fg = a & 0x0F, bg = a >> 4;
+        init_pair(static_cast<short>(a + 1), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
+                  static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
+      }
+    } else if (COLOR_PAIRS >= 65) {
+      colours_ = 8;
+      for (int a = 0; a < 64; ++a)
+        init_pair(static_cast<short>(a + 1), kCursesColour[a & 7], kCursesColour[a >> 3]);
+    }
+  }
+  mode_ = colours_ ? smColor : smMono;
+  if (const char* m = std::getenv("SCORELOFT_SCREEN")) {
+    if (std::strcmp(m, "mono") == 0) mode_ = smMono;
+    else if (std::strcmp(m, "bw") == 0 && colours_) mode_ = smBW;
+    else if (std::strcmp(m, "color") == 0 && colours_) mode_ = smColor;
+  }
+
+  mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+  mouseinterval(0);
+  std::fputs(kMouseOn, stdout);
+  std::fflush(stdout);
+
+  keyCtrlPgUp_ = key_defined("kPRV5");
+  keyCtrlPgDn_ = key_defined("kNXT5");
+  keyCtrlLeft_ = key_defined("kLFT5");
+  keyCtrlRight_ = key_defined("kRIT5");
+  keyCtrlHome_ = key_defined("kHOM5");
+  keyCtrlEnd_ = key_defined("kEND5");
+
+  // The bytes that put the terminal back, for the signal handler.
+  gRestore.resetLen = 0;
+  appendReset(kMouseOff);
+  appendReset(capability("sgr0"));
+  appendReset(capability("cnorm"));
+  appendReset(capability("rmcup"));
+  appendReset(capability("rmkx"));
+  gRestore.active = true;
+  for (size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
+    struct sigaction sa {};
+    sa.sa_handler = onFatalSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(kFatalSignals[i], &sa, &gOldActions[i]);
+  }
+  if (!gAtexitRegistered) {
+    std::atexit(atExitRestore);
+    gAtexitRegistered = true;
+  }
+  clear();
+  refresh();
+}
+
+TTerminalScreen::~TTerminalScreen() {
+  for (size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i)
+    sigaction(kFatalSignals[i], &gOldActions[i], nullptr);
+  if (gRestore.active) {
+    std::fputs(kMouseOff, stdout);
+    std::fflush(stdout);
+    mousemask(0, nullptr);
+    curs_set(1);
+    endwin();
+    gRestore.active = false;
+  }
+  if (SCREEN* s = set_term(nullptr)) delscreen(s);
+}
+
+TPoint TTerminalScreen::size() const { return {std::max(COLS, 1), std::max(LINES, 1)}; }
+
+bool TTerminalScreen::resized() {
+  bool r = resized_;
+  resized_ = false;
+  return r;
+}
+
+void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
+  attr_t a = A_NORMAL;
+  short pair = 0;
+  uint8_t attr = cell.attr;
+  int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
+  if (mode_ == smMono || colours_ == 0) {
+    if ((bg & 7) >= 4 || bg == 7) a |= A_REVERSE;  // a light background reads as reverse video
+    if (fg & 8) a |= A_BOLD;
+    if (fg == 1) a |= A_UNDERLINE;
+    if (fg == bg) a |= A_INVIS;
+  } else if (colours_ == 16) {
+    pair = static_cast<short>(attr + 1);
+  } else {
+    pair = static_cast<short>(((bg & 7) << 3 | (fg & 7)) + 1);
+    if (fg & 8) a |= A_BOLD;
+  }
+  wchar_t wc[2] = {L' ', 0};
+  char32_t ch = cell.ch ? cell.ch : U' ';
+  if (ch < 0x20 || ch == 0x7F) ch = U' ';
+  if (utf8_ || ch < 0x80) {
+    wc[0] = static_cast<wchar_t>(ch);
+  } else if (chtype acs = lineDrawing(ch)) {
+    wc[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
+    a |= (acs & A_ATTRIBUTES);
+  } else {
+    wc[0] = static_cast<wchar_t>(asciiFallback(ch));
+  }
+  cchar_t cc;
+  setcchar(&cc, wc, a, pair, nullptr);
+  mvadd_wch(y, x, &cc);
+}
+
+void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) {
+  int w = std::min(COLS, buffer.width());
+  int h = std::min(LINES, buffer.height());
+  if (shown_.width() != buffer.width() || shown_.height() != buffer.height()) {
+    shown_.resize(buffer.width(), buffer.height());
+    forceAll_ = true;
+  }
+  if (forceAll_) clear();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const TCell& c = buffer.at(x, y);
+      if (!forceAll_ && shown_.at(x, y) == c) continue;
+      shown_.put(x, y, c);
+      putCell(x, y, c);
+    }
+  }
+  forceAll_ = false;
+  if (cursorVisible && cursor.x >= 0 && cursor.y >= 0 && cursor.x < w && cursor.y < h) {
+    move(cursor.y, cursor.x);
+    curs_set(blockCursor ? 2 : 1);
+  } else {
+    curs_set(0);
+  }
+  refresh();
+}
+
+TKey TTerminalScreen::translateKey(int code) const {
+  switch (code) {
+    case KEY_UP: return kbUp;
+    case KEY_DOWN: return kbDown;
+    case KEY_LEFT: return kbLeft;
+    case KEY_RIGHT: return kbRight;
+    case KEY_HOME: return kbHome;
+    case KEY_END: return kbEnd;
+    case KEY_PPAGE: return kbPgUp;
+    case KEY_NPAGE: return kbPgDn;
+    case KEY_IC: return kbIns;
+    case KEY_DC: return kbDel;
+    case KEY_BTAB: return kbShiftTab;
+    case KEY_BACKSPACE: return kbBack;
+    case KEY_ENTER: return kbEnter;
+    case KEY_SLEFT: return kbShiftLeft;
+    case KEY_SRIGHT: return kbShiftRight;
+    case KEY_SR: return kbShiftUp;
+    case KEY_SF: return kbShiftDown;
+    case KEY_A1: return kbHome;
+    case KEY_C1: return kbEnd;
+    case KEY_A3: return kbPgUp;
+    case KEY_C3: return kbPgDn;
+    default: break;
+  }
+  if (code >= KEY_F(1) && code <= KEY_F(12)) return kbF1 + (code - KEY_F(1));
+  if (code == keyCtrlPgUp_ && code) return kbCtrlPgUp;
+  if (code == keyCtrlPgDn_ && code) return kbCtrlPgDn;
+  if (code == keyCtrlLeft_ && code) return kbCtrlLeft;
+  if (code == keyCtrlRight_ && code) return kbCtrlRight;
+  if (code == keyCtrlHome_ && code) return kbCtrlHome;
+  if (code == keyCtrlEnd_ && code) return kbCtrlEnd;
+  return kbNoKey;
+}
+
+bool TTerminalScreen::readMouse(TEvent& event) {
+  MEVENT me;
+  if (getmouse(&me) != OK) return false;
+  TPoint where{me.x, me.y};
+  mousePos_ = where;
+  auto now = Clock::now();
+  auto press = [&](uint8_t button) {
+    buttons_ |= button;
+    bool dbl = button == mbLeftButton && where == lastPressPos_ && now - lastPress_ < std::chrono::milliseconds(400);
+    lastPress_ = dbl ? Clock::time_point{} : now;
+    lastPressPos_ = where;
+    nextAuto_ = now + std::chrono::milliseconds(400);
+    queued_.push_back(TEvent::mouseEvent(evMouseDown, where, buttons_, dbl));
+  };
+  auto release = [&](uint8_t button) {
+    buttons_ &= ~button;
+    queued_.push_back(TEvent::mouseEvent(evMouseUp, where, button));
+  };
+  mmask_t b = me.bstate;
+  if (b & BUTTON1_PRESSED) press(mbLeftButton);
+  if (b & BUTTON2_PRESSED) press(mbMiddleButton);
+  if (b & BUTTON3_PRESSED) press(mbRightButton);
+  if (b & (BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) { press(mbLeftButton); release(mbLeftButton); }
+  if (b & BUTTON3_CLICKED) { press(mbRightButton); release(mbRightButton); }
+  if (b & BUTTON1_RELEASED) release(mbLeftButton);
+  if (b & BUTTON2_RELEASED) release(mbMiddleButton);
+  if (b & BUTTON3_RELEASED) release(mbRightButton);
+  if (queued_.empty() && (b & REPORT_MOUSE_POSITION))
+    queued_.push_back(TEvent::mouseEvent(evMouseMove, where, buttons_));
+  if (queued_.empty()) return false;
+  event = queued_.front();
+  queued_.pop_front();
+  return true;
+}
+
+bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
+  timeout(timeoutMs);
+  wint_t ch = 0;
+  int r = wget_wch(stdscr, &ch);
+  if (r == ERR) return false;
+  if (r == KEY_CODE_YES) {
+    if (ch == KEY_RESIZE) {
+      resized_ = true;
+      forceAll_ = true;
+      return false;
+    }
+    if (ch == KEY_MOUSE) return readMouse(event);
+    TKey k = translateKey(static_cast<int>(ch));
+    if (k == kbNoKey) return false;
+    event = TEvent::key(k);
+    return true;
+  }
+  if (ch == 27) {
+    // ESC alone is Esc; ESC followed at once by a key is Alt+key.
+    timeout(30);
+    wint_t next = 0;
+    int r2 = wget_wch(stdscr, &next);
+    if (r2 == ERR || (r2 == OK && next == 27)) {
+      event = TEvent::key(kbEsc);
+      return true;
+    }
+    if (r2 == KEY_CODE_YES) {
+      TKey k = translateKey(static_cast<int>(next));
+      if (k == kbNoKey) return false;
+      event = TEvent::key(k);
+      return true;
+    }
+    if (next == 127 || next == 8) {
+      event = TEvent::key(kbAltBack);
+      return true;
+    }
+    TKey alt = getAltCode(static_cast<char32_t>(next));
+    event = TEvent::key(alt != kbNoKey ? alt : kbEsc);
+    return true;
+  }
+  TKey k;
+  switch (ch) {
+    case 13: case 10: k = kbEnter; break;
+    case 9: k = kbTab; break;
+    case 127: case 8: k = kbBack; break;
+    default:
+      if (ch >= 0x100) return false;  // outside the character set the program stores
+      k = static_cast<TKey>(ch);
+  }
+  event = TEvent::key(k);
+  return true;
+}
+
+bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
+  event = TEvent{};
+  if (!queued_.empty()) {
+    event = queued_.front();
+    queued_.pop_front();
+    return true;
+  }
+  int wait = buttons_ ? std::min(timeoutMs, 40) : timeoutMs;
+  if (readKey(event, wait)) return true;
+  if (buttons_ && Clock::now() >= nextAuto_) {
+    nextAuto_ = Clock::now() + std::chrono::milliseconds(60);
+    event = TEvent::mouseEvent(evMouseAuto, mousePos_, buttons_);
+    return true;
+  }
+  event = TEvent{};
+  return false;
+}

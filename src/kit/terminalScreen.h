@@ -1,0 +1,56 @@
+#pragma once
+// The terminal back end on ncursesw. It works in UTF-8 locales (Unicode box
+// characters) and plain ones (the terminal's line-drawing set), with 16
+// colours where the terminal has them (8 colours plus bold otherwise), and
+// in black-and-white or monochrome mode. It reads xterm mouse reports
+// (press, release, motion with a button held), makes double clicks and
+// auto-repeat events itself, takes ESC followed by a key as Alt+key, and
+// reports a resize. Only the cells that fit the terminal are shown.
+//
+// The terminal is restored when the screen is destroyed, at exit(), and on
+// SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGTERM, SIGINT, SIGQUIT and SIGHUP
+// (the handler restores, then re-raises the signal with its default action).
+//
+// The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
+// otherwise it is colour when the terminal has colours, else monochrome.
+
+#include <chrono>
+#include <deque>
+
+#include "kit/screen.h"
+
+class TTerminalScreen : public TScreen {
+ public:
+  TTerminalScreen();
+  ~TTerminalScreen() override;
+
+  TPoint size() const override;
+  TScreenMode mode() const override { return mode_; }
+  void flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) override;
+  bool getEvent(TEvent& event, int timeoutMs) override;
+  bool resized() override;
+
+  bool utf8() const { return utf8_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  bool readKey(TEvent& event, int timeoutMs);
+  bool readMouse(TEvent& event);
+  TKey translateKey(int code) const;
+  void putCell(int x, int y, const TCell& cell);
+
+  TScreenMode mode_ = smColor;
+  bool utf8_ = false;
+  int colours_ = 0;  // 16, 8 or 0
+  bool resized_ = false;
+  bool forceAll_ = true;
+  TScreenBuffer shown_;
+  std::deque<TEvent> queued_;
+  uint8_t buttons_ = 0;
+  TPoint mousePos_;
+  Clock::time_point lastPress_{};
+  TPoint lastPressPos_{-1, -1};
+  Clock::time_point nextAuto_{};
+  int keyCtrlPgUp_ = 0, keyCtrlPgDn_ = 0, keyCtrlLeft_ = 0, keyCtrlRight_ = 0, keyCtrlHome_ = 0,
+      keyCtrlEnd_ = 0;
+};

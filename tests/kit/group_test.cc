@@ -1,0 +1,211 @@
+// Groups: insertion order as Tab and record order, focus, modal execution
+// with validation, help contexts, colour mapping, drawing and shadows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/application.h"
+#include "kit/deskTop.h"
+#include "kit/memoryScreen.h"
+#include "kit/statusLine.h"
+
+namespace {
+
+// A selectable view that exchanges one word, logs validity queries and can
+// refuse a number of them.
+class Probe : public TView {
+ public:
+  Probe(const TRect& r, std::string n, std::vector<std::string>* log) : TView(r), name(std::move(n)), log_(log) {
+    options |= ofSelectable;
+  }
+  bool valid(uint16_t command) override {
+    if (command == cmValid) return true;
+    log_->push_back(name);
+    if (refusals > 0) {
+      --refusals;
+      return false;
+    }
+    return true;
+  }
+  size_t dataSize() override { return 2; }
+  void getData(TDataRecord& r) override { r.addWord(value); }
+  void setData(TDataReader& r) override { value = r.nextWord(); }
+  void draw() override {
+    TDrawBuffer b(size.x);
+    b.moveChar(0, U'#', getColor(1), size.x);
+    writeLine(0, 0, size.x, size.y, b);
+  }
+
+  std::string name;
+  uint16_t value = 0;
+  int refusals = 0;
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// A modal panel that ends on OK and Cancel.
+class Panel : public TGroup {
+ public:
+  explicit Panel(const TRect& r) : TGroup(r) {}
+  void handleEvent(TEvent& e) override {
+    TGroup::handleEvent(e);
+    if (e.what == evCommand && (e.message.command == cmOK || e.message.command == cmCancel)) {
+      endModal(e.message.command);
+      clearEvent(e);
+    }
+  }
+  TPalette getPalette() const override { return {5, 6}; }
+};
+
+struct GroupTest : ::testing::Test {
+  TMemoryScreen screen;
+  TApplication app{screen};
+  std::vector<std::string> log;
+};
+
+TEST_F(GroupTest, InsertionOrderIsTabOrderAndLastSelectableHasFocus) {
+  Panel panel(TRect(0, 0, 20, 10));
+  auto* a = new Probe(TRect(1, 1, 5, 2), "a", &log);
+  auto* b = new Probe(TRect(1, 2, 5, 3), "b", &log);
+  b->options &= ~ofSelectable;
+  auto* c = new Probe(TRect(1, 3, 5, 4), "c", &log);
+  auto* d = new Probe(TRect(1, 4, 5, 5), "d", &log);
+  d->setState(sfDisabled, true);
+  panel.insert(a);
+  panel.insert(b);
+  panel.insert(c);
+  panel.insert(d);
+  EXPECT_EQ(panel.current, c);
+  panel.selectNext(true);
+  EXPECT_EQ(panel.current, a);
+  panel.selectNext(true);
+  EXPECT_EQ(panel.current, c);
+  panel.selectNext(false);
+  EXPECT_EQ(panel.current, a);
+}
+
+TEST_F(GroupTest, DataRecordFollowsInsertionOrder) {
+  Panel panel(TRect(0, 0, 20, 10));
+  auto* a = new Probe(TRect(1, 1, 5, 2), "a", &log);
+  auto* b = new Probe(TRect(1, 2, 5, 3), "b", &log);
+  panel.insert(b);
+  panel.insert(a);
+  TDataRecord in;
+  in.addWord(7).addWord(9);
+  panel.setRecord(in);
+  EXPECT_EQ(b->value, 7);
+  EXPECT_EQ(a->value, 9);
+  EXPECT_EQ(panel.dataSize(), 4u);
+  TDataRecord out = panel.record();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out.word(0), 7);
+  EXPECT_EQ(out.word(1), 9);
+  // A short record leaves the rest at zero instead of reading past its end.
+  TDataRecord shortRec;
+  shortRec.addWord(3);
+  panel.setRecord(shortRec);
+  EXPECT_EQ(b->value, 3);
+  EXPECT_EQ(a->value, 0);
+}
+
+TEST_F(GroupTest, ExecViewAsksEveryViewInOrderUntilOneRefuses) {
+  auto* panel = new Panel(TRect(10, 5, 30, 15));
+  auto* first = new Probe(TRect(1, 1, 5, 2), "first", &log);
+  auto* second = new Probe(TRect(1, 2, 5, 3), "second", &log);
+  panel->insert(first);
+  panel->insert(second);
+  second->refusals = 1;
+  screen.pushCommand(cmOK);  // refused by second: the panel stays
+  screen.pushCommand(cmOK);
+  uint16_t result = app.deskTop->execView(panel);
+  EXPECT_EQ(result, cmOK);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "first", "second"}));
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+  EXPECT_EQ(panel->owner, nullptr);  // taken out again, still ours
+  delete panel;
+}
+
+TEST_F(GroupTest, HelpContextFallsBackFromFocusedViewToOwnersToApplication) {
+  app.helpCtx = 69;
+  auto* panel = new Panel(TRect(10, 5, 30, 15));
+  auto* a = new Probe(TRect(1, 1, 5, 2), "a", &log);
+  auto* b = new Probe(TRect(1, 2, 5, 3), "b", &log);
+  panel->insert(a);
+  panel->insert(b);
+  uint16_t seen[3] = {};
+  screen.pushCheck([&] { seen[0] = app.getHelpCtx(); });
+  screen.pushCheck([&] { panel->helpCtx = 16; seen[1] = app.getHelpCtx(); });
+  screen.pushCheck([&] { b->helpCtx = 5; seen[2] = app.getHelpCtx(); });
+  screen.pushCommand(cmCancel);
+  app.deskTop->execView(panel);
+  EXPECT_EQ(seen[0], 69);
+  EXPECT_EQ(seen[1], 16);
+  EXPECT_EQ(seen[2], 5);
+  EXPECT_EQ(app.getHelpCtx(), 69);
+  delete panel;
+}
+
+TEST_F(GroupTest, ColoursMapThroughEachOwnersPalette) {
+  class Mapped : public TView {
+   public:
+    using TView::TView;
+    TPalette getPalette() const override { return {2, 9}; }
+  };
+  auto* panel = new Panel(TRect(0, 0, 10, 5));
+  auto* v = new Mapped(TRect(0, 0, 1, 1));
+  panel->insert(v);
+  app.deskTop->insert(panel);
+  // view 1 -> panel 2 -> application 6 (selected disabled menu item).
+  EXPECT_EQ(v->mapColor(1), 0x28);
+  // view 2 -> panel 9: past the panel's two entries.
+  EXPECT_EQ(v->mapColor(2), kErrorAttr);
+  EXPECT_EQ(v->mapColor(3), kErrorAttr);
+  EXPECT_EQ(app.mapColor(1), 0x71);
+}
+
+TEST_F(GroupTest, ShadowsDarkenTwoColumnsRightAndOneRowBelow) {
+  auto* panel = new Panel(TRect(10, 5, 14, 7));  // desktop row 5 is screen row 6
+  panel->insert(new Probe(TRect(0, 0, 4, 2), "p", &log));
+  panel->setState(sfShadow, true);
+  app.deskTop->insert(panel);
+  EXPECT_EQ(screen.text(10, 6, 4), "####");
+  uint8_t desk = screen.attrAt(0, 1);
+  EXPECT_EQ(desk, 0x71);
+  EXPECT_EQ(screen.attrAt(14, 7), 0x08);  // right of row 1
+  EXPECT_EQ(screen.attrAt(15, 8), 0x08);  // corner below right
+  EXPECT_EQ(screen.attrAt(12, 8), 0x08);  // below, from the third column
+  EXPECT_EQ(screen.attrAt(11, 8), desk);  // the light comes from the upper left
+  EXPECT_EQ(screen.attrAt(14, 6), desk);  // first row casts nothing to the right
+  EXPECT_EQ(screen.cellAt(14, 7).ch, U'▒');  // a shadow keeps the character
+}
+
+TEST_F(GroupTest, ViewsAreClippedToTheirOwners) {
+  auto* panel = new Panel(TRect(76, 20, 86, 30));
+  panel->insert(new Probe(TRect(0, 0, 10, 10), "p", &log));
+  app.deskTop->insert(panel);
+  EXPECT_EQ(screen.text(74, 21, 6), "▒▒####");
+  EXPECT_EQ(screen.text(73, 23, 7), "▒▒▒####");
+  EXPECT_EQ(screen.rowText(24).substr(0, 1), " ");  // status line row untouched
+}
+
+TEST(SmallScreen, ProgramKeepsEightyByTwentyFiveAndShowsTheCorner) {
+  TMemoryScreen screen(30, 8);
+  TApplication app(screen);
+  EXPECT_EQ(app.size, (TPoint{80, 25}));
+  EXPECT_EQ(app.deskTop->size, (TPoint{80, 23}));
+  app.drawView();
+  std::string shade;
+  for (int i = 0; i < 30; ++i) shade += "▒";
+  EXPECT_EQ(screen.rowText(1), shade);
+  screen.resize(100, 30);
+  screen.pushCommand(cmQuit);
+  app.run();
+  EXPECT_EQ(app.size, (TPoint{100, 30}));
+  EXPECT_EQ(app.statusLine->origin.y, 29);
+  EXPECT_EQ(app.deskTop->size, (TPoint{100, 28}));
+}
+
+}  // namespace
