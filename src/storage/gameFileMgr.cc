@@ -1,0 +1,302 @@
+#include "storage/gameFileMgr.h"
+
+#include <fstream>
+
+#include "records/stringToName.h"
+#include "records/textIo.h"
+#include "storage/directoryScan.h"
+#include "storage/fileOps.h"
+#include "storage/messageSink.h"
+#include "storage/safeRewrite.h"
+#include "storage/teamFile.h"
+#include "storage/teamFileMgr.h"
+
+namespace {
+
+const char* const kGameExists =
+    "A game with this opponent, date, and location already exists--another cannot be added.";
+const char* const kScheduleFull =
+    "A game cannot be added.  This team already has the maximum number of games.";
+const char* const kNoFreeNumber =
+    "This team contains the maximum number of games.  Remove games in order to add new ones.";
+const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
+const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
+
+constexpr int kAnyType = -1;
+
+}  // namespace
+
+gameFileMgr::gameFileMgr(std::string directory, std::string teamFileName, const teamFile& team,
+                         std::unique_ptr<gameFile>& currentGame)
+    : directory(std::move(directory)),
+      teamFileName(cutText(teamFileName, 11)),
+      team(team),
+      currentGame(currentGame) {
+  dfList.reserve(maxGames);
+  scheduleList.reserve(maxGames);
+  buildGameLists();
+}
+
+const std::vector<gameEntry>& gameFileMgr::getDFList() {
+  if (listsStale) buildGameLists();
+  return dfList;
+}
+
+const std::vector<scheduleItem>& gameFileMgr::getScheduleList() {
+  if (listsStale) buildGameLists();
+  return scheduleList;
+}
+
+std::string gameFileMgr::dirPrefix() const {
+  if (!directory.empty() && directory.back() == '/') return directory;
+  return directory + "/";
+}
+
+std::string gameFileMgr::filePrefix() const {
+  const std::string teamNumber = teamFileName.size() > 4 ? teamFileName.substr(4, 3) : std::string();
+  return dirPrefix() + "T" + teamNumber + "G";
+}
+
+void gameFileMgr::buildGameLists() {
+  dfList.clear();
+  scheduleList.clear();
+  const std::string prefix = filePrefix();
+  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
+  for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
+    const std::string path = dirPrefix() + name;
+    std::ifstream in(path, std::ios::binary);
+    scheduleItem item;
+    // A file whose schedule item cannot be read is no game of the schedule;
+    // its number stays taken all the same (new games never replace a file).
+    if (!in.is_open() || !item.read(in)) continue;
+    scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
+    dfList.push_back(gameEntry{item.getDateOpntStr(), path});
+  }
+  listsStale = 0;
+}
+
+std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
+  for (std::size_t i = 0; i < scheduleList.size(); ++i)
+    if (isEarlier(item, scheduleList[i])) return i;
+  return scheduleList.size();
+}
+
+int gameFileMgr::appendDescriptions(schedList& list, int gameType) {
+  const std::vector<scheduleItem>& items = getScheduleList();
+  for (const scheduleItem& item : items)
+    if (gameType == kAnyType || item.getGameType() == gameType) list.insert(item.getDateOpntStr());
+  return static_cast<int>(items.size());
+}
+
+int gameFileMgr::getDateOpntStrings(schedList& list) { return appendDescriptions(list, kAnyType); }
+int gameFileMgr::getConfDOStrings(schedList& list) { return appendDescriptions(list, gameConference); }
+int gameFileMgr::getNConfDOStrings(schedList& list) { return appendDescriptions(list, gameNonconference); }
+int gameFileMgr::getTrmtDOStrings(schedList& list) { return appendDescriptions(list, gameTournament); }
+
+int gameFileMgr::gameExists(const scheduleItem& item) {
+  const std::string description = item.getDateOpntStr();
+  for (const scheduleItem& scheduled : getScheduleList())
+    if (scheduled.getDateOpntStr() == description) return 1;
+  return 0;
+}
+
+int gameFileMgr::addGame(const scheduleItem& item) {
+  if (gameExists(item)) {
+    showMessage(kGameExists, MessageKind::information, mbOK);
+    return 0;
+  }
+  if (getDFList().size() >= maxGames) {
+    showMessage(kScheduleFull, MessageKind::information, mbOK);
+    return 0;
+  }
+  const std::string text = gameFile::newGameText(item, team.getPlayerList());
+  std::string created;
+  for (int number = 1; number <= maxGameNumber && created.empty(); ++number) {
+    const std::string path = filePrefix() + threeDigits(number) + ".SLG";
+    switch (createExclusive(path, text)) {
+      case CreateResult::created:
+        created = path;
+        break;
+      case CreateResult::exists:
+        break;
+      case CreateResult::failed:
+        showMessage(kUnableToAdd, MessageKind::error, mbOK);
+        return 0;
+    }
+  }
+  if (created.empty()) {
+    showMessage(kNoFreeNumber, MessageKind::error, mbOK);
+    return 0;
+  }
+  currentGame.reset();
+  currentGame = std::make_unique<gameFile>(created);
+  listsStale = 1;
+  return 1;
+}
+
+int gameFileMgr::removeGames() {
+  listsStale = 1;
+  const std::string prefix = filePrefix();
+  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
+  for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
+    if (currentFileOps().unlink(dirPrefix() + name) != 0) {
+      showMessage(kUnableToRemove, MessageKind::warning, mbOK);
+      return 2;
+    }
+  }
+  return 0;
+}
+
+std::unique_ptr<gameFile> gameFileMgr::openGame(const std::string& path) const {
+  auto game = std::make_unique<gameFile>(path);
+  if (game->needsRead()) return nullptr;
+  return game;
+}
+
+void gameFileMgr::markCurrentGame() {
+  if (currentGame) currentGame->setNeedsRead();
+}
+
+int gameFileMgr::addPlayer(const playerName& entry) {
+  int result = 1;
+  for (const gameEntry& game : getDFList()) {
+    std::unique_ptr<gameFile> file = openGame(game.path);
+    if (!file || file->addPlayer(entry) != 0) {
+      result = 0;
+      break;
+    }
+  }
+  markCurrentGame();
+  return result;
+}
+
+int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry) {
+  int result = 0;
+  for (const gameEntry& game : getDFList()) {
+    std::unique_ptr<gameFile> file = openGame(game.path);
+    if (!file || file->editPlayer(oldEntry, newEntry) != 0) result = 2;
+  }
+  markCurrentGame();
+  return result;
+}
+
+int gameFileMgr::removePlayer(std::string_view displayName) {
+  int result = 0;
+  for (const gameEntry& game : getDFList()) {
+    std::unique_ptr<gameFile> file = openGame(game.path);
+    if (!file || file->removePlayer(displayName) != 0) result = 2;
+  }
+  markCurrentGame();
+  return result;
+}
+
+const gameEntry* gameFileMgr::findGame(std::string_view description) {
+  for (const gameEntry& game : getDFList())
+    if (game.description == description) return &game;
+  return nullptr;
+}
+
+int gameFileMgr::getGameTotals(std::string_view description, std::string& opponentName, statRecord& totals) {
+  const gameEntry* entry = findGame(description);
+  if (entry == nullptr) return 0;
+  std::unique_ptr<gameFile> game = openGame(entry->path);
+  if (!game || !game->dataEntered()) return 0;
+  opponentName = cutText(game->getSchedItem().getOpponent(), opponentNameMax);
+  game->getStatTotals(totals);
+  return 1;
+}
+
+int gameFileMgr::getNGames(const schedList& list) {
+  int count = 0;
+  for (const std::string& text : list)
+    if (findGame(text) != nullptr) ++count;
+  return count;
+}
+
+int gameFileMgr::getOpntTotals(const schedList& list, opntStatRecord& totals) {
+  int count = 0;
+  for (const std::string& text : list) {
+    const gameEntry* entry = findGame(text);
+    if (entry == nullptr) continue;
+    std::unique_ptr<gameFile> game = openGame(entry->path);
+    if (!game || !game->dataEntered()) continue;
+    const opntStatRecord& slots = game->getOpntRec().getStats();
+    for (std::size_t i = 0; i < totals.size(); ++i)
+      totals[i] = static_cast<std::uint16_t>(totals[i] + slots[i]);
+    ++count;
+  }
+  return count;
+}
+
+namespace {
+
+playerName namesOf(std::string_view displayName) {
+  std::string last, first;
+  stringToName(displayName, last, first);
+  return playerName(last, first);
+}
+
+}  // namespace
+
+int gameFileMgr::getPlGSList(std::string_view displayName, const schedList& list, playerGSList& games) {
+  const playerName names = namesOf(displayName);
+  for (const std::string& text : list) {
+    const gameEntry* entry = findGame(text);
+    if (entry == nullptr) continue;
+    std::unique_ptr<gameFile> game = openGame(entry->path);
+    if (!game) continue;
+    const playerRecord* record = game->getPlayerRec(names);
+    if (record != nullptr && record->played())
+      games.emplace_back(game->getSchedItem().getOpponent(), *record);
+  }
+  return static_cast<int>(list.size());
+}
+
+int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) {
+  std::vector<playerName> names;
+  names.reserve(seasons.size());
+  for (const seasonRecord& season : seasons) names.push_back(namesOf(season.getName()));
+  for (const std::string& text : list) {
+    const gameEntry* entry = findGame(text);
+    if (entry == nullptr) continue;
+    std::unique_ptr<gameFile> game = openGame(entry->path);
+    if (!game) continue;
+    for (std::size_t i = 0; i < seasons.size(); ++i) {
+      const playerRecord* record = game->getPlayerRec(names[i]);
+      if (record != nullptr && record->played()) seasons[i].incStatRec(record->getStats());
+    }
+  }
+  return static_cast<int>(list.size());
+}
+
+int gameFileMgr::getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record) {
+  scores.fill(0);
+  teamTotals.fill(0);
+  record.fill(0);
+  const std::vector<gameEntry>& games = getDFList();
+  auto add = [](std::uint16_t& sum, unsigned value) { sum = static_cast<std::uint16_t>(sum + value); };
+  for (const gameEntry& entry : games) {
+    std::unique_ptr<gameFile> game = openGame(entry.path);
+    if (!game) continue;
+    gameScores numbers{};
+    game->getScores(numbers);
+    for (std::size_t i = 1; i < numbers.size(); ++i) add(scores[i], numbers[i]);
+    if (numbers[scoreIndex::innings] > scores[scoreIndex::innings])
+      scores[scoreIndex::innings] = numbers[scoreIndex::innings];
+
+    const opntStatRecord& opnt = game->getOpntRec().getStats();
+    add(teamTotals[0], game->getTotalHits());
+    add(teamTotals[1], game->getTotalErrors());
+    add(teamTotals[2], opnt[opntSlot::opHits]);
+    add(teamTotals[3], opnt[opntSlot::opFieldingErrors] + opnt[opntSlot::opThrowingErrors] +
+                           opnt[opntSlot::opPassedBalls] + opnt[opntSlot::opWildPitches]);
+
+    const std::uint16_t ours = game->getTeamScore(), theirs = game->getOpntScore();
+    if (ours == theirs) continue;
+    const bool won = ours > theirs;
+    add(record[won ? 6 : 7], 1);
+    const std::uint16_t type = game->getSchedItem().getGameType();
+    if (type <= gameTournament) add(record[type * 2 + (won ? 0 : 1)], 1);
+  }
+  return static_cast<int>(games.size());
+}

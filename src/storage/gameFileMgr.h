@@ -1,0 +1,138 @@
+#pragma once
+// The game directory of one team: names and creates its game files, keeps
+// the schedule in date order and the description-to-file list, carries
+// roster changes into every game file, and computes the season figures the
+// reports need by reading the game files one after another. Both lists are
+// rebuilt lazily after anything that changes the set of games.
+//
+// A game whose file cannot be read contributes nothing to any result (its
+// read failure is shown by gameFile). Every game object opened here is
+// deleted before the next one is opened.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/playerGameStats.h"
+#include "records/scheduleItem.h"
+#include "records/seasonRecord.h"
+#include "records/statRecord.h"
+#include "storage/gameEntry.h"
+#include "storage/gameFile.h"
+#include "storage/schedList.h"
+
+class teamFile;
+
+// The team totals of the season scoreboard: the team's hits and errors, the
+// opponents' hits and errors.
+using teamTotalsRecord = std::array<std::uint16_t, 4>;
+// The season record: conference wins, conference losses, nonconference
+// wins, nonconference losses, tournament wins, tournament losses, total
+// wins, total losses.
+using winLossRecord = std::array<std::uint16_t, 8>;
+
+class gameFileMgr {
+ public:
+  static constexpr std::size_t maxGames = 40;
+  static constexpr int maxGameNumber = 999;
+  static constexpr std::size_t opponentNameMax = 25;
+
+  // `directory` is the team's directory (teamFile::getDirectory), and
+  // `teamFileName` its team file's name (SLTM001.SLT). `team` gives the
+  // roster of new game files; `currentGame` is the slot of the open game,
+  // which addGame fills and the roster changes mark for re-reading. Both
+  // must outlive the manager. The lists are built at once.
+  gameFileMgr(std::string directory, std::string teamFileName, const teamFile& team,
+              std::unique_ptr<gameFile>& currentGame);
+  gameFileMgr(const gameFileMgr&) = delete;
+  gameFileMgr& operator=(const gameFileMgr&) = delete;
+
+  // The lists, still owned by the manager (rebuilt first when stale).
+  const std::vector<gameEntry>& getDFList();
+  const std::vector<scheduleItem>& getScheduleList();
+  void markListsStale() { listsStale = 1; }
+  bool isStale() const { return listsStale != 0; }
+
+  // Append the description of every scheduled game (or of the conference,
+  // nonconference or tournament games only) in schedule order. Each returns
+  // the number of scheduled games, not the number appended.
+  int getDateOpntStrings(schedList& list);
+  int getConfDOStrings(schedList& list);
+  int getNConfDOStrings(schedList& list);
+  int getTrmtDOStrings(schedList& list);
+
+  // 1 when a scheduled game has the same description (month, day,
+  // opponent and location; not year or type).
+  int gameExists(const scheduleItem& item);
+  // Creates the file of a new game under the first free number (never
+  // replacing a file) and opens it as the current game. 1, or 0 after one
+  // of the messages of a duplicate, a full schedule, no free number or a
+  // file that cannot be created.
+  int addGame(const scheduleItem& item);
+  // Deletes every game file of the team; stops at the first that cannot be
+  // deleted, after "Unable to remove game information.  Check the disk.".
+  // Returns 0, or 2 after the message. The lists are marked either way.
+  int removeGames();
+
+  void buildGameLists();
+  // Where `item` goes in the schedule: after every item on its date or before.
+  std::size_t whereToInsert(const scheduleItem& item) const;
+  // "<directory>/T001G": the game file names without their number and ".SLG".
+  std::string filePrefix() const;
+  // "<directory>/".
+  std::string dirPrefix() const;
+
+  // Roster changes carried into every game file, in list order; afterwards
+  // the open game is marked for re-reading.
+  // addPlayer: 1 when every game took the player; 0 when one failed (the
+  // games before it keep the player, the rest are not touched).
+  int addPlayer(const playerName& entry);
+  // editPlayerName: renames the player in every game (flags of `oldEntry`
+  // carried onto `newEntry`). 0, or 2 when a game could not be changed.
+  int editPlayerName(const playerName& oldEntry, playerName& newEntry);
+  // removePlayer: removes the player from every game, or marks him inactive
+  // where he has figures. 0, or 2 when a game could not be changed.
+  int removePlayer(std::string_view displayName);
+
+  // Season figures. The callers clear the totals first.
+  // getGameTotals: for the game of `description` when it has data: its
+  // opponent's name (at most 25 characters) and its player totals added
+  // into `totals` (thirds of innings carried). 1, or 0 for no such game or
+  // no data.
+  int getGameTotals(std::string_view description, std::string& opponentName, statRecord& totals);
+  // How many texts of `list` name a game of this team.
+  int getNGames(const schedList& list);
+  // Adds the opponent figures of every game of `list` that has data
+  // (no carrying of thirds); returns how many games that was.
+  int getOpntTotals(const schedList& list, opntStatRecord& totals);
+  // Appends, for each game of `list` in which the player played, his line
+  // named with the game's opponent. Returns the number of texts in `list`.
+  int getPlGSList(std::string_view displayName, const schedList& list, playerGSList& games);
+  // Adds each game of `list` in which a season record's player played into
+  // that record (incStatRec). Returns the number of texts in `list`.
+  int getSnPlStats(const schedList& list, seasonRecordList& seasons);
+  // The season scoreboard over all games: the most innings played, the
+  // games batted first, the runs per inning and totals of both sides; the
+  // team totals; the won-lost record. Returns the number of games.
+  int getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record);
+
+ private:
+  // The game file of `description`, or null when none has it.
+  const gameEntry* findGame(std::string_view description);
+  // Opens the game at `path`; null when its file cannot be read.
+  std::unique_ptr<gameFile> openGame(const std::string& path) const;
+  int appendDescriptions(schedList& list, int gameType);
+  void markCurrentGame();
+
+  std::int16_t listsStale = 1;
+  std::string directory;
+  std::string teamFileName;
+  const teamFile& team;
+  std::unique_ptr<gameFile>& currentGame;
+  std::vector<gameEntry> dfList;
+  std::vector<scheduleItem> scheduleList;
+};

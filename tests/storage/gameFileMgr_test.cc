@@ -1,0 +1,377 @@
+#include "storage/gameFileMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "inDirectory.h"
+#include "scratchDir.h"
+#include "storage/fileOps.h"
+#include "storage/messageSink.h"
+#include "storage/slTmFile.h"
+#include "storage/teamFileMgr.h"
+
+namespace {
+
+const std::string zeros40 = [] {
+  std::string s = "0";
+  for (int i = 1; i < 40; ++i) s += " 0";
+  return s;
+}();
+const std::string zeros30 = [] {
+  std::string s = "0";
+  for (int i = 1; i < 30; ++i) s += " 0";
+  return s;
+}();
+const std::string zeros53 = [] {
+  std::string s = "0";
+  for (int i = 1; i < 53; ++i) s += " 0";
+  return s;
+}();
+
+scheduleItem game(const char* date, const char* opponent, std::uint16_t location = locHome,
+                  std::uint16_t type = gameNonconference) {
+  return scheduleItem(date, opponent, location, type);
+}
+
+class GameFileMgrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeBytes(dir.file("SLTM001.SLT"),
+               "\xE0 0\r\n9 0\r\nCubs\r\n"
+               "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
+               "Baker\r\nBo\r\n1 0 7 5 9 160 1 4\r\n"
+               "Cole\r\n\r\n1 0 9 5 10 170 0 8\r\n");
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  }
+  gameFileMgr& mgr() {
+    if (!manager) manager = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, current);
+    return *manager;
+  }
+  // Writes a game file of this team directly.
+  void putGame(int number, const scheduleItem& item) {
+    writeBytes(dir.file("T001G" + threeDigits(number) + ".SLG"), gameFile::newGameText(item, team.getPlayerList()));
+  }
+  std::vector<std::string> descriptions() {
+    schedList list;
+    mgr().getDateOpntStrings(list);
+    return list.items();
+  }
+  // Adds a game and enters its score and figures through the current game.
+  void playedGame(const scheduleItem& item, std::uint16_t ours, std::uint16_t theirs) {
+    ASSERT_EQ(mgr().addGame(item), 1);
+    gameScores s{};
+    s[scoreIndex::innings] = 7;
+    s[scoreIndex::teamScore] = ours;
+    s[scoreIndex::opntScore] = theirs;
+    s[scoreIndex::teamInning1] = ours;
+    s[scoreIndex::opntInning1 + 1] = theirs;
+    ASSERT_EQ(current->setScores(s), 0);
+  }
+
+  ScratchDir dir;
+  InDirectory here{dir.path()};
+  RecordingMessageSink messages;
+  ScopedMessageSink sinkGuard{messages};
+  slTmFile team;
+  std::unique_ptr<gameFile> current;
+  std::unique_ptr<gameFileMgr> manager;
+};
+
+TEST_F(GameFileMgrTest, NamesFollowTheTeamNumber) {
+  EXPECT_EQ(mgr().filePrefix(), dir.path() + "/T001G");
+  EXPECT_EQ(mgr().dirPrefix(), dir.path() + "/");
+  gameFileMgr root("", "SLTM042.SLT", team, current);
+  EXPECT_EQ(root.filePrefix(), "/T042G");
+  gameFileMgr slashed("/data/", "SLTM117.SLT", team, current);
+  EXPECT_EQ(slashed.filePrefix(), "/data/T117G");
+}
+
+TEST_F(GameFileMgrTest, ANewGameTakesTheFirstFreeNumberAndIsOpened) {
+  putGame(1, game("4/20/26", "Late"));
+  putGame(3, game("4/1/26", "Early"));
+  ASSERT_EQ(mgr().addGame(game("4/10/26", "Middle", locAway, gameConference)), 1);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+  const std::string path = dir.file("T001G002.SLG");
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->getPath(), path);
+  EXPECT_EQ(readBytes(path), "4 10 26\r\nMiddle\r\n1 0\r\n" + zeros40 + "\r\n" + zeros30 + "\r\n" +
+                                 "Adams\r\nAl\r\n1 0 0 0 0 0 0 0\r\n" + zeros53 + "\r\n" +
+                                 "Baker\r\nBo\r\n1 0 0 0 0 0 0 0\r\n" + zeros53 + "\r\n" +
+                                 "Cole\r\n\r\n1 0 0 0 0 0 0 0\r\n" + zeros53 + "\r\n");
+  EXPECT_TRUE(mgr().isStale());
+  EXPECT_EQ(descriptions(), (std::vector<std::string>{"Apr  1  Early                        HOME",
+                                                      "Apr 10  Middle                       AWAY",
+                                                      "Apr 20  Late                         HOME"}));
+  ASSERT_EQ(mgr().getDFList().size(), 3u);
+  EXPECT_EQ(mgr().getDFList()[1], (gameEntry{"Apr 10  Middle                       AWAY", path}));
+}
+
+TEST_F(GameFileMgrTest, TheScheduleOrderUsesTheYearWindowAndKeepsScanOrderOnOneDate) {
+  putGame(1, game("4/5/26", "First scanned"));
+  putGame(2, game("4/5/26", "Second scanned"));
+  putGame(3, game("4/5/99", "In 1999"));
+  putGame(4, game("4/5/68", "In 2068"));
+  putGame(5, game("3/5/26", "In March"));
+  std::vector<std::string> opponents;
+  for (const scheduleItem& item : mgr().getScheduleList()) opponents.push_back(item.getOpponent());
+  EXPECT_EQ(opponents, (std::vector<std::string>{"In 1999", "In March", "First scanned", "Second scanned", "In 2068"}));
+}
+
+TEST_F(GameFileMgrTest, AFileWithoutAReadableScheduleItemIsNoGameButKeepsItsNumber) {
+  writeBytes(dir.file("T001G001.SLG"), "garbage");
+  writeBytes(dir.file("T001G002.SLG"), "");
+  writeBytes(dir.file("T002G003.SLG"), gameFile::newGameText(game("4/5/26", "Other team"), playerList()));
+  putGame(4, game("4/5/26", "Ours"));
+  EXPECT_EQ(descriptions(), std::vector<std::string>{"Apr  5  Ours                         HOME"});
+  ASSERT_EQ(mgr().addGame(game("4/6/26", "Next")), 1);
+  EXPECT_EQ(current->getPath(), dir.file("T001G003.SLG"));
+  EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), "garbage");
+}
+
+TEST_F(GameFileMgrTest, ADuplicateIsRefusedWhateverItsYearAndType) {
+  putGame(1, game("4/5/96", "Central", locAway, gameConference));
+  EXPECT_EQ(mgr().gameExists(game("4/5/26", "Central", locAway, gameTournament)), 1);
+  EXPECT_EQ(mgr().gameExists(game("4/5/96", "Central", locHome, gameConference)), 0);
+  EXPECT_EQ(mgr().addGame(game("4/5/97", "Central", locAway)), 0);
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0],
+            (RecordingMessageSink::Message{
+                "A game with this opponent, date, and location already exists--another cannot be added.",
+                MessageKind::information, mbOK}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G001.SLG"}));
+  EXPECT_EQ(current, nullptr);
+}
+
+TEST_F(GameFileMgrTest, TheFortyFirstGameIsRefused) {
+  for (int n = 1; n <= 40; ++n) putGame(n * 2, game(("5/" + std::to_string(n % 28 + 1) + "/" + std::to_string(n)).c_str(), "Team"));
+  EXPECT_EQ(mgr().getDFList().size(), 40u);
+  EXPECT_EQ(mgr().addGame(game("6/1/26", "One Too Many")), 0);
+  EXPECT_EQ(messages.messages(),
+            (std::vector<RecordingMessageSink::Message>{
+                {"A game cannot be added.  This team already has the maximum number of games.",
+                 MessageKind::information, mbOK}}));
+  EXPECT_EQ(fileExists(dir.file("T001G001.SLG")), false);
+}
+
+TEST_F(GameFileMgrTest, NoFreeNumberAmong999) {
+  for (int n = 1; n <= 999; ++n) writeBytes(dir.file("T001G" + threeDigits(n) + ".SLG"), "x");
+  EXPECT_EQ(mgr().addGame(game("6/1/26", "Anyone")), 0);
+  EXPECT_EQ(messages.messages(),
+            (std::vector<RecordingMessageSink::Message>{
+                {"This team contains the maximum number of games.  Remove games in order to add new ones.",
+                 MessageKind::error, mbOK}}));
+}
+
+TEST_F(GameFileMgrTest, AGameThatCannotBeCreatedLeavesNothing) {
+  mgr();
+  FailingFileOps ops;
+  ops.failAll(FileCall::write);
+  ScopedFileOps opsGuard(ops);
+  EXPECT_EQ(mgr().addGame(game("6/1/26", "Anyone")), 0);
+  EXPECT_EQ(messages.messages(),
+            (std::vector<RecordingMessageSink::Message>{
+                {"Unable to add game.  Check the disk.", MessageKind::error, mbOK}}));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+  EXPECT_EQ(current, nullptr);
+}
+
+TEST_F(GameFileMgrTest, RemoveGamesDeletesOnlyThisTeamsGames) {
+  putGame(1, game("4/1/26", "A"));
+  putGame(2, game("4/2/26", "B"));
+  putGame(3, game("4/3/26", "C"));
+  writeBytes(dir.file("T002G001.SLG"), "another team's game");
+  ASSERT_EQ(mgr().getDFList().size(), 3u);
+  {
+    FailingFileOps ops;
+    ops.failNth(FileCall::unlink, 2);
+    ScopedFileOps opsGuard(ops);
+    EXPECT_EQ(mgr().removeGames(), 2);
+  }
+  EXPECT_EQ(messages.messages(),
+            (std::vector<RecordingMessageSink::Message>{
+                {"Unable to remove game information.  Check the disk.", MessageKind::warning, mbOK}}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G002.SLG", "T001G003.SLG", "T002G001.SLG"}))
+      << "the first file went, the second failed, the third was not tried";
+  EXPECT_TRUE(mgr().isStale());
+  EXPECT_EQ(mgr().getDFList().size(), 2u);
+
+  messages.clear();
+  EXPECT_EQ(mgr().removeGames(), 0);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T002G001.SLG"}));
+  EXPECT_TRUE(mgr().getDFList().empty());
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(GameFileMgrTest, DescriptionsByGameType) {
+  putGame(1, game("4/3/26", "Tourney", locNeutral, gameTournament));
+  putGame(2, game("4/1/26", "Friendly", locHome, gameNonconference));
+  putGame(3, game("4/2/26", "Friendly Too", locAway, gameNonconference));
+  schedList all, conference, nonconference, tournament;
+  EXPECT_EQ(mgr().getDateOpntStrings(all), 3);
+  EXPECT_EQ(mgr().getConfDOStrings(conference), 3);
+  EXPECT_EQ(mgr().getNConfDOStrings(nonconference), 3);
+  EXPECT_EQ(mgr().getTrmtDOStrings(tournament), 3);
+  EXPECT_EQ(all.items(), (std::vector<std::string>{"Apr  1  Friendly                     HOME",
+                                                   "Apr  2  Friendly Too                 AWAY",
+                                                   "Apr  3  Tourney                      NEUTRAL"}));
+  EXPECT_TRUE(conference.empty());
+  EXPECT_EQ(nonconference.items(), (std::vector<std::string>{all[0], all[1]}));
+  EXPECT_EQ(tournament.items(), std::vector<std::string>{all[2]});
+  // appending keeps what the list held, duplicates included
+  mgr().getTrmtDOStrings(tournament);
+  EXPECT_EQ(tournament.items(), (std::vector<std::string>{all[2], all[2]}));
+}
+
+TEST_F(GameFileMgrTest, RosterChangesReachEveryGameAndTheOpenGameRereads) {
+  putGame(1, game("4/1/26", "A"));
+  putGame(2, game("4/2/26", "B"));
+  current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
+  ASSERT_EQ(current->getPlayerRecList()->size(), 3u);
+
+  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), 1);
+  EXPECT_EQ(current->needsRead(), 1);
+  ASSERT_NE(current->getPlayerRec(playerName("Diaz", "Ed")), nullptr) << "re-read from the changed file";
+  EXPECT_NE(readBytes(dir.file("T001G002.SLG")).find("Diaz\r\nEd\r\n1 0 0 0 0 0 0 0\r\n" + zeros53 + "\r\n"),
+            std::string::npos);
+
+  // Baker has figures in game 1
+  statRecord s{};
+  s[statSlot::hits] = 2;
+  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), 0);
+  playerName renamed("Barker", "Bo");
+  playerName oldNames("Baker", "Bo");
+  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), 0);
+  for (const char* file : {"T001G001.SLG", "T001G002.SLG"}) {
+    gameFile g(dir.file(file));
+    EXPECT_EQ(g.getPlayerRec(oldNames), nullptr) << file;
+    ASSERT_NE(g.getPlayerRec(renamed), nullptr) << file;
+  }
+  EXPECT_EQ(current->getPlayerRec(renamed)->getStats()[statSlot::hits], 2);
+
+  EXPECT_EQ(mgr().removePlayer("Barker, Bo"), 0);
+  gameFile g1(dir.file("T001G001.SLG")), g2(dir.file("T001G002.SLG"));
+  ASSERT_NE(g1.getPlayerRec(renamed), nullptr) << "kept where he has figures";
+  EXPECT_EQ(g1.getPlayerRec(renamed)->getName().active, 0);
+  EXPECT_EQ(g2.getPlayerRec(renamed), nullptr) << "deleted where he has none";
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(GameFileMgrTest, AddPlayerStopsAtTheFirstGameThatCannotBeUpdated) {
+  putGame(1, game("4/1/26", "A"));
+  putGame(2, game("4/2/26", "B"));
+  putGame(3, game("4/3/26", "C"));
+  mgr();
+  {
+    FailingFileOps ops;
+    ops.failNth(FileCall::rename, 2);
+    ScopedFileOps opsGuard(ops);
+    EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), 0);
+  }
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
+  const char* files[] = {"T001G001.SLG", "T001G002.SLG", "T001G003.SLG"};
+  const bool hasHim[] = {true, false, false};
+  for (int i = 0; i < 3; ++i) {
+    gameFile g(dir.file(files[i]));
+    EXPECT_EQ(g.getPlayerRec(playerName("Diaz", "Ed")) != nullptr, hasHim[i]) << files[i];
+  }
+}
+
+TEST_F(GameFileMgrTest, SeasonScoreboardAndRecord) {
+  playedGame(game("4/1/26", "Won", locHome, gameConference), 5, 3);
+  statRecord s{};
+  s[statSlot::hits] = 3;
+  s[statSlot::fieldingErrors] = 1;
+  s[statSlot::passedBalls] = 1;
+  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), 0);
+  opntRecord o;
+  opntStatRecord os{};
+  os[opntSlot::opHits] = 6;
+  os[opntSlot::opThrowingErrors] = 1;
+  os[opntSlot::opWildPitches] = 2;
+  o.setOpntRecord(os);
+  ASSERT_EQ(current->setOpntRec(o), 0);
+  playedGame(game("4/2/26", "Lost", locAway, gameTournament), 2, 4);
+  gameScores longer{};
+  current->getScores(longer);
+  longer[scoreIndex::innings] = 9;
+  longer[scoreIndex::battedFirst] = 1;
+  ASSERT_EQ(current->setScores(longer), 0);
+  ASSERT_EQ(mgr().addGame(game("4/3/26", "Not yet played")), 1);
+
+  gameScores scores;
+  teamTotalsRecord totals;
+  winLossRecord record;
+  scores.fill(9);
+  EXPECT_EQ(mgr().getScrRec(scores, totals, record), 3);
+  EXPECT_EQ(record, (winLossRecord{1, 0, 0, 0, 0, 1, 1, 1}));
+  EXPECT_EQ(totals, (teamTotalsRecord{3, 2, 6, 3}));
+  EXPECT_EQ(scores[scoreIndex::innings], 9) << "the most innings of any game";
+  EXPECT_EQ(scores[scoreIndex::battedFirst], 1);
+  EXPECT_EQ(scores[scoreIndex::teamInning1], 7);
+  EXPECT_EQ(scores[scoreIndex::teamScore], 7);
+  EXPECT_EQ(scores[scoreIndex::opntInning1 + 1], 7);
+  EXPECT_EQ(scores[scoreIndex::opntScore], 7);
+  EXPECT_EQ(scores[scoreIndex::teamInning1 + 5], 0);
+}
+
+TEST_F(GameFileMgrTest, SeasonFiguresOverAListOfGames) {
+  playedGame(game("4/1/26", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 5, 3);
+  statRecord s{};
+  s[statSlot::hits] = 2;
+  s[statSlot::fullInnings] = 2;
+  s[statSlot::thirdInnings] = 2;
+  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), 0);
+  s[statSlot::fullInnings] = 3;
+  ASSERT_EQ(current->setPlayerRec(playerName("Cole", ""), s), 0);
+  opntRecord o;
+  opntStatRecord os{};
+  os[opntSlot::opThirdInnings] = 2;
+  os[opntSlot::opRuns] = 3;
+  o.setOpntRecord(os);
+  ASSERT_EQ(current->setOpntRec(o), 0);
+  ASSERT_EQ(current->setOpntRec(o), 0);
+  playedGame(game("4/2/26", "Second"), 1, 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), 0);
+  ASSERT_EQ(current->setOpntRec(o), 0);
+  ASSERT_EQ(mgr().addGame(game("4/3/26", "Unplayed")), 1);
+
+  schedList list;
+  mgr().getDateOpntStrings(list);
+  list.insert("No such game");
+
+  std::string opponent;
+  statRecord totals{};
+  EXPECT_EQ(mgr().getGameTotals(list[0], opponent, totals), 1);
+  EXPECT_EQ(opponent, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+  EXPECT_EQ(totals[statSlot::hits], 4);
+  EXPECT_EQ(totals[statSlot::fullInnings], 6) << "2 2/3 and 3 2/3 make 6 1/3";
+  EXPECT_EQ(totals[statSlot::thirdInnings], 1);
+  EXPECT_EQ(mgr().getGameTotals(list[2], opponent, totals), 0) << "no data entered";
+  EXPECT_EQ(mgr().getGameTotals("No such game", opponent, totals), 0);
+
+  EXPECT_EQ(mgr().getNGames(list), 3);
+
+  opntStatRecord opntTotals{};
+  EXPECT_EQ(mgr().getOpntTotals(list, opntTotals), 2);
+  EXPECT_EQ(opntTotals[opntSlot::opThirdInnings], 4) << "thirds are not carried";
+  EXPECT_EQ(opntTotals[opntSlot::opRuns], 6);
+
+  playerGSList lines;
+  EXPECT_EQ(mgr().getPlGSList("Cole, ", list, lines), 4);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].getName(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(lines[0].getStats()[statSlot::fullInnings], 3);
+  lines.clear();
+  EXPECT_EQ(mgr().getPlGSList("Adams, Al", list, lines), 4);
+  EXPECT_EQ(lines.size(), 2u);
+
+  seasonRecordList seasons{seasonRecord("Adams, Al"), seasonRecord("Baker, Bo"), seasonRecord("Cole, ")};
+  EXPECT_EQ(mgr().getSnPlStats(list, seasons), 4);
+  EXPECT_EQ(seasons[0].games, 2);
+  EXPECT_EQ(seasons[0].getStats()[statSlot::fullInnings], 5);
+  EXPECT_EQ(seasons[0].getStats()[statSlot::thirdInnings], 4);
+  EXPECT_EQ(seasons[1].games, 0);
+  EXPECT_EQ(seasons[2].games, 1);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+}  // namespace
