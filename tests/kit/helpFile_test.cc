@@ -1,0 +1,91 @@
+#include "kit/helpFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "kit/helpCompiler.h"
+#include "kit/helpFileFormat.h"
+
+namespace {
+
+std::string sampleFile() {
+  THelpBook book;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(compileHelp({{"s.txt",
+                            ".topic 1 5\n.title Using help\nSee the {Index:69}.\nSecond line\n"
+                            ".topic 69\n.title Index\n{Using help:1} and {More:5}\n"}},
+                          book, errors));
+  return encodeHelpFile(book);
+}
+
+TEST(HelpFile, ReadsBackWhatTheCompilerWrote) {
+  THelpFile file;
+  std::istringstream in(sampleFile());
+  ASSERT_TRUE(file.read(in));
+  EXPECT_EQ(file.contexts(), (std::vector<uint16_t>{1, 5, 69}));
+  THelpTopic t = file.topic(5);
+  EXPECT_EQ(t.title, "Using help");
+  EXPECT_EQ(t.lines, (std::vector<std::string>{"See the Index.", "Second line"}));
+  EXPECT_EQ(t.refs, (std::vector<THelpCrossRef>{{0, 8, 5, 69}}));
+  EXPECT_EQ(file.topic(1), t);
+  EXPECT_EQ(file.topic(69).refs.size(), 2u);
+}
+
+TEST(HelpFile, AContextTheFileLacksGivesTheNoHelpTopic) {
+  THelpFile file;
+  ASSERT_TRUE(file.load(sampleFile()));
+  EXPECT_FALSE(file.hasTopic(2));
+  THelpTopic t = file.topic(2);
+  EXPECT_EQ(t.title, "Help");
+  EXPECT_EQ(t.lines, std::vector<std::string>{"No help is available for this item."});
+  EXPECT_TRUE(t.refs.empty());
+}
+
+TEST(HelpFile, NotAHelpFileIsRefused) {
+  for (std::string bytes : {std::string(), std::string("SLHELP1"), std::string("SLHELP2\0\0\0\0\0", 12),
+                            std::string("plain text\r\n")}) {
+    THelpFile file;
+    EXPECT_FALSE(file.load(bytes));
+    EXPECT_FALSE(file.ok());
+    EXPECT_EQ(file.topic(1), THelpFile::noHelpTopic());
+  }
+}
+
+// Every cut of a good file, and every byte of it set to 0xFF, is either
+// refused or read topic by topic without a fault; a damaged topic shows as
+// the no-help topic.
+TEST(HelpFile, TruncatedAndDamagedFilesNeverFault) {
+  const std::string good = sampleFile();
+  for (size_t n = 0; n < good.size(); ++n) {
+    THelpFile file;
+    file.load(good.substr(0, n));
+    for (uint16_t c : {1, 5, 69}) {
+      THelpTopic t = file.topic(c);
+      EXPECT_FALSE(t.title.empty());
+    }
+  }
+  for (size_t i = 0; i < good.size(); ++i) {
+    std::string bad = good;
+    bad[i] = '\xFF';
+    THelpFile file;
+    file.load(bad);
+    for (uint16_t c : file.contexts()) {
+      THelpTopic t = file.topic(c);
+      for (const THelpCrossRef& r : t.refs) {
+        ASSERT_LT(r.line, t.lines.size());
+        ASSERT_LE(r.column + r.length, t.lines[r.line].size());
+      }
+    }
+  }
+}
+
+TEST(HelpFile, AFileAboveTheSizeCapIsRefusedUnread) {
+  std::string huge = sampleFile();
+  huge.resize(THelpFile::kMaxSize + 1, '\0');
+  std::istringstream in(huge);
+  THelpFile file;
+  EXPECT_FALSE(file.read(in));
+}
+
+}  // namespace
