@@ -1,5 +1,6 @@
 #include "records/playerList.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -76,8 +77,16 @@ void playerList::read(std::istream& in) {
   while (!atEnd(in)) {
     auto entry = std::make_unique<playerNmGr>();
     if (!entry->read(in)) break;
-    insert(std::move(entry));
+    entries.push_back(std::move(entry));
   }
+  // Sorting once keeps a long hostile file from costing a move of the whole
+  // list per entry. The sort is stable and the first of equal names is the
+  // one kept, as if the entries had been inserted one by one.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const auto& a, const auto& b) { return a->sameNames(*b); }),
+                entries.end());
 }
 
 void playerList::write(std::ostream& out) const {

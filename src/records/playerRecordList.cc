@@ -1,5 +1,6 @@
 #include "records/playerRecordList.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -81,8 +82,15 @@ void playerRecordList::read(std::istream& in) {
     auto record = std::make_unique<playerRecord>();
     if (!record->read(in)) break;
     if (record->getName().getLastName().empty()) continue;
-    insert(std::move(record));
+    records.push_back(std::move(record));
   }
+  // One stable sort instead of an insertion per record; of equal names the
+  // first read is kept, as if the records had been inserted one by one.
+  std::stable_sort(records.begin(), records.end(),
+                   [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+  records.erase(std::unique(records.begin(), records.end(),
+                            [](const auto& a, const auto& b) { return a->getName().sameNames(b->getName()); }),
+                records.end());
 }
 
 void playerRecordList::write(std::ostream& out) const {

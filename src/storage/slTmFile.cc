@@ -25,11 +25,18 @@ std::string currentDirectory() {
 
 }  // namespace
 
+bool slTmFile::withinSizeLimit(std::istream& in) {
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  return size >= 0 && static_cast<std::uintmax_t>(size) <= maxFileBytes;
+}
+
 int slTmFile::openTeamFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   teamHeader header;
   playerList players;
-  if (in.is_open() && readTeamHeader(in, header)) {
+  if (in.is_open() && withinSizeLimit(in) && readTeamHeader(in, header)) {
     players.read(in);
   } else {
     showMessage(kUnableToUpdate, MessageKind::error, mbOK);

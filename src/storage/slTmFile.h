@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ class slTmFile : public teamFile {
  public:
   static constexpr std::size_t rosterMax = 40;
   static constexpr std::size_t teamNameMax = 26;
+  // A file larger than this is no team file this program wrote (40 players
+  // take a few kilobytes); it is treated as unreadable.
+  static constexpr std::uintmax_t maxFileBytes = 1 << 20;
 
   // A closed team.
   slTmFile() = default;
@@ -23,7 +27,8 @@ class slTmFile : public teamFile {
 
   // Reads `fileName` in the current directory. Returns 0, or 2 after showing
   // "Unable to update team information.  Check the disk." when the file
-  // cannot be opened or its three header lines cannot be read; the object
+  // cannot be opened, is larger than maxFileBytes or its three header lines
+  // cannot be read; the object
   // is then left as it was.
   int openTeamFile(const std::string& fileName);
   // Rewrites the team file safely. 0, or 2 after one of the two messages.
@@ -57,6 +62,7 @@ class slTmFile : public teamFile {
 
  private:
   std::string fileBytes() const;
+  static bool withinSizeLimit(std::istream& in);
 
   std::uint16_t innings = 0;
   std::uint16_t teamType = 0;

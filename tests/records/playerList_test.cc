@@ -78,6 +78,20 @@ TEST(PlayerList, ReadsLfLinesAndFilesWithoutAFinalLineEnd) {
             "Cole\r\nBo\r\n1 0 1 2 3 4 1 2\r\n");
 }
 
+TEST(PlayerList, ReadSortsAndKeepsTheFirstOfEqualNames) {
+  playerList roster;
+  std::istringstream in(
+      "Zorn\nA\n1 0 1 0 0 0 0 0\n"
+      "Able\nB\n1 0 2 0 0 0 0 0\n"
+      "Zorn\nA\n1 0 3 0 0 0 0 0\n"
+      "Able\nA\n1 0 4 0 0 0 0 0\n");
+  roster.read(in);
+  ASSERT_EQ(roster.size(), 3u) << roster;
+  EXPECT_EQ(roster[0].uniformNumber, 4);
+  EXPECT_EQ(roster[1].uniformNumber, 2);
+  EXPECT_EQ(roster[2].uniformNumber, 1) << "the first Zorn, A read is the one kept";
+}
+
 TEST(PlayerList, ReadingOverwritesWhatTheListHeld) {
   playerList roster;
   roster.insert(playerNmGr("Old", "One", 0, 0, 0, 0, 0, 0));

@@ -137,13 +137,14 @@ TEST(PlayerRecordList, ReadDropsEmptyNamesAndStopsAtARecordCutShort) {
   const std::string entry = "\n\n1 0 0 0 0 0 0 0\n";  // end of last name, empty first name, numbers
   const std::string file = "\n\n1 0 0 0 0 0 0 0\n" + zeros + "\n"  // empty last name: dropped
                            + "Able" + entry + zeros + "\n"           // whole
-                           + "Able" + entry + zeros + "\n"           // same key: not added
+                           + "Able" + entry + "1" + zeros.substr(1) + "\n"  // same key: not added
                            + "Zed" + entry + "1 2 3\n";              // cut short: dropped, ends
   playerRecordList list;
   std::istringstream in(file);
   list.read(in);
   ASSERT_EQ(list.size(), 1u) << list;
   EXPECT_EQ(list[0].getName().getLastName(), "Able");
+  EXPECT_FALSE(list[0].played()) << "the first record of a name is the one kept";
 }
 
 TEST(SeasonRecord, IncStatRecCountsGamesAndWrapsEachSlot) {

@@ -71,10 +71,13 @@ TEST_F(SlTmFileTest, ReadingThenWritingGivesTheSameBytes) {
 
 TEST_F(SlTmFileTest, AnUnreadableFileOpensNothing) {
   open();
-  for (const char* bad : {"", "\xE0 0\r\n", "\xE0\r\n7 1\r\nName\r\n", "\xE0 0\r\n7 1\r\n"}) {
+  const std::string oversized = header + std::string(slTmFile::maxFileBytes, '\n');
+  for (const std::string& bad :
+       {std::string(), std::string("\xE0 0\r\n"), std::string("\xE0\r\n7 1\r\nName\r\n"),
+        std::string("\xE0 0\r\n7 1\r\n"), oversized}) {
     writeBytes(dir.file("SLTM002.SLT"), bad);
     messages.clear();
-    EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), 2) << '"' << bad << '"';
+    EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), 2) << '"' << bad.substr(0, 40) << '"';
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Unable to update team information.  Check the disk."});
     EXPECT_EQ(team.getTeamFileName(), "SLTM001.SLT") << "the object is left as it was";
