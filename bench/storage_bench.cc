@@ -1,0 +1,110 @@
+// Storage over the largest season: 40 players and 40 games with figures in
+// every slot, generated once into a temporary directory.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "records/seasonRecord.h"
+#include "seasonGen.h"
+#include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/schedList.h"
+#include "storage/slTmFile.h"
+
+namespace {
+
+struct Season {
+  Season() {
+    char pattern[] = "/tmp/sl-bench-XXXXXX";
+    if (!mkdtemp(pattern) || makeSeason(pattern) != 0) std::abort();
+    directory = pattern;
+  }
+  ~Season() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+  std::string teamPath() const { return directory + "/" + seasonTeamFileName; }
+  std::string directory;
+};
+
+const Season& season() {
+  static Season s;
+  return s;
+}
+
+// The team opened and its game directory, as the program holds them.
+struct OpenTeam {
+  OpenTeam() {
+    if (team.openTeamFile(season().teamPath()) != 0) std::abort();
+    games = std::make_unique<gameFileMgr>(season().directory, seasonTeamFileName, team, currentGame);
+    games->getDateOpntStrings(allGames);
+  }
+  slTmFile team;
+  std::unique_ptr<gameFile> currentGame;
+  std::unique_ptr<gameFileMgr> games;
+  schedList allGames;
+};
+
+void BM_openTeam(benchmark::State& state) {
+  for (auto _ : state) {
+    slTmFile team;
+    benchmark::DoNotOptimize(team.openTeamFile(season().teamPath()));
+  }
+}
+BENCHMARK(BM_openTeam)->Unit(benchmark::kMicrosecond);
+
+void BM_getScrRec(benchmark::State& state) {
+  OpenTeam open;
+  for (auto _ : state) {
+    gameScores scores;
+    teamTotalsRecord totals;
+    winLossRecord record;
+    benchmark::DoNotOptimize(open.games->getScrRec(scores, totals, record));
+  }
+}
+BENCHMARK(BM_getScrRec)->Unit(benchmark::kMicrosecond);
+
+void BM_getSnPlStats40Players(benchmark::State& state) {
+  OpenTeam open;
+  for (auto _ : state) {
+    seasonRecordList seasons;
+    const playerList& roster = open.team.getPlayerList();
+    for (std::size_t i = 0; i < roster.size(); ++i) seasons.emplace_back(roster[i].getDisplayName());
+    benchmark::DoNotOptimize(open.games->getSnPlStats(open.allGames, seasons));
+  }
+}
+BENCHMARK(BM_getSnPlStats40Players)->Unit(benchmark::kMicrosecond);
+
+void BM_getPlGSListOnePlayer(benchmark::State& state) {
+  OpenTeam open;
+  std::string player = open.team.getPlayerList()[17].getDisplayName();
+  for (auto _ : state) {
+    playerGSList games;
+    benchmark::DoNotOptimize(open.games->getPlGSList(player, open.allGames, games));
+  }
+}
+BENCHMARK(BM_getPlGSListOnePlayer)->Unit(benchmark::kMicrosecond);
+
+// One change of a game: the whole file rewritten safely, flushed to disk.
+void BM_writeGameFile(benchmark::State& state) {
+  gameFile game(season().directory + "/" + seasonGameFileName(1));
+  gameScores scores;
+  game.getScores(scores);
+  for (auto _ : state) {
+    scores[scoreIndex::battedFirst] ^= 1;
+    if (game.setScores(scores) != 0) state.SkipWithError("write failed");
+  }
+}
+BENCHMARK(BM_writeGameFile)->Unit(benchmark::kMicrosecond);
+
+// The same image turned into its bytes, without the disk.
+void BM_gameFileText(benchmark::State& state) {
+  gameFile game(season().directory + "/" + seasonGameFileName(1));
+  for (auto _ : state) benchmark::DoNotOptimize(game.fileText());
+}
+BENCHMARK(BM_gameFileText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
