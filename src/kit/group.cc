@@ -146,12 +146,12 @@ void TGroup::handleEvent(TEvent& event) {
     std::vector<TView*> copy = children_;
     phase = phPreProcess;
     for (TView* p : copy)
-      if (p->options & ofPreProcess) deliver(p, event);
+      if (indexOf(p) >= 0 && (p->options & ofPreProcess)) deliver(p, event);
     phase = phFocused;
     deliver(current, event);
     phase = phPostProcess;
     for (TView* p : copy)
-      if (p->options & ofPostProcess) deliver(p, event);
+      if (indexOf(p) >= 0 && (p->options & ofPostProcess)) deliver(p, event);
     phase = phFocused;
   } else if (event.what & evMouse) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
