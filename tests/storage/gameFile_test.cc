@@ -267,7 +267,8 @@ TEST_F(GameFileTest, DamagedFilesAreReadAsFarAsTheyGo) {
     ASSERT_NE(game.getPlayerRecList(), nullptr);
     EXPECT_LE(game.getPlayerRecList()->size(), 3u);
   }
-  writeBytes(path(), std::string("\xE0\xff\0\0garbage 99999999999999 -7\n\n\n", 36));
+  const char garbageBytes[] = "\xE0\xff\0\0garbage 99999999999999 -7\n\n\n";
+  writeBytes(path(), std::string(garbageBytes, sizeof garbageBytes - 1));
   gameFile garbage(path());
   EXPECT_EQ(garbage.needsRead(), 0);
 }
