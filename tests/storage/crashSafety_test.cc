@@ -16,6 +16,8 @@
 #include "storage/gameFile.h"
 #include "storage/reportMgr.h"
 #include "storage/safeRewrite.h"
+#include "storage/slTmFile.h"
+#include "storage/teamHeader.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ std::string scoreLineFor(unsigned version) {
   return line;
 }
 
+std::string teamNameFor(unsigned version) { return "Team " + std::to_string(version); }
+
 std::string gameReportLineFor(unsigned version) {
   std::ostringstream out;
   gameReportFor(version).write(out);
@@ -71,6 +75,16 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
     roster.insert(playerNmGr("Player" + std::to_string(i), "First", i, 5, 10, 170, 2, 1));
   ASSERT_EQ(createExclusive(gamePath, gameFile::newGameText(scheduleItem("04/05/26", "Central", 0, 0), roster)),
             CreateResult::created);
+  const std::string teamPath = dir.file("SLTM001.SLT");
+  {
+    teamHeader header;
+    header.innings = 7;
+    header.teamName = teamNameFor(0);
+    std::ostringstream out;
+    writeTeamHeader(out, header);
+    roster.write(out);
+    ASSERT_EQ(createExclusive(teamPath, out.str()), CreateResult::created);
+  }
   {
     gameFile game(gamePath);
     ASSERT_EQ(game.setScores(scoresFor(0)), 0);
@@ -79,6 +93,7 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
   }
   const std::string gameBase = readBytes(gamePath);
   const std::string settingsBase = readBytes(dir.file("SLRPTS.RPT"));
+  const std::string teamBase = readBytes(teamPath);
 
   std::mt19937 random(20261222);
   std::uniform_int_distribution<int> delayMicros(0, 4000);
@@ -91,10 +106,15 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(pipeEnds[0]);
+      if (::chdir(dir.path().c_str()) != 0) ::_exit(1);
+      slTmFile team;
+      if (team.openTeamFile("SLTM001.SLT") != 0) ::_exit(1);
       gameFile game(gamePath);
       reportMgr settings(dir.path());
       for (unsigned v = version + 1; v < version + 100000; ++v) {
-        if (game.setScores(scoresFor(v)) != 0 || settings.setGmRpt(gameReportFor(v)) != 0) ::_exit(1);
+        if (game.setScores(scoresFor(v)) != 0 || settings.setGmRpt(gameReportFor(v)) != 0 ||
+            team.setTeamData(teamNameFor(v), 7, 0) != 0)
+          ::_exit(1);
         if (::write(pipeEnds[1], &v, sizeof v) != sizeof v) ::_exit(1);
       }
       ::_exit(0);
@@ -114,12 +134,18 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
     long settingsVersion = versionOf(readBytes(dir.file("SLRPTS.RPT")), settingsBase, 0, gameReportLineFor, last);
     ASSERT_NE(gameVersion, -1) << "game file damaged in round " << round << ", last save " << last;
     ASSERT_NE(settingsVersion, -1) << "settings file damaged in round " << round << ", last save " << last;
-    if (gameVersion != settingsVersion) ++killedMidway;
-    // Both files hold the same version again before the next round.
+    long teamVersion = versionOf(readBytes(teamPath), teamBase, 2, teamNameFor, last);
+    ASSERT_NE(teamVersion, -1) << "team file damaged in round " << round << ", last save " << last;
+    if (gameVersion != settingsVersion || gameVersion != teamVersion) ++killedMidway;
+    // All files hold the same version again before the next round.
     version = static_cast<unsigned>(gameVersion);
     if (settingsVersion != gameVersion) {
       reportMgr settings(dir.path());
       ASSERT_EQ(settings.setGmRpt(gameReportFor(version)), 0);
+    }
+    if (teamVersion != gameVersion) {
+      std::string bytes = withLine(teamBase, 2, teamNameFor(version));
+      ASSERT_EQ(safeRewrite(teamPath, bytes), RewriteResult::ok);
     }
     ASSERT_LT(version, 60000u);
   }
@@ -127,6 +153,6 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
   // Whatever temporary files the kills left are gone after the next save.
   gameFile game(gamePath);
   ASSERT_EQ(game.setScores(scoresFor(version)), 0);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLRPTS.RPT", "T001G001.SLG"}));
-  std::cout << "saves completed: " << version << ", killed between the two files: " << killedMidway << "\n";
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLRPTS.RPT", "SLTM001.SLT", "T001G001.SLG"}));
+  std::cout << "saves completed: " << version << ", killed between the files: " << killedMidway << "\n";
 }
