@@ -1,0 +1,110 @@
+#include "reports/schedReport.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "reports/reportText.h"
+#include "reports/yearText.h"
+#include "storage/slTmFile.h"
+
+namespace {
+
+enum column { numberColumn, dateColumn, opponentColumn, typeColumn, locationColumn };
+
+bool chosen(const schedOptions& o, column c) { return o[11 + c] != 0; }
+
+const char* typeWord(std::uint16_t type) {
+  switch (type) {
+    case gameConference: return "Conference       ";
+    case gameNonconference: return "Nonconference    ";
+    default: return "Tournament       ";
+  }
+}
+
+const char* locationWord(std::uint16_t location) {
+  switch (location) {
+    case locHome: return "Home   ";
+    case locAway: return "Away   ";
+    default: return "Neutral";
+  }
+}
+
+bool listed(const schedOptions& o, const scheduleItem& item) {
+  std::uint16_t type = std::min<std::uint16_t>(item.getGameType(), 2);
+  std::uint16_t location = std::min<std::uint16_t>(item.getLocation(), 2);
+  return o[3 + type] != 0 && o[6 + location] != 0;
+}
+
+}  // namespace
+
+std::size_t maxOpntNameLen(const std::vector<scheduleItem>& schedule) {
+  std::size_t longest = 8;
+  for (const scheduleItem& item : schedule) longest = std::max(longest, item.getOpponent().size());
+  return longest;
+}
+
+void writeSchedReport(std::ostream& out, const schedOptions& options, const slTmFile& team,
+                      const std::vector<scheduleItem>& schedule) {
+  if (options[9] != 0) {
+    std::string title = team.getTeamName() +
+                        (team.getTeamType() == 1 ? " Softball Schedule " : " Baseball Schedule ") +
+                        makeYearString(schedule);
+    writeChar(out, centreMargin(title.size()), ' ');
+    putText(out, title);
+    lineEnd(out);
+    lineEnd(out);
+    lineEnd(out);
+  }
+  bool number = chosen(options, numberColumn), date = chosen(options, dateColumn),
+       opponent = chosen(options, opponentColumn), type = chosen(options, typeColumn),
+       location = chosen(options, locationColumn);
+  if (!number && !date && !opponent && !type && !location) return;
+
+  std::size_t opponentWidth = maxOpntNameLen(schedule);
+  std::size_t width = 0;
+  if (number) width += 4;
+  if (date) width += 6;
+  if (opponent) width += opponentWidth;
+  if (type) width += 13;
+  if (location) width += 8;
+  if (date && (opponent || type || location)) width += 4;
+  if (opponent && (type || location)) width += 4;
+  if (type && location) width += 4;
+  std::string margin(centreMargin(width), ' ');
+
+  if (options[10] != 0) {
+    std::string heading = margin;
+    if (number) heading += "    ";
+    if (date) heading += (opponent || type || location) ? "Date      " : "Date  ";
+    if (opponent) {
+      heading += "Opponent";
+      if (type || location) heading.append(opponentWidth - 4, ' ');
+    }
+    if (type) heading += "Type             ";
+    if (location) heading += "Location   ";
+    putText(out, heading);
+    lineEnd(out);
+    putText(out, margin);
+    writeChar(out, static_cast<unsigned>(width), '-');
+    lineEnd(out);
+  }
+
+  unsigned listedGames = 0;
+  for (const scheduleItem& item : schedule) {
+    if (!listed(options, item)) continue;
+    ++listedGames;
+    std::string text = margin;
+    if (number) {
+      if (listedGames < 10) text += " ";
+      text += std::to_string(listedGames) + ") ";
+    }
+    if (date) text += item.getSDateStr() + "    ";
+    if (opponent)
+      text += item.getOpponent() + std::string(opponentWidth - item.getOpponent().size() + 4, ' ');
+    if (type) text += typeWord(item.getGameType());
+    if (location) text += locationWord(item.getLocation());
+    putText(out, text);
+    lineEnd(out);
+  }
+}

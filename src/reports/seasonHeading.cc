@@ -1,0 +1,207 @@
+#include "reports/seasonHeading.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "reports/reportText.h"
+#include "storage/teamFile.h"
+
+namespace {
+
+// Innings 4, 7, 13 and 16 open a group of three with one blank more.
+unsigned inningWidth(unsigned inning) {
+  return (inning == 4 || inning == 7 || inning == 13 || inning == 16) ? 5 : 4;
+}
+
+const char* gameSetName(std::uint16_t set) {
+  switch (set) {
+    case 0: return "  All";
+    case 1: return "  Conference";
+    case 2: return "  Nonconference";
+    case 3: return "  Tournament";
+    default: return "  Selected";
+  }
+}
+
+void centred(std::ostream& out, const std::string& text) {
+  writeChar(out, centreMargin(text.size()), ' ');
+  putText(out, text);
+  lineEnd(out);
+}
+
+void recordLine(std::ostream& out, unsigned blanks, const char* label, std::uint16_t wins,
+                std::uint16_t losses) {
+  writeChar(out, blanks, ' ');
+  putText(out, std::string(label) + countText(wins, 4) + countText(losses, 4));
+  lineEnd(out);
+}
+
+class seasonLineScore {
+ public:
+  seasonLineScore(std::ostream& out, seasonHeadingItems items, const seasonHeadingData& data)
+      : out(out), items(items), data(data) {
+    innings = std::min<unsigned>(data.scores[scoreIndex::innings], 18);
+    nameWidth = static_cast<unsigned>(std::max<std::size_t>(data.teamName.size(), 9)) + 1;
+    firstBlockEnd = items.eachInning ? std::min(innings, 9u) : 0;
+    totalsInFirst = !items.eachInning || innings <= 9;
+    unsigned width = nameWidth;
+    for (unsigned k = 1; k <= firstBlockEnd; ++k) width += inningWidth(k);
+    if (anyTotal()) width += 3;
+    if (innings <= 9 || innings >= 17) width += 4 * totalCount();
+    margin = centreMargin(width);
+  }
+
+  void write() {
+    lineEnd(out);
+    std::string header(margin + nameWidth, ' ');
+    std::string rule(margin + nameWidth, ' ');
+    for (unsigned k = 1; k <= firstBlockEnd; ++k) {
+      header += alignRight(std::to_string(k), inningWidth(k));
+      rule.append(inningWidth(k), '-');
+    }
+    if (items.eachInning && anyTotal()) header += "  ";
+    if (items.eachInning && totalsInFirst && anyTotal()) rule += "--";
+    if (totalsInFirst) {
+      header += totalTitles();
+      rule.append(4 * totalCount(), '-');
+    }
+    line(header);
+    line(rule);
+    line(row(data.teamName, scoreIndex::teamInning1, 1, firstBlockEnd, "  ", totalsInFirst,
+             data.scores[scoreIndex::teamScore], data.totals[0], data.totals[1]));
+    line(row("Opponents", scoreIndex::opntInning1, 1, firstBlockEnd, "  ", totalsInFirst,
+             data.scores[scoreIndex::opntScore], data.totals[2], data.totals[3]));
+
+    if (items.eachInning && innings >= 10) {
+      lineEnd(out);
+      std::string header2(margin + nameWidth, ' ');
+      std::string rule2(margin + nameWidth, ' ');
+      for (unsigned k = 10; k <= innings; ++k) {
+        header2 += alignRight(std::to_string(k), inningWidth(k));
+        rule2.append(inningWidth(k), '-');
+      }
+      if (anyTotal()) {
+        header2 += "   " + totalTitles();
+        rule2 += "---";
+        rule2.append(4 * totalCount(), '-');
+      }
+      line(header2);
+      line(rule2);
+      line(row(data.teamName, scoreIndex::teamInning1, 10, innings, "   ", true,
+               data.scores[scoreIndex::teamScore], data.totals[0], data.totals[1]));
+      line(row("Opponents", scoreIndex::opntInning1, 10, innings, "   ", true,
+               data.scores[scoreIndex::opntScore], data.totals[2], data.totals[3]));
+    }
+    lineEnd(out);
+  }
+
+ private:
+  bool anyTotal() const { return items.runs || items.hits || items.errors; }
+  unsigned totalCount() const { return unsigned(items.runs) + items.hits + items.errors; }
+
+  std::string totalTitles() const {
+    std::string text;
+    if (items.runs) text += "   R";
+    if (items.hits) text += "   H";
+    if (items.errors) text += "   E";
+    return text;
+  }
+
+  // `gap` follows the innings when each inning is shown.
+  std::string row(const std::string& name, std::size_t firstRun, unsigned first, unsigned last,
+                  const char* gap, bool totals, std::uint16_t runs, std::uint16_t hits,
+                  std::uint16_t errors) const {
+    std::string text(margin, ' ');
+    text += alignRight(name, nameWidth - 1) + " ";
+    for (unsigned k = first; k <= last; ++k)
+      text += countText(data.scores[firstRun + k - 1], inningWidth(k));
+    if (items.eachInning) text += gap;
+    if (totals) {
+      if (items.runs) text += countText(runs, 4);
+      if (items.hits) text += countText(hits, 4);
+      if (items.errors) text += countText(errors, 4);
+    }
+    return text;
+  }
+
+  void line(const std::string& text) {
+    putText(out, text);
+    lineEnd(out);
+  }
+
+  std::ostream& out;
+  seasonHeadingItems items;
+  const seasonHeadingData& data;
+  unsigned innings = 0;
+  unsigned nameWidth = 0;
+  unsigned firstBlockEnd = 0;
+  bool totalsInFirst = true;
+  unsigned margin = 0;
+};
+
+}  // namespace
+
+seasonHeadingData gatherSeasonHeading(const teamFile& team, gameFileMgr& games) {
+  seasonHeadingData data;
+  data.teamName = team.getTeamName();
+  games.getScrRec(data.scores, data.totals, data.record);
+  return data;
+}
+
+void writeSeasonHeading(std::ostream& out, seasonHeadingItems items, const seasonHeadingData& data) {
+  lineEnd(out);
+  if (items.teamName) centred(out, data.teamName);
+  if (items.title) {
+    lineEnd(out);
+    centred(out, std::string("Team Season Report:") + gameSetName(items.gameSet) + " Games");
+  }
+  if (items.conference || items.nonconference || items.tournament || items.season) {
+    lineEnd(out);
+    writeChar(out, 35, ' ');
+    putText(out, "Record:   W   L");
+    lineEnd(out);
+    const winLossRecord& r = data.record;
+    if (items.conference) recordLine(out, 32, "Conference", r[0], r[1]);
+    if (items.nonconference) recordLine(out, 29, "Nonconference", r[2], r[3]);
+    if (items.tournament) recordLine(out, 32, "Tournament", r[4], r[5]);
+    if (items.season) recordLine(out, 29, " Season Total", r[6], r[7]);
+  }
+  if (items.eachInning || items.runs || items.hits || items.errors)
+    seasonLineScore(out, items, data).write();
+}
+
+namespace {
+
+// `base` is the word of the team name line: 4 in the games report, 5 in
+// the players report.
+template <typename Words>
+seasonHeadingItems headingItems(const Words& o, std::size_t base) {
+  seasonHeadingItems items;
+  items.gameSet = o[3];
+  items.teamName = o[base] != 0;
+  items.title = o[base + 1] != 0;
+  items.conference = o[base + 2] != 0;
+  items.nonconference = o[base + 3] != 0;
+  items.tournament = o[base + 4] != 0;
+  items.season = o[base + 5] != 0;
+  items.eachInning = o[base + 6] != 0;
+  items.runs = o[base + 7] != 0;
+  items.hits = o[base + 8] != 0;
+  items.errors = o[base + 9] != 0;
+  return items;
+}
+
+}  // namespace
+
+seasonHeadingItems tsgHeadingItems(const tsgOptions& options) { return headingItems(options, 4); }
+seasonHeadingItems tspHeadingItems(const tspOptions& options) { return headingItems(options, 5); }
+
+void writeTSGHd(std::ostream& out, const tsgOptions& options, const teamFile& team,
+                gameFileMgr& games) {
+  writeSeasonHeading(out, tsgHeadingItems(options), gatherSeasonHeading(team, games));
+}
+
+void writeTSPHd(std::ostream& out, const tspOptions& options, const teamFile& team,
+                gameFileMgr& games) {
+  writeSeasonHeading(out, tspHeadingItems(options), gatherSeasonHeading(team, games));
+}

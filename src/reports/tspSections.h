@@ -1,0 +1,46 @@
+#pragma once
+// The three statistic sections of the team season players report: one
+// line per listed player with his figures summed over the chosen set of
+// games, then the team and opponent totals and averages, and the report's
+// abbreviation key.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "reports/seasonHeading.h"
+#include "reports/seasonLines.h"
+#include "storage/gameFileMgr.h"
+#include "storage/schedList.h"
+
+// The listed players' display names, in byte order, each once.
+using playerNameList = std::vector<std::string>;
+
+void writeTSPHitStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
+                      const playerNameList& players, gameFileMgr& games,
+                      const seasonFigures& figures);
+void writeTSPFieldStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
+                        const playerNameList& players, gameFileMgr& games,
+                        const seasonFigures& figures);
+void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
+                        const playerNameList& players, gameFileMgr& games,
+                        const seasonFigures& figures);
+
+// The Opponent Totals (word 80) and Opponent Averages (word 81) lines of
+// one block, as in the team season games report.
+void writeTSPOpHTotals(std::ostream& out, const tspOptions& options,
+                       const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
+                       std::uint16_t endColumn, std::uint16_t countedGames,
+                       std::uint16_t inningsPerGame);
+void writeTSPOpFTotals(std::ostream& out, const tspOptions& options,
+                       const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
+                       std::uint16_t endColumn, std::uint16_t countedGames,
+                       std::uint16_t inningsPerGame);
+void writeTSPOpPTotals(std::ostream& out, const tspOptions& options,
+                       const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
+                       std::uint16_t endColumn, std::uint16_t countedGames,
+                       std::uint16_t inningsPerGame);
+
+// The key in the season wording with the sections of words 15, 44 and 61.
+void writeTSPAbbrKey(std::ostream& out, const tspOptions& options);
