@@ -275,6 +275,31 @@ TEST_F(GameFileMgrTest, AddPlayerStopsAtTheFirstGameThatCannotBeUpdated) {
   }
 }
 
+TEST_F(GameFileMgrTest, AGameThatCannotBeReadIsReportedAndSkipped) {
+  playedGame(game("4/1/26", "Readable"), 5, 3);
+  putGame(2, game("4/2/26", "Gone"));
+  putGame(3, game("4/3/26", "Untouched"));
+  ASSERT_EQ(mgr().getDFList().size(), 3u);
+  current.reset();
+  // The listed file turns into something that cannot be read.
+  std::filesystem::remove(dir.file("T001G002.SLG"));
+  std::filesystem::create_directory(dir.file("T001G002.SLG"));
+
+  gameScores scores;
+  teamTotalsRecord totals;
+  winLossRecord record;
+  EXPECT_EQ(mgr().getScrRec(scores, totals, record), 3);
+  EXPECT_EQ(record, (winLossRecord{0, 0, 1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
+
+  messages.clear();
+  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), 0);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
+  EXPECT_NE(gameFile(dir.file("T001G001.SLG")).getPlayerRec(playerName("Diaz", "Ed")), nullptr);
+  EXPECT_EQ(gameFile(dir.file("T001G003.SLG")).getPlayerRec(playerName("Diaz", "Ed")), nullptr)
+      << "the games after the failed one are not touched";
+}
+
 TEST_F(GameFileMgrTest, SeasonScoreboardAndRecord) {
   playedGame(game("4/1/26", "Won", locHome, gameConference), 5, 3);
   statRecord s{};
