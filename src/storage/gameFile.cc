@@ -181,7 +181,7 @@ int gameFile::removePlayer(std::string_view displayName) {
   if (!ensureRead()) return 2;
   playerRecord* record = playerRecs->findPlayerRec(displayName);
   if (!record) return 0;
-  if (record->getName().dataEntered == 1) {
+  if (record->getName().dataEntered != 0) {
     record->getName().active = 0;
   } else {
     playerName names = record->getName();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <random>
 
 #include "storage/fileOps.h"
@@ -115,8 +116,21 @@ int removeStaleTempFiles(const std::string& directory) {
   return removed;
 }
 
-RewriteResult safeRewrite(const std::string& path, std::string_view bytes) {
+// The file a symbolic link finally names, so that the link itself stays a
+// link; any other path as it is.
+static std::string resolveLink(const std::string& path) {
+  struct ::stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string resolved = real;
+  ::free(real);
+  return resolved;
+}
+
+RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes) {
   FileOps& ops = currentFileOps();
+  const std::string path = resolveLink(linkOrPath);
   const std::string directory = directoryOf(path);
   removeStaleTempFiles(directory);
 

@@ -21,7 +21,8 @@ enum class RewriteResult {
 };
 
 // Replaces the contents of |path| by |bytes|. The file keeps its permission
-// bits (a new file gets 0666 less the umask). On any failure the file at
+// bits (a new file gets 0666 less the umask); when |path| is a symbolic link
+// the file it names is replaced and the link stays. On any failure the file at
 // |path| holds exactly what it held before (or still does not exist) and no
 // temporary file is left.
 RewriteResult safeRewrite(const std::string& path, std::string_view bytes);

@@ -56,6 +56,17 @@ TEST(SafeRewriteTest, ReplacesContentsKeepsModeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
 }
 
+TEST(SafeRewriteTest, ALinkStaysALinkToTheRewrittenFile) {
+  ScratchDir dir, elsewhere;
+  std::string real = elsewhere.file("settings.txt");
+  writeBytes(real, oldBytes);
+  ASSERT_EQ(::symlink(real.c_str(), dir.file("SLRPTS.RPT").c_str()), 0);
+  EXPECT_EQ(safeRewrite(dir.file("SLRPTS.RPT"), newBytes), RewriteResult::ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("SLRPTS.RPT")));
+  EXPECT_EQ(readBytes(real), newBytes);
+  EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"settings.txt"});
+}
+
 TEST(SafeRewriteTest, CreatesAMissingFileWithTheUsualMode) {
   ScratchDir dir;
   mode_t mask = ::umask(022);
