@@ -120,7 +120,9 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
       ::_exit(0);
     }
     ::close(pipeEnds[1]);
-    ::usleep(static_cast<useconds_t>(delayMicros(random)));
+    // Mostly within the first saves; every tenth round later, so that saves
+    // complete even on a loaded machine.
+    ::usleep(static_cast<useconds_t>(round % 10 == 9 ? 20000 : delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
