@@ -59,10 +59,31 @@ inline constexpr TKey kbAltSpace = kbSpecial + 0xAA;
 inline constexpr TKey altLetter(char c) {
   return (c >= 'a' && c <= 'z') ? kbAltA + (c - 'a') : (c >= 'A' && c <= 'Z') ? kbAltA + (c - 'A') : kbNoKey;
 }
-inline constexpr TKey kbAltB = altLetter('B'), kbAltC = altLetter('C'), kbAltE = altLetter('E'),
-                      kbAltF = altLetter('F'), kbAltG = altLetter('G'), kbAltH = altLetter('H'),
-                      kbAltP = altLetter('P'), kbAltR = altLetter('R'), kbAltT = altLetter('T'),
-                      kbAltX = altLetter('X');
+inline constexpr TKey kbAltB = altLetter('B');
+inline constexpr TKey kbAltC = altLetter('C');
+inline constexpr TKey kbAltD = altLetter('D');
+inline constexpr TKey kbAltE = altLetter('E');
+inline constexpr TKey kbAltF = altLetter('F');
+inline constexpr TKey kbAltG = altLetter('G');
+inline constexpr TKey kbAltH = altLetter('H');
+inline constexpr TKey kbAltI = altLetter('I');
+inline constexpr TKey kbAltJ = altLetter('J');
+inline constexpr TKey kbAltK = altLetter('K');
+inline constexpr TKey kbAltL = altLetter('L');
+inline constexpr TKey kbAltM = altLetter('M');
+inline constexpr TKey kbAltN = altLetter('N');
+inline constexpr TKey kbAltO = altLetter('O');
+inline constexpr TKey kbAltP = altLetter('P');
+inline constexpr TKey kbAltQ = altLetter('Q');
+inline constexpr TKey kbAltR = altLetter('R');
+inline constexpr TKey kbAltS = altLetter('S');
+inline constexpr TKey kbAltT = altLetter('T');
+inline constexpr TKey kbAltU = altLetter('U');
+inline constexpr TKey kbAltV = altLetter('V');
+inline constexpr TKey kbAltW = altLetter('W');
+inline constexpr TKey kbAltX = altLetter('X');
+inline constexpr TKey kbAltY = altLetter('Y');
+inline constexpr TKey kbAltZ = altLetter('Z');
 
 // The Alt key code of a letter or digit (kbNoKey for other characters).
 TKey getAltCode(char32_t c);

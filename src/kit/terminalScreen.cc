@@ -372,6 +372,7 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
     wint_t next = 0;
     int r2 = wget_wch(stdscr, &next);
     if (r2 == ERR || (r2 == OK && next == 27)) {
+      if (r2 == OK) unget_wch(next);  // a second Esc is a key of its own
       event = TEvent::key(kbEsc);
       return true;
     }

@@ -1,0 +1,127 @@
+#include "kit/dialog.h"
+
+#include <algorithm>
+
+TDialog::TDialog(const TRect& bounds, std::string aTitle) : TGroup(bounds), title(std::move(aTitle)) {
+  state |= sfShadow;
+  options |= ofSelectable | ofTopSelect;
+  dragMode = dmLimitAll;
+}
+
+TPalette TDialog::getPalette() const {
+  std::basic_string<uint8_t> entries;
+  for (int i = 32; i <= 63; ++i) entries += static_cast<uint8_t>(i);
+  return TPalette(entries);
+}
+
+void TDialog::draw() {
+  bool active = getState(sfActive);
+  uint8_t fill = getColor(1);
+  uint8_t frame = getColor(active ? 2 : 1);
+  uint8_t icon = getColor(3);
+  char32_t h = active ? U'═' : U'─', v = active ? U'║' : U'│';
+  TDrawBuffer b(size.x);
+  // Top row: corners, title, close icon.
+  b.moveChar(0, h, frame, size.x);
+  b.putChar(0, active ? U'╔' : U'┌');
+  b.putChar(size.x - 1, active ? U'╗' : U'┐');
+  if (!title.empty()) {
+    int room = size.x - 10;
+    std::string t = " " + title.substr(0, static_cast<size_t>(std::max(0, room))) + " ";
+    int x = std::max(6, (size.x - static_cast<int>(t.size())) / 2);
+    b.moveStr(x, t, frame);
+  }
+  if (active && size.x >= 8) {
+    b.moveChar(2, U'[', frame, 1);
+    b.moveChar(3, U'■', icon, 1);
+    b.moveChar(4, U']', frame, 1);
+  }
+  writeLine(0, 0, size.x, 1, b);
+  // Sides and interior.
+  b.moveChar(0, U' ', fill, size.x);
+  b.moveChar(0, v, frame, 1);
+  b.moveChar(size.x - 1, v, frame, 1);
+  writeLine(0, 1, size.x, size.y - 2, b);
+  // Bottom row.
+  b.moveChar(0, h, frame, size.x);
+  b.putChar(0, active ? U'╚' : U'└');
+  b.putChar(size.x - 1, active ? U'╝' : U'┘');
+  writeLine(0, size.y - 1, size.x, 1, b);
+}
+
+void TDialog::handleEvent(TEvent& event) {
+  if (event.what == evMouseDown && mouseLocal(event).y == 0) {
+    TPoint p = mouseLocal(event);
+    if (p.x >= 2 && p.x <= 4 && getState(sfActive)) {
+      // The close icon acts when the button comes up over it.
+      TEvent e = event;
+      while (mouseEvent(e, evMouseMove | evMouseAuto)) {}
+      TPoint q = mouseLocal(e);
+      clearEvent(event);
+      if (q.y == 0 && q.x >= 2 && q.x <= 4) putEvent(TEvent::command(cmCancel, this));
+      return;
+    }
+    if (!getState(sfSelected)) select();
+    if (owner) {
+      TRect limits = owner->getExtent();
+      TPoint min{16, 6}, max = owner->size;
+      dragView(event, dragMode | dmDragMove, limits, min, max);
+    }
+    clearEvent(event);
+    return;
+  }
+  TGroup::handleEvent(event);
+  switch (event.what) {
+    case evKeyDown:
+      switch (event.keyDown.keyCode) {
+        case kbEsc:
+          event = TEvent::command(cmCancel);
+          break;
+        case kbEnter:
+          clearEvent(event);
+          message(this, evBroadcast, cmDefault, nullptr);
+          return;
+        case kbTab:
+        case kbShiftTab:
+          focusNext(event.keyDown.keyCode == kbTab);
+          clearEvent(event);
+          return;
+        default:
+          return;
+      }
+      [[fallthrough]];
+    case evCommand:
+      switch (event.message.command) {
+        case cmOK:
+        case cmCancel:
+        case cmYes:
+        case cmNo:
+          if (getState(sfModal)) {
+            endModal(event.message.command);
+            clearEvent(event);
+          }
+          break;
+        case cmClose:
+          if (getState(sfModal)) {
+            endModal(cmCancel);
+            clearEvent(event);
+          }
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TDialog::setState(uint16_t aState, bool enable) {
+  TGroup::setState(aState, enable);
+  if (aState & sfSelected) setState(sfActive, enable);
+}
+
+bool TDialog::valid(uint16_t command) {
+  if (command == cmCancel) return true;
+  return TGroup::valid(command);
+}

@@ -1,0 +1,149 @@
+#include "kit/inputLine.h"
+
+#include <algorithm>
+
+TInputLine::TInputLine(const TRect& bounds, int aMaxLen) : TView(bounds), maxLen(std::max(0, aMaxLen)) {
+  state |= sfCursorVis;
+  options |= ofSelectable | ofFirstClick;
+}
+
+void TInputLine::draw() {
+  uint8_t color = getColor(getState(sfFocused) ? 2 : 1);
+  TDrawBuffer b(size.x);
+  b.moveChar(0, U' ', color, size.x);
+  int room = std::max(0, size.x - 2);
+  int len = static_cast<int>(data.size());
+  if (firstPos < len) b.moveStr(1, std::string_view(data).substr(static_cast<size_t>(firstPos)), color, room);
+  if (getState(sfFocused) && hasSelection()) {
+    int l = std::max(selStart - firstPos, 0);
+    int r = std::min(selEnd - firstPos, room);
+    for (int i = l; i < r; ++i) b.putAttribute(i + 1, getColor(3));
+  }
+  if (firstPos > 0) b.moveChar(0, U'◄', getColor(4), 1);
+  if (len - firstPos > room) b.moveChar(size.x - 1, U'►', getColor(4), 1);
+  writeLine(0, 0, size.x, size.y, b);
+  setCursor(curPos - firstPos + 1, 0);
+}
+
+void TInputLine::adjustFirst() {
+  int room = std::max(1, size.x - 2);
+  int len = static_cast<int>(data.size());
+  curPos = std::clamp(curPos, 0, len);
+  if (curPos < firstPos) firstPos = curPos;
+  if (curPos - firstPos >= room) firstPos = curPos - room + 1;
+  // Show as much text as fits once the cursor moves back from the end.
+  firstPos = std::clamp(firstPos, 0, std::max(0, len));
+}
+
+void TInputLine::selectAll(bool enable) {
+  selStart = 0;
+  selEnd = enable ? static_cast<int>(data.size()) : 0;
+  curPos = selEnd;
+  firstPos = 0;
+  adjustFirst();
+  setCursor(curPos - firstPos + 1, 0);
+  drawView();
+}
+
+void TInputLine::setText(std::string t) {
+  if (static_cast<int>(t.size()) > maxLen) t.resize(static_cast<size_t>(maxLen));
+  data = std::move(t);
+  selectAll(true);
+}
+
+void TInputLine::getData(TDataRecord& record) { record.addText(data); }
+
+void TInputLine::setData(TDataReader& record) { setText(record.nextText()); }
+
+void TInputLine::setState(uint16_t aState, bool enable) {
+  TView::setState(aState, enable);
+  if (aState & sfFocused) selectAll(enable);
+}
+
+void TInputLine::deleteSelection() {
+  if (!hasSelection()) return;
+  data.erase(static_cast<size_t>(selStart), static_cast<size_t>(selEnd - selStart));
+  curPos = selStart;
+  selStart = selEnd = 0;
+}
+
+int TInputLine::mouseDelta(const TEvent& event) const {
+  int x = mouseLocal(event).x;
+  if (x <= 0) return -1;
+  if (x >= size.x - 1) return 1;
+  return 0;
+}
+
+void TInputLine::handleEvent(TEvent& event) {
+  TView::handleEvent(event);
+  if (!getState(sfSelected)) return;
+  int len = static_cast<int>(data.size());
+  switch (event.what) {
+    case evMouseDown: {
+      if (event.mouse.doubleClick) {
+        selectAll(true);
+        clearEvent(event);
+        return;
+      }
+      auto posAt = [&](const TEvent& e) {
+        return std::clamp(firstPos + mouseLocal(e).x - 1, 0, static_cast<int>(data.size()));
+      };
+      int anchor = posAt(event);
+      curPos = anchor;
+      selStart = selEnd = 0;
+      drawView();
+      TEvent e = event;
+      while (mouseEvent(e, evMouseMove | evMouseAuto)) {
+        if (e.what == evMouseAuto) {
+          int d = mouseDelta(e);
+          firstPos = std::clamp(firstPos + d, 0, std::max(0, static_cast<int>(data.size()) - 1));
+        }
+        curPos = posAt(e);
+        selStart = std::min(anchor, curPos);
+        selEnd = std::max(anchor, curPos);
+        adjustFirst();
+        drawView();
+      }
+      clearEvent(event);
+      break;
+    }
+    case evKeyDown: {
+      TKey k = event.keyDown.keyCode;
+      bool keepSelection = false;
+      switch (k) {
+        case kbLeft: curPos = (hasSelection() ? selStart : curPos - 1); break;
+        case kbRight: curPos = (hasSelection() ? selEnd : curPos + 1); break;
+        case kbHome: curPos = 0; break;
+        case kbEnd: curPos = len; break;
+        case kbBack:
+          if (hasSelection()) deleteSelection();
+          else if (curPos > 0) data.erase(static_cast<size_t>(--curPos), 1);
+          break;
+        case kbDel:
+          if (hasSelection()) deleteSelection();
+          else if (curPos < len) data.erase(static_cast<size_t>(curPos), 1);
+          break;
+        case kbIns:
+          setState(sfCursorIns, !getState(sfCursorIns));
+          keepSelection = true;
+          break;
+        default:
+          if (!isCharKey(k)) return;
+          deleteSelection();
+          if (getState(sfCursorIns) && curPos < static_cast<int>(data.size())) {
+            data[static_cast<size_t>(curPos++)] = static_cast<char>(k);
+          } else if (static_cast<int>(data.size()) < maxLen) {
+            data.insert(static_cast<size_t>(curPos++), 1, static_cast<char>(k));
+          }
+          break;
+      }
+      if (!keepSelection) selStart = selEnd = 0;
+      adjustFirst();
+      drawView();
+      clearEvent(event);
+      break;
+    }
+    default:
+      break;
+  }
+}
