@@ -16,11 +16,15 @@ const char* const kErrorUpdating = "Error updating team information.  Check the 
 const char* const kRosterFull =
     "A player cannot be added.  This team already has the maximum number of players.";
 
-std::string currentDirectory() {
+// The working directory without a trailing '/' ("" for the root); false
+// when it cannot be told (it was removed, say), so that a team is never
+// written to a directory it was not read from.
+bool currentDirectory(std::string& dir) {
   std::error_code error;
-  std::string dir = std::filesystem::current_path(error).string();
+  dir = std::filesystem::current_path(error).string();
+  if (error || dir.empty()) return false;
   while (!dir.empty() && dir.back() == '/') dir.pop_back();
-  return dir;
+  return true;
 }
 
 }  // namespace
@@ -36,7 +40,8 @@ int slTmFile::openTeamFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   teamHeader header;
   playerList players;
-  if (in.is_open() && withinSizeLimit(in) && readTeamHeader(in, header)) {
+  std::string dir;
+  if (in.is_open() && withinSizeLimit(in) && readTeamHeader(in, header) && currentDirectory(dir)) {
     players.read(in);
   } else {
     showMessage(kUnableToUpdate, MessageKind::error, mbOK);
@@ -49,7 +54,7 @@ int slTmFile::openTeamFile(const std::string& name) {
   teamName = header.teamName;
   roster = std::move(players);
   fileName = name;
-  directory = currentDirectory();
+  directory = dir;
   return 0;
 }
 
