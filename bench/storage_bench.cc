@@ -56,6 +56,19 @@ void BM_openTeam(benchmark::State& state) {
 }
 BENCHMARK(BM_openTeam)->Unit(benchmark::kMicrosecond);
 
+// Selecting a team as the program does: its file, then its game directory
+// (the schedule items of all 40 games read and placed in date order).
+void BM_openTeamAndGameDirectory(benchmark::State& state) {
+  for (auto _ : state) {
+    slTmFile team;
+    std::unique_ptr<gameFile> currentGame;
+    team.openTeamFile(season().teamPath());
+    gameFileMgr games(season().directory, seasonTeamFileName, team, currentGame);
+    benchmark::DoNotOptimize(games.getScheduleList().size());
+  }
+}
+BENCHMARK(BM_openTeamAndGameDirectory)->Unit(benchmark::kMicrosecond);
+
 void BM_getScrRec(benchmark::State& state) {
   OpenTeam open;
   for (auto _ : state) {
@@ -107,4 +120,14 @@ void BM_gameFileText(benchmark::State& state) {
 }
 BENCHMARK(BM_gameFileText)->Unit(benchmark::kMicrosecond);
 
+}  // namespace
+
+namespace {
+// Reading one game file's bytes into the image, without the disk.
+void BM_gameFileParse(benchmark::State& state) {
+  gameFile game(season().directory + "/" + seasonGameFileName(1));
+  std::string text = game.fileText();
+  for (auto _ : state) game.readFromText(text);
+}
+BENCHMARK(BM_gameFileParse)->Unit(benchmark::kMicrosecond);
 }  // namespace
