@@ -30,12 +30,17 @@ bool readLine(std::istream& in, std::string& text, std::size_t maxChars) {
 
 namespace {
 
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
 bool readNumber(std::istream& in, std::uint16_t& value) {
-  std::istream::sentry ok(in, false);  // skips white space
-  if (!ok) return false;
+  if (!in.good()) {
+    in.setstate(std::ios::failbit);
+    return false;
+  }
   std::streambuf* buf = in.rdbuf();
   const int eof = std::char_traits<char>::eof();
   int c = buf->sgetc();
+  while (isBlank(c)) c = buf->snextc();
   bool negative = false;
   if (c == '-' || c == '+') {
     negative = c == '-';
