@@ -37,7 +37,7 @@ void writeOpponent(std::ostream& out, const tsgOptions& options, statSection sec
 }
 
 void writeSection(std::ostream& out, const tsgOptions& options, statSection section,
-                  const schedList& gameSet, gameFileMgr& games, const seasonFigures& figures) {
+                  const tsgSeasonData& data, const seasonFigures& figures) {
   statTable table;
   table.section = section;
   table.widths = columnWidths::season;
@@ -48,57 +48,87 @@ void writeSection(std::ostream& out, const tsgOptions& options, statSection sect
 
   bool anyClosing = options[kTeamTotals] || options[kTeamAverages] || options[kOpponentTotals] ||
                     options[kOpponentAverages];
-  table.header = !gameSet.empty() || anyClosing;
-  table.ruleAfterBody = !gameSet.empty();
+  table.header = !data.setEmpty || anyClosing;
+  table.ruleAfterBody = !data.setEmpty;
   table.closingRule = anyClosing;
 
   lineStyle gameStyle = seasonLineStyle(figures, inningsForm::gameLine);
   statRecord season{};
-  unsigned counted = 0;
-  for (const std::string& description : gameSet) {
-    statRecord totals{};
-    std::string opponent;
-    if (!games.getGameTotals(description, opponent, totals)) continue;
-    table.body.push_back({lineLabel(opponent), totals, gameStyle});
-    addSlots(season, totals);
-    ++counted;
+  for (const tsgSeasonData::gameLine& game : data.games) {
+    table.body.push_back({lineLabel(game.opponent), game.totals, gameStyle});
+    addSlots(season, game.totals);
   }
-  addTeamClosing(table, season, counted, options[kTeamTotals] != 0,
-                 options[kTeamAverages] != 0, figures);
+  addTeamClosing(table, season, static_cast<unsigned>(data.games.size()),
+                 options[kTeamTotals] != 0, options[kTeamAverages] != 0, figures);
 
   if (options[kOpponentTotals] || options[kOpponentAverages]) {
-    opntStatRecord opponentTotals{};
-    std::uint16_t opponentGames =
-        static_cast<std::uint16_t>(games.getOpntTotals(gameSet, opponentTotals));
     std::size_t base = firstWordOf(section);
     auto writer = section == statSection::hitting    ? writeTSGOpHTotals
                   : section == statSection::fielding ? writeTSGOpFTotals
                                                      : writeTSGOpPTotals;
-    table.moreClosing = [&options, &figures, writer, opponentTotals, opponentGames, base](
-                            std::ostream& o, const columnBlock& block) {
-      writer(o, options, opponentTotals, static_cast<std::uint16_t>(base + block.first),
-             static_cast<std::uint16_t>(base + block.end), opponentGames, figures.inningsPerGame);
+    table.moreClosing = [&options, &figures, &data, writer, base](std::ostream& o,
+                                                                  const columnBlock& block) {
+      writer(o, options, data.opponentTotals, static_cast<std::uint16_t>(base + block.first),
+             static_cast<std::uint16_t>(base + block.end), data.opponentGames,
+             figures.inningsPerGame);
     };
   }
   writeStatTable(out, table);
 }
 
+bool wantsOpponents(const tsgOptions& options) {
+  return options[kOpponentTotals] != 0 || options[kOpponentAverages] != 0;
+}
+
 }  // namespace
+
+tsgSeasonData gatherTSGData(const schedList& gameSet, gameFileMgr& games, bool withOpponents) {
+  tsgSeasonData data;
+  data.setEmpty = gameSet.empty();
+  for (const std::string& description : gameSet) {
+    tsgSeasonData::gameLine line;
+    if (games.getGameTotals(description, line.opponent, line.totals))
+      data.games.push_back(std::move(line));
+  }
+  if (withOpponents)
+    data.opponentGames =
+        static_cast<std::uint16_t>(games.getOpntTotals(gameSet, data.opponentTotals));
+  return data;
+}
+
+void writeTSGHitStats(std::ostream& out, const tsgOptions& options, const tsgSeasonData& data,
+                      const seasonFigures& figures) {
+  writeSection(out, options, statSection::hitting, data, figures);
+}
+
+void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const tsgSeasonData& data,
+                        const seasonFigures& figures) {
+  writeSection(out, options, statSection::fielding, data, figures);
+}
+
+void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const tsgSeasonData& data,
+                        const seasonFigures& figures) {
+  writeSection(out, options, statSection::pitching, data, figures);
+}
 
 void writeTSGHitStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                       gameFileMgr& games, const seasonFigures& figures) {
-  writeSection(out, options, statSection::hitting, gameSet, games, figures);
+  writeTSGHitStats(out, options, gatherTSGData(gameSet, games, wantsOpponents(options)), figures);
 }
 
 void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                         gameFileMgr& games, const seasonFigures& figures) {
-  writeSection(out, options, statSection::fielding, gameSet, games, figures);
+  writeTSGFieldStats(out, options, gatherTSGData(gameSet, games, wantsOpponents(options)),
+                     figures);
 }
 
 void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                         gameFileMgr& games, const seasonFigures& figures) {
-  writeSection(out, options, statSection::pitching, gameSet, games, figures);
+  writeTSGPitchStats(out, options, gatherTSGData(gameSet, games, wantsOpponents(options)),
+                     figures);
 }
+
+bool wantsTSGOpponents(const tsgOptions& options) { return wantsOpponents(options); }
 
 void writeTSGOpHTotals(std::ostream& out, const tsgOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,

@@ -5,18 +5,48 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "reports/seasonHeading.h"
 #include "reports/seasonLines.h"
 #include "storage/gameFileMgr.h"
 #include "storage/schedList.h"
 
+// What the sections show, read from the game files once for all three:
+// each counted game's opponent and totals (thirds carried), and the
+// opponents' totals over the counted games.
+struct tsgSeasonData {
+  struct gameLine {
+    std::string opponent;
+    statRecord totals{};
+  };
+  std::vector<gameLine> games;  // the counted games of the set, in set order
+  bool setEmpty = true;
+  opntStatRecord opponentTotals{};
+  std::uint16_t opponentGames = 0;
+};
+
+// `withOpponents`: read the opponents' totals as well (words 79 and 80).
+tsgSeasonData gatherTSGData(const schedList& gameSet, gameFileMgr& games, bool withOpponents);
+
+void writeTSGHitStats(std::ostream& out, const tsgOptions& options, const tsgSeasonData& data,
+                      const seasonFigures& figures);
+void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const tsgSeasonData& data,
+                        const seasonFigures& figures);
+void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const tsgSeasonData& data,
+                        const seasonFigures& figures);
+
+// The same, reading the game files of `gameSet` first.
 void writeTSGHitStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                       gameFileMgr& games, const seasonFigures& figures);
 void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                         gameFileMgr& games, const seasonFigures& figures);
 void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                         gameFileMgr& games, const seasonFigures& figures);
+
+// Whether the opponent lines are asked for (words 79 and 80).
+bool wantsTSGOpponents(const tsgOptions& options);
 
 // The Opponent Totals (word 79) and Opponent Averages (word 80) lines of
 // one block: the ticked columns with word numbers from `firstColumn` up to

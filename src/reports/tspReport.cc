@@ -7,8 +7,11 @@ void writeTSPReport(std::ostream& out, const tspOptions& options, const slTmFile
                     const ratingWeights& weights) {
   seasonFigures figures{team.getInnings(), weights};
   writeTSPHd(out, options, team, games);
-  if (options[15] != 0) writeTSPHitStats(out, options, gameSet, players, games, figures);
-  if (options[44] != 0) writeTSPFieldStats(out, options, gameSet, players, games, figures);
-  if (options[61] != 0) writeTSPPitchStats(out, options, gameSet, players, games, figures);
+  bool anySection = options[15] != 0 || options[44] != 0 || options[61] != 0;
+  tspSeasonData data;
+  if (anySection) data = gatherTSPData(gameSet, players, games, wantsTSPOpponents(options));
+  if (options[15] != 0) writeTSPHitStats(out, options, data, figures);
+  if (options[44] != 0) writeTSPFieldStats(out, options, data, figures);
+  if (options[61] != 0) writeTSPPitchStats(out, options, data, figures);
   if (options[82] != 0) writeTSPAbbrKey(out, options);
 }

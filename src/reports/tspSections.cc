@@ -36,8 +36,7 @@ void writeOpponent(std::ostream& out, const tspOptions& options, statSection sec
 }
 
 void writeSection(std::ostream& out, const tspOptions& options, statSection section,
-                  const schedList& gameSet, const playerNameList& players, gameFileMgr& games,
-                  const seasonFigures& figures) {
+                  const tspSeasonData& data, const seasonFigures& figures) {
   statTable table;
   table.section = section;
   table.widths = columnWidths::season;
@@ -48,37 +47,30 @@ void writeSection(std::ostream& out, const tspOptions& options, statSection sect
 
   bool anyClosing = options[kTeamTotals] || options[kTeamAverages] || options[kOpponentTotals] ||
                     options[kOpponentAverages];
-  table.header = !players.empty() || anyClosing;
-  table.ruleAfterBody = !players.empty();
+  table.header = !data.players.empty() || anyClosing;
+  table.ruleAfterBody = !data.players.empty();
   table.closingRule = anyClosing;
-
-  seasonRecordList seasons;
-  seasons.reserve(players.size());
-  for (const std::string& name : players) seasons.emplace_back(name);
-  unsigned setGames = static_cast<unsigned>(games.getSnPlStats(gameSet, seasons));
 
   lineStyle playerStyle = seasonLineStyle(figures, inningsForm::totalsLine);
   statRecord team{};
-  for (const seasonRecord& season : seasons) {
+  for (const seasonRecord& season : data.players) {
     table.body.push_back(
         {lineLabel(season.getName()), withCarriedThirds(season.getStats()), playerStyle});
     addSlots(team, season.getStats());
   }
-  addTeamClosing(table, team, setGames, options[kTeamTotals] != 0, options[kTeamAverages] != 0,
-                 figures);
+  addTeamClosing(table, team, data.setGames, options[kTeamTotals] != 0,
+                 options[kTeamAverages] != 0, figures);
 
   if (options[kOpponentTotals] || options[kOpponentAverages]) {
-    opntStatRecord opponentTotals{};
-    std::uint16_t opponentGames =
-        static_cast<std::uint16_t>(games.getOpntTotals(gameSet, opponentTotals));
     std::size_t base = firstWordOf(section);
     auto writer = section == statSection::hitting    ? writeTSPOpHTotals
                   : section == statSection::fielding ? writeTSPOpFTotals
                                                      : writeTSPOpPTotals;
-    table.moreClosing = [&options, &figures, writer, opponentTotals, opponentGames, base](
-                            std::ostream& o, const columnBlock& block) {
-      writer(o, options, opponentTotals, static_cast<std::uint16_t>(base + block.first),
-             static_cast<std::uint16_t>(base + block.end), opponentGames, figures.inningsPerGame);
+    table.moreClosing = [&options, &figures, &data, writer, base](std::ostream& o,
+                                                                  const columnBlock& block) {
+      writer(o, options, data.opponentTotals, static_cast<std::uint16_t>(base + block.first),
+             static_cast<std::uint16_t>(base + block.end), data.opponentGames,
+             figures.inningsPerGame);
     };
   }
   writeStatTable(out, table);
@@ -86,22 +78,56 @@ void writeSection(std::ostream& out, const tspOptions& options, statSection sect
 
 }  // namespace
 
+tspSeasonData gatherTSPData(const schedList& gameSet, const playerNameList& players,
+                            gameFileMgr& games, bool withOpponents) {
+  tspSeasonData data;
+  data.players.reserve(players.size());
+  for (const std::string& name : players) data.players.emplace_back(name);
+  data.setGames = static_cast<std::uint16_t>(games.getSnPlStats(gameSet, data.players));
+  if (withOpponents)
+    data.opponentGames =
+        static_cast<std::uint16_t>(games.getOpntTotals(gameSet, data.opponentTotals));
+  return data;
+}
+
+bool wantsTSPOpponents(const tspOptions& options) {
+  return options[kOpponentTotals] != 0 || options[kOpponentAverages] != 0;
+}
+
+void writeTSPHitStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
+                      const seasonFigures& figures) {
+  writeSection(out, options, statSection::hitting, data, figures);
+}
+
+void writeTSPFieldStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
+                        const seasonFigures& figures) {
+  writeSection(out, options, statSection::fielding, data, figures);
+}
+
+void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
+                        const seasonFigures& figures) {
+  writeSection(out, options, statSection::pitching, data, figures);
+}
+
 void writeTSPHitStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
                       const playerNameList& players, gameFileMgr& games,
                       const seasonFigures& figures) {
-  writeSection(out, options, statSection::hitting, gameSet, players, games, figures);
+  writeTSPHitStats(out, options,
+                   gatherTSPData(gameSet, players, games, wantsTSPOpponents(options)), figures);
 }
 
 void writeTSPFieldStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
                         const playerNameList& players, gameFileMgr& games,
                         const seasonFigures& figures) {
-  writeSection(out, options, statSection::fielding, gameSet, players, games, figures);
+  writeTSPFieldStats(out, options,
+                     gatherTSPData(gameSet, players, games, wantsTSPOpponents(options)), figures);
 }
 
 void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
                         const playerNameList& players, gameFileMgr& games,
                         const seasonFigures& figures) {
-  writeSection(out, options, statSection::pitching, gameSet, players, games, figures);
+  writeTSPPitchStats(out, options,
+                     gatherTSPData(gameSet, players, games, wantsTSPOpponents(options)), figures);
 }
 
 void writeTSPOpHTotals(std::ostream& out, const tspOptions& options,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "records/seasonRecord.h"
 #include "reports/seasonHeading.h"
 #include "reports/seasonLines.h"
 #include "storage/gameFileMgr.h"
@@ -17,6 +18,29 @@
 // The listed players' display names, in byte order, each once.
 using playerNameList = std::vector<std::string>;
 
+// What the sections show, read from the game files once for all three:
+// each listed player's sums over the set, the number of games in the set,
+// and the opponents' totals over its counted games.
+struct tspSeasonData {
+  seasonRecordList players;  // in list order
+  std::uint16_t setGames = 0;
+  opntStatRecord opponentTotals{};
+  std::uint16_t opponentGames = 0;
+};
+
+tspSeasonData gatherTSPData(const schedList& gameSet, const playerNameList& players,
+                            gameFileMgr& games, bool withOpponents);
+// Whether the opponent lines are asked for (words 80 and 81).
+bool wantsTSPOpponents(const tspOptions& options);
+
+void writeTSPHitStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
+                      const seasonFigures& figures);
+void writeTSPFieldStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
+                        const seasonFigures& figures);
+void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
+                        const seasonFigures& figures);
+
+// The same, reading the game files of `gameSet` first.
 void writeTSPHitStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
                       const playerNameList& players, gameFileMgr& games,
                       const seasonFigures& figures);

@@ -1,0 +1,272 @@
+#include "reports/batchReport.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "reports/gameSet.h"
+#include "reports/psReport.h"
+#include "reports/rosterReport.h"
+#include "reports/schedReport.h"
+#include "reports/teamGameReport.h"
+#include "reports/tsgReport.h"
+#include "reports/tspReport.h"
+#include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
+#include "storage/reportMgr.h"
+#include "storage/slTmFile.h"
+#include "storage/teamFileMgr.h"
+
+namespace {
+
+const char* const kNoGames = "There are no games entered for this team.";
+const char* const kNoPlayers = "There are no players entered for this team.";
+const char* const kNoGameStats = "There are no stats entered for this game.";
+const char* const kNobodyPlayed = "No player data is entered for this game.";
+const char* const kNoPlayerStats = "There are no stats entered for this player.";
+const char* const kNoStatsInSet =
+    "For the games selected, there are no stats entered for this player.";
+
+// Storage messages of a batch run go to the error stream; a question is
+// answered with its most cautious button, as nobody is there to answer.
+class streamMessageSink : public MessageSink {
+ public:
+  explicit streamMessageSink(std::ostream& err) : err(err) {}
+  unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override {
+    err << text << '\n';
+    if (kind == MessageKind::error) failed = true;
+    if (buttons & mbCancel) return answerCancel;
+    if (buttons & mbNo) return answerNo;
+    return answerOK;
+  }
+  bool failed = false;
+
+ private:
+  std::ostream& err;
+};
+
+enum class reportKind { roster, schedule, game, seasonGames, seasonPlayers, playerSeason };
+
+struct batchArguments {
+  reportKind kind = reportKind::roster;
+  std::string team;
+  std::optional<std::string> game;
+  std::optional<std::string> player;
+};
+
+std::optional<reportKind> kindOf(const std::string& word) {
+  if (word == "roster") return reportKind::roster;
+  if (word == "schedule") return reportKind::schedule;
+  if (word == "game") return reportKind::game;
+  if (word == "season-games") return reportKind::seasonGames;
+  if (word == "season-players") return reportKind::seasonPlayers;
+  if (word == "player-season") return reportKind::playerSeason;
+  return std::nullopt;
+}
+
+// The parsed arguments, or the sentence that says what is wrong.
+std::optional<batchArguments> parseArguments(const std::vector<std::string>& args,
+                                             std::string& problem) {
+  batchArguments parsed;
+  if (args.empty()) {
+    problem = "Name the report to write.";
+    return std::nullopt;
+  }
+  std::optional<reportKind> kind = kindOf(args[0]);
+  if (!kind) {
+    problem = "There is no report called \"" + args[0] + "\".";
+    return std::nullopt;
+  }
+  parsed.kind = *kind;
+  std::optional<std::string> team;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    std::optional<std::string>* slot = nullptr;
+    if (flag == "--team") slot = &team;
+    if (flag == "--game" && parsed.kind == reportKind::game) slot = &parsed.game;
+    if (flag == "--player" && parsed.kind == reportKind::playerSeason) slot = &parsed.player;
+    if (slot == nullptr) {
+      problem = "The " + args[0] + " report does not take \"" + flag + "\".";
+      return std::nullopt;
+    }
+    if (slot->has_value()) {
+      problem = flag + " is given twice.";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      problem = flag + " needs a value.";
+      return std::nullopt;
+    }
+    *slot = args[++i];
+  }
+  if (!team) {
+    problem = "Name the team with --team.";
+    return std::nullopt;
+  }
+  parsed.team = *team;
+  if (parsed.kind == reportKind::game && !parsed.game) {
+    problem = "Name the game with --game N (its place in the schedule).";
+    return std::nullopt;
+  }
+  if (parsed.kind == reportKind::playerSeason && !parsed.player) {
+    problem = "Name the player with --player \"Last, First\".";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+// N of --game: a whole number from 1 on, or 0 when it is not one.
+std::size_t gameNumber(const std::string& text) {
+  if (text.empty() || text.size() > 3) return 0;
+  std::size_t number = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return number;
+}
+
+class batchRun {
+ public:
+  batchRun(const batchArguments& args, std::ostream& text, std::ostream& err)
+      : args(args), text(text), err(err) {}
+
+  // 0 when the report was written to `text`.
+  int run() {
+    const std::vector<teamEntry>& entries = teams.nameFileList();
+    const teamEntry* entry = nullptr;
+    for (const teamEntry& candidate : entries)
+      if (candidate.name == args.team) {
+        entry = &candidate;
+        break;
+      }
+    if (entry == nullptr) return refuse("There is no team named \"" + args.team + "\" here.");
+    if (team.openTeamFile(entry->fileName) != 0) return 1;
+    games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team,
+                                          currentGame);
+    switch (args.kind) {
+      case reportKind::roster: return roster();
+      case reportKind::schedule: return schedule();
+      case reportKind::game: return teamGame();
+      case reportKind::seasonGames: return seasonGames();
+      case reportKind::seasonPlayers: return seasonPlayers();
+      case reportKind::playerSeason: return playerSeason();
+    }
+    return 1;
+  }
+
+ private:
+  int refuse(const std::string& sentence) {
+    err << sentence << '\n';
+    return 1;
+  }
+
+  ratingWeights weights() const { return settings.getRteRec().values(); }
+
+  int roster() {
+    if (team.getPlayerList().size() == 0) return refuse(kNoPlayers);
+    writeRosterReport(text, settings.getRosterRpt().values(), team, games->getScheduleList());
+    return 0;
+  }
+
+  int schedule() {
+    if (games->getScheduleList().empty()) return refuse(kNoGames);
+    writeSchedReport(text, settings.getSchedRpt().values(), team, games->getScheduleList());
+    return 0;
+  }
+
+  int teamGame() {
+    const std::vector<scheduleItem>& scheduled = games->getScheduleList();
+    if (scheduled.empty()) return refuse(kNoGames);
+    std::size_t number = gameNumber(*args.game);
+    if (number == 0 || number > scheduled.size())
+      return refuse("There is no game " + *args.game + " in the schedule; it has " +
+                    std::to_string(scheduled.size()) + ".");
+    std::string description = scheduled[number - 1].getDateOpntStr();
+    std::string path;
+    for (const gameEntry& entry : games->getDFList())
+      if (entry.description == description) {
+        path = entry.path;
+        break;
+      }
+    gameFile game(path);
+    if (game.needsRead()) return 1;
+    if (!game.dataEntered()) return refuse(kNoGameStats);
+    const tgOptions& options = settings.getGmRpt().values();
+    playerRecordList players = teamGamePlayers(game, options[3]);
+    if (options[3] == 1 && players.empty()) return refuse(kNobodyPlayed);
+    writeTGReport(text, options, team, game, *games, players, weights());
+    return 0;
+  }
+
+  int seasonGames() {
+    if (games->getScheduleList().empty()) return refuse(kNoGames);
+    const tsgOptions& options = settings.getTSGRpt().values();
+    schedList set;
+    fillGameSet(*games, options[3], set);
+    writeTSGReport(text, options, team, *games, set, weights());
+    return 0;
+  }
+
+  int seasonPlayers() {
+    if (games->getScheduleList().empty()) return refuse(kNoGames);
+    const tspOptions& options = settings.getTSRpt().values();
+    schedList set;
+    fillGameSet(*games, options[3], set);
+    playerNameList players;
+    team.getPlayerNames(players);
+    writeTSPReport(text, options, team, *games, set, players, weights());
+    return 0;
+  }
+
+  int playerSeason() {
+    if (team.getPlayerList().size() == 0) return refuse(kNoPlayers);
+    const playerNmGr* player = team.getPlayer(*args.player);
+    if (player == nullptr || player->getDisplayName() != *args.player)
+      return refuse("There is no player named \"" + *args.player + "\" on the roster.");
+    if (player->dataEntered == 0) return refuse(kNoPlayerStats);
+    const psOptions& options = settings.getPSRpt().values();
+    schedList set;
+    fillGameSet(*games, options[3], set);
+    playerGSList lines;
+    games->getPlGSList(player->getDisplayName(), set, lines);
+    if (lines.empty()) return refuse(kNoStatsInSet);
+    writePSReport(text, options, team.getTeamName(), player->getDisplayName(), lines,
+                  seasonFigures{team.getInnings(), weights()});
+    return 0;
+  }
+
+  const batchArguments& args;
+  std::ostream& text;
+  std::ostream& err;
+  reportMgr settings;
+  slTmFile team;
+  teamFileMgr teams{team};
+  std::unique_ptr<gameFile> currentGame;
+  std::unique_ptr<gameFileMgr> games;
+};
+
+}  // namespace
+
+std::string batchReportUsage() {
+  return "usage: scoreloft report roster|schedule|game|season-games|season-players|"
+         "player-season --team NAME [--game N] [--player \"Last, First\"]";
+}
+
+int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string problem;
+  std::optional<batchArguments> parsed = parseArguments(args, problem);
+  if (!parsed) {
+    err << problem << '\n' << batchReportUsage() << '\n';
+    return 1;
+  }
+  streamMessageSink sink(err);
+  ScopedMessageSink guard(sink);
+  std::ostringstream text;
+  int status = batchRun(*parsed, text, err).run();
+  if (status != 0 || sink.failed) return 1;
+  out << text.str();
+  return 0;
+}
