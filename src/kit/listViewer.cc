@@ -1,0 +1,187 @@
+#include "kit/listViewer.h"
+
+#include <algorithm>
+
+#include "kit/group.h"
+#include "kit/program.h"
+
+bool TListViewer::showMarkers = false;
+
+TListViewer::TListViewer(const TRect& bounds, int aNumCols, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
+    : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar), numCols(std::max(1, aNumCols)) {
+  options |= ofSelectable | ofFirstClick;
+  eventMask |= evBroadcast | evMouseMove | evMouseAuto;
+  if (vScrollBar) vScrollBar->setParams(0, 0, 0, std::max(1, size.y * numCols - 1), 1);
+}
+
+std::string TListViewer::getText(int, int) const { return ""; }
+
+bool TListViewer::markersShown() const {
+  return showMarkers || (TProgram::application && TProgram::application->screenMode() == smMono);
+}
+
+void TListViewer::setRange(int aRange) {
+  range = std::max(0, aRange);
+  if (focused >= range) focused = std::max(0, range - 1);
+  if (topItem > focused) topItem = focused;
+  updating_ = true;
+  if (vScrollBar) vScrollBar->setParams(focused, 0, std::max(0, range - 1), std::max(1, perPage() - 1), 1);
+  updating_ = false;
+  drawView();
+}
+
+void TListViewer::focusItem(int item) {
+  focused = item;
+  updating_ = true;
+  if (vScrollBar) vScrollBar->setValue(item);
+  updating_ = false;
+  if (item < topItem) {
+    topItem = numCols == 1 ? item : item - item % size.y;
+  } else if (item >= topItem + perPage()) {
+    topItem = numCols == 1 ? item - size.y + 1 : item - item % size.y - size.y * (numCols - 1);
+  }
+  if (topItem < 0) topItem = 0;
+  drawView();
+}
+
+void TListViewer::focusItemNum(int item) {
+  if (range <= 0) return;
+  focusItem(std::clamp(item, 0, range - 1));
+}
+
+void TListViewer::selectItem(int) {
+  if (owner) message(owner, evBroadcast, cmListItemSelected, this);
+}
+
+int TListViewer::itemAt(TPoint p) const {
+  if (!getExtent().contains(p)) return -1;
+  int col = p.x / colWidth();
+  int item = topItem + col * size.y + p.y;
+  return item < range ? item : -1;
+}
+
+void TListViewer::draw() {
+  bool active = getState(sfSelected) && getState(sfActive);
+  uint8_t normal = getColor(active ? 1 : 2);
+  uint8_t focusedColor = getColor(3);
+  uint8_t selectedColor = getColor(4);
+  uint8_t divider = getColor(5);
+  bool markers = markersShown();
+  int indent = hScrollBar ? hScrollBar->value : 0;
+  int cw = colWidth();
+  TDrawBuffer b(size.x);
+  for (int row = 0; row < size.y; ++row) {
+    for (int col = 0; col < numCols; ++col) {
+      int item = col * size.y + row + topItem;
+      int x = col * cw;
+      uint8_t color = normal;
+      char32_t left = U' ', right = U' ';
+      if (item < range) {
+        if (active && item == focused) {
+          color = focusedColor;
+          left = U'►';
+          right = U'◄';
+        } else if (isSelected(item)) {
+          color = selectedColor;
+          left = U'»';
+          right = U'«';
+        }
+      }
+      b.moveChar(x, U' ', color, cw);
+      if (item < range) {
+        std::string text = getText(item, cw + indent);
+        text = indent < static_cast<int>(text.size()) ? text.substr(static_cast<size_t>(indent)) : "";
+        b.moveStr(x + 1, text, color, cw - 2);
+        if (markers) {
+          b.putChar(x, left);
+          b.putChar(x + cw - 2, right);
+        }
+      } else if (item == 0 && col == 0) {
+        b.moveStr(x + 1, "<empty>", getColor(1), cw - 2);
+      }
+      b.moveChar(x + cw - 1, U'│', divider, 1);
+    }
+    writeLine(0, row, size.x, 1, b);
+  }
+}
+
+void TListViewer::trackMouse(TEvent& event) {
+  TEvent e = event;
+  bool dbl = event.mouse.doubleClick;
+  int first = itemAt(mouseLocal(e));
+  if (first >= 0) focusItem(first);
+  for (;;) {
+    bool down = mouseEvent(e, evMouseMove | evMouseAuto);
+    if (!down) break;
+    TPoint p = mouseLocal(e);
+    int item = itemAt(p);
+    if (item >= 0) {
+      if (item != focused) focusItem(item);
+    } else if (range > 0) {
+      if (p.y < 0) focusItemNum(focused - 1);
+      else if (p.y >= size.y) focusItemNum(focused + 1);
+      else if (numCols > 1 && p.x < 0) focusItemNum(focused - size.y);
+      else if (numCols > 1 && p.x >= size.x) focusItemNum(focused + size.y);
+    }
+  }
+  if (dbl && first >= 0 && first == focused) selectItem(focused);
+}
+
+void TListViewer::handleEvent(TEvent& event) {
+  TView::handleEvent(event);
+  if (event.what == evMouseDown) {
+    trackMouse(event);
+    clearEvent(event);
+    return;
+  }
+  if (event.what == evKeyDown) {
+    int item = focused;
+    switch (event.keyDown.keyCode) {
+      case U' ':
+        if (range > 0) selectItem(focused);
+        clearEvent(event);
+        return;
+      case kbUp: item = focused - 1; break;
+      case kbDown: item = focused + 1; break;
+      case kbRight:
+        if (numCols <= 1) return;
+        item = focused + size.y;
+        break;
+      case kbLeft:
+        if (numCols <= 1) return;
+        item = focused - size.y;
+        break;
+      case kbPgDn: item = focused + perPage(); break;
+      case kbPgUp: item = focused - perPage(); break;
+      case kbHome: item = topItem; break;
+      case kbEnd: item = topItem + perPage() - 1; break;
+      case kbCtrlPgDn: item = range - 1; break;
+      case kbCtrlPgUp: item = 0; break;
+      default: return;
+    }
+    focusItemNum(item);
+    clearEvent(event);
+    return;
+  }
+  if (event.what == evBroadcast) {
+    void* from = event.message.infoPtr;
+    if (!from || (from != vScrollBar && from != hScrollBar)) return;
+    if (event.message.command == cmScrollBarClicked && (options & ofSelectable)) {
+      focus();
+    } else if (event.message.command == cmScrollBarChanged && !updating_) {
+      if (from == vScrollBar) focusItemNum(vScrollBar->value);
+      else drawView();
+    }
+  }
+}
+
+void TListViewer::changeBounds(const TRect& bounds) {
+  TView::changeBounds(bounds);
+  if (vScrollBar) vScrollBar->setStep(std::max(1, perPage() - 1), 1);
+  if (range > 0) focusItem(focused);
+}
+
+void TListViewer::setState(uint16_t aState, bool enable) {
+  TView::setState(aState, enable);
+  if (aState & (sfSelected | sfActive)) drawView();
+}
