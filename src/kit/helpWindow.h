@@ -1,0 +1,29 @@
+#pragma once
+// THelpWindow: a window holding a help file and a THelpViewer on one of its
+// topics, with a vertical and a horizontal scroll bar that take the
+// scrolling keys; Esc closes it. The frame shows the topic's title. It owns
+// the help file: destroying the window lets go of it. Run it modally
+// (execView); keeping a second one from opening is the caller's part.
+//
+// Palette: the eight help entries that follow the application's standard
+// ones (frame passive, frame active, frame icons, scroll bar page, scroll
+// bar icons, text, cross reference, selected cross reference).
+
+#include "kit/helpViewer.h"
+#include "kit/window.h"
+
+class THelpWindow : public TWindow {
+ public:
+  // A 50 x 18 window, centred in its owner, on `context` of `file`.
+  THelpWindow(THelpFile file, uint16_t context);
+
+  void handleEvent(TEvent& event) override;
+  TPalette getPalette() const override;
+  std::string getTitle(int maxSize) const override;
+
+  THelpViewer* viewer() const { return viewer_; }
+
+ private:
+  THelpFile file_;
+  THelpViewer* viewer_ = nullptr;
+};

@@ -1,0 +1,126 @@
+// The help window: a topic with its title and highlighted cross references,
+// Tab and Shift-Tab between them, Enter and clicks following one, scrolling,
+// the no-help topic, and Esc closing the window.
+
+#include "kit/helpWindow.h"
+
+#include "kit/helpCompiler.h"
+#include "kit/helpFileFormat.h"
+#include "kitFixture.h"
+
+namespace {
+
+THelpFile sampleHelp() {
+  std::string index = ".topic 69\n.title Help Index\nTeams: {Select:11}, {Add:15}\nHelp: {Using help:1}\n";
+  for (int i = 0; i < 30; ++i) index += "line " + std::to_string(i) + "\n";
+  index += "Last: {Select again:11}\n";
+  THelpBook book;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(compileHelp({{"s.txt", index + ".topic 1\n.title Using help\nPress F1.\n"
+                                             ".topic 11\n.title Team | Select...\nPick a team.\n"
+                                             ".topic 15\n.title Team | Add...\nAdd a team.\n"}},
+                          book, errors));
+  THelpFile file;
+  EXPECT_TRUE(file.load(encodeHelpFile(book)));
+  return file;
+}
+
+// The 50 x 18 window is centred on the 80 x 23 desktop: screen (15,3)-(65,21);
+// its text starts at screen (16,4).
+struct HelpTest : KitTest {
+  THelpWindow w{sampleHelp(), 69};
+  THelpViewer* v = w.viewer();
+  std::vector<std::string> text(int rows) const { return this->rows(16, 4, 48, 3 + rows); }
+};
+
+TEST_F(HelpTest, ShowsTheTopicInTheHelpColours) {
+  std::vector<std::string> seen;
+  screen.pushCheck([&] {
+    seen = rows(15, 3, 50, 5);
+    EXPECT_EQ(screen.attrAt(16, 4), 0x30);  // text
+    EXPECT_EQ(screen.attrAt(23, 4), 0x1E);  // selected reference "Select"
+    EXPECT_EQ(screen.attrAt(31, 4), 0x3E);  // other reference "Add"
+    EXPECT_EQ(screen.attrAt(15, 3), 0x3F);  // active frame
+    EXPECT_EQ(screen.attrAt(64, 4), 0x13);  // scroll bar
+  });
+  app.deskTop->execView(&w);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "╔═[■]══════════════ Help Index ══════════════[↑]═╗",
+                      "║Teams: Select, Add                              ▲",
+                      "║Help: Using help                                ■",
+                  }));
+}
+
+TEST_F(HelpTest, TabAndShiftTabWalkTheReferencesAndEnterFollows) {
+  struct Step {
+    TKey key;
+    int selected;
+    int top;
+  } steps[] = {{kbTab, 1, 0}, {kbTab, 2, 0}, {kbTab, 3, 17}, {kbTab, 0, 0}, {kbShiftTab, 3, 17},
+               {kbShiftTab, 2, 1}, {kbShiftTab, 1, 0}};
+  for (const Step& s : steps) {
+    screen.pushKey(s.key);
+    screen.pushCheck([&, s] {
+      EXPECT_EQ(v->selected(), s.selected) << keyName(s.key);
+      EXPECT_EQ(v->delta.y, s.top) << keyName(s.key);
+    });
+  }
+  screen.pushKey(kbEnter);  // "Add"
+  std::vector<std::string> seen;
+  screen.pushCheck([&] { seen = rows(15, 3, 50, 5); });
+  app.deskTop->execView(&w);
+  EXPECT_EQ(v->context(), 15);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "╔═[■]════════════ Team | Add... ═════════════[↑]═╗",
+                      "║Add a team.                                     ▲",
+                      "║                                                ■",
+                  }));
+}
+
+TEST_F(HelpTest, ScrollKeysStopAtTheEndOfTheTopic) {
+  // 33 lines in a 16-row interior: the last top line is 17.
+  screen.pushKeys({kbDown, kbDown});
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 2); });
+  screen.pushKeys({kbPgDn, kbPgDn, kbPgDn});
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 17); });
+  screen.pushCheck([&] { EXPECT_EQ(text(16).back(), std::string("Last: Select again") + std::string(30, ' ')); });
+  screen.pushKey(kbCtrlPgUp);
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 0); });
+  screen.pushKeys({kbCtrlPgDn, kbUp});
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 16); });
+  app.deskTop->execView(&w);
+}
+
+TEST_F(HelpTest, AClickOnAReferenceFollowsIt) {
+  screen.pushClick(18, 5);  // "Help:" is plain text
+  screen.pushCheck([&] { EXPECT_EQ(v->context(), 69); });
+  screen.pushClick(25, 5);  // "Using help"
+  app.deskTop->execView(&w);
+  EXPECT_EQ(v->context(), 1);
+  EXPECT_EQ(v->topic().lines, std::vector<std::string>{"Press F1."});
+}
+
+TEST_F(HelpTest, AMissingContextShowsTheNoHelpTopic) {
+  THelpWindow missing(sampleHelp(), 42);
+  std::vector<std::string> seen;
+  screen.pushKeys({kbTab, kbEnter});  // no references: nothing happens
+  screen.pushCheck([&] { seen = rows(15, 3, 50, 5); });
+  app.deskTop->execView(&missing);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "╔═[■]═════════════════ Help ═════════════════[↑]═╗",
+                      "║No help is available for this item.             ▲",
+                      "║                                                ■",
+                  }));
+  EXPECT_EQ(missing.viewer()->selected(), -1);
+}
+
+TEST_F(HelpTest, EscAndTheCloseIconEndTheModalWindow) {
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(app.deskTop->execView(&w), cmCancel);
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+  screen.pushClick(18, 3);
+  EXPECT_EQ(app.deskTop->execView(&w), cmCancel);
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+}  // namespace
