@@ -1,0 +1,39 @@
+#pragma once
+// SelListBox: a list box in which several items can be marked. Ins toggles
+// the mark of the focused item, Del clears it, and releasing the mouse
+// button over an item focuses it and toggles its mark (a double click then
+// also selects the item, as in any list). Marked items are drawn in the
+// list's selected colour. The marks are read with getSelData after the
+// dialog has closed.
+
+#include <array>
+#include <cstdint>
+
+#include "kit/listBox.h"
+
+class SelListBox : public TListBox {
+ public:
+  // Room for this many marks; a list never shows more than 40 items.
+  static constexpr int kMaxItems = 50;
+
+  // `aCount` is the number of items of the list given later (at most kMaxItems).
+  SelListBox(const TRect& bounds, int aNumCols, TScrollBar* aVScrollBar, uint16_t aCount);
+
+  bool isSelected(int item) const override;
+  void toggleSelected(int item);
+  void clearSelected(int item);
+  // Copies the `count` marks, in item order, to dst[0..count-1] (1 marked, 0 not).
+  void getSelData(uint16_t* dst) const;
+
+  void handleEvent(TEvent& event) override;
+
+  uint16_t count;
+
+ private:
+  bool inRange(int item) const { return item >= 0 && item < count; }
+  // Follows the mouse while the button is down, as the list viewer does;
+  // returns the item under the mouse where it was released, or -1.
+  int trackMouse(TEvent& event);
+
+  std::array<uint16_t, kMaxItems> selected{};
+};
