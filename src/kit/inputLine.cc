@@ -111,8 +111,8 @@ void TInputLine::handleEvent(TEvent& event) {
       TKey k = event.keyDown.keyCode;
       bool keepSelection = false;
       switch (k) {
-        case kbLeft: curPos = (hasSelection() ? selStart : curPos - 1); break;
-        case kbRight: curPos = (hasSelection() ? selEnd : curPos + 1); break;
+        case kbLeft: --curPos; break;
+        case kbRight: ++curPos; break;
         case kbHome: curPos = 0; break;
         case kbEnd: curPos = len; break;
         case kbBack:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct KitTest : ::testing::Test {
   }
   // Captures rows when the application reads this point of the queue.
   void snapshot(std::vector<std::string>& out, int x0, int y0, int w, int y1) {
-    screen.pushCheck([this, &out, x0, y0, w, y1] { out = rows(x0, y0, w, y1); });
+    screen.pushCheck([this, &out, x0, y0, w, y1] {
+      out = rows(x0, y0, w, y1);
+      if (std::getenv("KIT_SHOW"))  // while writing a test: print what is there
+        for (const auto& r : out) std::cerr << '"' << r << "\",\n";
+    });
   }
 };

@@ -1,0 +1,219 @@
+// The menu bar, its boxes and the status line: hot letters, F10, arrows,
+// Enter and Esc, greyed commands, shortcut keys, clicks, help contexts and
+// status definitions by help-context range.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/application.h"
+#include "kit/deskTop.h"
+#include "kit/dialog.h"
+#include "kit/memoryScreen.h"
+#include "kit/menuBar.h"
+#include "kit/statusLine.h"
+
+namespace {
+
+enum : uint16_t { cmSelect = 200, cmEdit = 201, cmAdd = 202, cmRemove = 203, cmIndex = 225 };
+
+TMenuBar* makeMenuBar(TRect r) {
+  r.b.y = r.a.y + 1;
+  TMenu team;
+  team.item("~S~elect...", cmSelect, kbNoKey, 11, "  ")
+      .item("~E~dit...", cmEdit, kbNoKey, 13, "  ")
+      .separator()
+      .item("~A~dd...", cmAdd, kbNoKey, 15, "  ")
+      .item("~R~emove...", cmRemove, kbNoKey, 17, "  ")
+      .separator()
+      .item("E~x~it", cmQuit, kbAltX, 21, "Alt-X");
+  TMenu help;
+  help.item("~I~ndex...", cmIndex, kbNoKey, 1);
+  TMenu bar;
+  bar.subMenu("~T~eam    ", std::move(team)).subMenu("~H~elp", std::move(help));
+  return new TMenuBar(r, std::move(bar));
+}
+
+TStatusLine* makeStatusLine(TRect r) {
+  r.a.y = r.b.y - 1;
+  return new TStatusLine(
+      r, {TStatusDef(0, 99, {TStatusItem("", kbF10, cmMenu), TStatusItem("~F1~ Help", kbF1, cmHelp),
+                             TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit)}),
+          TStatusDef(100, 0xFFFF, {TStatusItem("~F2~ Add", kbF2, cmAdd), TStatusItem("~Esc~ Cancel", kbEsc, cmCancel)})});
+}
+
+// Records the commands that reach the application and the help context at
+// each help request.
+class Recorder : public TApplication {
+ public:
+  explicit Recorder(TScreen& s) : TApplication(s, TProgramHooks{&makeStatusLine, &makeMenuBar, nullptr}) {}
+  void getEvent(TEvent& e) override {
+    TApplication::getEvent(e);
+    if (e.what == evCommand && e.message.command == cmHelp) {
+      helpAt.push_back(getHelpCtx());
+      clearEvent(e);
+    }
+  }
+  void handleEvent(TEvent& e) override {
+    TApplication::handleEvent(e);
+    if (e.what == evCommand && e.message.command >= 200) {
+      commands.push_back(e.message.command);
+      clearEvent(e);
+    }
+  }
+  std::vector<uint16_t> commands;
+  std::vector<uint16_t> helpAt;
+};
+
+struct MenuTest : ::testing::Test {
+  TMemoryScreen screen;
+  Recorder app{screen};
+  std::vector<std::string> shot(int x, int y0, int w, int y1) const {
+    std::vector<std::string> out;
+    for (int y = y0; y <= y1; ++y) out.push_back(screen.text(x, y, w));
+    return out;
+  }
+};
+
+TEST_F(MenuTest, AltLetterOpensABoxWithHotLettersHotKeyColumnSeparatorsAndGreyedItems) {
+  app.disableCommand(cmEdit);
+  std::vector<std::string> box;
+  TScreenBuffer cells;
+  screen.pushKey(kbAltT);
+  screen.pushCheck([&] {
+    box = shot(0, 0, 26, 10);
+    cells = screen.cells();
+  });
+  screen.pushKey(kbEsc);
+  screen.pushKey(kbEsc);
+  screen.pushCommand(cmQuit);
+  app.run();
+  EXPECT_EQ(box, (std::vector<std::string>{
+                     "  Team      Help          ",
+                     "▒┌───────────────────┐▒▒▒▒",
+                     "▒│ Select...         │▒▒▒▒",
+                     "▒│ Edit...           │▒▒▒▒",
+                     "▒├───────────────────┤▒▒▒▒",
+                     "▒│ Add...            │▒▒▒▒",
+                     "▒│ Remove...         │▒▒▒▒",
+                     "▒├───────────────────┤▒▒▒▒",
+                     "▒│ Exit        Alt-X │▒▒▒▒",
+                     "▒└───────────────────┘▒▒▒▒",
+                     "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"}));
+  EXPECT_EQ(cells.at(0, 0).attr, 0x70);  // light grey bar
+  EXPECT_EQ(cells.at(2, 0).attr, 0x24);  // open menu: black on green, red hot letter
+  EXPECT_EQ(cells.at(3, 0).attr, 0x20);
+  EXPECT_EQ(cells.at(12, 0).attr, 0x74);  // red hot letter of a closed menu
+  EXPECT_EQ(cells.at(3, 2).attr, 0x24);  // highlighted first item
+  EXPECT_EQ(cells.at(4, 2).attr, 0x20);
+  EXPECT_EQ(cells.at(3, 3).attr, 0x78);  // greyed item, hot letter greyed too
+  EXPECT_EQ(cells.at(3, 5).attr, 0x74);
+  EXPECT_EQ(cells.at(4, 5).attr, 0x70);
+  EXPECT_EQ(cells.at(22, 3).attr, 0x08);  // the box's shadow
+  EXPECT_TRUE(app.commands.empty());
+}
+
+TEST_F(MenuTest, ArrowsEnterAndHotLettersChooseEnabledCommandsOnly) {
+  app.disableCommand(cmEdit);
+  screen.pushKey(kbAltT);
+  screen.pushKeys({kbDown, kbEnter});  // Edit is grey: Enter does nothing
+  screen.pushKeys({kbDown, kbEnter});  // the separator is skipped: Add
+  screen.pushKey(kbAltT);
+  screen.pushKey('r');                 // the hot letter inside the box
+  screen.pushKey(kbAltT);
+  screen.pushKey('e');                 // a greyed item's letter does nothing
+  screen.pushKey(kbEsc);
+  screen.pushKey(kbEsc);
+  screen.pushKeys({kbF10, kbRight, kbLeft, kbEnter, kbUp, kbEnter});  // F10 enters the bar; Up wraps to Exit
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+  app.run();
+  EXPECT_EQ(app.commands, (std::vector<uint16_t>{cmAdd, cmRemove}));
+  EXPECT_EQ(screen.exhaustedReads(), 0);  // Exit ended the run
+}
+
+TEST_F(MenuTest, RightAndLeftMoveBetweenBoxesAndEscClosesStepByStep) {
+  std::vector<std::string> rows;
+  screen.pushKeys({kbAltT, kbRight});
+  screen.pushCheck([&] { rows = shot(0, 0, 30, 3); });
+  screen.pushKey(kbEsc);  // closes the box, the bar stays
+  bool barStillActive = false;
+  screen.pushCheck([&] { barStillActive = app.menuBar->current == 1; });
+  screen.pushKey(kbEsc);
+  screen.pushCheck([&] { barStillActive = barStillActive && app.menuBar->current == -1; });
+  screen.pushCommand(cmQuit);
+  app.run();
+  EXPECT_EQ(rows, (std::vector<std::string>{"  Team      Help              ",
+                                            "▒▒▒▒▒▒▒▒▒▒▒┌──────────┐▒▒▒▒▒▒▒",
+                                            "▒▒▒▒▒▒▒▒▒▒▒│ Index... │▒▒▒▒▒▒▒",
+                                            "▒▒▒▒▒▒▒▒▒▒▒└──────────┘▒▒▒▒▒▒▒"}));
+  EXPECT_TRUE(barStillActive);
+}
+
+TEST_F(MenuTest, F1InAnOpenMenuUsesTheHighlightedItemsContext) {
+  app.helpCtx = 69;
+  screen.pushKeys({kbAltT, kbDown, kbDown, kbDown, kbF1, kbEsc, kbEsc, kbF1});
+  screen.pushCommand(cmQuit);
+  app.run();
+  EXPECT_EQ(app.helpAt, (std::vector<uint16_t>{17, 69}));
+}
+
+TEST_F(MenuTest, ShortcutKeysAndClicks) {
+  screen.pushClick(3, 0);   // opens Team
+  screen.pushClick(5, 5);   // Add...
+  screen.pushMouse(evMouseDown, 12, 0);  // press on Help, drag into its box, release on Index
+  screen.pushMouse(evMouseMove, 13, 2);
+  screen.pushMouse(evMouseUp, 13, 2);
+  screen.pushClick(3, 0);
+  screen.pushClick(60, 12);  // outside: closes everything
+  screen.pushKey(kbAltX);    // Exit's key
+  app.run();
+  EXPECT_EQ(app.commands, (std::vector<uint16_t>{cmAdd, cmIndex}));
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+TEST_F(MenuTest, StatusLineShowsItemsOfTheContextRangeAndSendsTheirCommands) {
+  std::vector<std::string> plain, inDialog;
+  uint8_t hot = 0, text = 0;
+  screen.pushCheck([&] {
+    plain = shot(0, 24, 30, 24);
+    hot = screen.attrAt(1, 24);
+    text = screen.attrAt(4, 24);
+  });
+  screen.pushKey(kbF2);     // not bound in this context
+  screen.pushClick(3, 24);  // F1 Help
+  screen.pushCheck([&] {
+    TDialog d(TRect(10, 5, 40, 12), "Context");
+    d.helpCtx = 100;
+    screen.pushCheck([&] { inDialog = shot(0, 24, 30, 24); });
+    screen.pushKey(kbF2);             // now it is: F2 sends Add to the dialog, which ignores it
+    screen.pushClick(14, 24);         // "Esc Cancel" ends it
+    EXPECT_EQ(app.deskTop->execView(&d), cmCancel);
+    screen.pushKey(kbAltX);
+  });
+  app.run();
+  EXPECT_EQ(plain, (std::vector<std::string>{" F1 Help  Alt-X Exit          "}));
+  EXPECT_EQ(inDialog, (std::vector<std::string>{" F2 Add  Esc Cancel           "}));
+  EXPECT_EQ(hot, 0x74);
+  EXPECT_EQ(text, 0x70);
+  EXPECT_EQ(app.helpAt, (std::vector<uint16_t>{0}));
+  EXPECT_TRUE(app.commands.empty());
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+TEST_F(MenuTest, DisabledCommandsAreGreyedAndIgnoredEverywhere) {
+  app.disableCommand(cmQuit);
+  app.disableCommand(cmAdd);
+  uint8_t exitAttr = 0;
+  screen.pushCheck([&] { exitAttr = screen.attrAt(11, 24); });
+  screen.pushKey(kbAltX);        // the status line ignores it
+  screen.pushCommand(cmAdd);     // a disabled command that arrives anyway
+  screen.pushCheck([&] { app.enableCommand(cmQuit); });
+  screen.pushKey(kbAltX);
+  app.run();
+  EXPECT_EQ(exitAttr, 0x78);
+  EXPECT_TRUE(app.commands.empty());
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+}  // namespace
