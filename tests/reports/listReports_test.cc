@@ -1,0 +1,149 @@
+// The roster and schedule reports over the Eagles' season, their year text
+// and their option conversions.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "eaglesSeason.h"
+#include "goldenText.h"
+#include "reports/listOptionData.h"
+#include "reports/rosterReport.h"
+#include "reports/schedReport.h"
+#include "reports/yearText.h"
+#include "storage/reportRecords.h"
+
+namespace {
+
+class ListReports : public ::testing::Test {
+ protected:
+  void SetUp() override { buildEaglesSeason(f); }
+  std::string roster(const rosterOptions& options) {
+    std::ostringstream out;
+    writeRosterReport(out, options, f.team, f.games->getScheduleList());
+    return out.str();
+  }
+  std::string schedule(const schedOptions& options) {
+    std::ostringstream out;
+    writeSchedReport(out, options, f.team, f.games->getScheduleList());
+    return out.str();
+  }
+  reportFixture f;
+};
+
+TEST_F(ListReports, RosterWithTheDefaultOptions) {
+  EXPECT_EQ(roster(rosterReport().values()), golden("roster_all.txt"));
+  EXPECT_TRUE(f.messages.messages().empty());
+}
+
+TEST_F(ListReports, RosterByNumberOfJuniorsAndSeniorsInThreeColumns) {
+  rosterOptions options{};
+  options[3] = 1;  // by uniform number: Cole (3), Adams (7), Baker (12); Cole is a freshman
+  for (std::size_t word : {6, 7, 9, 11, 12, 14}) options[word] = 1;
+  options[10] = 3;  // last name, initial
+  EXPECT_EQ(roster(options), golden("roster_narrow.txt"));
+}
+
+TEST_F(ListReports, RosterSortsByGrade) {
+  rosterOptions options{};
+  for (std::size_t word : {4, 5, 6, 7, 12}) options[word] = 1;
+  options[10] = 2;  // initial and last name, padded to 24; no margin word but centring: (80-26)/2
+  options[3] = 2;
+  const std::string margin(27, ' ');
+  EXPECT_EQ(roster(options), crlf(margin + "A. Cole                 \n" + margin +
+                                  "Z. Adams                \n" + margin +
+                                  "T. Baker                \n"));
+  options[3] = 3;
+  EXPECT_EQ(roster(options), crlf(margin + "T. Baker                \n" + margin +
+                                  "Z. Adams                \n" + margin +
+                                  "A. Cole                 \n"));
+}
+
+TEST_F(ListReports, ScheduleWithTheDefaultOptions) {
+  EXPECT_EQ(schedule(schedReport().values()), golden("schedule_all.txt"));
+}
+
+TEST_F(ListReports, ScheduleOfAwayGamesNumbersThemWithoutGaps) {
+  schedOptions options{};
+  for (std::size_t word : {3, 4, 5, 7, 9, 10, 11, 12, 13}) options[word] = 1;
+  EXPECT_EQ(schedule(options), golden("schedule_away.txt"));
+}
+
+TEST_F(ListReports, ScheduleWithoutColumnsIsTheTitleAlone) {
+  schedOptions options = schedReport().values();
+  for (std::size_t word = 11; word <= 15; ++word) options[word] = 0;
+  EXPECT_EQ(schedule(options), crlf(std::string(23, ' ') + "Eagles Softball Schedule 2025-2026\n\n\n"));
+  options[9] = 0;
+  EXPECT_EQ(schedule(options), "");
+}
+
+TEST(MaxOpntNameLen, LongestNameButAtLeastEight) {
+  std::vector<scheduleItem> schedule{scheduleItem("04/05/25", "Ducks", 0, 0),
+                                     scheduleItem("04/06/25", "Owls", 0, 0)};
+  EXPECT_EQ(maxOpntNameLen(schedule), 8u);
+  schedule.push_back(scheduleItem("04/07/25", "Northside Academy", 0, 0));
+  EXPECT_EQ(maxOpntNameLen(schedule), 17u);
+}
+
+struct yearCase {
+  std::vector<int> years;  // in schedule order
+  const char* text;
+};
+
+TEST(YearText, FullYearsOfTheFirstAndTheLatestGame) {
+  const yearCase cases[] = {
+      {{}, ""},
+      {{96}, "1996"},
+      {{96, 97}, "1996-1997"},
+      {{99, 0}, "1999-2000"},
+      {{3}, "2003"},
+      {{25, 26}, "2025-2026"},
+      {{12, 13}, "2012-2013"},  // not 1912-1913
+      {{25, 25, 25}, "2025"},
+      {{98, 99, 1}, "1998-2001"},
+  };
+  for (const yearCase& c : cases) {
+    std::vector<scheduleItem> schedule;
+    for (int year : c.years) {
+      scheduleItem item;
+      item.setYear(static_cast<std::int16_t>(year));
+      schedule.push_back(item);
+    }
+    EXPECT_EQ(makeYrString(schedule), c.text) << c.text;
+    EXPECT_EQ(makeYearString(schedule), c.text) << c.text;
+  }
+}
+
+TEST(ListOptionData, RosterWordsAndRecordBothWays) {
+  rosterOptions words = rosterReport().values();
+  words[1] = 2;  // not exactly 1: not chosen
+  words[3] = 2;
+  words[10] = 3;
+  words[5] = 0;
+  rosterOptionData data;
+  getOptionData(words, data);
+  EXPECT_EQ(data, (rosterOptionData{0, 2, 0b1101, 0b11, 3, 0b111111}));
+  data.destinations = 0b101;
+  rosterOptions back;
+  back.fill(7);
+  getRosterReport(data, back);
+  rosterOptions expected{1, 0, 1, 2, 1, 0, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1};
+  EXPECT_EQ(back, expected);
+}
+
+TEST(ListOptionData, ScheduleWordsAndRecordBothWays) {
+  schedOptions words = schedReport().values();
+  words[4] = 0;
+  words[8] = 0;
+  words[14] = 0;
+  schedOptionData data;
+  getOptionData(words, data);
+  EXPECT_EQ(data, (schedOptionData{0b010, 0b101, 0b011, 0b11, 0b10111}));
+  schedOptions back;
+  back.fill(9);
+  getSchedReport(data, back);
+  schedOptions expected{0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 1};
+  EXPECT_EQ(back, expected);
+}
+
+}  // namespace
