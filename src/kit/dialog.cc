@@ -9,9 +9,12 @@ TDialog::TDialog(const TRect& bounds, std::string aTitle) : TGroup(bounds), titl
 }
 
 TPalette TDialog::getPalette() const {
-  std::basic_string<uint8_t> entries;
-  for (int i = 32; i <= 63; ++i) entries += static_cast<uint8_t>(i);
-  return TPalette(entries);
+  static const TPalette palette = [] {
+    std::basic_string<uint8_t> entries;
+    for (int i = 32; i <= 63; ++i) entries += static_cast<uint8_t>(i);
+    return TPalette(entries);
+  }();
+  return palette;
 }
 
 void TDialog::draw() {

@@ -123,7 +123,11 @@ void TProgram::idle() {
 }
 
 TPalette TProgram::getPalette() const {
-  return standardAppPalette(screen_.mode()) + defaultHelpEntries(screen_.mode());
+  static const TPalette palettes[3] = {standardAppPalette(smColor) + defaultHelpEntries(smColor),
+                                       standardAppPalette(smBW) + defaultHelpEntries(smBW),
+                                       standardAppPalette(smMono) + defaultHelpEntries(smMono)};
+  int m = screen_.mode();
+  return palettes[(m >= 0 && m <= 2) ? m : 0];
 }
 
 uint16_t TProgram::getHelpCtx() {

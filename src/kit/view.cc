@@ -157,11 +157,13 @@ void TView::writeLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
   TRect clip = getClipRect();
   if (clip.isEmpty()) return;
   w = std::min(w, buf.width());
+  TPoint g0 = makeGlobal({x, y});
   for (int row = 0; row < h; ++row) {
-    for (int i = 0; i < w; ++i) {
-      TPoint g = makeGlobal({x + i, y + row});
-      if (clip.contains(g)) screen.put(g.x, g.y, buf.at(i));
-    }
+    int gy = g0.y + row;
+    if (gy < clip.a.y || gy >= clip.b.y) continue;
+    int from = std::max(0, clip.a.x - g0.x);
+    int to = std::min(w, clip.b.x - g0.x);
+    for (int i = from; i < to; ++i) screen.put(g0.x + i, gy, buf.at(i));
   }
 }
 
