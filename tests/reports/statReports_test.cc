@@ -51,6 +51,32 @@ class StatReports : public ::testing::Test {
     return out.str();
   }
 
+  static std::string teamSeasonPlayers(const tspOptions& options, const playerNameList& players) {
+    schedList set;
+    fillGameSet(*season->games, options[3], set);
+    std::ostringstream out;
+    writeTSPReport(out, options, season->team, *season->games, set, players,
+                   defaultRatingWeights());
+    return out.str();
+  }
+
+  static std::string playerSeason(const psOptions& options, const std::string& player) {
+    schedList set;
+    fillGameSet(*season->games, options[3], set);
+    playerGSList lines;
+    season->games->getPlGSList(player, set, lines);
+    std::ostringstream out;
+    writePSReport(out, options, season->team.getTeamName(), player, lines,
+                  seasonFigures{season->team.getInnings(), defaultRatingWeights()});
+    return out.str();
+  }
+
+  static playerNameList allPlayers() {
+    playerNameList names;
+    season->team.getPlayerNames(names);
+    return names;
+  }
+
   static reportFixture* season;
 };
 
@@ -75,6 +101,42 @@ TEST_F(StatReports, TeamSeasonGamesEverythingOn) {
   EXPECT_EQ(teamSeasonGames(options), golden("season_heading_all.txt") +
                                           golden("tsg_sections_all.txt") +
                                           golden("key_teamSeason_all.txt"));
+}
+
+TEST_F(StatReports, TeamSeasonGamesConferenceGamesNarrow) {
+  tsgOptions options{};
+  options[3] = 1;
+  for (std::size_t word : {4, 6, 14, 16, 32, 77, 80}) options[word] = 1;
+  EXPECT_EQ(teamSeasonGames(options), golden("tsg_narrow.txt"));
+}
+
+TEST_F(StatReports, TeamSeasonPlayersEverythingOn) {
+  // Team Averages divide by the five games of the set, Opponent Avgs by the
+  // four that have figures.
+  tspOptions options = TSReport().values();
+  EXPECT_EQ(teamSeasonPlayers(options, allPlayers()),
+            golden("season_heading_all.txt") + golden("tsp_sections_all.txt") +
+                golden("key_teamSeason_all.txt"));
+}
+
+TEST_F(StatReports, TeamSeasonPlayersTwoPlayersConferenceGames) {
+  tspOptions options{};
+  options[3] = 1;
+  options[4] = 1;
+  for (std::size_t word : {6, 15, 16, 18, 32, 44, 78, 79}) options[word] = 1;
+  EXPECT_EQ(teamSeasonPlayers(options, {"Adams, Zed", "Cole, Ann"}), golden("tsp_narrow.txt"));
+}
+
+TEST_F(StatReports, PlayerSeasonEverythingOn) {
+  EXPECT_EQ(playerSeason(PSReport().values(), "Baker, Tom"),
+            golden("ps_baker_all.txt") + golden("key_teamGame_all.txt"));
+}
+
+TEST_F(StatReports, PlayerSeasonOfACatcherWhoNeverPitched) {
+  psOptions options{};
+  options[3] = 2;  // nonconference games: Westside
+  for (std::size_t word : {6, 7, 8, 27, 28, 53, 70, 72}) options[word] = 1;
+  EXPECT_EQ(playerSeason(options, "Cole, Ann"), golden("ps_cole_narrow.txt"));
 }
 
 }  // namespace
