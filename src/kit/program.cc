@@ -102,9 +102,15 @@ void TProgram::handleEvent(TEvent& event) {
   }
   if (event.what == evKeyDown) {
     TKey k = event.keyDown.keyCode;
-    if (k >= kbAlt0 + 1 && k <= kbAlt0 + 9) {
-      if (message(deskTop, evBroadcast, cmSelectWindowNum, reinterpret_cast<void*>(static_cast<intptr_t>(k - kbAlt0))))
+    if (k >= kbAlt0 + 1 && k <= kbAlt0 + 9 && deskTop) {
+      // Alt+digit selects the window with that number.
+      TEvent e = TEvent::broadcast(cmSelectWindowNum);
+      e.message.infoLong = static_cast<long>(k - kbAlt0);
+      deskTop->handleEvent(e);
+      if (e.what == evNothing) {
         clearEvent(event);
+        return;
+      }
     }
   }
   TGroup::handleEvent(event);

@@ -191,6 +191,37 @@ TEST_F(GroupTest, ViewsAreClippedToTheirOwners) {
   EXPECT_EQ(screen.rowText(24).substr(0, 1), " ");  // status line row untouched
 }
 
+TEST_F(GroupTest, AltDigitSelectsTheDesktopViewWithThatNumber) {
+  class Numbered : public Panel {
+   public:
+    Numbered(const TRect& r, long n) : Panel(r), number(n) { options |= ofTopSelect; }
+    void handleEvent(TEvent& e) override {
+      Panel::handleEvent(e);
+      if (e.what == evBroadcast && e.message.command == cmSelectWindowNum && e.message.infoLong == number) {
+        select();
+        clearEvent(e);
+      }
+    }
+    long number;
+  };
+  auto* one = new Numbered(TRect(0, 0, 10, 5), 1);
+  auto* two = new Numbered(TRect(5, 2, 15, 7), 2);
+  app.deskTop->insert(one);
+  app.deskTop->insert(two);
+  ASSERT_EQ(app.deskTop->current, two);
+  std::vector<TView*> seen;
+  screen.pushKey(kbAlt0 + 1);
+  screen.pushCheck([&] { seen.push_back(app.deskTop->current); });
+  screen.pushKey(kbAlt0 + 3);  // no such window
+  screen.pushCheck([&] { seen.push_back(app.deskTop->current); });
+  screen.pushKey(kbAlt0 + 2);
+  screen.pushCheck([&] { seen.push_back(app.deskTop->current); });
+  screen.pushCommand(cmQuit);
+  app.run();
+  EXPECT_EQ(seen, (std::vector<TView*>{one, one, two}));
+  EXPECT_EQ(app.deskTop->children().back(), two);  // brought to the front
+}
+
 TEST(SmallScreen, ProgramKeepsEightyByTwentyFiveAndShowsTheCorner) {
   TMemoryScreen screen(30, 8);
   TApplication app(screen);
