@@ -190,6 +190,7 @@ void TGroup::setState(uint16_t aState, bool enable) {
 
 uint16_t TGroup::execView(TView* p) {
   if (!p) return cmCancel;
+  if (p->owner && p->owner != this) return p->owner->execView(p);  // runs where it lives
   TGroup* savedOwner = p->owner;
   TView* savedCurrent = current;
   uint16_t savedOptions = p->options;

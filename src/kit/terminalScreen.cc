@@ -164,10 +164,13 @@ TTerminalScreen::TTerminalScreen() {
     else if (std::strcmp(m, "color") == 0 && colours_) mode_ = smColor;
   }
 
-  mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
-  mouseinterval(0);
-  std::fputs(kMouseOn, stdout);
-  std::fflush(stdout);
+  // ncurses asks an xterm for presses and releases; motion while a button
+  // is held (for dragging) is asked for here.
+  if (mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0) {
+    mouseinterval(0);
+    std::fputs(kMouseOn, stdout);
+    std::fflush(stdout);
+  }
 
   keyCtrlPgUp_ = key_defined("kPRV5");
   keyCtrlPgDn_ = key_defined("kNXT5");
@@ -305,6 +308,9 @@ TKey TTerminalScreen::translateKey(int code) const {
     default: break;
   }
   if (code >= KEY_F(1) && code <= KEY_F(12)) return kbF1 + (code - KEY_F(1));
+  // xterm numbers Ctrl+F5 as F29 and Alt+F3 as F51: the window keys.
+  if (code == KEY_F(29)) return kbCtrlF5;
+  if (code == KEY_F(51)) return kbAltF3;
   if (code == keyCtrlPgUp_ && code) return kbCtrlPgUp;
   if (code == keyCtrlPgDn_ && code) return kbCtrlPgDn;
   if (code == keyCtrlLeft_ && code) return kbCtrlLeft;
