@@ -1,0 +1,26 @@
+// Team | Change Dir: the kit's change-directory dialog. The dialog itself
+// changes the working directory when the coach confirms and reports a
+// directory it cannot change to. Afterwards the team directory lists the
+// teams of whatever directory is current; the open team, its games and the
+// open game keep the directory they were opened from.
+
+#include "app/appState.h"
+#include "app/statApp.h"
+#include "kit/chDirDialog.h"
+#include "kit/deskTop.h"
+
+namespace {
+
+// The name line's history list, and the dialog's help topic.
+constexpr uint16_t kChangeDirHistory = 204;
+constexpr uint16_t kChangeDirHelp = 20;
+
+}  // namespace
+
+void StatApp::changeDir(TDeskTop* desktop) {
+  auto* dialog = new TChDirDialog(cdNormal, kChangeDirHistory);
+  dialog->helpCtx = kChangeDirHelp;
+  desktop->execView(dialog);
+  delete dialog;
+  appState::current().teamFileManager.markListsStale();
+}

@@ -1,0 +1,71 @@
+#include "app/helpRequest.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/appState.h"
+#include "app/startupDir.h"
+#include "kit/helpFile.h"
+#include "kit/helpWindow.h"
+#include "kit/messageBox.h"
+#include "kit/deskTop.h"
+#include "kit/program.h"
+
+std::vector<std::string> helpFileCandidates(const std::string& helpDir, const std::string& programDir) {
+  std::vector<std::string> paths = {helpFilePath(helpDir)};
+  if (!programDir.empty()) {
+    std::string installed = helpFilePath(trimHelpDir(programDir));
+    if (installed != paths.front()) paths.push_back(installed);
+  }
+  return paths;
+}
+
+std::optional<std::string> findHelpFile(const std::string& helpDir, const std::string& programDir) {
+  for (const std::string& path : helpFileCandidates(helpDir, programDir)) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) return path;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Clears the help-in-use flag however the request ends.
+struct helpInUseGuard {
+  explicit helpInUseGuard(bool& f) : flag(f) { flag = true; }
+  ~helpInUseGuard() { flag = false; }
+  bool& flag;
+};
+
+}  // namespace
+
+bool requestHelp(TProgram& app) {
+  appState& s = appState::current();
+  if (s.helpInUse) return false;
+  helpInUseGuard guard(s.helpInUse);
+  uint16_t context = app.getHelpCtx();
+  THelpFile file;
+  std::optional<std::string> path = findHelpFile(s.helpDir, s.programDir);
+  bool opened = false;
+  if (path) {
+    std::ifstream in(*path, std::ios::binary);
+    opened = in && file.read(in);
+  }
+  if (!opened) {
+    messageBox("Could not open help file", mfError | mfOKButton);
+    return false;
+  }
+  auto* window = new THelpWindow(std::move(file), context);
+  // The window goes in front of everything, an open menu box included, over
+  // the desktop's area: wide enough for the widest line of a topic inside
+  // the frame, centred; on a small screen the whole desktop.
+  TRect area = app.deskTop ? app.deskTop->getBounds() : app.getExtent();
+  int width = std::min(area.width(), kHelpLineWidth + 2);
+  int height = std::min(area.height(), 20);
+  int left = area.a.x + (area.width() - width) / 2, top = area.a.y + (area.height() - height) / 2;
+  window->locate(TRect(left, top, left + width, top + height));
+  app.execView(window);
+  delete window;
+  return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The help request: F1 (the help command, through the status line, in every
+// dialog and menu), Help Index and Help on help. The help file is looked up
+// in the start-up directory first, then beside the program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TProgram;
+
+// The places HELP.HLP is looked for, in order.
+std::vector<std::string> helpFileCandidates(const std::string& helpDir, const std::string& programDir);
+
+// The first candidate that can be opened for reading, if any.
+std::optional<std::string> findHelpFile(const std::string& helpDir, const std::string& programDir);
+
+// Shows the help window at the application's current help context and runs
+// it modally. Returns true when the window was shown (the caller clears the
+// event). Does nothing and returns false while the help window is already
+// shown; shows "Could not open help file" and returns false when there is no
+// readable help file.
+bool requestHelp(TProgram& app);

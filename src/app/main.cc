@@ -1,0 +1,44 @@
+// ScoreLoft: keeps the season of one baseball or softball team at a time.
+
+#include <unistd.h>
+
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/appState.h"
+#include "app/commandLine.h"
+#include "app/startupDir.h"
+#include "app/statApp.h"
+
+namespace {
+
+// The directory of the running program, where an installed help file sits.
+std::string programDirectory(const char* argv0) {
+  std::string path;
+  std::vector<char> buf(4096);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n > 0) path.assign(buf.data(), static_cast<size_t>(n));
+  else if (argv0) path = argv0;
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (std::optional<int> status = handleCommandLine(args, std::cout, std::cerr)) return *status;
+
+  // The start-up directory first: it holds the help file and the report
+  // settings whatever directory Change Dir makes current later.
+  appState state(currentHelpDir(), programDirectory(argc > 0 ? argv[0] : nullptr));
+  {
+    StatApp app;
+    app.run();
+  }
+  return 0;
+}

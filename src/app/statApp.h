@@ -1,0 +1,70 @@
+#pragma once
+// StatApp: the application object. It builds the menu bar, the status line
+// with the team and game views, enables the commands that the session's state
+// allows before every event, sends each menu command to its handler, and
+// answers the help requests (F1 everywhere, Help Index, Help on help).
+//
+// It works on the process-wide objects of the current appState (see
+// appState.h), which must exist before the application is made and outlive it.
+
+#include "kit/application.h"
+
+class TDeskTop;
+class TMenuBar;
+class TStatusLine;
+
+class StatApp : public TApplication {
+ public:
+  // On the terminal.
+  StatApp();
+  // On `screen` (tests use the in-memory screen); the screen must outlive it.
+  explicit StatApp(TScreen& screen);
+  ~StatApp() override;
+
+  // The kit hooks.
+  static TStatusLine* initStatusLine(TRect r);
+  static TMenuBar* initMenuBar(TRect r);
+  static TDeskTop* initDeskTop(TRect r);
+
+  TPalette getPalette() const override;
+  void getEvent(TEvent& event) override;
+  void handleEvent(TEvent& event) override;
+
+  // Command handlers (each takes the desktop).
+  void selectTeam(TDeskTop* desktop);
+  void editTeam(TDeskTop* desktop);
+  void addTeam(TDeskTop* desktop);
+  void removeTeam(TDeskTop* desktop);
+  void changeDir(TDeskTop* desktop);
+  void selectGame(TDeskTop* desktop);
+  void editGame(TDeskTop* desktop);
+  void addGame(TDeskTop* desktop);
+  void removeGame(TDeskTop* desktop);
+  void displaySched(TDeskTop* desktop);
+  void addPlayer(TDeskTop* desktop);
+  void removePlayer(TDeskTop* desktop);
+  void editPlayerName(TDeskTop* desktop);
+  void displayRoster(TDeskTop* desktop);
+  void enterGameScore(TDeskTop* desktop);
+  void enterOpntStats(TDeskTop* desktop);
+  void enterHittingStats(TDeskTop* desktop);
+  void enterFieldingStats(TDeskTop* desktop);
+  void enterPitchingStats(TDeskTop* desktop);
+  void enterCatchingStats(TDeskTop* desktop);
+  void teamGameReport(TDeskTop* desktop);
+  void teamSeasonGmRpt(TDeskTop* desktop);
+  void teamSeasonReport(TDeskTop* desktop);
+  void playerSeasonReport(TDeskTop* desktop);
+  // Closes the report window, when one is open.
+  void closeReport();
+
+ private:
+  void insertStatusViews();
+  // Rebuilds the enabled-command set from the session's state.
+  void applyEnablingRules();
+  // Runs the command handler of `command` (200..224).
+  void dispatch(uint16_t command);
+};
+
+// The eight help-window entries StatApp appends to the standard palette.
+TPalette statHelpEntries(TScreenMode mode);

@@ -1,0 +1,62 @@
+#include "app/commandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/version.h"
+
+namespace {
+
+struct run {
+  std::optional<int> status;
+  std::string out, err;
+};
+
+run call(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  run r;
+  r.status = handleCommandLine(args, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+TEST(CommandLine, NoArgumentsStartsTheProgram) {
+  run r = call({});
+  EXPECT_FALSE(r.status.has_value());
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(CommandLine, HelpPrintsTheUsageAndSucceeds) {
+  run r = call({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, usageText());
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(usageText().rfind("Usage: scoreloft\n", 0), 0u);
+}
+
+TEST(CommandLine, VersionPrintsTheVersionAndSucceeds) {
+  run r = call({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("scoreloft ") + kScoreloftVersion + "\n");
+  EXPECT_STRNE(kScoreloftVersion, "unknown");
+}
+
+TEST(CommandLine, AnythingElseGivesTheUsageOnStandardErrorAndStatus2) {
+  struct mistake {
+    std::vector<std::string> args;
+    std::string named;
+  };
+  for (const mistake& m : {mistake{{"--verbose"}, "--verbose"}, mistake{{"roster"}, "roster"},
+                           mistake{{"--help", "x"}, "x"}, mistake{{"--version", "--help"}, "--help"},
+                           mistake{{""}, ""}}) {
+    run r = call(m.args);
+    EXPECT_EQ(r.status, 2) << m.named;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "scoreloft: unknown argument '" + m.named + "'\n" + usageText());
+  }
+}
+
+}  // namespace
