@@ -122,7 +122,9 @@ char asciiFallback(char32_t ch) {
 }  // namespace
 
 TTerminalScreen::TTerminalScreen() {
-  std::setlocale(LC_ALL, "");
+  // Only the character set follows the user's locale; numbers keep the C
+  // forms the files and reports are written in.
+  std::setlocale(LC_CTYPE, "");
   const char* cs = nl_langinfo(CODESET);
   utf8_ = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 
