@@ -4,7 +4,7 @@
 #include "kit/scrollBar.h"
 
 THelpWindow::THelpWindow(THelpFile file, uint16_t context)
-    : TWindow(TRect(0, 0, 50, 18), "Help", wnNoNumber), file_(std::move(file)) {
+    : TWindow(TRect(0, 0, 78, 20), "Help", wnNoNumber), file_(std::move(file)) {
   options |= ofCentered;
   TScrollBar* v = standardScrollBar(sbVertical | sbHandleKeyboard);
   TScrollBar* h = standardScrollBar(sbHorizontal | sbHandleKeyboard);

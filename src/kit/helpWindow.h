@@ -14,7 +14,8 @@
 
 class THelpWindow : public TWindow {
  public:
-  // A 50 x 18 window, centred in its owner, on `context` of `file`.
+  // A 78 x 20 window (room for the widest help line), centred in its owner,
+  // on `context` of `file`.
   THelpWindow(THelpFile file, uint16_t context);
 
   void handleEvent(TEvent& event) override;

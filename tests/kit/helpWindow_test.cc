@@ -25,29 +25,30 @@ THelpFile sampleHelp() {
   return file;
 }
 
-// The 50 x 18 window is centred on the 80 x 23 desktop: screen (15,3)-(65,21);
-// its text starts at screen (16,4).
+// The 78 x 20 window is centred on the 80 x 23 desktop: screen (1,2)-(79,22);
+// its 76 x 18 interior starts at screen (2,3).
 struct HelpTest : KitTest {
   THelpWindow w{sampleHelp(), 69};
   THelpViewer* v = w.viewer();
-  std::vector<std::string> text(int rows) const { return this->rows(16, 4, 48, 3 + rows); }
+  std::vector<std::string> text(int rows) const { return this->rows(2, 3, 76, 2 + rows); }
 };
 
 TEST_F(HelpTest, ShowsTheTopicInTheHelpColours) {
   std::vector<std::string> seen;
   screen.pushCheck([&] {
-    seen = rows(15, 3, 50, 5);
-    EXPECT_EQ(screen.attrAt(16, 4), 0x30);  // text
-    EXPECT_EQ(screen.attrAt(23, 4), 0x1E);  // selected reference "Select"
-    EXPECT_EQ(screen.attrAt(31, 4), 0x3E);  // other reference "Add"
-    EXPECT_EQ(screen.attrAt(15, 3), 0x3F);  // active frame
-    EXPECT_EQ(screen.attrAt(64, 4), 0x13);  // scroll bar
+    seen = rows(1, 2, 78, 4);
+    EXPECT_EQ(screen.attrAt(2, 3), 0x30);   // text
+    EXPECT_EQ(screen.attrAt(9, 3), 0x1E);   // selected reference "Select"
+    EXPECT_EQ(screen.attrAt(17, 3), 0x3E);  // other reference "Add"
+    EXPECT_EQ(screen.attrAt(1, 2), 0x3F);   // active frame
+    EXPECT_EQ(screen.attrAt(4, 2), 0x3A);   // close icon
+    EXPECT_EQ(screen.attrAt(78, 4), 0x13);  // scroll bar
   });
   app.deskTop->execView(&w);
   EXPECT_EQ(seen, (std::vector<std::string>{
-                      "╔═[■]══════════════ Help Index ══════════════[↑]═╗",
-                      "║Teams: Select, Add                              ▲",
-                      "║Help: Using help                                ■",
+                      "╔═[■]════════════════════════════ Help Index ════════════════════════════[↑]═╗",
+                      "║Teams: Select, Add                                                          ▲",
+                      "║Help: Using help                                                            ■",
                   }));
 }
 
@@ -56,7 +57,7 @@ TEST_F(HelpTest, TabAndShiftTabWalkTheReferencesAndEnterFollows) {
     TKey key;
     int selected;
     int top;
-  } steps[] = {{kbTab, 1, 0}, {kbTab, 2, 0}, {kbTab, 3, 17}, {kbTab, 0, 0}, {kbShiftTab, 3, 17},
+  } steps[] = {{kbTab, 1, 0}, {kbTab, 2, 0}, {kbTab, 3, 15}, {kbTab, 0, 0}, {kbShiftTab, 3, 15},
                {kbShiftTab, 2, 1}, {kbShiftTab, 1, 0}};
   for (const Step& s : steps) {
     screen.pushKey(s.key);
@@ -67,34 +68,34 @@ TEST_F(HelpTest, TabAndShiftTabWalkTheReferencesAndEnterFollows) {
   }
   screen.pushKey(kbEnter);  // "Add"
   std::vector<std::string> seen;
-  screen.pushCheck([&] { seen = rows(15, 3, 50, 5); });
+  screen.pushCheck([&] { seen = rows(1, 2, 78, 4); });
   app.deskTop->execView(&w);
   EXPECT_EQ(v->context(), 15);
   EXPECT_EQ(seen, (std::vector<std::string>{
-                      "╔═[■]════════════ Team | Add... ═════════════[↑]═╗",
-                      "║Add a team.                                     ▲",
-                      "║                                                ■",
+                      "╔═[■]══════════════════════════ Team | Add... ═══════════════════════════[↑]═╗",
+                      "║Add a team.                                                                 ▲",
+                      "║                                                                            ■",
                   }));
 }
 
 TEST_F(HelpTest, ScrollKeysStopAtTheEndOfTheTopic) {
-  // 33 lines in a 16-row interior: the last top line is 17.
+  // 33 lines in an 18-row interior: the last top line is 15.
   screen.pushKeys({kbDown, kbDown});
   screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 2); });
   screen.pushKeys({kbPgDn, kbPgDn, kbPgDn});
-  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 17); });
-  screen.pushCheck([&] { EXPECT_EQ(text(16).back(), std::string("Last: Select again") + std::string(30, ' ')); });
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 15); });
+  screen.pushCheck([&] { EXPECT_EQ(text(18).back(), std::string("Last: Select again") + std::string(58, ' ')); });
   screen.pushKey(kbCtrlPgUp);
   screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 0); });
   screen.pushKeys({kbCtrlPgDn, kbUp});
-  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 16); });
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 14); });
   app.deskTop->execView(&w);
 }
 
 TEST_F(HelpTest, AClickOnAReferenceFollowsIt) {
-  screen.pushClick(18, 5);  // "Help:" is plain text
+  screen.pushClick(4, 4);  // "Help:" is plain text
   screen.pushCheck([&] { EXPECT_EQ(v->context(), 69); });
-  screen.pushClick(25, 5);  // "Using help"
+  screen.pushClick(10, 4);  // "Using help"
   app.deskTop->execView(&w);
   EXPECT_EQ(v->context(), 1);
   EXPECT_EQ(v->topic().lines, std::vector<std::string>{"Press F1."});
@@ -104,12 +105,12 @@ TEST_F(HelpTest, AMissingContextShowsTheNoHelpTopic) {
   THelpWindow missing(sampleHelp(), 42);
   std::vector<std::string> seen;
   screen.pushKeys({kbTab, kbEnter});  // no references: nothing happens
-  screen.pushCheck([&] { seen = rows(15, 3, 50, 5); });
+  screen.pushCheck([&] { seen = rows(1, 2, 78, 4); });
   app.deskTop->execView(&missing);
   EXPECT_EQ(seen, (std::vector<std::string>{
-                      "╔═[■]═════════════════ Help ═════════════════[↑]═╗",
-                      "║No help is available for this item.             ▲",
-                      "║                                                ■",
+                      "╔═[■]═══════════════════════════════ Help ═══════════════════════════════[↑]═╗",
+                      "║No help is available for this item.                                         ▲",
+                      "║                                                                            ■",
                   }));
   EXPECT_EQ(missing.viewer()->selected(), -1);
 }
@@ -118,7 +119,7 @@ TEST_F(HelpTest, EscAndTheCloseIconEndTheModalWindow) {
   screen.pushKey(kbEsc);
   EXPECT_EQ(app.deskTop->execView(&w), cmCancel);
   EXPECT_EQ(screen.exhaustedReads(), 0);
-  screen.pushClick(18, 3);
+  screen.pushClick(4, 2);
   EXPECT_EQ(app.deskTop->execView(&w), cmCancel);
   EXPECT_EQ(screen.exhaustedReads(), 0);
 }

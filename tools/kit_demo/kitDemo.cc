@@ -16,6 +16,7 @@
 #include "kit/radioButtons.h"
 #include "kit/staticText.h"
 #include "kit/statusLine.h"
+#include "windowsDemo.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ class KitDemo : public TApplication {
         .item("~I~nformation...", cmInfoBox)
         .item("~C~onfirmation...", cmConfirmBox);
     TMenu bar;
-    bar.subMenu("~D~ialogs", std::move(dialogs)).subMenu("~M~essages", std::move(boxes));
+    bar.subMenu("~D~ialogs", std::move(dialogs)).subMenu("~M~essages", std::move(boxes))
+        .subMenu("~W~indows", windowsDemoMenu());
     return new TMenuBar(r, std::move(bar));
   }
 
@@ -83,7 +85,8 @@ class KitDemo : public TApplication {
         break;
       case cmGreyed: messageBox("The greyed item is enabled now.", mfInformation | mfOKButton); break;
       case cmHelp: messageBox("Help context " + std::to_string(getHelpCtx()) + ".", mfInformation | mfOKButton); break;
-      default: return;
+      default:
+        if (!windowsDemoCommand(event.message.command)) return;
     }
     clearEvent(event);
   }
