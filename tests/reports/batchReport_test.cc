@@ -1,0 +1,210 @@
+// The batch form: one report's text on the output stream from the saved
+// options in the current directory, refusals on the error stream.
+
+#include "reports/batchReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "eaglesSeason.h"
+#include "goldenText.h"
+#include "storage/reportMgr.h"
+
+namespace {
+
+struct batchResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+batchResult runBatch(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  int status = runBatchReport(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class BatchReport : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    season = new reportFixture;
+    buildEaglesSeason(*season);
+  }
+  static void TearDownTestSuite() {
+    delete season;
+    season = nullptr;
+  }
+  void TearDown() override { std::remove(reportMgr::fileName); }
+  static reportFixture* season;
+};
+
+reportFixture* BatchReport::season = nullptr;
+
+TEST_F(BatchReport, EachReportWithTheDefaultOptions) {
+  struct reportCase {
+    std::vector<std::string> args;
+    std::string text;
+  };
+  const reportCase cases[] = {
+      {{"roster", "--team", "Eagles"}, golden("roster_all.txt")},
+      {{"schedule", "--team", "Eagles"}, golden("schedule_all.txt")},
+      {{"game", "--team", "Eagles", "--game", "3"},
+       golden("game_northside_all.txt") + golden("key_teamGame_all.txt")},
+      {{"season-games", "--team", "Eagles"},
+       golden("season_heading_all.txt") + golden("tsg_sections_all.txt") +
+           golden("key_teamSeason_all.txt")},
+      {{"season-players", "--team", "Eagles"},
+       golden("season_heading_all.txt") + golden("tsp_sections_all.txt") +
+           golden("key_teamSeason_all.txt")},
+      {{"player-season", "--player", "Baker, Tom", "--team", "Eagles"},
+       golden("ps_baker_all.txt") + golden("key_teamGame_all.txt")},
+  };
+  for (const reportCase& c : cases) {
+    batchResult result = runBatch(c.args);
+    EXPECT_EQ(result.status, 0) << c.args[0];
+    EXPECT_EQ(result.err, "") << c.args[0];
+    EXPECT_EQ(result.out, c.text) << c.args[0];
+  }
+}
+
+TEST_F(BatchReport, UsesTheSavedOptions) {
+  {
+    reportMgr settings;
+    schedReport words;
+    for (std::size_t word : {6, 8, 14, 15}) words[word] = 0;
+    ASSERT_EQ(settings.setSchedRpt(words), 0);
+    TSGReport narrow;
+    narrow.set({});
+    narrow[3] = 1;
+    for (std::size_t word : {4, 6, 14, 16, 32, 77, 80}) narrow[word] = 1;
+    ASSERT_EQ(settings.setTSGRpt(narrow), 0);
+    PSReport select;
+    select[3] = 4;  // Select: the batch form takes every game
+    ASSERT_EQ(settings.setPSRpt(select), 0);
+  }
+  EXPECT_EQ(runBatch({"schedule", "--team", "Eagles"}).out, golden("schedule_away.txt"));
+  EXPECT_EQ(runBatch({"season-games", "--team", "Eagles"}).out, golden("tsg_narrow.txt"));
+  std::string selected = golden("ps_baker_all.txt");
+  std::string title = "Player Season Report:  Selected Games";
+  std::string all = "Player Season Report:  All Games";
+  selected.replace(selected.find(all) - 24, 24 + all.size(), std::string(21, ' ') + title);
+  EXPECT_EQ(runBatch({"player-season", "--team", "Eagles", "--player", "Baker, Tom"}).out,
+            selected + golden("key_teamGame_all.txt"));
+}
+
+struct refusalCase {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
+  const std::string usage = batchReportUsage() + "\n";
+  const refusalCase cases[] = {
+      {{"game", "--team", "Eagles", "--game", "5"}, "There are no stats entered for this game.\n"},
+      {{"game", "--team", "Eagles", "--game", "6"},
+       "There is no game 6 in the schedule; it has 5.\n"},
+      {{"game", "--team", "Eagles", "--game", "x1"},
+       "There is no game x1 in the schedule; it has 5.\n"},
+      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.\n"},
+      {{"player-season", "--team", "Eagles", "--player", "Baker, Tim"},
+       "There is no player named \"Baker, Tim\" on the roster.\n"},
+      {{"player-season", "--team", "Eagles", "--player", "baker, tom"},
+       "There is no player named \"baker, tom\" on the roster.\n"},
+      {{}, "Name the report to write.\n" + usage},
+  };
+  for (const refusalCase& c : cases) {
+    batchResult result = runBatch(c.args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.message);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(BatchReportArguments, BadArgumentsAreRefusedWithTheUsage) {
+  const std::string usage = batchReportUsage() + "\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"box-score", "--team", "Eagles"}, "There is no report called \"box-score\".\n"},
+      {{"roster"}, "Name the team with --team.\n"},
+      {{"roster", "--team"}, "--team needs a value.\n"},
+      {{"roster", "--team", "A", "--team", "B"}, "--team is given twice.\n"},
+      {{"roster", "--team", "Eagles", "--game", "1"},
+       "The roster report does not take \"--game\".\n"},
+      {{"game", "--team", "Eagles"}, "Name the game with --game N (its place in the schedule).\n"},
+      {{"player-season", "--team", "Eagles"}, "Name the player with --player \"Last, First\".\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runBatchReport(args, out, err), 1);
+    EXPECT_EQ(err.str(), message + usage);
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+TEST(BatchReportTeams, TheReportCommandsOwnRefusals) {
+  reportFixture f;
+  f.makeTeam("Hawks", 9, 0);
+  EXPECT_EQ(runBatch({"roster", "--team", "Hawks"}).err,
+            "There are no players entered for this team.\n");
+  EXPECT_EQ(runBatch({"schedule", "--team", "Hawks"}).err,
+            "There are no games entered for this team.\n");
+  EXPECT_EQ(runBatch({"season-games", "--team", "Hawks"}).err,
+            "There are no games entered for this team.\n");
+  EXPECT_EQ(runBatch({"season-players", "--team", "Hawks"}).err,
+            "There are no games entered for this team.\n");
+  EXPECT_EQ(runBatch({"game", "--team", "Hawks", "--game", "1"}).err,
+            "There are no games entered for this team.\n");
+
+  f.addPlayer("Diaz", "Al", 9, 5, 10, 160, 1, posPitcher);
+  EXPECT_EQ(runBatch({"player-season", "--team", "Hawks", "--player", "Diaz, Al"}).err,
+            "There are no stats entered for this player.\n");
+  // Opponent figures only: the game has data, nobody of the team played.
+  f.addGame("05/02/26", "Westside", locAway, gameNonconference);
+  f.setOpponent({{opntSlot::opAtBats, 30}});
+  {
+    reportMgr settings;
+    gameReport played;
+    played[3] = 1;
+    ASSERT_EQ(settings.setGmRpt(played), 0);
+  }
+  batchResult nobody = runBatch({"game", "--team", "Hawks", "--game", "1"});
+  EXPECT_EQ(nobody.status, 1);
+  EXPECT_EQ(nobody.err, "No player data is entered for this game.\n");
+  EXPECT_EQ(nobody.out, "");
+  // Figures in a game outside the chosen set.
+  f.setStats("Diaz", "Al", {{statSlot::atBats, 2}});
+  {
+    reportMgr settings;
+    PSReport conference;
+    conference[3] = 1;
+    ASSERT_EQ(settings.setPSRpt(conference), 0);
+  }
+  EXPECT_EQ(runBatch({"player-season", "--team", "Hawks", "--player", "Diaz, Al"}).err,
+            "For the games selected, there are no stats entered for this player.\n");
+  std::remove(reportMgr::fileName);
+}
+
+TEST(BatchReportTeams, AnUnreadableGameFileIsAFailure) {
+  reportFixture f;
+  f.makeTeam("Hawks", 9, 0);
+  f.addPlayer("Diaz", "Al", 9, 5, 10, 160, 1, posPitcher);
+  f.addGame("05/02/26", "Westside", locAway, gameNonconference);
+  f.setStats("Diaz", "Al", {{statSlot::atBats, 2}});
+  std::string path = f.games->getDFList().front().path;
+  f.current.reset();
+  {
+    // Its schedule item still reads, but the file is larger than any game
+    // file, so the game cannot be read.
+    std::ofstream grow(path, std::ios::binary | std::ios::app);
+    grow << std::string(gameFile::maxFileBytes, 'x');
+  }
+  batchResult result = runBatch({"season-games", "--team", "Hawks"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("Unable to access game information.  Check the disk."),
+            std::string::npos);
+}
+
+}  // namespace
