@@ -112,7 +112,12 @@ void TListViewer::trackMouse(TEvent& event) {
   if (first >= 0) focusItem(first);
   for (;;) {
     bool down = mouseEvent(e, evMouseMove | evMouseAuto);
-    if (!down) break;
+    if (!down) {
+      int released = itemAt(mouseLocal(e));
+      if (released >= 0 && released != focused) focusItem(released);
+      itemReleased(released);
+      break;
+    }
     TPoint p = mouseLocal(e);
     int item = itemAt(p);
     if (item >= 0) {

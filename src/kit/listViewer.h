@@ -61,6 +61,10 @@ class TListViewer : public TView {
   int range = 0;
 
  protected:
+  // Called when the mouse button comes up after a press in the list, with
+  // the item under the mouse (-1 when there is none), before a double click
+  // selects; a multi-mark list toggles the item's mark here.
+  virtual void itemReleased(int item) { (void)item; }
   int colWidth() const { return size.x / numCols + 1; }
   int perPage() const { return size.y * numCols; }
 

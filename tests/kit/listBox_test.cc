@@ -25,6 +25,13 @@ struct MarkedListBox : TListBox {
   bool isSelected(int item) const override { return item == 2 || item == 4; }
 };
 
+// Toggles an item's mark when the mouse is released over it.
+struct TogglingListBox : TListBox {
+  using TListBox::TListBox;
+  void itemReleased(int item) override { released.push_back(item); }
+  std::vector<int> released;
+};
+
 // A dialog at (10,3)-(50,15) on the desktop (screen rows 4..15) with a
 // six-row list at dialog (2,2)-(30,8), i.e. screen (12,6)-(40,12), and its
 // scroll bar in screen column 40.
@@ -158,6 +165,19 @@ TEST_F(ListTest, ClickFocusesDoubleClickAndSpaceSelect) {
 }
 
 // Letters match without regard to case; the prefix keeps what was typed.
+TEST_F(ListTest, TheReleaseHookGetsTheItemUnderTheMouse) {
+  auto* l = add<TogglingListBox>(4);
+  screen.pushClick(15, 7);
+  screen.pushMouse(evMouseDown, 15, 6);
+  screen.pushMouse(evMouseUp, 15, 8, 0);  // released over another item: it is focused
+  screen.pushCheck([&] { EXPECT_EQ(l->focused, 2); });
+  screen.pushClick(15, 11);  // below the last item
+  screen.pushClick(15, 6, true);
+  app.deskTop->execView(&d);
+  EXPECT_EQ(l->released, (std::vector<int>{1, 2, -1, 0}));
+  EXPECT_EQ(spy->picked, std::vector<int>{0});
+}
+
 TEST_F(ListTest, TypeAheadFindsTheFirstItemWithThePrefix) {
   TStringCollection teams;
   for (const char* t : {"cubs", "Eagles", "Bears", "Cardinals", "Blue Sox"}) teams.insert(t);
