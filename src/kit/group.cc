@@ -37,12 +37,14 @@ void TGroup::insertBefore(TView* p, TView* target) {
 void TGroup::remove(TView* p) {
   auto it = std::find(children_.begin(), children_.end(), p);
   if (it == children_.end()) return;
-  if (current == p) {
+  bool wasCurrent = current == p;
+  if (wasCurrent) {
     p->setState(sfSelected, false);
     current = nullptr;
   }
   children_.erase(it);
   p->owner = nullptr;
+  if (wasCurrent) selectNext(false);  // the focus goes to the view behind
   if (p->getState(sfActive)) p->state &= ~sfActive;
   drawView();
 }

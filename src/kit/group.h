@@ -24,6 +24,7 @@ class TGroup : public TView {
   void insert(TView* p);
   void insertBefore(TView* p, TView* target);
   // Takes `p` out without deleting it; ownership goes back to the caller.
+  // When `p` was current, the selectable view before it becomes current.
   void remove(TView* p);
   // Removes and deletes `p`.
   void destroy(TView* p);
