@@ -103,6 +103,21 @@ TEST_F(StatReports, TeamSeasonGamesEverythingOn) {
                                           golden("key_teamSeason_all.txt"));
 }
 
+TEST_F(StatReports, TheCallersStreamSettingsChangeNothing) {
+  schedList set;
+  fillGameSet(*season->games, 0, set);
+  std::ostringstream out;
+  out.setf(std::ios::fixed | std::ios::showpoint | std::ios::left);
+  out.precision(1);
+  out.fill('#');
+  out.width(9);
+  writeTSGReport(out, TSGReport().values(), season->team, *season->games, set,
+                 defaultRatingWeights());
+  EXPECT_EQ(out.str(), golden("season_heading_all.txt") + golden("tsg_sections_all.txt") +
+                           golden("key_teamSeason_all.txt"));
+  EXPECT_EQ(out.precision(), 1);
+}
+
 TEST_F(StatReports, TeamSeasonGamesConferenceGamesNarrow) {
   tsgOptions options{};
   options[3] = 1;
