@@ -3,10 +3,7 @@
 #include <ostream>
 
 #include "app/version.h"
-#if __has_include("reports/batchReport.h")
 #include "reports/batchReport.h"
-#define SCORELOFT_BATCH_REPORT 1
-#endif
 
 std::string usageText() {
   return "Usage: scoreloft\n"
@@ -30,14 +27,7 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
     out << "scoreloft " << kScoreloftVersion << "\n";
     return 0;
   }
-  if (first == "report") {
-#ifdef SCORELOFT_BATCH_REPORT
-    return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
-#else
-    err << "scoreloft: this build has no report generators\n";
-    return 1;
-#endif
-  }
+  if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   // Name the first argument that is not understood: an extra one after
   // --help or --version, else the first.
   bool known = first == "--help" || first == "-h" || first == "--version";

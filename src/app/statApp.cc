@@ -39,11 +39,15 @@ void StatApp::insertStatusViews() {
   TRect r = getExtent();
   int width = r.b.x;
   int bottom = r.b.y - 1;
+  // Both sit at the right end of the status line and stay there when the
+  // terminal is resized.
   auto* team = new TTeamView(TRect(width - 59, bottom, width - 29, bottom + 1));
+  team->growMode = gfGrowAll;
   insert(team);
   s.teamView = team;
   team->update("NONE");
   auto* game = new TGameView(TRect(width - 29, bottom, width, bottom + 1));
+  game->growMode = gfGrowAll;
   insert(game);
   s.gameView = game;
   game->update("NONE");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 #include "app/version.h"
@@ -57,6 +59,30 @@ TEST(CommandLine, AnythingElseGivesTheUsageOnStandardErrorAndStatus2) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "scoreloft: unknown argument '" + m.named + "'\n" + usageText());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The report word hands the rest of the line to the batch reports, which
+// answer for themselves: here, a team that the (empty) directory lacks.
+TEST(CommandLine, ReportRunsTheBatchFormWithTheWordsAfterIt) {
+  char pattern[] = "/tmp/sl-cl-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  char old[4096];
+  ASSERT_NE(getcwd(old, sizeof old), nullptr);
+  ASSERT_EQ(chdir(pattern), 0);
+  run r = call({"report", "roster", "--team", "Nobody"});
+  run bare = call({"report"});
+  EXPECT_EQ(chdir(old), 0);
+  rmdir(pattern);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err, "");
+  EXPECT_EQ(r.err.find("unknown argument"), std::string::npos) << r.err;
+  EXPECT_EQ(bare.status, 1);
+  EXPECT_EQ(bare.out, "");
 }
 
 }  // namespace

@@ -162,3 +162,36 @@ TEST_F(StartScreen, ExitIsBoundToAltXAndEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartScreen, AResizedTerminalKeepsTitleBackgroundAndStatusViewsInPlace) {
+  start();
+  std::string bottom, title, lastShaded;
+  screen->pushKey(kbNoKey);
+  screen->pushCheck([&] { screen->resize(120, 30); });
+  screen->pushKey(kbNoKey);
+  screen->pushCheck([&] {
+    bottom = screen->rowText(29);
+    title = screen->rowText(8);
+    lastShaded = screen->rowText(28);
+  });
+  run();
+  EXPECT_EQ(bottom, padded(" F1 Help  Alt-X Exit", 61) + padded("| Team: NONE", 30) + padded(" Game: NONE", 29));
+  EXPECT_EQ(title, shades(30) + "SCORELOFT" + shades(81));
+  EXPECT_EQ(lastShaded, shades(120));
+}
+
+TEST_F(StartScreen, ThePaletteEndsWithTheHelpWindowsEntriesForEachScreenMode) {
+  EXPECT_EQ(statHelpEntries(smColor), TPalette({0x37, 0x3F, 0x3A, 0x13, 0x13, 0x30, 0x3E, 0x1E}));
+  EXPECT_EQ(statHelpEntries(smBW), TPalette({0x07, 0x07, 0x0F, 0x70, 0x70, 0x07, 0x0F, 0x70}));
+  EXPECT_EQ(statHelpEntries(smMono), statHelpEntries(smBW));
+  start();
+  TPalette p = app->getPalette();
+  ASSERT_EQ(p.size(), kAppPaletteSize + 8);
+  EXPECT_EQ(p[kAppPaletteSize + 1], 0x37);
+  EXPECT_EQ(p[kAppPaletteSize + 8], 0x1E);
+  EXPECT_EQ(p[1], standardAppPalette(smColor)[1]);
+}
+
+}  // namespace
