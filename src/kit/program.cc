@@ -137,8 +137,14 @@ TPalette TProgram::getPalette() const {
 }
 
 uint16_t TProgram::getHelpCtx() {
-  TView* top = modalView();
-  uint16_t h = (top && top != this) ? top->getHelpCtx() : TGroup::getHelpCtx();
+  // The top modal view decides; a message box without a context of its own
+  // leaves it to the dialog below it.
+  for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
+    if (*it == this) break;
+    uint16_t h = (*it)->getHelpCtx();
+    if (h != hcNoContext) return h;
+  }
+  uint16_t h = TGroup::getHelpCtx();
   return h != hcNoContext ? h : helpCtx;
 }
 

@@ -52,7 +52,9 @@ class TProgram : public TGroup {
   virtual void idle();
   // The standard palette for the screen mode plus the help window's entries.
   TPalette getPalette() const override;
-  // The focused view's context; the application's own helpCtx when none.
+  // The focused view's context in the top modal view, else in the modal
+  // views below it, else on the desktop; the application's own helpCtx when
+  // none has one.
   uint16_t getHelpCtx() override;
 
   // The enabled-command set. Disabled commands are greyed in menus, the

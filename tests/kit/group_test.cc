@@ -148,6 +148,21 @@ TEST_F(GroupTest, HelpContextFallsBackFromFocusedViewToOwnersToApplication) {
   delete panel;
 }
 
+TEST_F(GroupTest, AModalViewWithoutContextLeavesItToTheOneBelow) {
+  Panel dialog(TRect(10, 5, 40, 15));
+  dialog.helpCtx = 16;
+  uint16_t inBox = 0;
+  screen.pushCheck([&] {
+    Panel box(TRect(20, 8, 30, 12));
+    screen.pushCheck([&] { inBox = app.getHelpCtx(); });
+    screen.pushCommand(cmCancel);
+    app.deskTop->execView(&box);
+    screen.pushCommand(cmCancel);
+  });
+  app.deskTop->execView(&dialog);
+  EXPECT_EQ(inBox, 16);
+}
+
 TEST_F(GroupTest, ColoursMapThroughEachOwnersPalette) {
   class Mapped : public TView {
    public:
