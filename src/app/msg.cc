@@ -2,7 +2,7 @@
 
 #include "kit/drawBuffer.h"
 
-msg::msg(const TRect& bounds) : TView(bounds) { drawView(); }
+msg::msg(const TRect& bounds) : TView(bounds) {}
 
 void msg::draw() {
   uint8_t color = getColor(1);

@@ -1,7 +1,8 @@
 #pragma once
 // The framed "One moment please" note the report commands put on the desktop
-// while a report is being prepared. It draws itself as soon as it is made,
-// because its caller works on without going back to the event loop.
+// while a report is being prepared. It is shown the moment it is inserted
+// (inserting a view repaints the screen at once), because its caller works
+// on without going back to the event loop.
 
 #include "kit/view.h"
 

@@ -154,6 +154,16 @@ TEST_F(StartScreen, MenuTitlesCarryTheirTrailingBlanksAndHotLetters) {
   EXPECT_EQ(screen->attrAt(3, 0), palette[2]);
 }
 
+TEST_F(StartScreen, F10OnTheStatusLineEntersTheMenuBar) {
+  start();
+  std::string row;
+  screen->pushKeys({kbF10, kbEnter});
+  screen->pushCheck([&] { row = screen->text(1, 2, 25); });
+  screen->pushKeys({kbEsc, kbEsc});
+  run();
+  EXPECT_EQ(row, "│ Select...             │");
+}
+
 TEST_F(StartScreen, ExitIsBoundToAltXAndEndsTheProgram) {
   start();
   screen->pushKey(kbAltX);

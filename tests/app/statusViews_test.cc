@@ -30,8 +30,8 @@ TEST_F(StatusViews, LongNamesAreCutTo22CharactersAndShortOnesLeaveBlanks) {
 
 TEST_F(StatusViews, TheWaitingNoteIsADoubleFramedBoxInTheDesktopColour) {
   start();
+  // On the screen as soon as it is inserted, before any event is read.
   app->deskTop->insert(new msg(TRect(25, 10, 54, 14)));
-  run();
   std::string shown;
   for (int y = 11; y < 15; ++y) shown += screen->text(25, y, 29) + "\n";
   EXPECT_EQ(shown, R"(╔═══════════════════════════╗
@@ -43,6 +43,7 @@ TEST_F(StatusViews, TheWaitingNoteIsADoubleFramedBoxInTheDesktopColour) {
   EXPECT_EQ(screen->attrAt(25, 11), desktop);
   EXPECT_EQ(screen->attrAt(40, 12), desktop);
   EXPECT_EQ(screen->attrAt(53, 14), desktop);
+  EXPECT_EQ(screen->exhaustedReads(), 0);
 }
 
 }  // namespace
