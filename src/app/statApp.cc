@@ -52,6 +52,8 @@ void StatApp::insertStatusViews() {
   s.gameView = game;
   game->update("NONE");
   installKitMessageSink(true);
+  // The start state's commands hold before the first event is read too.
+  applyEnablingRules();
 }
 
 TStatusLine* StatApp::initStatusLine(TRect r) {

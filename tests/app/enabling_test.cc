@@ -154,3 +154,15 @@ TEST_F(Enabling, AReportWindowClosedByOtherMeansGreysCloseReportAtTheNextEvent) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Enabling, TheStartStateHoldsBeforeTheFirstEvent) {
+  start();
+  EXPECT_TRUE(app->commandEnabled(cmSelectTeam));
+  EXPECT_TRUE(app->commandEnabled(cmChangeDir));
+  EXPECT_FALSE(app->commandEnabled(cmEditTeam));
+  EXPECT_FALSE(app->commandEnabled(cmCloseReport));
+}
+
+}  // namespace
