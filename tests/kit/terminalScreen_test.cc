@@ -79,6 +79,7 @@ class TerminalScreenTest : public ::testing::Test {
              << "sh -c 'echo $$ > pid; exec \"$0\"' '" << KIT_DEMO_BINARY << "'\n"
              << "echo $? > status\n"
              << "stty -g > after\n"
+             << "echo > finished\n"
              << "sleep 30\n";
     }
     std::string cmd = tmux("-f /dev/null new-session -d -x " + std::to_string(w) + " -y " + std::to_string(h) +
@@ -96,7 +97,7 @@ class TerminalScreenTest : public ::testing::Test {
     return v;
   }
   void keys(const std::string& k) const { run(tmux("send-keys " + k)); }
-  bool ended() const { return fs::exists(dir_ / "after"); }
+  bool ended() const { return fs::exists(dir_ / "finished"); }
   void expectRestored() {
     ASSERT_TRUE(waitFor([&] { return ended(); })) << screenText();
     EXPECT_EQ(slurp(dir_ / "before"), slurp(dir_ / "after"));
