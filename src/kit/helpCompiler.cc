@@ -105,6 +105,10 @@ class Compiler {
     while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
     draft_.titled = true;
     if (rest.empty()) return error(p, "empty .title");
+    for (char ch : rest) {
+      unsigned char u = static_cast<unsigned char>(ch);
+      if (u < 0x20 || u >= 0x7F) return error(p, "character " + std::to_string(u) + " is not plain ASCII");
+    }
     if (rest.size() > static_cast<size_t>(kHelpTitleWidth))
       return error(p, "title is " + std::to_string(rest.size()) + " characters wide (at most " +
                           std::to_string(kHelpTitleWidth) + ")");
@@ -118,6 +122,10 @@ class Compiler {
       return;
     }
     if (line.find('\t') != std::string_view::npos) return error(p, "tab character (write blanks)");
+    for (char ch : line) {
+      unsigned char u = static_cast<unsigned char>(ch);
+      if (u < 0x20 || u >= 0x7F) return error(p, "character " + std::to_string(u) + " is not plain ASCII");
+    }
     std::string shown;
     std::vector<THelpCrossRef> refs;
     uint16_t lineIndex = static_cast<uint16_t>(draft_.topic.lines.size());

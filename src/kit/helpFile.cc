@@ -129,6 +129,13 @@ bool THelpFile::decode(uint16_t context, THelpTopic& out) const {
     }
     t.refs.push_back(r);
   }
+  // Control characters would upset the terminal: show them as '?'.
+  auto tame = [](std::string& text) {
+    for (char& ch : text)
+      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+  };
+  tame(t.title);
+  for (std::string& line : t.lines) tame(line);
   out = std::move(t);
   return true;
 }

@@ -68,6 +68,9 @@ TEST(HelpCompiler, EveryFaultIsReportedWithItsPlace) {
         "s.txt:3: cross reference to context 8, which no topic holds"}},
       {".topic 1\n.title A\n" + wide + "\n", {"s.txt:3: line is 77 characters wide (at most 76)"}},
       {".topic 1\n.title A\na\tb\n", {"s.txt:3: tab character (write blanks)"}},
+      {".topic 1\n.title A\ncaf\xC3\xA9\n", {"s.txt:3: character 195 is not plain ASCII"}},
+      {".topic 1\n.title A\x1B\n", {"s.txt:2: character 27 is not plain ASCII"}},
+      {".topic 1\n.title " + std::string(61, 'T') + "\n", {"s.txt:2: title is 61 characters wide (at most 60)"}},
       {".rem nothing here\n\n", {"no topics found"}},
   };
   for (const Case& c : cases) {

@@ -80,6 +80,17 @@ TEST(HelpFile, TruncatedAndDamagedFilesNeverFault) {
   }
 }
 
+TEST(HelpFile, ControlCharactersInAFileShowAsQuestionMarks) {
+  THelpBook book;
+  book.topics.push_back({"Ti\x1Btle", {"a\x07" "b", "ok"}, {}});
+  book.contexts[3] = 0;
+  THelpFile file;
+  ASSERT_TRUE(file.load(encodeHelpFile(book)));
+  THelpTopic t = file.topic(3);
+  EXPECT_EQ(t.title, "Ti?tle");
+  EXPECT_EQ(t.lines, (std::vector<std::string>{"a?b", "ok"}));
+}
+
 TEST(HelpFile, AFileAboveTheSizeCapIsRefusedUnread) {
   std::string huge = sampleFile();
   huge.resize(THelpFile::kMaxSize + 1, '\0');
