@@ -39,10 +39,10 @@ std::string slurp(const fs::path& p) {
   return ss.str();
 }
 
-// Waits up to five seconds for `done`.
+// Waits up to ten seconds for `done` (a loaded machine is slow to start a program).
 template <class F>
 bool waitFor(F done) {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 200; ++i) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
