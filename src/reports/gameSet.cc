@@ -8,3 +8,13 @@ void fillGameSet(gameFileMgr& games, std::uint16_t which, schedList& set) {
     default: games.getDateOpntStrings(set); break;
   }
 }
+
+const char* gameSetName(std::uint16_t which) {
+  switch (which) {
+    case 0: return "  All";
+    case 1: return "  Conference";
+    case 2: return "  Nonconference";
+    case 3: return "  Tournament";
+    default: return "  Selected";
+  }
+}

@@ -9,3 +9,7 @@
 #include "storage/schedList.h"
 
 void fillGameSet(gameFileMgr& games, std::uint16_t which, schedList& set);
+
+// How a report title names the set: "  All", "  Conference",
+// "  Nonconference", "  Tournament" or "  Selected".
+const char* gameSetName(std::uint16_t which);

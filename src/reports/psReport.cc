@@ -4,6 +4,7 @@
 #include <span>
 
 #include "reports/abbreviationKey.h"
+#include "reports/gameSet.h"
 #include "reports/rating.h"
 #include "reports/reportText.h"
 #include "reports/statTable.h"
@@ -19,16 +20,6 @@ std::size_t firstWordOf(statSection section) {
     case statSection::pitching: return 54;
   }
   return 8;
-}
-
-const char* gameSetName(std::uint16_t set) {
-  switch (set) {
-    case 0: return "  All";
-    case 1: return "  Conference";
-    case 2: return "  Nonconference";
-    case 3: return "  Tournament";
-    default: return "  Selected";
-  }
 }
 
 void centredThenEmpty(std::ostream& out, const std::string& text) {

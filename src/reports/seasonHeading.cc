@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "reports/gameSet.h"
 #include "reports/reportText.h"
 #include "storage/teamFile.h"
 
@@ -11,16 +12,6 @@ namespace {
 // Innings 4, 7, 13 and 16 open a group of three with one blank more.
 unsigned inningWidth(unsigned inning) {
   return (inning == 4 || inning == 7 || inning == 13 || inning == 16) ? 5 : 4;
-}
-
-const char* gameSetName(std::uint16_t set) {
-  switch (set) {
-    case 0: return "  All";
-    case 1: return "  Conference";
-    case 2: return "  Nonconference";
-    case 3: return "  Tournament";
-    default: return "  Selected";
-  }
 }
 
 void centred(std::ostream& out, const std::string& text) {
