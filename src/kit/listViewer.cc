@@ -35,6 +35,10 @@ void TListViewer::focusItem(int item) {
   updating_ = true;
   if (vScrollBar) vScrollBar->setValue(item);
   updating_ = false;
+  if (size.y <= 0) {
+    drawView();
+    return;
+  }
   if (item < topItem) {
     topItem = numCols == 1 ? item : item - item % size.y;
   } else if (item >= topItem + perPage()) {

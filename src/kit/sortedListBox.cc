@@ -32,7 +32,7 @@ int TSortedListBox::firstMatch(const std::string& prefix) const {
 }
 
 void TSortedListBox::showSearchCursor() {
-  if (range <= 0) {
+  if (range <= 0 || size.y <= 0) {
     hideCursor();
     return;
   }

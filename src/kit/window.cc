@@ -54,8 +54,6 @@ void TWindow::close() {
     endModal(cmCancel);
   } else if (owner) {
     owner->destroy(this);
-  } else {
-    delete this;
   }
 }
 

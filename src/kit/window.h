@@ -6,7 +6,8 @@
 //   resizes it with Shift+arrows (Enter keeps, Esc goes back), cmZoom (or
 //   F5) zooms, cmClose (or Alt-F3) closes.
 // Closing asks valid(cmClose) first; a modal window then ends with
-// cmCancel (its runner deletes it), any other is removed and deleted. The
+// cmCancel (its runner deletes it), any other is removed from its owner and
+// deleted (so a non-modal window must be allocated with new). The
 // destructor of a derived window therefore runs whichever way it goes.
 //
 // Palette (the application's blue, cyan or gray window entries):
