@@ -116,6 +116,20 @@ TEST_F(WindowTest, ClosedByIconKeyOrCommandRunsTheDestructor) {
   }
 }
 
+TEST_F(WindowTest, AClickOnABackWindowBringsItToTheFront) {
+  TWindow* back = open();
+  auto* front = new TWindow(TRect(20, 5, 50, 15), "Front", wnNoNumber);
+  app.deskTop->insert(front);
+  screen.pushClick(12, 6);  // inside the back window, outside the front one
+  screen.pushCheck([&] {
+    EXPECT_EQ(app.deskTop->current, back);
+    EXPECT_EQ(app.deskTop->children().back(), back);
+    EXPECT_EQ(screen.text(10, 4, 5), "╔═[■]");
+    EXPECT_EQ(screen.text(39, 6, 2), "║─");  // its right edge over the other, now passive, frame
+  });
+  app.run();
+}
+
 TEST_F(WindowTest, TheCloseIconActsOnlyWhenReleasedOverIt) {
   TWindow* w = open();
   drag(13, 4, 20, 4);
