@@ -95,6 +95,32 @@ TEST_F(BatchReport, UsesTheSavedOptions) {
             selected + golden("key_teamGame_all.txt"));
 }
 
+TEST_F(BatchReport, RatesWithTheSavedWeights) {
+  {
+    reportMgr settings;
+    ratingRecord weights;
+    weights.set({});
+    weights[1] = 2;  // hits only
+    ASSERT_EQ(settings.setRteRec(weights), 0);
+    gameReport ratingOnly;
+    ratingOnly.set({});
+    ratingOnly[13] = ratingOnly[41] = 1;
+    ASSERT_EQ(settings.setGmRpt(ratingOnly), 0);
+  }
+  batchResult result = runBatch({"game", "--team", "Eagles", "--game", "3"});
+  EXPECT_EQ(result.out, crlf(R"(
+
+ Hitting and Running
+=====================
+                  Rtg
+---------------------
+Adams, Zed          4
+Baker, Tom          6
+Cole, Ann           2
+---------------------
+)"));
+}
+
 struct refusalCase {
   std::vector<std::string> args;
   std::string message;
