@@ -171,6 +171,8 @@ void TGroup::handleEvent(TEvent& event) {
 
 void TGroup::changeBounds(const TRect& bounds) {
   TPoint delta = (bounds.b - bounds.a) - size;
+  TProgram* app = TProgram::application;
+  if (app) app->lock();  // one repaint for the group and all its subviews
   setBounds(bounds);
   if (delta.x || delta.y) {
     for (TView* p : children_) {
@@ -180,6 +182,7 @@ void TGroup::changeBounds(const TRect& bounds) {
     }
   }
   drawView();
+  if (app) app->unlock();
 }
 
 void TGroup::setState(uint16_t aState, bool enable) {
