@@ -97,6 +97,7 @@ uint16_t TMenuBar::session(int index, bool open) {
   if (app) app->pushModal(this);
   uint16_t result = 0;
   bool done = false;
+  int shown = -2;  // the item last drawn highlighted
   int n = static_cast<int>(menu->items.size());
   while (!done) {
     TMenuItem& item = menu->items[current];
@@ -115,6 +116,7 @@ uint16_t TMenuBar::session(int index, bool open) {
       TMenuChoice c = box->run();
       if (app) app->popModal(box);
       if (box->owner) box->owner->destroy(box); else delete box;
+      shown = -2;
       switch (c.kind) {
         case TMenuChoice::chosen: result = c.command; done = true; break;
         case TMenuChoice::left: current = step(current, -1); break;
@@ -125,7 +127,10 @@ uint16_t TMenuBar::session(int index, bool open) {
       }
       continue;
     }
-    drawView();
+    if (current != shown) {
+      drawView();
+      shown = current;
+    }
     TEvent e;
     getEvent(e);
     if (e.what == evKeyDown) {

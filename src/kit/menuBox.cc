@@ -77,8 +77,12 @@ TMenuChoice TMenuBox::run() {
     current = i;
     return true;
   };
+  int shown = -2;
   for (;;) {
-    drawView();
+    if (current != shown) {
+      drawView();
+      shown = current;
+    }
     TEvent e;
     getEvent(e);
     switch (e.what) {
