@@ -163,4 +163,71 @@ void BM_playerSeasonReport(benchmark::State& state) {
 }
 BENCHMARK(BM_playerSeasonReport)->Unit(benchmark::kMillisecond);
 
+// The same reports with a fresh game directory each time, so that every
+// game file is read from disk (the game directory keeps the games it has
+// read while their files are unchanged): opening the team and scanning its
+// games is included.
+void BM_teamGameReportCold(benchmark::State& state) {
+  tgOptions options = everythingOn<tgOptions>();
+  options[3] = 0;
+  for (auto _ : state) {
+    OpenTeam open;
+    gameFile game(open.games->getDFList().front().path);
+    playerRecordList players = teamGamePlayers(game, options[3]);
+    std::ostringstream out;
+    writeTGReport(out, options, open.team, game, *open.games, players, defaultRatingWeights());
+    benchmark::DoNotOptimize(out.str().size());
+  }
+}
+BENCHMARK(BM_teamGameReportCold)->Unit(benchmark::kMillisecond);
+
+void BM_teamSeasonGamesReportCold(benchmark::State& state) {
+  tsgOptions options = everythingOn<tsgOptions>();
+  options[3] = 0;
+  for (auto _ : state) {
+    OpenTeam open;
+    schedList set;
+    fillGameSet(*open.games, options[3], set);
+    std::ostringstream out;
+    writeTSGReport(out, options, open.team, *open.games, set, defaultRatingWeights());
+    benchmark::DoNotOptimize(out.str().size());
+  }
+}
+BENCHMARK(BM_teamSeasonGamesReportCold)->Unit(benchmark::kMillisecond);
+
+void BM_teamSeasonPlayersReportCold(benchmark::State& state) {
+  tspOptions options = everythingOn<tspOptions>();
+  options[3] = 0;
+  options[4] = 0;
+  for (auto _ : state) {
+    OpenTeam open;
+    schedList set;
+    fillGameSet(*open.games, options[3], set);
+    playerNameList players;
+    open.team.getPlayerNames(players);
+    std::ostringstream out;
+    writeTSPReport(out, options, open.team, *open.games, set, players, defaultRatingWeights());
+    benchmark::DoNotOptimize(out.str().size());
+  }
+}
+BENCHMARK(BM_teamSeasonPlayersReportCold)->Unit(benchmark::kMillisecond);
+
+void BM_playerSeasonReportCold(benchmark::State& state) {
+  psOptions options = everythingOn<psOptions>();
+  options[3] = 0;
+  for (auto _ : state) {
+    OpenTeam open;
+    std::string player = open.team.getPlayerList()[0].getDisplayName();
+    schedList set;
+    fillGameSet(*open.games, options[3], set);
+    playerGSList lines;
+    open.games->getPlGSList(player, set, lines);
+    std::ostringstream out;
+    writePSReport(out, options, open.team.getTeamName(), player, lines,
+                  seasonFigures{open.team.getInnings(), defaultRatingWeights()});
+    benchmark::DoNotOptimize(out.str().size());
+  }
+}
+BENCHMARK(BM_playerSeasonReportCold)->Unit(benchmark::kMillisecond);
+
 }  // namespace
