@@ -1,5 +1,7 @@
 #include "kit/terminalScreen.h"
 
+#include "kit/keySequence.h"
+
 #include <fcntl.h>
 #include <langinfo.h>
 #include <termios.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -174,12 +177,18 @@ TTerminalScreen::TTerminalScreen() {
     std::fflush(stdout);
   }
 
-  keyCtrlPgUp_ = key_defined("kPRV5");
-  keyCtrlPgDn_ = key_defined("kNXT5");
-  keyCtrlLeft_ = key_defined("kLFT5");
-  keyCtrlRight_ = key_defined("kRIT5");
-  keyCtrlHome_ = key_defined("kHOM5");
-  keyCtrlEnd_ = key_defined("kEND5");
+  // Ctrl+ keys are extended capabilities: their code is the one ncurses
+  // bound to the capability's sequence.
+  auto extendedKey = [](const char* name) {
+    const char* seq = capability(name);
+    return seq ? std::max(0, key_defined(seq)) : 0;
+  };
+  keyCtrlPgUp_ = extendedKey("kPRV5");
+  keyCtrlPgDn_ = extendedKey("kNXT5");
+  keyCtrlLeft_ = extendedKey("kLFT5");
+  keyCtrlRight_ = extendedKey("kRIT5");
+  keyCtrlHome_ = extendedKey("kHOM5");
+  keyCtrlEnd_ = extendedKey("kEND5");
 
   // The bytes that put the terminal back, for the signal handler.
   gRestore.resetLen = 0;
@@ -392,6 +401,22 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
     }
     if (next == 127 || next == 8) {
       event = TEvent::key(kbAltBack);
+      return true;
+    }
+    if (next == '[' || next == 'O') {
+      // A key sequence the terminal description does not know (a terminal
+      // multiplexer's Home, End or Ctrl+PgUp, say): read it to its final
+      // byte and decode the common forms.
+      std::string seq(1, static_cast<char>(next));
+      for (int i = 0; i < 16; ++i) {
+        wint_t c = 0;
+        if (wget_wch(stdscr, &c) != OK) break;
+        seq += static_cast<char>(c);
+        if (c >= 0x40 && c <= 0x7E && seq.size() > 1) break;
+      }
+      TKey k = decodeKeySequence(seq);
+      if (k == kbNoKey) return false;
+      event = TEvent::key(k);
       return true;
     }
     TKey alt = getAltCode(static_cast<char32_t>(next));

@@ -30,10 +30,40 @@ enum : uint16_t {
   cmGreyed,
 };
 
+// The name of the last key read, on the right of the status line, to see
+// what the terminal delivers.
+class TKeyView : public TView {
+ public:
+  explicit TKeyView(const TRect& r) : TView(r) {}
+  void draw() override {
+    TDrawBuffer b(size.x);
+    b.moveChar(0, U' ', getColor(2), size.x);
+    b.moveStr(0, text, getColor(2), size.x);
+    writeLine(0, 0, size.x, 1, b);
+  }
+  void show(const std::string& t) {
+    text = t;
+    drawView();
+  }
+  std::string text;
+};
+
 class KitDemo : public TApplication {
  public:
   KitDemo() : TApplication(TProgramHooks{&KitDemo::statusLineHook, &KitDemo::menuBarHook, nullptr}) {
     disableCommand(cmGreyed);
+    TRect r = getExtent();
+    keys = new TKeyView(TRect(r.b.x - 28, r.b.y - 1, r.b.x, r.b.y));
+    keys->growMode = gfGrowLoX | gfGrowHiX | gfGrowLoY | gfGrowHiY;
+    insert(keys);
+  }
+
+  void getEvent(TEvent& event) override {
+    TApplication::getEvent(event);
+    if (event.what == evKeyDown) keys->show("Key: " + std::string(keyName(event.keyDown.keyCode)));
+    else if (event.what & evMouse)
+      keys->show("Mouse " + std::to_string(event.mouse.where.x) + "," + std::to_string(event.mouse.where.y) +
+                 (event.mouse.doubleClick ? " double" : "") + (event.what == evMouseAuto ? " auto" : ""));
   }
 
   static TMenuBar* menuBarHook(TRect r) {
@@ -119,6 +149,8 @@ class KitDemo : public TApplication {
       messageBox(msg, mfInformation | mfOKButton);
     }
   }
+
+  TKeyView* keys;
 };
 
 }  // namespace
