@@ -5,6 +5,7 @@
 #include "records/stringToName.h"
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
+#include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/safeRewrite.h"
@@ -58,6 +59,7 @@ std::string gameFileMgr::filePrefix() const {
 }
 
 void gameFileMgr::buildGameLists() {
+  seasonGames.clear();
   dfList.clear();
   scheduleList.clear();
   const std::string prefix = filePrefix();
@@ -130,15 +132,16 @@ int gameFileMgr::addGame(const scheduleItem& item) {
   }
   currentGame.reset();
   currentGame = std::make_unique<gameFile>(created);
-  listsStale = 1;
+  markListsStale();
   return 1;
 }
 
 int gameFileMgr::removeGames() {
-  listsStale = 1;
+  markListsStale();
   const std::string prefix = filePrefix();
   const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
   for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
+    noteFileChange();
     if (currentFileOps().unlink(dirPrefix() + name) != 0) {
       showMessage(kUnableToRemove, MessageKind::warning, mbOK);
       return 2;
@@ -153,8 +156,13 @@ std::unique_ptr<gameFile> gameFileMgr::openGame(const std::string& path) const {
   return game;
 }
 
+std::shared_ptr<gameFile> gameFileMgr::seasonGame(const std::string& path) { return seasonGames.game(path); }
+
 void gameFileMgr::markCurrentGame() {
   if (currentGame) currentGame->setNeedsRead();
+  // Each game written above has counted its change already; forgetting the
+  // kept games here as well covers a game changed before a write failed.
+  seasonGames.clear();
 }
 
 int gameFileMgr::addPlayer(const playerName& entry) {
@@ -199,7 +207,7 @@ const gameEntry* gameFileMgr::findGame(std::string_view description) {
 int gameFileMgr::getGameTotals(std::string_view description, std::string& opponentName, statRecord& totals) {
   const gameEntry* entry = findGame(description);
   if (entry == nullptr) return 0;
-  std::unique_ptr<gameFile> game = openGame(entry->path);
+  std::shared_ptr<gameFile> game = seasonGame(entry->path);
   if (!game || !game->dataEntered()) return 0;
   opponentName = cutText(game->getSchedItem().getOpponent(), opponentNameMax);
   game->getStatTotals(totals);
@@ -218,7 +226,7 @@ int gameFileMgr::getOpntTotals(const schedList& list, opntStatRecord& totals) {
   for (const std::string& text : list) {
     const gameEntry* entry = findGame(text);
     if (entry == nullptr) continue;
-    std::unique_ptr<gameFile> game = openGame(entry->path);
+    std::shared_ptr<gameFile> game = seasonGame(entry->path);
     if (!game || !game->dataEntered()) continue;
     const opntStatRecord& slots = game->getOpntRec().getStats();
     for (std::size_t i = 0; i < totals.size(); ++i)
@@ -243,7 +251,7 @@ int gameFileMgr::getPlGSList(std::string_view displayName, const schedList& list
   for (const std::string& text : list) {
     const gameEntry* entry = findGame(text);
     if (entry == nullptr) continue;
-    std::unique_ptr<gameFile> game = openGame(entry->path);
+    std::shared_ptr<gameFile> game = seasonGame(entry->path);
     if (!game) continue;
     const playerRecord* record = game->getPlayerRec(names);
     if (record != nullptr && record->played())
@@ -259,7 +267,7 @@ int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) 
   for (const std::string& text : list) {
     const gameEntry* entry = findGame(text);
     if (entry == nullptr) continue;
-    std::unique_ptr<gameFile> game = openGame(entry->path);
+    std::shared_ptr<gameFile> game = seasonGame(entry->path);
     if (!game) continue;
     for (std::size_t i = 0; i < seasons.size(); ++i) {
       const playerRecord* record = game->getPlayerRec(names[i]);
@@ -276,7 +284,7 @@ int gameFileMgr::getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, win
   const std::vector<gameEntry>& games = getDFList();
   auto add = [](std::uint16_t& sum, unsigned value) { sum = static_cast<std::uint16_t>(sum + value); };
   for (const gameEntry& entry : games) {
-    std::unique_ptr<gameFile> game = openGame(entry.path);
+    std::shared_ptr<gameFile> game = seasonGame(entry.path);
     if (!game) continue;
     gameScores numbers{};
     game->getScores(numbers);

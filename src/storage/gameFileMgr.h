@@ -6,8 +6,9 @@
 // rebuilt lazily after anything that changes the set of games.
 //
 // A game whose file cannot be read contributes nothing to any result (its
-// read failure is shown by gameFile). Every game object opened here is
-// deleted before the next one is opened.
+// read failure is shown by gameFile). The season figures come from games kept
+// in memory while their files are unchanged (seasonCache.h); the roster
+// changes read every game afresh.
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,7 @@
 #include "storage/gameEntry.h"
 #include "storage/gameFile.h"
 #include "storage/schedList.h"
+#include "storage/seasonCache.h"
 
 class teamFile;
 
@@ -54,7 +56,12 @@ class gameFileMgr {
   // The lists, still owned by the manager (rebuilt first when stale).
   const std::vector<gameEntry>& getDFList();
   const std::vector<scheduleItem>& getScheduleList();
-  void markListsStale() { listsStale = 1; }
+  // Also forgets the kept games: whoever marks the lists has changed or
+  // deleted a game file.
+  void markListsStale() {
+    listsStale = 1;
+    seasonGames.clear();
+  }
   bool isStale() const { return listsStale != 0; }
 
   // Append the description of every scheduled game (or of the conference,
@@ -120,11 +127,17 @@ class gameFileMgr {
   // team totals; the won-lost record. Returns the number of games.
   int getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record);
 
+  // How many games the season figures hold in memory.
+  std::size_t cachedGames() const { return seasonGames.size(); }
+
  private:
   // The game file of `description`, or null when none has it.
   const gameEntry* findGame(std::string_view description);
-  // Opens the game at `path`; null when its file cannot be read.
+  // Opens the game at `path` afresh; null when its file cannot be read.
   std::unique_ptr<gameFile> openGame(const std::string& path) const;
+  // The game at `path` for the season figures (kept or read now); null when
+  // its file cannot be read.
+  std::shared_ptr<gameFile> seasonGame(const std::string& path);
   int appendDescriptions(schedList& list, int gameType);
   void markCurrentGame();
 
@@ -135,4 +148,5 @@ class gameFileMgr {
   std::unique_ptr<gameFile>& currentGame;
   std::vector<gameEntry> dfList;
   std::vector<scheduleItem> scheduleList;
+  seasonCache seasonGames;
 };

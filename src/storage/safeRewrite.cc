@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 
 namespace {
@@ -129,6 +130,7 @@ static std::string resolveLink(const std::string& path) {
 }
 
 RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes) {
+  noteFileChange();  // figures kept from the old contents must go
   FileOps& ops = currentFileOps();
   const std::string path = resolveLink(linkOrPath);
   const std::string directory = directoryOf(path);
@@ -176,6 +178,7 @@ RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes)
 }
 
 CreateResult createExclusive(const std::string& path, std::string_view bytes) {
+  noteFileChange();
   FileOps& ops = currentFileOps();
   const std::string directory = directoryOf(path);
   mode_t mode = defaultFileMode();
