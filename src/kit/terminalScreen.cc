@@ -156,10 +156,10 @@ TTerminalScreen::TTerminalScreen() {
         init_pair(static_cast<short>(a + 1), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
                   static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
       }
-    } else if (COLOR_PAIRS >= 65) {
+    } else if (COLOR_PAIRS >= 64) {
+      // Pair bg * 8 + fg; pair 0 (black on black) stays the terminal's own.
       colours_ = 8;
-      for (int a = 0; a < 64; ++a)
-        init_pair(static_cast<short>(a + 1), kCursesColour[a & 7], kCursesColour[a >> 3]);
+      for (int a = 1; a < 64; ++a) init_pair(static_cast<short>(a), kCursesColour[a & 7], kCursesColour[a >> 3]);
     }
   }
   mode_ = colours_ ? smColor : smMono;
@@ -248,8 +248,9 @@ void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
   } else if (colours_ == 16) {
     pair = static_cast<short>(attr + 1);
   } else {
-    pair = static_cast<short>(((bg & 7) << 3 | (fg & 7)) + 1);
+    pair = static_cast<short>((bg & 7) << 3 | (fg & 7));
     if (fg & 8) a |= A_BOLD;
+    if (pair == 0) a |= A_INVIS;
   }
   wchar_t wc[2] = {L' ', 0};
   char32_t ch = cell.ch ? cell.ch : U' ';
