@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "records/seasonRecord.h"
 #include "seasonGen.h"
@@ -21,6 +23,10 @@ struct Season {
     char pattern[] = "/tmp/sl-bench-XXXXXX";
     if (!mkdtemp(pattern) || makeSeason(pattern) != 0) std::abort();
     directory = pattern;
+    // The game directory keeps a game it read only once its file has stood
+    // still for a few seconds; wait that long, so that the repeated-call
+    // figures do not depend on how fast the season was written.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
   }
   ~Season() {
     std::error_code ignored;
@@ -35,7 +41,10 @@ const Season& season() {
   return s;
 }
 
-// The team opened and its game directory, as the program holds them.
+// The team opened and its game directory, as the program holds them. The
+// game directory may keep games it has read for its next season figures, so
+// the plain benchmarks below measure repeated calls; the FirstCall ones read
+// every game file.
 struct OpenTeam {
   OpenTeam() {
     if (team.openTeamFile(season().teamPath()) != 0) std::abort();
@@ -49,6 +58,7 @@ struct OpenTeam {
 };
 
 void BM_openTeam(benchmark::State& state) {
+  (void)season();  // generated before the timing starts
   for (auto _ : state) {
     slTmFile team;
     benchmark::DoNotOptimize(team.openTeamFile(season().teamPath()));
@@ -59,6 +69,7 @@ BENCHMARK(BM_openTeam)->Unit(benchmark::kMicrosecond);
 // Selecting a team as the program does: its file, then its game directory
 // (the schedule items of all 40 games read and placed in date order).
 void BM_openTeamAndGameDirectory(benchmark::State& state) {
+  (void)season();
   for (auto _ : state) {
     slTmFile team;
     std::unique_ptr<gameFile> currentGame;
@@ -100,6 +111,56 @@ void BM_getPlGSListOnePlayer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_getPlGSListOnePlayer)->Unit(benchmark::kMicrosecond);
+
+// The same three as the first call after a team is selected, when every
+// game file is read and parsed (a fresh game directory each time; making it
+// is not timed).
+void BM_getScrRecFirstCall(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenTeam>();
+    state.ResumeTiming();
+    gameScores scores;
+    teamTotalsRecord totals;
+    winLossRecord record;
+    benchmark::DoNotOptimize(open->games->getScrRec(scores, totals, record));
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_getScrRecFirstCall)->Unit(benchmark::kMicrosecond);
+
+void BM_getSnPlStats40PlayersFirstCall(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenTeam>();
+    seasonRecordList seasons;
+    const playerList& roster = open->team.getPlayerList();
+    for (std::size_t i = 0; i < roster.size(); ++i) seasons.emplace_back(roster[i].getDisplayName());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(open->games->getSnPlStats(open->allGames, seasons));
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_getSnPlStats40PlayersFirstCall)->Unit(benchmark::kMicrosecond);
+
+void BM_getPlGSListOnePlayerFirstCall(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenTeam>();
+    std::string player = open->team.getPlayerList()[17].getDisplayName();
+    state.ResumeTiming();
+    playerGSList games;
+    benchmark::DoNotOptimize(open->games->getPlGSList(player, open->allGames, games));
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_getPlGSListOnePlayerFirstCall)->Unit(benchmark::kMicrosecond);
 
 // One change of a game: the whole file rewritten safely, flushed to disk.
 void BM_writeGameFile(benchmark::State& state) {
