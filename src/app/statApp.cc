@@ -12,6 +12,7 @@
 #include "kit/deskTop.h"
 #include "kit/menuBar.h"
 #include "kit/statusLine.h"
+#include "kit/terminalScreen.h"
 #include "storage/gameFile.h"
 
 namespace {
@@ -20,9 +21,13 @@ const TProgramHooks kHooks{&StatApp::initStatusLine, &StatApp::initMenuBar, &Sta
 
 }  // namespace
 
-StatApp::StatApp() : TApplication(kHooks) { insertStatusViews(); }
+statScreen::statScreen(TScreen& given) : filtered(given) {}
 
-StatApp::StatApp(TScreen& screen) : TApplication(screen, kHooks) { insertStatusViews(); }
+statScreen::statScreen() : owned(std::make_unique<TTerminalScreen>()), filtered(*owned) {}
+
+StatApp::StatApp() : statScreen(), TApplication(filtered, kHooks) { insertStatusViews(); }
+
+StatApp::StatApp(TScreen& screen) : statScreen(screen), TApplication(filtered, kHooks) { insertStatusViews(); }
 
 StatApp::~StatApp() {
   installKitMessageSink(false);
@@ -138,13 +143,10 @@ TPalette StatApp::getPalette() const {
 
 void StatApp::getEvent(TEvent& event) {
   TApplication::getEvent(event);
-  // Only the left button acts: a press, release or drag with any other
-  // button is dropped here, for every view and every modal loop.
-  if ((event.what & (evMouseDown | evMouseUp | evMouseAuto)) && event.mouse.buttons != mbLeftButton) {
-    event.what = evNothing;
-    return;
-  }
-  if (event.what == evMouseMove && (event.mouse.buttons & ~mbLeftButton) != 0) {
+  // Only the left button acts. The screen already holds back every other
+  // button's clicks (so that the status line never sees them either); a
+  // mouse event put in the queue by a view is held to the same rule here.
+  if ((event.what & evMouse) && !leftButtonOnly(event)) {
     event.what = evNothing;
     return;
   }

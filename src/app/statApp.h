@@ -7,13 +7,26 @@
 // It works on the process-wide objects of the current appState (see
 // appState.h), which must exist before the application is made and outlive it.
 
+#include <memory>
+
+#include "app/leftButtonScreen.h"
 #include "kit/application.h"
 
 class TDeskTop;
 class TMenuBar;
 class TStatusLine;
 
-class StatApp : public TApplication {
+// The screen StatApp runs on: the given one (or the terminal, owned here)
+// seen through the left-button filter. A base of StatApp so that it exists
+// before the application frame is built on it.
+struct statScreen {
+  explicit statScreen(TScreen& given);
+  statScreen();
+  std::unique_ptr<TScreen> owned;
+  leftButtonScreen filtered;
+};
+
+class StatApp : private statScreen, public TApplication {
  public:
   // On the terminal.
   StatApp();

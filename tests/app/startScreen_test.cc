@@ -171,6 +171,7 @@ TEST_F(StartScreen, ExitIsBoundToAltXAndEndsTheProgram) {
   EXPECT_EQ(screen->exhaustedReads(), 0);
 }
 
+
 }  // namespace
 
 namespace {

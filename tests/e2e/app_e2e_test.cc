@@ -37,7 +37,9 @@ class Terminal : public ::testing::Test {
     // has settled the pane's size and the line before it stays on the
     // normal screen; after the program it prints the exit status and the
     // two tty flags that a program in raw mode turns off, and stays.
-    std::string line = std::string("printf 'BEFORE\\n'; read go; '") + SCORELOFT_BINARY +
+    // TERM is fixed so that the mouse bytes the tests type are the ones the
+    // terminal description promises (the X10 form of "screen").
+    std::string line = std::string("TERM=screen; export TERM; printf 'BEFORE\\n'; read go; '") + SCORELOFT_BINARY +
                        "'; echo \"EXIT=$?\"; stty -a | tr ' ;' '\\n\\n' | grep -x -E -e '-?icanon' -e '-?echo' "
                        "| tr -d '\\n'; echo; exec sleep 120";
     session = std::make_unique<tmuxSession>(std::vector<std::string>{"sh", "-c", line}, width, height, dataDir,
@@ -145,6 +147,53 @@ TEST_F(Terminal, ChangeDirMovesToTheChosenDirectory) {
   session->sendKeys({"Escape"});
   ASSERT_TRUE(session->waitForGone("Change Directory")) << session->capture();
   session->sendKeys({"M-x"});
+  EXPECT_TRUE(session->waitForText("EXIT=0")) << session->capture();
+}
+
+// A mouse report in the X10 form: ESC [ M, then the button, column and row
+// (1-based), each plus 32. Button 0 is the left, 2 the right, 3 a release.
+std::vector<std::string> mouseBytes(int button, int column, int row) {
+  std::string bytes = "\x1b[M";
+  bytes += static_cast<char>(32 + button);
+  bytes += static_cast<char>(32 + column);
+  bytes += static_cast<char>(32 + row);
+  std::vector<std::string> keys = {"-H"};
+  char hex[3];
+  for (unsigned char c : bytes) {
+    snprintf(hex, sizeof hex, "%02x", c);
+    keys.push_back(hex);
+  }
+  return keys;
+}
+
+TEST_F(Terminal, OnlyTheLeftButtonActs) {
+  launch();
+  // The middle button on "F1 Help" of the status line, and the right one on
+  // "Team" of the menu bar, do nothing...
+  session->sendKeys(mouseBytes(1, 3, 25));
+  session->sendKeys(mouseBytes(3, 3, 25));
+  session->sendKeys(mouseBytes(2, 4, 1));
+  session->sendKeys(mouseBytes(3, 4, 1));
+  // ... the left one opens the Team menu (had the others done anything, it
+  // would be on the screen before this) ...
+  session->sendKeys(mouseBytes(0, 4, 1));
+  session->sendKeys(mouseBytes(3, 4, 1));
+  ASSERT_TRUE(session->waitForText("Change Dir...")) << session->capture();
+  std::string menu = session->capture();
+  EXPECT_EQ(menu.find("Using help"), std::string::npos) << menu;
+  // ... a right click on Exit does not choose it: the Esc after it finds
+  // the program still there and closes the box ...
+  session->sendKeys(mouseBytes(2, 5, 11));
+  session->sendKeys(mouseBytes(3, 5, 11));
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(session->waitForGone("Change Dir...")) << session->capture();
+  EXPECT_EQ(session->capture().find("EXIT="), std::string::npos);
+  // ... and a left click on Exit does.
+  session->sendKeys(mouseBytes(0, 4, 1));
+  session->sendKeys(mouseBytes(3, 4, 1));
+  ASSERT_TRUE(session->waitForText("Change Dir...")) << session->capture();
+  session->sendKeys(mouseBytes(0, 5, 11));
+  session->sendKeys(mouseBytes(3, 5, 11));
   EXPECT_TRUE(session->waitForText("EXIT=0")) << session->capture();
 }
 
