@@ -192,3 +192,15 @@ void BM_gameFileParse(benchmark::State& state) {
 }
 BENCHMARK(BM_gameFileParse)->Unit(benchmark::kMicrosecond);
 }  // namespace
+
+namespace {
+// Opening one game: its file read from disk and parsed.
+void BM_gameFileOpen(benchmark::State& state) {
+  const std::string path = season().directory + "/" + seasonGameFileName(1);
+  for (auto _ : state) {
+    gameFile game(path);
+    benchmark::DoNotOptimize(game.needsRead());
+  }
+}
+BENCHMARK(BM_gameFileOpen)->Unit(benchmark::kMicrosecond);
+}  // namespace

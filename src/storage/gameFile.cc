@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "records/textIo.h"
@@ -24,7 +23,19 @@ bool slurp(const std::string& path, std::string& bytes) {
   if (static_cast<unsigned long long>(info.st_size) > gameFile::maxFileBytes) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read what stat announced, then whatever the file grew by since.
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return false;
+  if (!in.eof()) {
+    in.clear();
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+      if (bytes.size() > gameFile::maxFileBytes) return false;
+    }
+  }
   return !in.bad() && bytes.size() <= gameFile::maxFileBytes;
 }
 
