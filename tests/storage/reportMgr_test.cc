@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 
+#include "inDirectory.h"
 #include "saveFailures.h"
 #include "scratchDir.h"
 #include "storage/messageSink.h"
@@ -76,6 +78,19 @@ TEST_F(ReportMgrTest, ReadsTheFileAndWritesTheSameBytes) {
   EXPECT_EQ(second.getRteRec()[53], -32768);
   EXPECT_EQ(second.getGmRpt()[78], 65535);
   EXPECT_EQ(second.fileText(), written);
+}
+
+TEST_F(ReportMgrTest, StaysInTheStartUpDirectoryAfterAChangeOfDirectory) {
+  ScratchDir other;
+  std::unique_ptr<reportMgr> mgr;
+  {
+    InDirectory startUp(dir.path());
+    mgr = std::make_unique<reportMgr>();
+  }
+  InDirectory changed(other.path());
+  ASSERT_EQ(mgr->setSchedRpt(mgr->getSchedRpt()), 0);
+  EXPECT_TRUE(fileExists(path()));
+  EXPECT_EQ(other.names(), std::vector<std::string>{});
 }
 
 TEST_F(ReportMgrTest, RootDirectoryPath) {
