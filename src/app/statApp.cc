@@ -33,9 +33,11 @@ StatApp::~StatApp() {
   installKitMessageSink(false);
   if (appState::exists()) {
     appState& s = appState::current();
-    // The views go with the application; nobody may use them afterwards.
+    // The views (and a report window on the desktop) go with the
+    // application; nobody may use them afterwards.
     s.teamView = nullptr;
     s.gameView = nullptr;
+    s.reportWindow = nullptr;
   }
 }
 
