@@ -138,6 +138,11 @@ TEST_F(Terminal, ChangeDirMovesToTheChosenDirectory) {
   ASSERT_TRUE(session->waitForText("Change Directory")) << session->capture();
   EXPECT_TRUE(session->waitForText(dataDir)) << session->capture();
   EXPECT_NE(session->capture().find("season96"), std::string::npos) << session->capture();
+  // F1 in the dialog: its own topic, over the dialog.
+  session->sendKeys({"F1"});
+  ASSERT_TRUE(session->waitForText("Nothing changes until you press OK.")) << session->capture();
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(session->waitForGone("Nothing changes until you press OK.")) << session->capture();
   session->sendText("season96");
   session->sendKeys({"Enter"});
   ASSERT_TRUE(session->waitForGone("Change Directory")) << session->capture();
