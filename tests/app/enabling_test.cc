@@ -166,3 +166,32 @@ TEST_F(Enabling, TheStartStateHoldsBeforeTheFirstEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The commands whose dialogs come with their own parts of the program reach
+// their handlers and show nothing: no window, no message, the screen as it was.
+TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
+  reach(stage::scored);
+  std::string before, after;
+  size_t viewsBefore = 0, viewsAfter = 0;
+  screen->pushKey(kbNoKey);
+  screen->pushCheck([&] {
+    before = screen->screenText();
+    viewsBefore = app->deskTop->children().size() + app->children().size();
+  });
+  for (uint16_t c = cmSelectTeam; c < cmCloseReport; ++c)
+    if (c != cmChangeDir) screen->pushCommand(c);
+  screen->pushKey(kbNoKey);
+  screen->pushCheck([&] {
+    after = screen->screenText();
+    viewsAfter = app->deskTop->children().size() + app->children().size();
+  });
+  screen->pushKey(kbAltX);
+  run();
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(viewsAfter, viewsBefore);
+  EXPECT_EQ(screen->exhaustedReads(), 0);
+}
+
+}  // namespace
