@@ -139,6 +139,9 @@ RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes)
   struct ::stat info {};
   bool existed = ops.stat(path, &info) == 0;
   if (!existed && errno != ENOENT) return RewriteResult::writeFailed;
+  // A file its owner made read-only is not ours to replace, though the
+  // directory would let us rename over it.
+  if (existed && ::access(path.c_str(), W_OK) != 0) return RewriteResult::writeFailed;
   mode_t mode = existed ? (info.st_mode & 07777) : defaultFileMode();
 
   std::string temp;

@@ -22,7 +22,8 @@ enum class RewriteResult {
 
 // Replaces the contents of |path| by |bytes|. The file keeps its permission
 // bits (a new file gets 0666 less the umask); when |path| is a symbolic link
-// the file it names is replaced and the link stays. On any failure the file at
+// the file it names is replaced and the link stays. A file this process may
+// not write is left alone (writeFailed), as an update in place would. On any failure the file at
 // |path| holds exactly what it held before (or still does not exist) and no
 // temporary file is left.
 RewriteResult safeRewrite(const std::string& path, std::string_view bytes);

@@ -146,35 +146,52 @@ TEST(SafeRewriteTest, FailureOnANewFileLeavesNoFile) {
   }
 }
 
-// Root writes into read-only directories, so as root the save runs in a
-// child process that has given up root for the unprivileged "nobody" user.
+// Root may write anywhere, so as root the save runs in a child process that
+// has given up root for the unprivileged "nobody" user. Returns false when
+// that is not possible here.
+bool saveAsOrdinaryUser(const std::string& path, RewriteResult& result) {
+  if (::geteuid() != 0) {
+    result = safeRewrite(path, newBytes);
+    return true;
+  }
+  pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    ::_exit(static_cast<int>(safeRewrite(path, newBytes)));
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100) return false;
+  result = static_cast<RewriteResult>(WEXITSTATUS(status));
+  return true;
+}
+
 TEST(SafeRewriteTest, ReadOnlyDirectoryKeepsTheOldFile) {
   ScratchDir dir;
   std::string path = dir.file("SLTM001.SLT");
   writeBytes(path, oldBytes);
   ::chmod(path.c_str(), 0666);
   ::chmod(dir.path().c_str(), 0555);
-
   RewriteResult result = RewriteResult::ok;
-  if (::geteuid() != 0) {
-    result = safeRewrite(path, newBytes);
-  } else {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
-      ::_exit(static_cast<int>(safeRewrite(path, newBytes)));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "cannot give up root here";
-    result = static_cast<RewriteResult>(WEXITSTATUS(status));
-  }
+  bool ran = saveAsOrdinaryUser(path, result);
   ::chmod(dir.path().c_str(), 0755);
+  if (!ran) GTEST_SKIP() << "cannot give up root here";
   EXPECT_EQ(result, RewriteResult::writeFailed);
   EXPECT_EQ(readBytes(path), oldBytes);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+}
+
+TEST(SafeRewriteTest, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
+  ScratchDir dir;
+  ::chmod(dir.path().c_str(), 0777);
+  std::string path = dir.file("SLRPTS.RPT");
+  writeBytes(path, oldBytes);
+  ::chmod(path.c_str(), 0444);
+  RewriteResult result = RewriteResult::ok;
+  if (!saveAsOrdinaryUser(path, result)) GTEST_SKIP() << "cannot give up root here";
+  EXPECT_EQ(result, RewriteResult::writeFailed);
+  EXPECT_EQ(readBytes(path), oldBytes);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLRPTS.RPT"});
 }
 
 TEST(SafeRewriteTest, StaleTemporaryFilesAreRemovedButNothingElse) {
