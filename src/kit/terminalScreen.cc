@@ -149,11 +149,12 @@ TTerminalScreen::TTerminalScreen() {
 
   if (has_colors()) {
     start_color();
-    if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+    if (COLORS >= 16 && COLOR_PAIRS >= 256) {
+      // Pair n is attribute n; pair 0 (black on black) stays the terminal's own.
       colours_ = 16;
-      for (int a = 0; a < 256; ++a) {
+      for (int a = 1; a < 256; ++a) {
         int fg = a & 0x0F, bg = a >> 4;
-        init_pair(static_cast<short>(a + 1), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
+        init_pair(static_cast<short>(a), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
                   static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
       }
     } else if (COLOR_PAIRS >= 64) {
@@ -246,7 +247,8 @@ void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
     if (fg == 1) a |= A_UNDERLINE;
     if (fg == bg) a |= A_INVIS;
   } else if (colours_ == 16) {
-    pair = static_cast<short>(attr + 1);
+    pair = static_cast<short>(attr);
+    if (pair == 0) a |= A_INVIS;
   } else {
     pair = static_cast<short>((bg & 7) << 3 | (fg & 7));
     if (fg & 8) a |= A_BOLD;
