@@ -33,7 +33,8 @@ struct RestoreState {
 };
 RestoreState gRestore;
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGTERM, SIGINT, SIGQUIT, SIGHUP};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM,
+                                  SIGINT,  SIGQUIT, SIGHUP, SIGPIPE, SIGXCPU, SIGXFSZ};
 struct sigaction gOldActions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
 bool gAtexitRegistered = false;
 

@@ -8,8 +8,11 @@
 // reports a resize. Only the cells that fit the terminal are shown.
 //
 // The terminal is restored when the screen is destroyed, at exit(), and on
-// SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGTERM, SIGINT, SIGQUIT and SIGHUP
-// (the handler restores, then re-raises the signal with its default action).
+// every signal whose default action ends the program (SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGPIPE,
+// SIGXCPU, SIGXFSZ): the handler restores, then re-raises the signal with
+// its default action. Code that writes to a pipe and wants EPIPE instead
+// must ignore SIGPIPE itself.
 //
 // The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
 // otherwise it is colour when the terminal has colours, else monochrome.

@@ -154,7 +154,7 @@ TEST_P(TerminalSignalTest, AFatalSignalRestoresTheTerminal) {
   EXPECT_EQ(slurp(dir_ / "status"), std::to_string(128 + GetParam()) + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, ::testing::Values(SIGTERM, SIGSEGV, SIGABRT, SIGHUP, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, ::testing::Values(SIGTERM, SIGSEGV, SIGABRT, SIGHUP, SIGINT, SIGPIPE),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
