@@ -110,6 +110,13 @@ void TDialog::handleEvent(TEvent& event) {
             clearEvent(event);
           }
           break;
+        case cmResize:
+          // Moved from the keyboard: arrows, then Enter keeps or Esc restores.
+          if (owner && getState(sfSelected)) {
+            dragView(event, dragMode | dmDragMove, owner->getExtent(), TPoint{16, 6}, owner->size);
+            clearEvent(event);
+          }
+          break;
         default:
           break;
       }

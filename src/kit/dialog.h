@@ -1,9 +1,10 @@
 #pragma once
 // TDialog: a modal box with a double frame, a centred title, a close icon
-// and a shadow. It is moved by dragging its top row. Esc and the close icon
-// send Cancel; Enter presses the default button; Tab and Shift-Tab move the
-// focus in insertion order; OK, Cancel, Yes and No end it (OK only when
-// every control is valid). Cancel is always accepted.
+// and a shadow. It is moved by dragging its top row, or from the keyboard
+// after the resize command (arrows, Enter keeps, Esc restores). Esc and the
+// close icon send Cancel; Enter presses the default button; Tab and
+// Shift-Tab move the focus in insertion order; OK, Cancel, Yes and No end it
+// (OK only when every control is valid). Cancel is always accepted.
 //
 // Palette (entries of the application's 32..63):
 //   1 frame passive  2 frame active  3 frame icon  4 scroll bar page

@@ -176,6 +176,22 @@ TEST_F(DialogTest, DraggingTheTopRowMovesTheDialogWithinTheDesktop) {
   EXPECT_EQ(limited, (TPoint{0, 0}));
 }
 
+TEST_F(DialogTest, TheResizeCommandMovesTheDialogFromTheKeyboard) {
+  TeamDialog t;
+  screen.pushCommand(cmResize);
+  screen.pushKeys({kbRight, kbRight, kbRight, kbDown, kbEnter});
+  TPoint kept, restored;
+  screen.pushCheck([&] { kept = t.d.origin; });
+  screen.pushCommand(cmResize);
+  screen.pushKeys({kbLeft, kbUp, kbEsc});
+  screen.pushCheck([&] { restored = t.d.origin; });
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(app.deskTop->execView(&t.d), cmCancel);
+  EXPECT_EQ(kept, (TPoint{18, 7}));
+  EXPECT_EQ(restored, (TPoint{18, 7}));
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
 // A line that refuses OK while it holds "bad", and takes the focus then.
 class PickyLine : public TInputLine {
  public:
