@@ -9,6 +9,7 @@
 #include "appFixture.h"
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
+#include "storage/gameFile.h"
 
 namespace {
 
@@ -192,6 +193,28 @@ TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(viewsAfter, viewsBefore);
   EXPECT_EQ(screen->exhaustedReads(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Enabling, EnteringAScoreEnablesTheStatisticsAtTheNextEvent) {
+  reach(stage::game);
+  bool before = true, after = false;
+  screen->pushKey(kbNoKey);
+  screen->pushCheck([&] {
+    before = app->commandEnabled(cmHittingStats);
+    gameScores scores{};
+    scores[scoreIndex::innings] = 1;
+    scores[scoreIndex::teamScore] = 1;
+    state().currentGameFile->setScores(scores);
+  });
+  screen->pushKey(kbNoKey);
+  screen->pushCheck([&] { after = app->commandEnabled(cmHittingStats) && app->commandEnabled(cmOpntStats); });
+  run();
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(after);
 }
 
 }  // namespace
