@@ -1,0 +1,31 @@
+// The help file built from help/*.txt holds a real topic for every help
+// context the program uses: the menu items, the dialogs and pickers, the
+// application's own contexts after Help Index and Help on help.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "appFixture.h"
+#include "kit/helpFile.h"
+
+namespace {
+
+TEST(HelpTopics, EveryContextOfTheProgramHasATopicWithATitleAndText) {
+  std::ifstream in(builtHelpDir() + "/HELP.HLP", std::ios::binary);
+  ASSERT_TRUE(in) << "the build makes HELP.HLP beside the program";
+  THelpFile file;
+  ASSERT_TRUE(file.read(in));
+  std::vector<uint16_t> contexts = {1};
+  for (uint16_t c = 11; c <= 69; ++c) contexts.push_back(c);
+  std::vector<uint16_t> missing;
+  for (uint16_t c : contexts) {
+    THelpTopic topic = file.topic(c);
+    if (!file.hasTopic(c) || topic.title.empty() || topic.lines.size() < 2) missing.push_back(c);
+  }
+  EXPECT_EQ(missing, std::vector<uint16_t>{});
+  // Nothing beyond them: a context of its own would never be shown.
+  EXPECT_EQ(file.contexts(), contexts);
+}
+
+}  // namespace
