@@ -141,15 +141,21 @@ uint16_t TMenuBar::session(int index, bool open) {
       else if (k == kbEnd) current = step(n, -1);
       else if (k == kbEnter || k == kbDown) open = true;
       else if (k == kbEsc) done = true;
-      else if (char alt = getAltChar(k)) {
-        int i = findHotLetter(alt);
-        if (i >= 0) { current = i; open = true; }
+      else if (char alt = getAltChar(k); alt && findHotLetter(alt) >= 0) {
+        current = findHotLetter(alt);
+        open = true;
       } else if (isCharKey(k)) {
         int i = findHotLetter(static_cast<char>(std::toupper(static_cast<int>(k))));
         if (i >= 0) { current = i; open = true; }
       } else if (const TMenuItem* s = findShortcut(*menu, k)) {
+        // An Alt key that opens no menu, or another key, bound to an item.
         if (commandEnabled(s->command)) { result = s->command; done = true; }
       }
+    } else if (e.what == evCommand) {
+      // As in an open box: F10 leaves the bar, an unanswered help request
+      // keeps it, any other command ends the session and is delivered.
+      if (e.message.command == cmMenu) done = true;
+      else if (e.message.command != cmHelp) { result = e.message.command; done = true; }
     } else if (e.what == evMouseDown) {
       int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e)) : -1;
       if (i >= 0) { current = i; open = true; }

@@ -3,8 +3,12 @@
 // the menu command (F10 through the status line) enters the bar, a click
 // opens the menu under the mouse; then arrows, Enter and Esc move through
 // the bar and its boxes. An item's key (Alt-X on Exit) sends its command
-// from anywhere outside modal dialogs. A chosen command is put in the event
-// queue after the menus have closed.
+// from anywhere outside modal dialogs, the open menus included: there an Alt
+// key that is no hot letter of the bar or the open box looks for an item's
+// key. A command that arrives while the menus are open (the status line's
+// Alt-X makes one) closes them, except F10's menu command, which only
+// closes them, and the help command, which leaves them open. A chosen or
+// arriving command is put in the event queue after the menus have closed.
 
 #include "kit/menuView.h"
 

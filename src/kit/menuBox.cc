@@ -118,22 +118,32 @@ TMenuChoice TMenuBox::run() {
         else if (k == kbEsc) return {TMenuChoice::escape};
         else if (k == kbEnter) {
           if (choose(current)) return {TMenuChoice::chosen, menu->items[current].command};
-        } else if (char alt = getAltChar(k)) {
+        } else if (char alt = getAltChar(k); alt && findHotLetter(alt) >= 0) {
           int i = findHotLetter(alt);
-          if (i >= 0) {
-            if (choose(i)) return {TMenuChoice::chosen, menu->items[i].command};
-          } else if (bar_) {
-            int j = bar_->findHotLetter(alt);
-            if (j >= 0) return {TMenuChoice::switchTo, 0, j};
-          }
+          if (choose(i)) return {TMenuChoice::chosen, menu->items[i].command};
+        } else if (alt && bar_ && bar_->findHotLetter(alt) >= 0) {
+          return {TMenuChoice::switchTo, 0, bar_->findHotLetter(alt)};
         } else if (isCharKey(k)) {
           int i = findHotLetter(static_cast<char>(std::toupper(static_cast<int>(k))));
           if (i >= 0 && choose(i)) return {TMenuChoice::chosen, menu->items[i].command};
         } else if (const TMenuItem* s = findShortcut(bar_ ? *bar_->menu : *menu, k)) {
+          // Any other key an item is bound to (Alt-X on Exit) chooses it.
           if (commandEnabled(s->command)) return {TMenuChoice::chosen, s->command};
         }
         break;
       }
+      case evCommand:
+        // A command made while the box is open (the status line's Alt-X,
+        // say) closes the menus and is delivered. Two are the menus' own:
+        // the menu command (F10) leaves them, and a help request nobody
+        // answered in getEvent leaves the box as it is, so that the next
+        // F1 still asks for the highlighted item's context.
+        switch (e.message.command) {
+          case cmHelp: break;
+          case cmMenu: return {TMenuChoice::close};
+          default: return {TMenuChoice::chosen, e.message.command};
+        }
+        break;
       default:
         break;
     }

@@ -158,6 +158,28 @@ TEST_F(MenuTest, F1InAnOpenMenuUsesTheHighlightedItemsContext) {
   EXPECT_EQ(app.helpAt, (std::vector<uint16_t>{17, 69}));
 }
 
+TEST_F(MenuTest, ACommandArrivingWhileAMenuIsOpenClosesItAndIsDelivered) {
+  std::vector<std::string> after;
+  int barCurrent = 0;
+  screen.pushKey(kbAltT);
+  screen.pushCommand(cmAdd);
+  screen.pushCheck([&] {
+    after = shot(0, 0, 26, 2);
+    barCurrent = app.menuBar->current;
+  });
+  screen.pushKeys({kbAltT, kbEsc});  // only the bar is left
+  screen.pushCommand(cmRemove);
+  screen.pushKeys({kbAltT, kbF10});  // F10 leaves the menus altogether
+  screen.pushCheck([&] { barCurrent = barCurrent == -1 ? app.menuBar->current : 99; });
+  screen.pushCommand(cmQuit);
+  app.run();
+  EXPECT_EQ(app.commands, (std::vector<uint16_t>{cmAdd, cmRemove}));
+  EXPECT_EQ(after, (std::vector<std::string>{"  Team      Help          ", "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+                                             "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"}));
+  EXPECT_EQ(barCurrent, -1);
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
 TEST_F(MenuTest, ShortcutKeysAndClicks) {
   screen.pushClick(3, 0);   // opens Team
   screen.pushClick(5, 5);   // Add...
@@ -213,6 +235,57 @@ TEST_F(MenuTest, DisabledCommandsAreGreyedAndIgnoredEverywhere) {
   app.run();
   EXPECT_EQ(exitAttr, 0x78);
   EXPECT_TRUE(app.commands.empty());
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+// The status line without Alt-X: the Exit item's own key has to be found.
+TStatusLine* makeBareStatusLine(TRect r) {
+  r.a.y = r.b.y - 1;
+  return new TStatusLine(r, {TStatusDef(0, 0xFFFF, {TStatusItem("", kbF10, cmMenu)})});
+}
+
+TEST(MenuQuit, AltXEndsTheProgramWhereverTheMenusAre) {
+  struct where {
+    const char* name;
+    std::vector<TKey> keys;
+  };
+  const std::vector<where> places = {
+      {"in the open Team box", {kbAltT}},
+      {"on Remove..., three items down the box", {kbAltT, kbDown, kbDown, kbDown}},
+      {"in the Help box, moved to from Team", {kbAltT, kbRight}},
+      {"on the bar after Esc closed the box", {kbAltT, kbEsc}},
+      {"on the bar entered with F10", {kbF10}},
+      {"on the bar after Left from a box", {kbF10, kbEnter, kbEsc, kbLeft}},
+  };
+  for (auto hook : {&makeStatusLine, &makeBareStatusLine}) {
+    for (const where& w : places) {
+      TMemoryScreen screen;
+      TApplication app(screen, TProgramHooks{hook, &makeMenuBar, nullptr});
+      for (TKey k : w.keys) screen.pushKey(k);
+      screen.pushKey(kbAltX);
+      app.run();
+      EXPECT_EQ(screen.exhaustedReads(), 0)
+          << w.name << (hook == &makeStatusLine ? ", status line binding Alt-X" : ", Exit's own key");
+    }
+  }
+}
+
+TEST(MenuHelp, F1InAnOpenMenuThatNobodyAnswersLeavesTheMenuOpen) {
+  // A plain application answers no help command: the menu stays as it is,
+  // on the same item, and the next key still works in it.
+  TMemoryScreen screen;
+  TApplication app(screen, TProgramHooks{&makeStatusLine, &makeMenuBar, nullptr});
+  std::vector<std::string> box;
+  int highlighted = -1;
+  screen.pushKeys({kbAltT, kbDown, kbF1});
+  screen.pushCheck([&] {
+    box = {screen.text(1, 1, 21), screen.text(1, 3, 21)};
+    highlighted = screen.attrAt(4, 3);
+  });
+  screen.pushKey(kbAltX);
+  app.run();
+  EXPECT_EQ(box, (std::vector<std::string>{"┌───────────────────┐", "│ Edit...           │"}));
+  EXPECT_EQ(highlighted, 0x20);
   EXPECT_EQ(screen.exhaustedReads(), 0);
 }
 
