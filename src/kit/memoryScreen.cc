@@ -50,13 +50,25 @@ bool TMemoryScreen::getEvent(TEvent& event, int /*timeoutMs*/) {
       continue;
     }
     event = e.event;
+    if (event.what & evMouse) {
+      lastMouse_ = event.mouse.where;
+      if (event.what == evMouseDown) held_ |= event.mouse.buttons;
+      else if (event.what == evMouseUp)  // a release without buttons lets all go
+        held_ = event.mouse.buttons ? static_cast<uint8_t>(held_ & ~event.mouse.buttons) : 0;
+    }
     return true;
   }
   if (++exhausted_ > kExhaustedLimit) {
     std::fprintf(stderr, "TMemoryScreen: a modal loop ignored Esc and quit %d times\n", kExhaustedLimit);
     std::abort();
   }
-  event = (exhausted_ % 2 == 1) ? TEvent::key(kbEsc) : TEvent::command(cmQuit);
+  if (held_) {
+    // A view following the mouse waits for the release, not for a key.
+    event = TEvent::mouseEvent(evMouseUp, lastMouse_, held_);
+    held_ = 0;
+    return true;
+  }
+  event = (answers_++ % 2 == 0) ? TEvent::key(kbEsc) : TEvent::command(cmQuit);
   return true;
 }
 

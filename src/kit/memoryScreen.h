@@ -1,8 +1,10 @@
 #pragma once
 // The in-memory screen for tests: a queue of events goes in, the cells of the
-// last flush come out. When the queue runs dry it answers Esc and the quit
-// command in turn, so every modal loop unwinds instead of hanging a test;
-// exhaustedReads() tells a test whether that happened.
+// last flush come out. When the queue runs dry it first releases a mouse
+// button the queue left held (where the mouse last was, so that a tracking
+// loop ends), then answers Esc and the quit command in turn, so every modal
+// loop unwinds instead of hanging a test; exhaustedReads() tells a test
+// whether that happened.
 
 #include <deque>
 #include <functional>
@@ -70,6 +72,9 @@ class TMemoryScreen : public TScreen {
   bool resized_ = false;
   int flushes_ = 0;
   int exhausted_ = 0;
+  int answers_ = 0;         // Esc and quit answers given
+  uint8_t held_ = 0;        // buttons down after the events read so far
+  TPoint lastMouse_{0, 0};  // where the last mouse event was
 };
 
 // Appends the UTF-8 form of `ch` to `out`.
