@@ -24,7 +24,7 @@ TChDirDialog::TChDirDialog(uint16_t aOptions, uint16_t historyId)
   insert(new TLabel(TRect(2, 5, 17, 6), "Directory ~t~ree", list_));
 
   insert(new TButton(TRect(35, 6, 45, 8), "O~K~", cmOK, bfDefault));
-  insert(new TButton(TRect(35, 9, 45, 11), "~C~hdir", cmChangeDir, bfNormal));
+  insert(new TButton(TRect(35, 9, 45, 11), "~C~hdir", cmDirChange, bfNormal));
   insert(new TButton(TRect(35, 12, 45, 14), "~R~evert", cmRevert, bfNormal));
   if (aOptions & cdHelpButton) insert(new TButton(TRect(35, 15, 45, 17), "Help", cmHelp, bfNormal));
 
@@ -57,7 +57,7 @@ void TChDirDialog::handleEvent(TEvent& event) {
   TDialog::handleEvent(event);
   if (event.what == evCommand) {
     switch (event.message.command) {
-      case cmChangeDir:
+      case cmDirChange:
         clearEvent(event);
         changeToTyped();
         break;

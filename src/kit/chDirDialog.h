@@ -20,7 +20,7 @@
 class TInputLine;
 class TDirListBox;
 
-enum : uint16_t { cmChangeDir = 30, cmRevert = 31 };
+enum : uint16_t { cmDirChange = 30, cmRevert = 31 };
 enum : uint16_t { cdNormal = 0x0000, cdHelpButton = 0x0004 };
 
 class TChDirDialog : public TDialog {
