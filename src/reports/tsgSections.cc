@@ -1,83 +1,29 @@
 #include "reports/tsgSections.h"
 
-#include <span>
 #include <string>
+#include <utility>
 
 #include "reports/abbreviationKey.h"
+#include "reports/seasonSection.h"
 
 namespace {
 
-constexpr std::size_t kTeamTotals = 77, kTeamAverages = 78, kOpponentTotals = 79,
-                      kOpponentAverages = 80;
-
-// The first column word of each section.
-std::size_t firstWordOf(statSection section) {
-  switch (section) {
-    case statSection::hitting: return 15;
-    case statSection::fielding: return 44;
-    case statSection::pitching: return 61;
-  }
-  return 15;
-}
-
-std::span<const std::uint16_t> sectionWords(const tsgOptions& options, statSection section) {
-  return {options.data() + firstWordOf(section), sectionColumns(section).size()};
-}
-
-void writeOpponent(std::ostream& out, const tsgOptions& options, statSection section,
-                   const opntStatRecord& totals, std::uint16_t firstColumn,
-                   std::uint16_t endColumn, std::uint16_t countedGames,
-                   std::uint16_t inningsPerGame) {
-  std::size_t base = firstWordOf(section);
-  std::size_t first = firstColumn > base ? firstColumn - base : 0;
-  std::size_t end = endColumn > base ? endColumn - base : 0;
-  writeOpponentLines(out, section, sectionWords(options, section), first, end, totals,
-                     countedGames, options[kOpponentTotals] != 0,
-                     options[kOpponentAverages] != 0, inningsPerGame);
-}
+// The first column word of each section, then Team Totals.
+constexpr seasonWordLayout kLayout{15, 44, 61, 77};
 
 void writeSection(std::ostream& out, const tsgOptions& options, statSection section,
                   const tsgSeasonData& data, const seasonFigures& figures) {
-  statTable table;
-  table.section = section;
-  table.widths = columnWidths::season;
-  table.columnWords = sectionWords(options, section);
-  table.blocks = seasonBlockCount(tickedColumns(table.columnWords),
-                                  section == statSection::hitting ? 3 : 2);
-  if (table.blocks == 0) return;
-
-  bool anyClosing = options[kTeamTotals] || options[kTeamAverages] || options[kOpponentTotals] ||
-                    options[kOpponentAverages];
-  table.header = !data.setEmpty || anyClosing;
-  table.ruleAfterBody = !data.setEmpty;
-  table.closingRule = anyClosing;
-
+  seasonSectionLines lines;
+  lines.noBody = data.setEmpty;
   lineStyle gameStyle = seasonLineStyle(figures, inningsForm::gameLine);
-  statRecord season{};
   for (const tsgSeasonData::gameLine& game : data.games) {
-    table.body.push_back({lineLabel(game.opponent), game.totals, gameStyle});
-    addSlots(season, game.totals);
+    lines.body.push_back({lineLabel(game.opponent), game.totals, gameStyle});
+    addSlots(lines.teamSums, game.totals);
   }
-  addTeamClosing(table, season, static_cast<unsigned>(data.games.size()),
-                 options[kTeamTotals] != 0, options[kTeamAverages] != 0, figures);
-
-  if (options[kOpponentTotals] || options[kOpponentAverages]) {
-    std::size_t base = firstWordOf(section);
-    auto writer = section == statSection::hitting    ? writeTSGOpHTotals
-                  : section == statSection::fielding ? writeTSGOpFTotals
-                                                     : writeTSGOpPTotals;
-    table.moreClosing = [&options, &figures, &data, writer, base](std::ostream& o,
-                                                                  const columnBlock& block) {
-      writer(o, options, data.opponentTotals, static_cast<std::uint16_t>(base + block.first),
-             static_cast<std::uint16_t>(base + block.end), data.opponentGames,
-             figures.inningsPerGame);
-    };
-  }
-  writeStatTable(out, table);
-}
-
-bool wantsOpponents(const tsgOptions& options) {
-  return options[kOpponentTotals] != 0 || options[kOpponentAverages] != 0;
+  lines.teamGames = static_cast<unsigned>(data.games.size());
+  lines.opponentTotals = data.opponentTotals;
+  lines.opponentGames = data.opponentGames;
+  writeSeasonSection(out, options, kLayout, section, std::move(lines), figures);
 }
 
 }  // namespace
@@ -113,45 +59,48 @@ void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const tsgS
 
 void writeTSGHitStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                       gameFileMgr& games, const seasonFigures& figures) {
-  writeTSGHitStats(out, options, gatherTSGData(gameSet, games, wantsOpponents(options)), figures);
+  writeTSGHitStats(out, options, gatherTSGData(gameSet, games, wantsTSGOpponents(options)),
+                   figures);
 }
 
 void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                         gameFileMgr& games, const seasonFigures& figures) {
-  writeTSGFieldStats(out, options, gatherTSGData(gameSet, games, wantsOpponents(options)),
+  writeTSGFieldStats(out, options, gatherTSGData(gameSet, games, wantsTSGOpponents(options)),
                      figures);
 }
 
 void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
                         gameFileMgr& games, const seasonFigures& figures) {
-  writeTSGPitchStats(out, options, gatherTSGData(gameSet, games, wantsOpponents(options)),
+  writeTSGPitchStats(out, options, gatherTSGData(gameSet, games, wantsTSGOpponents(options)),
                      figures);
 }
 
-bool wantsTSGOpponents(const tsgOptions& options) { return wantsOpponents(options); }
+bool wantsTSGOpponents(const tsgOptions& options) {
+  return wantsSeasonOpponents(options, kLayout);
+}
 
 void writeTSGOpHTotals(std::ostream& out, const tsgOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
                        std::uint16_t endColumn, std::uint16_t countedGames,
                        std::uint16_t inningsPerGame) {
-  writeOpponent(out, options, statSection::hitting, opponentTotals, firstColumn, endColumn,
-                countedGames, inningsPerGame);
+  writeSeasonOpponent(out, options, kLayout, statSection::hitting, opponentTotals, firstColumn,
+                      endColumn, countedGames, inningsPerGame);
 }
 
 void writeTSGOpFTotals(std::ostream& out, const tsgOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
                        std::uint16_t endColumn, std::uint16_t countedGames,
                        std::uint16_t inningsPerGame) {
-  writeOpponent(out, options, statSection::fielding, opponentTotals, firstColumn, endColumn,
-                countedGames, inningsPerGame);
+  writeSeasonOpponent(out, options, kLayout, statSection::fielding, opponentTotals, firstColumn,
+                      endColumn, countedGames, inningsPerGame);
 }
 
 void writeTSGOpPTotals(std::ostream& out, const tsgOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
                        std::uint16_t endColumn, std::uint16_t countedGames,
                        std::uint16_t inningsPerGame) {
-  writeOpponent(out, options, statSection::pitching, opponentTotals, firstColumn, endColumn,
-                countedGames, inningsPerGame);
+  writeSeasonOpponent(out, options, kLayout, statSection::pitching, opponentTotals, firstColumn,
+                      endColumn, countedGames, inningsPerGame);
 }
 
 void writeTSGAbbrKey(std::ostream& out, const tsgOptions& options) {

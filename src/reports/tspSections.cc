@@ -1,79 +1,30 @@
 #include "reports/tspSections.h"
 
-#include <span>
+#include <utility>
 
-#include "reports/abbreviationKey.h"
 #include "records/seasonRecord.h"
+#include "reports/abbreviationKey.h"
+#include "reports/seasonSection.h"
 
 namespace {
 
-constexpr std::size_t kTeamTotals = 78, kTeamAverages = 79, kOpponentTotals = 80,
-                      kOpponentAverages = 81;
-
-std::size_t firstWordOf(statSection section) {
-  switch (section) {
-    case statSection::hitting: return 16;
-    case statSection::fielding: return 45;
-    case statSection::pitching: return 62;
-  }
-  return 16;
-}
-
-std::span<const std::uint16_t> sectionWords(const tspOptions& options, statSection section) {
-  return {options.data() + firstWordOf(section), sectionColumns(section).size()};
-}
-
-void writeOpponent(std::ostream& out, const tspOptions& options, statSection section,
-                   const opntStatRecord& totals, std::uint16_t firstColumn,
-                   std::uint16_t endColumn, std::uint16_t countedGames,
-                   std::uint16_t inningsPerGame) {
-  std::size_t base = firstWordOf(section);
-  std::size_t first = firstColumn > base ? firstColumn - base : 0;
-  std::size_t end = endColumn > base ? endColumn - base : 0;
-  writeOpponentLines(out, section, sectionWords(options, section), first, end, totals,
-                     countedGames, options[kOpponentTotals] != 0,
-                     options[kOpponentAverages] != 0, inningsPerGame);
-}
+// The first column word of each section, then Team Totals.
+constexpr seasonWordLayout kLayout{16, 45, 62, 78};
 
 void writeSection(std::ostream& out, const tspOptions& options, statSection section,
                   const tspSeasonData& data, const seasonFigures& figures) {
-  statTable table;
-  table.section = section;
-  table.widths = columnWidths::season;
-  table.columnWords = sectionWords(options, section);
-  table.blocks = seasonBlockCount(tickedColumns(table.columnWords),
-                                  section == statSection::hitting ? 3 : 2);
-  if (table.blocks == 0) return;
-
-  bool anyClosing = options[kTeamTotals] || options[kTeamAverages] || options[kOpponentTotals] ||
-                    options[kOpponentAverages];
-  table.header = !data.players.empty() || anyClosing;
-  table.ruleAfterBody = !data.players.empty();
-  table.closingRule = anyClosing;
-
+  seasonSectionLines lines;
+  lines.noBody = data.players.empty();
   lineStyle playerStyle = seasonLineStyle(figures, inningsForm::totalsLine);
-  statRecord team{};
   for (const seasonRecord& season : data.players) {
-    table.body.push_back(
+    lines.body.push_back(
         {lineLabel(season.getName()), withCarriedThirds(season.getStats()), playerStyle});
-    addSlots(team, season.getStats());
+    addSlots(lines.teamSums, season.getStats());
   }
-  addTeamClosing(table, team, data.setGames, options[kTeamTotals] != 0,
-                 options[kTeamAverages] != 0, figures);
-
-  if (options[kOpponentTotals] || options[kOpponentAverages]) {
-    std::size_t base = firstWordOf(section);
-    auto writer = section == statSection::hitting    ? writeTSPOpHTotals
-                  : section == statSection::fielding ? writeTSPOpFTotals
-                                                     : writeTSPOpPTotals;
-    table.moreClosing = [&options, &figures, &data, writer, base](std::ostream& o,
-                                                                  const columnBlock& block) {
-      writer(o, options, data.opponentTotals, static_cast<std::uint16_t>(base + block.first),
-             static_cast<std::uint16_t>(base + block.end), data.opponentGames,
-             figures.inningsPerGame);
-    };
-  }
-  writeStatTable(out, table);
+  lines.teamGames = data.setGames;
+  lines.opponentTotals = data.opponentTotals;
+  lines.opponentGames = data.opponentGames;
+  writeSeasonSection(out, options, kLayout, section, std::move(lines), figures);
 }
 
 }  // namespace
@@ -91,7 +42,7 @@ tspSeasonData gatherTSPData(const schedList& gameSet, const playerNameList& play
 }
 
 bool wantsTSPOpponents(const tspOptions& options) {
-  return options[kOpponentTotals] != 0 || options[kOpponentAverages] != 0;
+  return wantsSeasonOpponents(options, kLayout);
 }
 
 void writeTSPHitStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
@@ -134,24 +85,24 @@ void writeTSPOpHTotals(std::ostream& out, const tspOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
                        std::uint16_t endColumn, std::uint16_t countedGames,
                        std::uint16_t inningsPerGame) {
-  writeOpponent(out, options, statSection::hitting, opponentTotals, firstColumn, endColumn,
-                countedGames, inningsPerGame);
+  writeSeasonOpponent(out, options, kLayout, statSection::hitting, opponentTotals, firstColumn,
+                      endColumn, countedGames, inningsPerGame);
 }
 
 void writeTSPOpFTotals(std::ostream& out, const tspOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
                        std::uint16_t endColumn, std::uint16_t countedGames,
                        std::uint16_t inningsPerGame) {
-  writeOpponent(out, options, statSection::fielding, opponentTotals, firstColumn, endColumn,
-                countedGames, inningsPerGame);
+  writeSeasonOpponent(out, options, kLayout, statSection::fielding, opponentTotals, firstColumn,
+                      endColumn, countedGames, inningsPerGame);
 }
 
 void writeTSPOpPTotals(std::ostream& out, const tspOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
                        std::uint16_t endColumn, std::uint16_t countedGames,
                        std::uint16_t inningsPerGame) {
-  writeOpponent(out, options, statSection::pitching, opponentTotals, firstColumn, endColumn,
-                countedGames, inningsPerGame);
+  writeSeasonOpponent(out, options, kLayout, statSection::pitching, opponentTotals, firstColumn,
+                      endColumn, countedGames, inningsPerGame);
 }
 
 void writeTSPAbbrKey(std::ostream& out, const tspOptions& options) {

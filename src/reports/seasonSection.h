@@ -1,0 +1,58 @@
+#pragma once
+// One statistic section of either team season report (games or players):
+// where the report keeps the section's columns and its closing-line flags
+// among its option words, and the table the section makes from its body
+// lines. The two reports differ only in their word numbers and in what a
+// body line stands for.
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <span>
+#include <vector>
+
+#include "reports/seasonLines.h"
+
+// The word numbers of a team season report: the first column word of each
+// section, and Team Totals followed by Team Averages, Opponent Totals and
+// Opponent Averages.
+struct seasonWordLayout {
+  std::size_t hitting = 0, fielding = 0, pitching = 0;
+  std::size_t teamTotals = 0;
+};
+
+// The column words of `section` within `options`.
+std::span<const std::uint16_t> seasonSectionWords(std::span<const std::uint16_t> options,
+                                                  const seasonWordLayout& layout,
+                                                  statSection section);
+
+// Whether the Opponent Totals or Opponent Averages lines are asked for.
+bool wantsSeasonOpponents(std::span<const std::uint16_t> options, const seasonWordLayout& layout);
+
+// The Opponent Totals and Opponent Averages lines (as asked) of one block:
+// the ticked columns with word numbers from `firstColumn` up to (not
+// including) `endColumn`, averaged over `countedGames`.
+void writeSeasonOpponent(std::ostream& out, std::span<const std::uint16_t> options,
+                         const seasonWordLayout& layout, statSection section,
+                         const opntStatRecord& totals, std::uint16_t firstColumn,
+                         std::uint16_t endColumn, std::uint16_t countedGames,
+                         std::uint16_t inningsPerGame);
+
+// What a section shows besides its options. The header and the rule after
+// the body stand unless `noBody`; Team Totals and Team Averages are made
+// from `teamSums` over `teamGames`, the opponent lines from
+// `opponentTotals` over `opponentGames`.
+struct seasonSectionLines {
+  std::vector<statTableLine> body;
+  bool noBody = true;
+  statRecord teamSums{};
+  unsigned teamGames = 0;
+  opntStatRecord opponentTotals{};
+  std::uint16_t opponentGames = 0;
+};
+
+// Writes the section, in one to three blocks for hitting and one or two
+// otherwise; nothing when no column of it is ticked.
+void writeSeasonSection(std::ostream& out, std::span<const std::uint16_t> options,
+                        const seasonWordLayout& layout, statSection section,
+                        seasonSectionLines lines, const seasonFigures& figures);
