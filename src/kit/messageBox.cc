@@ -7,6 +7,7 @@
 #include "kit/button.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
+#include "kit/menuView.h"
 #include "kit/program.h"
 #include "kit/staticText.h"
 #include "kit/textWrap.h"
@@ -28,6 +29,14 @@ const char* titleFor(uint16_t options) {
 uint16_t run(TRect bounds, std::string_view text, uint16_t options) {
   TProgram* app = TProgram::application;
   if (!app || !app->deskTop) return cmCancel;
+  // A box shown while a menu is open (from getEvent: F1 without a help
+  // file) runs on the application itself, over the same part of the
+  // desktop, so that it stands in front of the menu box.
+  TGroup* host = app->deskTop;
+  if (dynamic_cast<TMenuView*>(app->modalView())) {
+    bounds.move(app->deskTop->origin.x, app->deskTop->origin.y);
+    host = app;
+  }
   TDialog box(bounds, titleFor(options));
   int w = bounds.width();
   int h = bounds.height();
@@ -53,7 +62,7 @@ uint16_t run(TRect bounds, std::string_view text, uint16_t options) {
     x += 12;
   }
   if (first) first->select();
-  return app->deskTop->execView(&box);
+  return host->execView(&box);
 }
 
 }  // namespace

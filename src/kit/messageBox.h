@@ -2,7 +2,8 @@
 // messageBox: a modal box on the desktop with a title for its kind, the
 // text wrapped to fit, and the buttons asked for, the first of them the
 // default. Returns the command of the button pressed (cmCancel for Esc or
-// the close icon), or cmCancel when no application is running.
+// the close icon), or cmCancel when no application is running. While a menu
+// is open the box stands in front of it, over the same part of the desktop.
 
 #include <cstdint>
 #include <string_view>

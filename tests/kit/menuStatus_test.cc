@@ -12,6 +12,7 @@
 #include "kit/dialog.h"
 #include "kit/memoryScreen.h"
 #include "kit/menuBar.h"
+#include "kit/messageBox.h"
 #include "kit/statusLine.h"
 
 namespace {
@@ -286,6 +287,41 @@ TEST(MenuHelp, F1InAnOpenMenuThatNobodyAnswersLeavesTheMenuOpen) {
   app.run();
   EXPECT_EQ(box, (std::vector<std::string>{"┌───────────────────┐", "│ Edit...           │"}));
   EXPECT_EQ(highlighted, 0x20);
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+// Answers F1 as a program without its help file does: with an error box,
+// shown from getEvent while the menu stays open.
+class NoHelpFile : public TApplication {
+ public:
+  explicit NoHelpFile(TScreen& s) : TApplication(s, TProgramHooks{&makeStatusLine, &makeMenuBar, nullptr}) {}
+  void getEvent(TEvent& e) override {
+    TApplication::getEvent(e);
+    if (e.what == evCommand && e.message.command == cmHelp) {
+      messageBox("Could not open help file", mfError | mfOKButton);
+      clearEvent(e);
+    }
+  }
+};
+
+TEST(MenuHelp, AMessageBoxShownFromAnOpenMenuStandsInFrontOfIt) {
+  TMemoryScreen screen;
+  NoHelpFile app(screen);
+  std::vector<std::string> overlap;
+  uint8_t frame = 0;
+  std::vector<std::string> menuAfter;
+  screen.pushKeys({kbAltT, kbF1});
+  screen.pushCheck([&] {
+    overlap = {screen.text(18, 8, 8), screen.text(18, 9, 8)};  // where the box meets the menu
+    frame = screen.attrAt(20, 8);
+  });
+  screen.pushKey(kbEnter);  // OK: back in the menu
+  screen.pushCheck([&] { menuAfter = {screen.text(1, 8, 22), screen.text(1, 9, 22)}; });
+  screen.pushKey(kbAltX);
+  app.run();
+  EXPECT_EQ(overlap, (std::vector<std::string>{"-X╔═[■]═", "──║     "}));
+  EXPECT_EQ(frame, 0x7F);
+  EXPECT_EQ(menuAfter, (std::vector<std::string>{"│ Exit        Alt-X │▒", "└───────────────────┘▒"}));
   EXPECT_EQ(screen.exhaustedReads(), 0);
 }
 
