@@ -2,13 +2,11 @@
 // every slot) with every column and section on, including the game file
 // reads each report makes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 
+#include "benchSeason.h"
 #include "reports/gameSet.h"
 #include "reports/psReport.h"
 #include "reports/rosterReport.h"
@@ -16,40 +14,8 @@
 #include "reports/teamGameReport.h"
 #include "reports/tsgReport.h"
 #include "reports/tspReport.h"
-#include "seasonGen.h"
-#include "storage/gameFile.h"
-#include "storage/gameFileMgr.h"
-#include "storage/slTmFile.h"
 
 namespace {
-
-struct Season {
-  Season() {
-    char pattern[] = "/tmp/sl-reports-bench-XXXXXX";
-    if (!mkdtemp(pattern) || makeSeason(pattern) != 0) std::abort();
-    directory = pattern;
-  }
-  ~Season() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
-  }
-  std::string directory;
-};
-
-const Season& season() {
-  static Season s;
-  return s;
-}
-
-struct OpenTeam {
-  OpenTeam() {
-    if (team.openTeamFile(season().directory + "/" + seasonTeamFileName) != 0) std::abort();
-    games = std::make_unique<gameFileMgr>(season().directory, seasonTeamFileName, team, currentGame);
-  }
-  slTmFile team;
-  std::unique_ptr<gameFile> currentGame;
-  std::unique_ptr<gameFileMgr> games;
-};
 
 // Every word 1 except the set-of-games and players choices (0: all).
 template <typename Words>
@@ -59,12 +25,83 @@ Words everythingOn() {
   return words;
 }
 
+tgOptions tgBenchOptions() {
+  tgOptions options = everythingOn<tgOptions>();
+  options[3] = 0;
+  return options;
+}
+
+tsgOptions tsgBenchOptions() {
+  tsgOptions options = everythingOn<tsgOptions>();
+  options[3] = 0;
+  return options;
+}
+
+tspOptions tspBenchOptions() {
+  tspOptions options = everythingOn<tspOptions>();
+  options[3] = 0;
+  options[4] = 0;
+  return options;
+}
+
+psOptions psBenchOptions() {
+  psOptions options = everythingOn<psOptions>();
+  options[3] = 0;
+  return options;
+}
+
+// Each report as the program makes it, from the opened team to its text;
+// each returns the report's size in bytes.
+
+std::size_t teamGameReport(benchTeam& open, const tgOptions& options,
+                           const std::string& gamePath) {
+  gameFile game(gamePath);
+  playerRecordList players = teamGamePlayers(game, options[3]);
+  std::ostringstream out;
+  writeTGReport(out, options, open.team, game, *open.games, players, defaultRatingWeights());
+  return out.str().size();
+}
+
+std::size_t teamSeasonGamesReport(benchTeam& open, const tsgOptions& options) {
+  schedList set;
+  fillGameSet(*open.games, options[3], set);
+  std::ostringstream out;
+  writeTSGReport(out, options, open.team, *open.games, set, defaultRatingWeights());
+  return out.str().size();
+}
+
+std::size_t teamSeasonPlayersReport(benchTeam& open, const tspOptions& options) {
+  schedList set;
+  fillGameSet(*open.games, options[3], set);
+  playerNameList players;
+  open.team.getPlayerNames(players);
+  std::ostringstream out;
+  writeTSPReport(out, options, open.team, *open.games, set, players, defaultRatingWeights());
+  return out.str().size();
+}
+
+std::size_t playerSeasonReport(benchTeam& open, const psOptions& options,
+                               const std::string& player) {
+  schedList set;
+  fillGameSet(*open.games, options[3], set);
+  playerGSList lines;
+  open.games->getPlGSList(player, set, lines);
+  std::ostringstream out;
+  writePSReport(out, options, open.team.getTeamName(), player, lines,
+                seasonFigures{open.team.getInnings(), defaultRatingWeights()});
+  return out.str().size();
+}
+
+std::string firstPlayer(const benchTeam& open) {
+  return open.team.getPlayerList()[0].getDisplayName();
+}
+
 void report(benchmark::State& state, std::size_t bytes) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BM_rosterReport(benchmark::State& state) {
-  OpenTeam open;
+  benchTeam open(freshSeason());
   rosterOptions options = everythingOn<rosterOptions>();
   options[3] = 0;
   options[10] = 0;
@@ -79,7 +116,7 @@ void BM_rosterReport(benchmark::State& state) {
 BENCHMARK(BM_rosterReport)->Unit(benchmark::kMicrosecond);
 
 void BM_schedReport(benchmark::State& state) {
-  OpenTeam open;
+  benchTeam open(freshSeason());
   schedOptions options = everythingOn<schedOptions>();
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -92,73 +129,39 @@ void BM_schedReport(benchmark::State& state) {
 BENCHMARK(BM_schedReport)->Unit(benchmark::kMicrosecond);
 
 void BM_teamGameReport(benchmark::State& state) {
-  OpenTeam open;
-  tgOptions options = everythingOn<tgOptions>();
-  options[3] = 0;
+  benchTeam open(freshSeason());
+  tgOptions options = tgBenchOptions();
   std::string path = open.games->getDFList().front().path;
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    gameFile game(path);
-    playerRecordList players = teamGamePlayers(game, options[3]);
-    std::ostringstream out;
-    writeTGReport(out, options, open.team, game, *open.games, players, defaultRatingWeights());
-    bytes = out.str().size();
-  }
+  for (auto _ : state) bytes = teamGameReport(open, options, path);
   report(state, bytes);
 }
 BENCHMARK(BM_teamGameReport)->Unit(benchmark::kMillisecond);
 
 void BM_teamSeasonGamesReport(benchmark::State& state) {
-  OpenTeam open;
-  tsgOptions options = everythingOn<tsgOptions>();
-  options[3] = 0;
+  benchTeam open(freshSeason());
+  tsgOptions options = tsgBenchOptions();
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    schedList set;
-    fillGameSet(*open.games, options[3], set);
-    std::ostringstream out;
-    writeTSGReport(out, options, open.team, *open.games, set, defaultRatingWeights());
-    bytes = out.str().size();
-  }
+  for (auto _ : state) bytes = teamSeasonGamesReport(open, options);
   report(state, bytes);
 }
 BENCHMARK(BM_teamSeasonGamesReport)->Unit(benchmark::kMillisecond);
 
 void BM_teamSeasonPlayersReport(benchmark::State& state) {
-  OpenTeam open;
-  tspOptions options = everythingOn<tspOptions>();
-  options[3] = 0;
-  options[4] = 0;
+  benchTeam open(freshSeason());
+  tspOptions options = tspBenchOptions();
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    schedList set;
-    fillGameSet(*open.games, options[3], set);
-    playerNameList players;
-    open.team.getPlayerNames(players);
-    std::ostringstream out;
-    writeTSPReport(out, options, open.team, *open.games, set, players, defaultRatingWeights());
-    bytes = out.str().size();
-  }
+  for (auto _ : state) bytes = teamSeasonPlayersReport(open, options);
   report(state, bytes);
 }
 BENCHMARK(BM_teamSeasonPlayersReport)->Unit(benchmark::kMillisecond);
 
 void BM_playerSeasonReport(benchmark::State& state) {
-  OpenTeam open;
-  psOptions options = everythingOn<psOptions>();
-  options[3] = 0;
-  std::string player = open.team.getPlayerList()[0].getDisplayName();
+  benchTeam open(freshSeason());
+  psOptions options = psBenchOptions();
+  std::string player = firstPlayer(open);
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    schedList set;
-    fillGameSet(*open.games, options[3], set);
-    playerGSList lines;
-    open.games->getPlGSList(player, set, lines);
-    std::ostringstream out;
-    writePSReport(out, options, open.team.getTeamName(), player, lines,
-                  seasonFigures{open.team.getInnings(), defaultRatingWeights()});
-    bytes = out.str().size();
-  }
+  for (auto _ : state) bytes = playerSeasonReport(open, options, player);
   report(state, bytes);
 }
 BENCHMARK(BM_playerSeasonReport)->Unit(benchmark::kMillisecond);
@@ -168,64 +171,38 @@ BENCHMARK(BM_playerSeasonReport)->Unit(benchmark::kMillisecond);
 // read while their files are unchanged): opening the team and scanning its
 // games is included.
 void BM_teamGameReportCold(benchmark::State& state) {
-  tgOptions options = everythingOn<tgOptions>();
-  options[3] = 0;
+  tgOptions options = tgBenchOptions();
   for (auto _ : state) {
-    OpenTeam open;
-    gameFile game(open.games->getDFList().front().path);
-    playerRecordList players = teamGamePlayers(game, options[3]);
-    std::ostringstream out;
-    writeTGReport(out, options, open.team, game, *open.games, players, defaultRatingWeights());
-    benchmark::DoNotOptimize(out.str().size());
+    benchTeam open(freshSeason());
+    benchmark::DoNotOptimize(
+        teamGameReport(open, options, open.games->getDFList().front().path));
   }
 }
 BENCHMARK(BM_teamGameReportCold)->Unit(benchmark::kMillisecond);
 
 void BM_teamSeasonGamesReportCold(benchmark::State& state) {
-  tsgOptions options = everythingOn<tsgOptions>();
-  options[3] = 0;
+  tsgOptions options = tsgBenchOptions();
   for (auto _ : state) {
-    OpenTeam open;
-    schedList set;
-    fillGameSet(*open.games, options[3], set);
-    std::ostringstream out;
-    writeTSGReport(out, options, open.team, *open.games, set, defaultRatingWeights());
-    benchmark::DoNotOptimize(out.str().size());
+    benchTeam open(freshSeason());
+    benchmark::DoNotOptimize(teamSeasonGamesReport(open, options));
   }
 }
 BENCHMARK(BM_teamSeasonGamesReportCold)->Unit(benchmark::kMillisecond);
 
 void BM_teamSeasonPlayersReportCold(benchmark::State& state) {
-  tspOptions options = everythingOn<tspOptions>();
-  options[3] = 0;
-  options[4] = 0;
+  tspOptions options = tspBenchOptions();
   for (auto _ : state) {
-    OpenTeam open;
-    schedList set;
-    fillGameSet(*open.games, options[3], set);
-    playerNameList players;
-    open.team.getPlayerNames(players);
-    std::ostringstream out;
-    writeTSPReport(out, options, open.team, *open.games, set, players, defaultRatingWeights());
-    benchmark::DoNotOptimize(out.str().size());
+    benchTeam open(freshSeason());
+    benchmark::DoNotOptimize(teamSeasonPlayersReport(open, options));
   }
 }
 BENCHMARK(BM_teamSeasonPlayersReportCold)->Unit(benchmark::kMillisecond);
 
 void BM_playerSeasonReportCold(benchmark::State& state) {
-  psOptions options = everythingOn<psOptions>();
-  options[3] = 0;
+  psOptions options = psBenchOptions();
   for (auto _ : state) {
-    OpenTeam open;
-    std::string player = open.team.getPlayerList()[0].getDisplayName();
-    schedList set;
-    fillGameSet(*open.games, options[3], set);
-    playerGSList lines;
-    open.games->getPlGSList(player, set, lines);
-    std::ostringstream out;
-    writePSReport(out, options, open.team.getTeamName(), player, lines,
-                  seasonFigures{open.team.getInnings(), defaultRatingWeights()});
-    benchmark::DoNotOptimize(out.str().size());
+    benchTeam open(freshSeason());
+    benchmark::DoNotOptimize(playerSeasonReport(open, options, firstPlayer(open)));
   }
 }
 BENCHMARK(BM_playerSeasonReportCold)->Unit(benchmark::kMillisecond);

@@ -8,56 +8,19 @@
 // changed within the last few seconds is read again at each use, and a
 // real season's files are older than that.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <thread>
 
+#include "benchSeason.h"
 #include "records/seasonRecord.h"
 #include "seasonGen.h"
 #include "storage/gameFile.h"
-#include "storage/gameFileMgr.h"
-#include "storage/schedList.h"
 #include "storage/seasonCache.h"
-#include "storage/slTmFile.h"
 
 namespace {
 
-struct Season {
-  Season() {
-    char pattern[] = "/tmp/sl-season-cache-bench-XXXXXX";
-    if (!mkdtemp(pattern) || makeSeason(pattern) != 0) std::abort();
-    directory = pattern;
-    std::this_thread::sleep_for(seasonCache::defaultSettleTime + std::chrono::milliseconds(200));
-  }
-  ~Season() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
-  }
-  std::string directory;
-};
-
-const Season& season() {
-  static Season s;
-  return s;
-}
-
-struct OpenTeam {
-  OpenTeam() {
-    if (team.openTeamFile(season().directory + "/" + seasonTeamFileName) != 0) std::abort();
-    games = std::make_unique<gameFileMgr>(season().directory, seasonTeamFileName, team, currentGame);
-    games->getDateOpntStrings(allGames);
-  }
-  slTmFile team;
-  std::unique_ptr<gameFile> currentGame;
-  std::unique_ptr<gameFileMgr> games;
-  schedList allGames;
-};
-
-void seasonReportReads(OpenTeam& open) {
+void seasonReportReads(benchTeamAllGames& open) {
   gameScores scores;
   teamTotalsRecord totals;
   winLossRecord record;
@@ -76,7 +39,7 @@ void seasonReportReads(OpenTeam& open) {
 }
 
 void BM_seasonReportReadsKept(benchmark::State& state) {
-  OpenTeam open;
+  benchTeamAllGames open(settledSeason());
   seasonReportReads(open);
   for (auto _ : state) seasonReportReads(open);
   state.counters["kept"] = static_cast<double>(open.games->cachedGames());
@@ -84,7 +47,7 @@ void BM_seasonReportReadsKept(benchmark::State& state) {
 BENCHMARK(BM_seasonReportReadsKept)->Unit(benchmark::kMicrosecond);
 
 void BM_seasonReportReadsNothingKept(benchmark::State& state) {
-  OpenTeam open;
+  benchTeamAllGames open(settledSeason());
   ScopedSettleTime never(std::chrono::hours(24 * 365 * 100));
   for (auto _ : state) seasonReportReads(open);
   state.counters["kept"] = static_cast<double>(open.games->cachedGames());
@@ -95,8 +58,8 @@ BENCHMARK(BM_seasonReportReadsNothingKept)->Unit(benchmark::kMicrosecond);
 // again (the save itself is not timed). The saved file has just changed, so it
 // is read again at each use until it settles.
 void BM_seasonReportReadsAfterASave(benchmark::State& state) {
-  OpenTeam open;
-  gameFile game(season().directory + "/" + seasonGameFileName(1));
+  benchTeamAllGames open(settledSeason());
+  gameFile game(settledSeason().directory() + "/" + seasonGameFileName(1));
   gameScores scores;
   game.getScores(scores);
   for (auto _ : state) {
