@@ -7,7 +7,7 @@
 
 #include "records/textIo.h"
 #include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
+#include "storage/rewriteOrReport.h"
 
 namespace {
 
@@ -110,17 +110,7 @@ std::string gameFile::newGameText(const scheduleItem& item, const playerList& ro
 
 int gameFile::writeGame() {
   if (!playerRecs) return 2;
-  switch (safeRewrite(path, fileText())) {
-    case RewriteResult::ok:
-      return 0;
-    case RewriteResult::writeFailed:
-      showMessage(writeFailedText, MessageKind::error, mbOK);
-      return 2;
-    case RewriteResult::replaceFailed:
-      showMessage(replaceFailedText, MessageKind::error, mbOK);
-      return 2;
-  }
-  return 2;
+  return rewriteOrReport(path, fileText(), writeFailedText, replaceFailedText);
 }
 
 std::uint16_t gameFile::sumSlot(std::size_t slot) const {

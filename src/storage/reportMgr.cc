@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
+#include "storage/rewriteOrReport.h"
 
 namespace {
 
@@ -66,17 +66,7 @@ std::string reportMgr::fileText() const {
 }
 
 int reportMgr::write() {
-  switch (safeRewrite(path, fileText())) {
-    case RewriteResult::ok:
-      return 0;
-    case RewriteResult::writeFailed:
-      showMessage(writeFailedText, MessageKind::error, mbOK);
-      return 2;
-    case RewriteResult::replaceFailed:
-      showMessage(replaceFailedText, MessageKind::error, mbOK);
-      return 2;
-  }
-  return 2;
+  return rewriteOrReport(path, fileText(), writeFailedText, replaceFailedText);
 }
 
 int reportMgr::setGmRpt(const gameReport& record) { gmRpt = record; return write(); }

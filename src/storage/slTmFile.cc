@@ -6,7 +6,7 @@
 
 #include "records/textIo.h"
 #include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
+#include "storage/rewriteOrReport.h"
 #include "storage/teamHeader.h"
 
 namespace {
@@ -72,17 +72,7 @@ std::string slTmFile::fileBytes() const {
 }
 
 int slTmFile::writeTeamFile() {
-  switch (safeRewrite(getTeamFilePath(), fileBytes())) {
-    case RewriteResult::ok:
-      return 0;
-    case RewriteResult::writeFailed:
-      showMessage(kUnableToUpdate, MessageKind::error, mbOK);
-      return 2;
-    case RewriteResult::replaceFailed:
-      break;
-  }
-  showMessage(kErrorUpdating, MessageKind::error, mbOK);
-  return 2;
+  return rewriteOrReport(getTeamFilePath(), fileBytes(), kUnableToUpdate, kErrorUpdating);
 }
 
 int slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
