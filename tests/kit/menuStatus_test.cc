@@ -271,6 +271,15 @@ TEST(MenuQuit, AltXEndsTheProgramWhereverTheMenusAre) {
   }
 }
 
+TEST(MenuQuit, AClickOnTheStatusLinesExitEndsTheProgramFromAnOpenMenu) {
+  TMemoryScreen screen;
+  TApplication app(screen, TProgramHooks{&makeStatusLine, &makeMenuBar, nullptr});
+  screen.pushKey(kbAltT);
+  screen.pushClick(12, 24);  // "Alt-X Exit"
+  app.run();
+  EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
 TEST(MenuHelp, F1InAnOpenMenuThatNobodyAnswersLeavesTheMenuOpen) {
   // A plain application answers no help command: the menu stays as it is,
   // on the same item, and the next key still works in it.
