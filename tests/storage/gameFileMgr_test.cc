@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "inDirectory.h"
-#include "scratchDir.h"
+#include "cubsTeamTest.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
@@ -32,20 +31,8 @@ scheduleItem game(const char* date, const char* opponent, std::uint16_t location
   return scheduleItem(date, opponent, location, type);
 }
 
-class GameFileMgrTest : public ::testing::Test {
+class GameFileMgrTest : public CubsTeamTest {
  protected:
-  void SetUp() override {
-    writeBytes(dir.file("SLTM001.SLT"),
-               "\xE0 0\r\n9 0\r\nCubs\r\n"
-               "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
-               "Baker\r\nBo\r\n1 0 7 5 9 160 1 4\r\n"
-               "Cole\r\n\r\n1 0 9 5 10 170 0 8\r\n");
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
-  }
-  gameFileMgr& mgr() {
-    if (!manager) manager = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, current);
-    return *manager;
-  }
   // Writes a game file of this team directly.
   void putGame(int number, const scheduleItem& item) {
     writeBytes(dir.file("T001G" + threeDigits(number) + ".SLG"), gameFile::newGameText(item, team.getPlayerList()));
@@ -55,25 +42,6 @@ class GameFileMgrTest : public ::testing::Test {
     mgr().getDateOpntStrings(list);
     return list.items();
   }
-  // Adds a game and enters its score and figures through the current game.
-  void playedGame(const scheduleItem& item, std::uint16_t ours, std::uint16_t theirs) {
-    ASSERT_EQ(mgr().addGame(item), 1);
-    gameScores s{};
-    s[scoreIndex::innings] = 7;
-    s[scoreIndex::teamScore] = ours;
-    s[scoreIndex::opntScore] = theirs;
-    s[scoreIndex::teamInning1] = ours;
-    s[scoreIndex::opntInning1 + 1] = theirs;
-    ASSERT_EQ(current->setScores(s), 0);
-  }
-
-  ScratchDir dir;
-  InDirectory here{dir.path()};
-  RecordingMessageSink messages;
-  ScopedMessageSink sinkGuard{messages};
-  slTmFile team;
-  std::unique_ptr<gameFile> current;
-  std::unique_ptr<gameFileMgr> manager;
 };
 
 TEST_F(GameFileMgrTest, NamesFollowTheTeamNumber) {

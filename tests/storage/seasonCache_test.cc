@@ -13,9 +13,8 @@
 #include <ostream>
 #include <thread>
 
-#include "inDirectory.h"
+#include "cubsTeamTest.h"
 #include "records/stringToName.h"
-#include "scratchDir.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
@@ -92,16 +91,11 @@ void setModified(const std::string& path, const struct ::timespec& when) {
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
-// Public, so that the change cases of the table can reach the fixture.
-class SeasonCacheTest : public ::testing::Test {
+class SeasonCacheTest : public CubsTeamTest {
  public:
   void SetUp() override {
-    writeBytes(dir.file("SLTM001.SLT"),
-               "\xE0 0\r\n9 0\r\nCubs\r\n"
-               "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
-               "Baker\r\nBo\r\n1 0 7 5 9 160 1 4\r\n"
-               "Cole\r\n\r\n1 0 9 5 10 170 0 8\r\n");
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    CubsTeamTest::SetUp();
+    if (HasFatalFailure()) return;
     playedGame(scheduleItem("4/1/26", "Won", locHome, gameConference), 5, 3, {{"Adams, Al", 2}}, 6);
     playedGame(scheduleItem("4/2/26", "Lost", locAway, gameTournament), 2, 4,
                {{"Adams, Al", 1}, {"Baker, Bo", 3}}, 8);
@@ -109,10 +103,6 @@ class SeasonCacheTest : public ::testing::Test {
     ASSERT_EQ(messages.texts(), std::vector<std::string>{});
   }
 
-  gameFileMgr& mgr() {
-    if (!manager) manager = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, current);
-    return *manager;
-  }
   // The figures of a directory that keeps nothing from before.
   Figures freshFigures() {
     std::unique_ptr<gameFile> noGame;
@@ -125,14 +115,8 @@ class SeasonCacheTest : public ::testing::Test {
   // the current game.
   void playedGame(const scheduleItem& item, std::uint16_t ours, std::uint16_t theirs,
                   std::vector<std::pair<std::string, std::uint16_t>> hits, std::uint16_t opntHits) {
-    ASSERT_EQ(mgr().addGame(item), 1);
-    gameScores s{};
-    s[scoreIndex::innings] = 7;
-    s[scoreIndex::teamScore] = ours;
-    s[scoreIndex::opntScore] = theirs;
-    s[scoreIndex::teamInning1] = ours;
-    s[scoreIndex::opntInning1 + 1] = theirs;
-    ASSERT_EQ(current->setScores(s), 0);
+    CubsTeamTest::playedGame(item, ours, theirs);
+    if (HasFatalFailure()) return;
     for (const auto& [player, n] : hits) {
       statRecord slots{};
       slots[statSlot::atBats] = 4;
@@ -156,14 +140,6 @@ class SeasonCacheTest : public ::testing::Test {
     adams->setStatRecord(slots);
     return image.fileText();
   }
-
-  ScratchDir dir;
-  InDirectory here{dir.path()};
-  RecordingMessageSink messages;
-  ScopedMessageSink sinkGuard{messages};
-  slTmFile team;
-  std::unique_ptr<gameFile> current;
-  std::unique_ptr<gameFileMgr> manager;
 };
 
 struct ChangeCase {
