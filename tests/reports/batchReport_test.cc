@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "eaglesSeason.h"
+#include "eaglesSeasonSuite.h"
 #include "goldenText.h"
 #include "storage/reportMgr.h"
 
@@ -27,21 +27,10 @@ batchResult runBatch(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
-class BatchReport : public ::testing::Test {
+class BatchReport : public EaglesSeasonSuite {
  protected:
-  static void SetUpTestSuite() {
-    season = new reportFixture;
-    buildEaglesSeason(*season);
-  }
-  static void TearDownTestSuite() {
-    delete season;
-    season = nullptr;
-  }
   void TearDown() override { std::remove(reportMgr::fileName); }
-  static reportFixture* season;
 };
-
-reportFixture* BatchReport::season = nullptr;
 
 TEST_F(BatchReport, EachReportWithTheDefaultOptions) {
   struct reportCase {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "eaglesSeason.h"
+#include "eaglesSeasonSuite.h"
 #include "goldenText.h"
 #include "reports/gameSet.h"
 #include "reports/psReport.h"
@@ -16,17 +16,8 @@
 
 namespace {
 
-class StatReports : public ::testing::Test {
+class StatReports : public EaglesSeasonSuite {
  protected:
-  static void SetUpTestSuite() {
-    season = new reportFixture;
-    buildEaglesSeason(*season);
-  }
-  static void TearDownTestSuite() {
-    delete season;
-    season = nullptr;
-  }
-
   // The game of `opponent` on `date` ("Apr  2").
   static std::string gamePath(const std::string& description) {
     for (const gameEntry& entry : season->games->getDFList())
@@ -76,11 +67,7 @@ class StatReports : public ::testing::Test {
     season->team.getPlayerNames(names);
     return names;
   }
-
-  static reportFixture* season;
 };
-
-reportFixture* StatReports::season = nullptr;
 
 TEST_F(StatReports, TeamGameEverythingOnForTheTwelveInningWalkOff) {
   tgOptions options = gameReport().values();
