@@ -4,15 +4,11 @@
 
 #include <sstream>
 
+#include "slotValues.h"
+
 namespace {
 
 using namespace statSlot;
-
-statRecord slots(std::initializer_list<std::pair<std::size_t, std::uint16_t>> values) {
-  statRecord s{};
-  for (auto [slot, value] : values) s[slot] = value;
-  return s;
-}
 
 struct ratingCase {
   const char* what;
@@ -24,24 +20,25 @@ TEST(CalculateRating, DefaultWeights) {
   const ratingCase cases[] = {
       {"all zeros", statRecord{}, 0},
       {"run, two hits, a double, a strike-out",
-       slots({{runs, 1}, {hits, 2}, {doubles, 1}, {strikeOuts, 1}}), 3},
+       playerSlots({{runs, 1}, {hits, 2}, {doubles, 1}, {strikeOuts, 1}}), 3},
       // at bats and innings carry no weight
-      {"at bats and innings only", slots({{atBats, 4}, {fullInnings, 3}, {thirdInnings, 2}}), 0},
+      {"at bats and innings only",
+       playerSlots({{atBats, 4}, {fullInnings, 3}, {thirdInnings, 2}}), 0},
       // complete game 2, win 3, no earned runs in a complete game 3
-      {"complete-game win without earned runs", slots({{completeGame, 1}, {win, 1}}), 8},
+      {"complete-game win without earned runs", playerSlots({{completeGame, 1}, {win, 1}}), 8},
       // earned runs -1 each; one in a complete game earns 2
-      {"complete game, 1 ER", slots({{completeGame, 1}, {earnedRuns, 1}}), 2 - 1 + 2},
-      {"complete game, 3 ER", slots({{completeGame, 1}, {earnedRuns, 3}}), 2 - 3 + 1},
-      {"complete game, 4 ER: no bonus", slots({{completeGame, 1}, {earnedRuns, 4}}), 2 - 4},
-      {"complete game, 5 ER: no bonus", slots({{completeGame, 1}, {earnedRuns, 5}}), 2 - 5},
-      {"6 ER, not complete", slots({{earnedRuns, 6}}), -6 - 1},
-      {"6 ER, complete", slots({{completeGame, 1}, {earnedRuns, 6}}), 2 - 6 - 1},
-      {"0 ER, not complete: no bonus", slots({{win, 1}}), 3},
+      {"complete game, 1 ER", playerSlots({{completeGame, 1}, {earnedRuns, 1}}), 2 - 1 + 2},
+      {"complete game, 3 ER", playerSlots({{completeGame, 1}, {earnedRuns, 3}}), 2 - 3 + 1},
+      {"complete game, 4 ER: no bonus", playerSlots({{completeGame, 1}, {earnedRuns, 4}}), 2 - 4},
+      {"complete game, 5 ER: no bonus", playerSlots({{completeGame, 1}, {earnedRuns, 5}}), 2 - 5},
+      {"6 ER, not complete", playerSlots({{earnedRuns, 6}}), -6 - 1},
+      {"6 ER, complete", playerSlots({{completeGame, 1}, {earnedRuns, 6}}), 2 - 6 - 1},
+      {"0 ER, not complete: no bonus", playerSlots({{win, 1}}), 3},
       // caught stealing weighs 0 by default, steals 1
-      {"3 attempts, 1 steal", slots({{stolenBaseAttempts, 3}, {stolenBases, 1}}), 1},
+      {"3 attempts, 1 steal", playerSlots({{stolenBaseAttempts, 3}, {stolenBases, 1}}), 1},
       // steals against: attempts - caught, weight -1; caught +1
-      {"4 steal attempts, 1 caught", slots({{stealAttempts, 4}, {runnersCaught, 1}}), 1 - 3},
-      {"missed signal", slots({{missedSignal, 2}}), -10},
+      {"4 steal attempts, 1 caught", playerSlots({{stealAttempts, 4}, {runnersCaught, 1}}), 1 - 3},
+      {"missed signal", playerSlots({{missedSignal, 2}}), -10},
   };
   for (const ratingCase& c : cases)
     EXPECT_EQ(calculateRating(c.stats, defaultRatingWeights()), c.rating) << c.what;
@@ -76,20 +73,20 @@ TEST(CalculateRating, EachWeightMultipliesItsOwnFigure) {
 TEST(CalculateRating, WrapsAroundInSixteenBits) {
   ratingWeights w{};
   w[1] = 9;  // hits
-  statRecord s = slots({{hits, 4000}});  // 36000 does not fit a signed 16-bit number
+  statRecord s = playerSlots({{hits, 4000}});  // 36000 does not fit a signed 16-bit number
   EXPECT_EQ(calculateRating(s, w), 36000 - 65536);
   w[1] = -9;
   EXPECT_EQ(calculateRating(s, w), -36000 + 65536);
   // more steals than attempts (damaged data) wraps like the 16-bit difference
   ratingWeights caught{};
   caught[16] = -1;
-  EXPECT_EQ(calculateRating(slots({{stolenBaseAttempts, 1}, {stolenBases, 3}}), caught), 2);
+  EXPECT_EQ(calculateRating(playerSlots({{stolenBaseAttempts, 1}, {stolenBases, 3}}), caught), 2);
 }
 
 TEST(PlayerPitched, AnyPitchingSlot) {
-  EXPECT_TRUE(playerPitched(slots({{thirdInnings, 1}})));
-  EXPECT_TRUE(playerPitched(slots({{save, 1}})));
-  EXPECT_FALSE(playerPitched(slots({{atBats, 4}, {hits, 2}, {runnersCaught, 1}})));
+  EXPECT_TRUE(playerPitched(playerSlots({{thirdInnings, 1}})));
+  EXPECT_TRUE(playerPitched(playerSlots({{save, 1}})));
+  EXPECT_FALSE(playerPitched(playerSlots({{atBats, 4}, {hits, 2}, {runnersCaught, 1}})));
   EXPECT_FALSE(playerPitched(statRecord{}));
 }
 

@@ -15,25 +15,12 @@
 #include <vector>
 
 #include "records/statRecord.h"
+#include "slotValues.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
-
-using slotValues = std::initializer_list<std::pair<std::size_t, std::uint16_t>>;
-
-inline statRecord playerSlots(slotValues values) {
-  statRecord s{};
-  for (auto [slot, value] : values) s[slot] = value;
-  return s;
-}
-
-inline opntStatRecord opponentSlots(slotValues values) {
-  opntStatRecord s{};
-  for (auto [slot, value] : values) s[slot] = value;
-  return s;
-}
 
 class reportFixture {
  public:

@@ -5,16 +5,11 @@
 #include <sstream>
 
 #include "reports/reportText.h"
+#include "slotValues.h"
 
 namespace {
 
 using namespace statSlot;
-
-statRecord slots(std::initializer_list<std::pair<std::size_t, std::uint16_t>> values) {
-  statRecord s{};
-  for (auto [slot, value] : values) s[slot] = value;
-  return s;
-}
 
 struct rateCase {
   std::uint16_t numerator, denominator;
@@ -36,17 +31,18 @@ TEST(RateForm, SixCharactersFromTheSinglePrecisionRatio) {
 }
 
 TEST(RateForm, BattingFieldingAndRunnersCaughtUseTheirSlots) {
-  EXPECT_EQ(battingText(slots({{hits, 1}, {atBats, 3}})), "  .333");
+  EXPECT_EQ(battingText(playerSlots({{hits, 1}, {atBats, 3}})), "  .333");
   // 0 put-outs and assists with an error, and no chances at all, both .000
-  EXPECT_EQ(fieldingText(slots({{fieldingErrors, 1}})), "  .000");
+  EXPECT_EQ(fieldingText(playerSlots({{fieldingErrors, 1}})), "  .000");
   EXPECT_EQ(fieldingText(statRecord{}), "  .000");
   // chances are put-outs and the three assists; errors are fielding and throwing
-  EXPECT_EQ(fieldingText(slots({{putOuts, 4}, {infieldAssists, 2}, {outfieldAssists, 1},
+  EXPECT_EQ(fieldingText(playerSlots({{putOuts, 4}, {infieldAssists, 2}, {outfieldAssists, 1},
                                 {doublePlayAssists, 1}, {fieldingErrors, 1}, {throwingErrors, 1}})),
             "  .800");
-  EXPECT_EQ(runnersCaughtText(slots({{stealAttempts, 2}, {runnersCaught, 2}})), " 1.000");
-  EXPECT_EQ(runnersCaughtText(slots({{stealAttempts, 3}, {runnersCaught, 1}})), "  .333");
-  EXPECT_EQ(totalErrors(slots({{fieldingErrors, 2}, {throwingErrors, 3}, {passedBalls, 4}})), 5);
+  EXPECT_EQ(runnersCaughtText(playerSlots({{stealAttempts, 2}, {runnersCaught, 2}})), " 1.000");
+  EXPECT_EQ(runnersCaughtText(playerSlots({{stealAttempts, 3}, {runnersCaught, 1}})), "  .333");
+  EXPECT_EQ(totalErrors(playerSlots({{fieldingErrors, 2}, {throwingErrors, 3}, {passedBalls, 4}})),
+            5);
 }
 
 struct atLeastOneCase {
@@ -58,18 +54,18 @@ struct atLeastOneCase {
 TEST(SluggingAndOnBase, ReachAndPassOneInFixedPoint) {
   const atLeastOneCase cases[] = {
       // 2 hits, one a home run, in 4 at bats: SLA 5/4; OBA 2/4
-      {slots({{hits, 2}, {homeRuns, 1}, {atBats, 4}}), " 1.250", "  .500"},
+      {playerSlots({{hits, 2}, {homeRuns, 1}, {atBats, 4}}), " 1.250", "  .500"},
       // only walks: no at bats, OBA 2/2
-      {slots({{walks, 2}}), "  .000", " 1.000"},
+      {playerSlots({{walks, 2}}), "  .000", " 1.000"},
       // no hits: SLA .000 whatever else; hit by pitch counts for OBA
-      {slots({{atBats, 3}, {doubles, 1}, {hitByPitch, 1}}), "  .000", "  .250"},
+      {playerSlots({{atBats, 3}, {doubles, 1}, {hitByPitch, 1}}), "  .000", "  .250"},
       // a single in one at bat: exactly 1
-      {slots({{hits, 1}, {atBats, 1}}), " 1.000", " 1.000"},
+      {playerSlots({{hits, 1}, {atBats, 1}}), " 1.000", " 1.000"},
       // four home runs in four at bats: SLA 4
-      {slots({{hits, 4}, {homeRuns, 4}, {atBats, 4}}), " 4.000", " 1.000"},
+      {playerSlots({{hits, 4}, {homeRuns, 4}, {atBats, 4}}), " 4.000", " 1.000"},
       // a triple in three at bats: 3/3 is exactly 1
-      {slots({{hits, 1}, {triples, 1}, {atBats, 3}}), " 1.000", "  .333"},
-      {slots({{hits, 1}, {atBats, 3}}), "  .333", "  .333"},
+      {playerSlots({{hits, 1}, {triples, 1}, {atBats, 3}}), " 1.000", "  .333"},
+      {playerSlots({{hits, 1}, {atBats, 3}}), "  .333", "  .333"},
       {statRecord{}, "  .000", "  .000"},
   };
   for (const atLeastOneCase& c : cases) {
@@ -79,7 +75,7 @@ TEST(SluggingAndOnBase, ReachAndPassOneInFixedPoint) {
     EXPECT_EQ(onBaseText(c.stats, 6), c.onBase) << shown.str();
   }
   // From 1 up the value is right-aligned in the column width.
-  EXPECT_EQ(sluggingText(slots({{hits, 2}, {homeRuns, 1}, {atBats, 4}}), 8), "   1.250");
+  EXPECT_EQ(sluggingText(playerSlots({{hits, 2}, {homeRuns, 1}, {atBats, 4}}), 8), "   1.250");
 }
 
 TEST(EarnedRunAverage, UsesTheTeamsInningsPerGame) {
@@ -90,7 +86,7 @@ TEST(EarnedRunAverage, UsesTheTeamsInningsPerGame) {
   EXPECT_EQ(eraText(earnedRunAverage(7, 3, 2, 7), 6), " 13.36");
   // the product of earned runs and innings per game is 16 bits: 8000 * 9 wraps to 6464
   EXPECT_EQ(eraText(earnedRunAverage(8000, 1, 0, 9), 6), "6464.00");
-  statRecord s = slots({{earnedRuns, 1}, {fullInnings, 2}, {thirdInnings, 1}});
+  statRecord s = playerSlots({{earnedRuns, 1}, {fullInnings, 2}, {thirdInnings, 1}});
   EXPECT_FLOAT_EQ(earnedRunAverage(s, 7), 3.0f);
 }
 
@@ -123,7 +119,8 @@ TEST(InningsPitched, EachReportsLeadingBlanks) {
 TEST(InningsPitched, SummedThirdsAreCarried) {
   statRecord total{};
   for (auto [whole, thirds] : {std::pair{2, 1}, {3, 1}, {4, 2}})
-    addSlots(total, slots({{fullInnings, std::uint16_t(whole)}, {thirdInnings, std::uint16_t(thirds)}}));
+    addSlots(total, playerSlots({{fullInnings, std::uint16_t(whole)},
+                                 {thirdInnings, std::uint16_t(thirds)}}));
   EXPECT_EQ(total[fullInnings], 9);
   EXPECT_EQ(total[thirdInnings], 4);
   statRecord carried = withCarriedThirds(total);
@@ -132,8 +129,8 @@ TEST(InningsPitched, SummedThirdsAreCarried) {
 }
 
 TEST(Sums, AreUnsignedSixteenBit) {
-  statRecord a = slots({{runs, 65535}, {hits, 3}});
-  addSlots(a, slots({{runs, 2}, {hits, 4}}));
+  statRecord a = playerSlots({{runs, 65535}, {hits, 3}});
+  addSlots(a, playerSlots({{runs, 2}, {hits, 4}}));
   EXPECT_EQ(a[runs], 1);
   EXPECT_EQ(a[hits], 7);
   opntStatRecord o{};
