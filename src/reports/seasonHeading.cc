@@ -46,10 +46,7 @@ class seasonLineScore {
     lineEnd(out);
     std::string header(margin + nameWidth, ' ');
     std::string rule(margin + nameWidth, ' ');
-    for (unsigned k = 1; k <= firstBlockEnd; ++k) {
-      header += alignRight(std::to_string(k), inningWidth(k));
-      rule.append(inningWidth(k), '-');
-    }
+    addInnings(header, rule, 1, firstBlockEnd);
     if (items.eachInning && anyTotal()) header += "  ";
     if (items.eachInning && totalsInFirst && anyTotal()) rule += "--";
     if (totalsInFirst) {
@@ -58,19 +55,13 @@ class seasonLineScore {
     }
     line(header);
     line(rule);
-    line(row(data.teamName, scoreIndex::teamInning1, 1, firstBlockEnd, "  ", totalsInFirst,
-             data.scores[scoreIndex::teamScore], data.totals[0], data.totals[1]));
-    line(row("Opponents", scoreIndex::opntInning1, 1, firstBlockEnd, "  ", totalsInFirst,
-             data.scores[scoreIndex::opntScore], data.totals[2], data.totals[3]));
+    writeRows(1, firstBlockEnd, "  ", totalsInFirst);
 
     if (items.eachInning && innings >= 10) {
       lineEnd(out);
       std::string header2(margin + nameWidth, ' ');
       std::string rule2(margin + nameWidth, ' ');
-      for (unsigned k = 10; k <= innings; ++k) {
-        header2 += alignRight(std::to_string(k), inningWidth(k));
-        rule2.append(inningWidth(k), '-');
-      }
+      addInnings(header2, rule2, 10, innings);
       if (anyTotal()) {
         header2 += "   " + totalTitles();
         rule2 += "---";
@@ -78,10 +69,7 @@ class seasonLineScore {
       }
       line(header2);
       line(rule2);
-      line(row(data.teamName, scoreIndex::teamInning1, 10, innings, "   ", true,
-               data.scores[scoreIndex::teamScore], data.totals[0], data.totals[1]));
-      line(row("Opponents", scoreIndex::opntInning1, 10, innings, "   ", true,
-               data.scores[scoreIndex::opntScore], data.totals[2], data.totals[3]));
+      writeRows(10, innings, "   ", true);
     }
     lineEnd(out);
   }
@@ -96,6 +84,23 @@ class seasonLineScore {
     if (items.hits) text += "   H";
     if (items.errors) text += "   E";
     return text;
+  }
+
+  // Appends the numbers of innings `first` to `last` to `header` and their
+  // dashes to `rule`.
+  static void addInnings(std::string& header, std::string& rule, unsigned first, unsigned last) {
+    for (unsigned k = first; k <= last; ++k) {
+      header += alignRight(std::to_string(k), inningWidth(k));
+      rule.append(inningWidth(k), '-');
+    }
+  }
+
+  // The team's and the opponents' rows of innings `first` to `last`.
+  void writeRows(unsigned first, unsigned last, const char* gap, bool totals) {
+    line(row(data.teamName, scoreIndex::teamInning1, first, last, gap, totals,
+             data.scores[scoreIndex::teamScore], data.totals[0], data.totals[1]));
+    line(row("Opponents", scoreIndex::opntInning1, first, last, gap, totals,
+             data.scores[scoreIndex::opntScore], data.totals[2], data.totals[3]));
   }
 
   // `gap` follows the innings when each inning is shown.
