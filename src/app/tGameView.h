@@ -1,24 +1,12 @@
 #pragma once
 // The current game on the status line: " Game: " and at most 22 characters of
-// the opponent's name, over 29 cells in the status line's colour.
+// the opponent's name (or "NONE"), over 29 cells in the status line's colour.
 
-#include <string>
-#include <string_view>
+#include "app/tStatusNameView.h"
 
-#include "kit/view.h"
-
-class TGameView : public TView {
+class TGameView : public TStatusNameView {
  public:
   static constexpr int kWidth = 29;
 
-  explicit TGameView(const TRect& bounds);
-
-  // Shows `text` (the opponent's name or "NONE") and redraws.
-  virtual void update(std::string_view text);
-  void draw() override;
-
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;  // at most 29 characters
+  explicit TGameView(const TRect& bounds) : TStatusNameView(bounds, " Game: ", kWidth) {}
 };

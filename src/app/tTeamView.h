@@ -1,24 +1,12 @@
 #pragma once
 // The current team on the status line: "| Team: " and at most 22 characters
-// of the team's name, over 30 cells in the status line's colour.
+// of the team's name (or "NONE"), over 30 cells in the status line's colour.
 
-#include <string>
-#include <string_view>
+#include "app/tStatusNameView.h"
 
-#include "kit/view.h"
-
-class TTeamView : public TView {
+class TTeamView : public TStatusNameView {
  public:
   static constexpr int kWidth = 30;
 
-  explicit TTeamView(const TRect& bounds);
-
-  // Shows `text` (the team's name or "NONE") and redraws.
-  virtual void update(std::string_view text);
-  void draw() override;
-
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;  // at most 30 characters
+  explicit TTeamView(const TRect& bounds) : TStatusNameView(bounds, "| Team: ", kWidth) {}
 };
