@@ -60,13 +60,11 @@ void writeSeasonSection(std::ostream& out, std::span<const std::uint16_t> option
   table.body = std::move(lines.body);
   addTeamClosing(table, lines.teamSums, lines.teamGames, teamTotals, teamAverages, figures);
 
-  if (opponents) {
-    bool totalsLine = options[layout.teamTotals + 2] != 0;
-    bool averagesLine = options[layout.teamTotals + 3] != 0;
-    table.moreClosing = [&lines, &figures, section, words = table.columnWords, totalsLine,
-                         averagesLine](std::ostream& o, const columnBlock& block) {
-      writeOpponentLines(o, section, words, block.first, block.end, lines.opponentTotals,
-                         lines.opponentGames, totalsLine, averagesLine, figures.inningsPerGame);
+  if (opponents && lines.opponentLines) {
+    std::size_t base = firstWordOf(layout, section);
+    table.moreClosing = [&lines, base](std::ostream& o, const columnBlock& block) {
+      lines.opponentLines(o, static_cast<std::uint16_t>(base + block.first),
+                          static_cast<std::uint16_t>(base + block.end));
     };
   }
   writeStatTable(out, table);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <vector>
@@ -40,15 +41,16 @@ void writeSeasonOpponent(std::ostream& out, std::span<const std::uint16_t> optio
 
 // What a section shows besides its options. The header and the rule after
 // the body stand unless `noBody`; Team Totals and Team Averages are made
-// from `teamSums` over `teamGames`, the opponent lines from
-// `opponentTotals` over `opponentGames`.
+// from `teamSums` over `teamGames`. When the opponent lines are asked for,
+// `opponentLines` writes them for each block, given the word numbers of
+// the block's first column and of the column after its last.
 struct seasonSectionLines {
   std::vector<statTableLine> body;
   bool noBody = true;
   statRecord teamSums{};
   unsigned teamGames = 0;
-  opntStatRecord opponentTotals{};
-  std::uint16_t opponentGames = 0;
+  std::function<void(std::ostream&, std::uint16_t firstColumn, std::uint16_t endColumn)>
+      opponentLines;
 };
 
 // Writes the section, in one to three blocks for hitting and one or two

@@ -21,8 +21,15 @@ void writeSection(std::ostream& out, const tsgOptions& options, statSection sect
     addSlots(lines.teamSums, game.totals);
   }
   lines.teamGames = static_cast<unsigned>(data.games.size());
-  lines.opponentTotals = data.opponentTotals;
-  lines.opponentGames = data.opponentGames;
+  auto writer = section == statSection::hitting    ? writeTSGOpHTotals
+                : section == statSection::fielding ? writeTSGOpFTotals
+                                                   : writeTSGOpPTotals;
+  lines.opponentLines = [&options, &data, &figures, writer](std::ostream& o,
+                                                            std::uint16_t firstColumn,
+                                                            std::uint16_t endColumn) {
+    writer(o, options, data.opponentTotals, firstColumn, endColumn, data.opponentGames,
+           figures.inningsPerGame);
+  };
   writeSeasonSection(out, options, kLayout, section, std::move(lines), figures);
 }
 

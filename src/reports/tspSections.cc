@@ -22,8 +22,15 @@ void writeSection(std::ostream& out, const tspOptions& options, statSection sect
     addSlots(lines.teamSums, season.getStats());
   }
   lines.teamGames = data.setGames;
-  lines.opponentTotals = data.opponentTotals;
-  lines.opponentGames = data.opponentGames;
+  auto writer = section == statSection::hitting    ? writeTSPOpHTotals
+                : section == statSection::fielding ? writeTSPOpFTotals
+                                                   : writeTSPOpPTotals;
+  lines.opponentLines = [&options, &data, &figures, writer](std::ostream& o,
+                                                            std::uint16_t firstColumn,
+                                                            std::uint16_t endColumn) {
+    writer(o, options, data.opponentTotals, firstColumn, endColumn, data.opponentGames,
+           figures.inningsPerGame);
+  };
   writeSeasonSection(out, options, kLayout, section, std::move(lines), figures);
 }
 
