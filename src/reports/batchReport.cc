@@ -267,6 +267,13 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
   std::ostringstream text;
   int status = batchRun(*parsed, text, err).run();
   if (status != 0 || sink.failed) return 1;
+  // A report that did not reach its reader (a full disk, a closed pipe) is a
+  // failure the script must see.
   out << text.str();
+  out.flush();
+  if (!out) {
+    err << "Unable to write the report.\n";
+    return 1;
+  }
   return 0;
 }

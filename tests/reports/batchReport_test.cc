@@ -138,6 +138,18 @@ TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
   }
 }
 
+TEST_F(BatchReport, AnOutputThatRefusesTheTextIsAFailure) {
+  // A stream buffer that takes nothing, as a full disk or a closed pipe does.
+  struct refusingBuffer : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+  } refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  EXPECT_EQ(runBatchReport({"roster", "--team", "Eagles"}, out, err), 1);
+  EXPECT_EQ(err.str(), "Unable to write the report.\n");
+}
+
 TEST(BatchReportArguments, BadArgumentsAreRefusedWithTheUsage) {
   const std::string usage = batchReportUsage() + "\n";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
