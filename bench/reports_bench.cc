@@ -129,7 +129,7 @@ void BM_schedReport(benchmark::State& state) {
 BENCHMARK(BM_schedReport)->Unit(benchmark::kMicrosecond);
 
 void BM_teamGameReport(benchmark::State& state) {
-  benchTeam open(freshSeason());
+  benchTeam open(settledSeason());
   tgOptions options = tgBenchOptions();
   std::string path = open.games->getDFList().front().path;
   std::size_t bytes = 0;
@@ -139,7 +139,7 @@ void BM_teamGameReport(benchmark::State& state) {
 BENCHMARK(BM_teamGameReport)->Unit(benchmark::kMillisecond);
 
 void BM_teamSeasonGamesReport(benchmark::State& state) {
-  benchTeam open(freshSeason());
+  benchTeam open(settledSeason());
   tsgOptions options = tsgBenchOptions();
   std::size_t bytes = 0;
   for (auto _ : state) bytes = teamSeasonGamesReport(open, options);
@@ -148,7 +148,7 @@ void BM_teamSeasonGamesReport(benchmark::State& state) {
 BENCHMARK(BM_teamSeasonGamesReport)->Unit(benchmark::kMillisecond);
 
 void BM_teamSeasonPlayersReport(benchmark::State& state) {
-  benchTeam open(freshSeason());
+  benchTeam open(settledSeason());
   tspOptions options = tspBenchOptions();
   std::size_t bytes = 0;
   for (auto _ : state) bytes = teamSeasonPlayersReport(open, options);
@@ -157,7 +157,7 @@ void BM_teamSeasonPlayersReport(benchmark::State& state) {
 BENCHMARK(BM_teamSeasonPlayersReport)->Unit(benchmark::kMillisecond);
 
 void BM_playerSeasonReport(benchmark::State& state) {
-  benchTeam open(freshSeason());
+  benchTeam open(settledSeason());
   psOptions options = psBenchOptions();
   std::string player = firstPlayer(open);
   std::size_t bytes = 0;
@@ -166,14 +166,16 @@ void BM_playerSeasonReport(benchmark::State& state) {
 }
 BENCHMARK(BM_playerSeasonReport)->Unit(benchmark::kMillisecond);
 
-// The same reports with a fresh game directory each time, so that every
-// game file is read from disk (the game directory keeps the games it has
-// read while their files are unchanged): opening the team and scanning its
-// games is included.
+// The reports above run over a settled season, as a coach's older game
+// files are: the game directory keeps the games it has read. The same
+// reports with a fresh game directory each time are the first report after
+// the team is selected: every game file is read from disk once, and opening
+// the team and scanning its games is included. (Games saved moments ago are
+// read at each use; seasonCache_bench shows that case.)
 void BM_teamGameReportCold(benchmark::State& state) {
   tgOptions options = tgBenchOptions();
   for (auto _ : state) {
-    benchTeam open(freshSeason());
+    benchTeam open(settledSeason());
     benchmark::DoNotOptimize(
         teamGameReport(open, options, open.games->getDFList().front().path));
   }
@@ -183,7 +185,7 @@ BENCHMARK(BM_teamGameReportCold)->Unit(benchmark::kMillisecond);
 void BM_teamSeasonGamesReportCold(benchmark::State& state) {
   tsgOptions options = tsgBenchOptions();
   for (auto _ : state) {
-    benchTeam open(freshSeason());
+    benchTeam open(settledSeason());
     benchmark::DoNotOptimize(teamSeasonGamesReport(open, options));
   }
 }
@@ -192,7 +194,7 @@ BENCHMARK(BM_teamSeasonGamesReportCold)->Unit(benchmark::kMillisecond);
 void BM_teamSeasonPlayersReportCold(benchmark::State& state) {
   tspOptions options = tspBenchOptions();
   for (auto _ : state) {
-    benchTeam open(freshSeason());
+    benchTeam open(settledSeason());
     benchmark::DoNotOptimize(teamSeasonPlayersReport(open, options));
   }
 }
@@ -201,7 +203,7 @@ BENCHMARK(BM_teamSeasonPlayersReportCold)->Unit(benchmark::kMillisecond);
 void BM_playerSeasonReportCold(benchmark::State& state) {
   psOptions options = psBenchOptions();
   for (auto _ : state) {
-    benchTeam open(freshSeason());
+    benchTeam open(settledSeason());
     benchmark::DoNotOptimize(playerSeasonReport(open, options, firstPlayer(open)));
   }
 }
