@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> status = handleCommandLine(args, std::cout, std::cerr)) return *status;
 
+  // The windows need a terminal to read keys from and draw on; without one
+  // the program would run blind.
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::cerr << "scoreloft: the interactive program needs a terminal; scripts can use 'scoreloft report ...'.\n";
+    return 1;
+  }
+
   // The start-up directory first: it holds the help file and the report
   // settings whatever directory Change Dir makes current later.
   appState state(currentHelpDir(), programDirectory(argc > 0 ? argv[0] : nullptr));

@@ -4,10 +4,12 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -64,6 +66,28 @@ void onFatalSignal(int sig) {
   restoreFromSignal();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
+}
+
+// The end of a terminal that is gone without a SIGHUP (a pty whose other
+// side closed, an input that ended): the same as that signal's.
+[[noreturn]] void endOnHangUp() {
+  onFatalSignal(SIGHUP);
+  std::_Exit(128 + SIGHUP);  // SIGHUP was blocked
+}
+
+// Whether the input is gone. Asked when wget_wch failed before its time-out:
+// a hang-up or an error on stdin, or a read that finds its end. A byte that
+// came in just after the time-out is handed back to curses.
+bool inputGone() {
+  struct pollfd p {STDIN_FILENO, POLLIN, 0};
+  if (poll(&p, 1, 0) <= 0) return false;
+  if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  if (!(p.revents & POLLIN)) return false;
+  unsigned char byte = 0;
+  ssize_t n = read(STDIN_FILENO, &byte, 1);
+  if (n == 0 || (n < 0 && errno == EIO)) return true;
+  if (n == 1) ungetch(byte);
+  return false;
 }
 
 void atExitRestore() {
@@ -373,8 +397,15 @@ bool TTerminalScreen::readMouse(TEvent& event) {
 bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
   timeout(timeoutMs);
   wint_t ch = 0;
+  auto start = Clock::now();
   int r = wget_wch(stdscr, &ch);
-  if (r == ERR) return false;
+  if (r == ERR) {
+    // A time-out takes its time; a terminal that is gone fails at once, and
+    // would fail at once again on every call.
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    if ((timeoutMs <= 0 || waited < timeoutMs / 2) && inputGone()) endOnHangUp();
+    return false;
+  }
   if (r == KEY_CODE_YES) {
     if (ch == KEY_RESIZE) {
       resized_ = true;

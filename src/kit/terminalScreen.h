@@ -12,7 +12,8 @@
 // SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGPIPE,
 // SIGXCPU, SIGXFSZ): the handler restores, then re-raises the signal with
 // its default action. Code that writes to a pipe and wants EPIPE instead
-// must ignore SIGPIPE itself.
+// must ignore SIGPIPE itself. A terminal that goes away without a SIGHUP
+// (its input hangs up, fails or ends) ends the program as SIGHUP does.
 //
 // The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
 // otherwise it is colour when the terminal has colours, else monochrome.

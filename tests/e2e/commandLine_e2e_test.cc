@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,17 +22,9 @@ struct result {
   std::string out, err;
 };
 
-std::string drain(int fd) {
-  std::string text;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-    if (n > 0) text.append(buf, static_cast<size_t>(n));
-  return text;
-}
-
-// Runs the program with `args`, stdin closed; small outputs only (stderr is
-// read after stdout, which is fine for the few lines these commands print).
+// Runs the program with `args`, stdin from /dev/null, and reads both outputs
+// until it ends. A program still running after ten seconds is killed and
+// reported with status -2, so that no test can hang on it.
 result runProgram(const std::vector<std::string>& args) {
   int outPipe[2], errPipe[2];
   EXPECT_EQ(pipe(outPipe), 0);
@@ -52,12 +47,31 @@ result runProgram(const std::vector<std::string>& args) {
   close(errPipe[1]);
   result r;
   if (rc == 0) {
-    r.out = drain(outPipe[0]);
-    r.err = drain(errPipe[0]);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    struct pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* texts[2] = {&r.out, &r.err};
+    bool timedOut = false;
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        timedOut = true;
+        break;
+      }
+      int n = poll(fds, 2, static_cast<int>(left.count()));
+      if (n < 0 && errno != EINTR) break;
+      for (int i = 0; i < 2 && n > 0; ++i) {
+        if (fds[i].fd < 0 || !fds[i].revents) continue;
+        char buf[4096];
+        ssize_t got = read(fds[i].fd, buf, sizeof buf);
+        if (got > 0) texts[i]->append(buf, static_cast<size_t>(got));
+        else if (got == 0 || errno != EINTR) fds[i].fd = -1;
+      }
+    }
+    if (timedOut) kill(pid, SIGKILL);
     int st = 0;
     while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
     }
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.status = timedOut ? -2 : WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
   close(outPipe[0]);
   close(errPipe[0]);
@@ -81,6 +95,15 @@ TEST(CommandLineProcess, UnknownArgumentPrintsTheUsageAndExitsTwo) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("scoreloft: unknown argument '--bogus'\nUsage: scoreloft\n", 0), 0u) << r.err;
+}
+
+TEST(CommandLineProcess, WithoutATerminalTheProgramRefusesToStart) {
+  // stdin is /dev/null and stdout a pipe: the windows cannot run, and the
+  // program says so at once instead of waiting on an input that has ended.
+  result r = runProgram({});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "scoreloft: the interactive program needs a terminal; scripts can use 'scoreloft report ...'.\n");
 }
 
 }  // namespace
