@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> status = handleCommandLine(args, std::cout, std::cerr)) return *status;
 
+  // The start-up directory first: it holds the help file and the report
+  // settings whatever directory Change Dir makes current later. Without it
+  // they would be looked for in the root directory.
+  std::optional<std::string> startupDir = currentHelpDir();
+  if (!startupDir) {
+    std::cerr << "scoreloft: cannot tell the current directory.\n";
+    return 1;
+  }
+
   // The windows need a terminal to read keys from and draw on; without one
   // the program would run blind.
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -40,9 +50,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The start-up directory first: it holds the help file and the report
-  // settings whatever directory Change Dir makes current later.
-  appState state(currentHelpDir(), programDirectory(argc > 0 ? argv[0] : nullptr));
+  appState state(*startupDir, programDirectory(argc > 0 ? argv[0] : nullptr));
   {
     StatApp app;
     app.run();

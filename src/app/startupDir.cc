@@ -10,10 +10,14 @@ std::string trimHelpDir(std::string directory) {
   return directory;
 }
 
-std::string currentHelpDir() {
+std::optional<std::string> helpDirFromCwd(const char* cwd) {
+  if (!cwd || cwd[0] != '/') return std::nullopt;
+  return trimHelpDir(cwd);
+}
+
+std::optional<std::string> currentHelpDir() {
   std::vector<char> buf(PATH_MAX + 1);
-  if (!getcwd(buf.data(), buf.size())) return {};
-  return trimHelpDir(buf.data());
+  return helpDirFromCwd(getcwd(buf.data(), buf.size()));
 }
 
 std::string helpFilePath(const std::string& helpDir) { return helpDir + "/HELP.HLP"; }

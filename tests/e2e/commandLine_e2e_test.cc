@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,22 @@ TEST(CommandLineProcess, WithoutATerminalTheProgramRefusesToStart) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "scoreloft: the interactive program needs a terminal; scripts can use 'scoreloft report ...'.\n");
+}
+
+TEST(CommandLineProcess, ARemovedStartupDirectoryStopsTheProgram) {
+  // Started in a directory that was removed, the program cannot tell where
+  // its help file and report settings are; it must not take the root's.
+  namespace fs = std::filesystem;
+  fs::path before = fs::current_path();
+  fs::path gone = fs::temp_directory_path() / ("scoreloft-gone-" + std::to_string(getpid()));
+  fs::create_directories(gone);
+  ASSERT_EQ(chdir(gone.c_str()), 0);
+  fs::remove(gone);
+  result r = runProgram({});
+  ASSERT_EQ(chdir(before.c_str()), 0);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "scoreloft: cannot tell the current directory.\n");
 }
 
 }  // namespace
