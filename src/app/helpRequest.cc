@@ -1,6 +1,5 @@
 #include "app/helpRequest.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -59,12 +58,10 @@ bool requestHelp(TProgram& app) {
   auto* window = new THelpWindow(std::move(file), context);
   // The window goes in front of everything, an open menu box included, over
   // the desktop's area: wide enough for the widest line of a topic inside
-  // the frame, centred; on a small screen the whole desktop.
+  // the frame, centred; on a small screen the whole desktop. It keeps to
+  // that rule when the terminal changes size.
   TRect area = app.deskTop ? app.deskTop->getBounds() : app.getExtent();
-  int width = std::min(area.width(), kHelpLineWidth + 2);
-  int height = std::min(area.height(), 20);
-  int left = area.a.x + (area.width() - width) / 2, top = area.a.y + (area.height() - height) / 2;
-  window->locate(TRect(left, top, left + width, top + height));
+  window->locate(THelpWindow::placement(area));
   app.execView(window);
   delete window;
   return true;

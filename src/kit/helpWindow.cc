@@ -1,6 +1,10 @@
 #include "kit/helpWindow.h"
 
+#include <algorithm>
+
 #include "kit/appPalette.h"
+#include "kit/deskTop.h"
+#include "kit/program.h"
 #include "kit/scrollBar.h"
 
 THelpWindow::THelpWindow(THelpFile file, uint16_t context)
@@ -12,6 +16,28 @@ THelpWindow::THelpWindow(THelpFile file, uint16_t context)
   r.grow(-1, -1);
   viewer_ = new THelpViewer(r, h, v, file_, context);
   insert(viewer_);
+}
+
+TRect THelpWindow::placement(TRect area) {
+  int width = std::min(area.width(), kHelpLineWidth + 2);
+  int height = std::min(area.height(), 20);
+  int left = area.a.x + (area.width() - width) / 2, top = area.a.y + (area.height() - height) / 2;
+  return TRect(left, top, left + width, top + height);
+}
+
+void THelpWindow::calcBounds(TRect& bounds, TPoint delta) {
+  if (!owner) {
+    TWindow::calcBounds(bounds, delta);
+    return;
+  }
+  // The application resizes its desktop before the views inserted after it.
+  TProgram* app = TProgram::application;
+  TRect area = (app && owner == app && app->deskTop) ? app->deskTop->getBounds() : owner->getExtent();
+  bounds = placement(area);
+  TPoint min, max;
+  sizeLimits(min, max);
+  bounds.b.x = bounds.a.x + std::clamp(bounds.width(), min.x, std::max(min.x, max.x));
+  bounds.b.y = bounds.a.y + std::clamp(bounds.height(), min.y, std::max(min.y, max.y));
 }
 
 TPalette THelpWindow::getPalette() const {

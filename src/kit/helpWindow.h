@@ -18,6 +18,15 @@ class THelpWindow : public TWindow {
   // on `context` of `file`.
   THelpWindow(THelpFile file, uint16_t context);
 
+  // Where the window goes in `area`, the desktop's part of the screen: as
+  // wide as the widest help line inside the frame and 20 rows high, or the
+  // whole area where that is smaller, centred.
+  static TRect placement(TRect area);
+
+  // When its owner changes size the window is placed again by that rule:
+  // in the desktop's area when the application itself holds it (so that it
+  // never covers the menu bar or the status line), else in the owner.
+  void calcBounds(TRect& bounds, TPoint delta) override;
   void handleEvent(TEvent& event) override;
   TPalette getPalette() const override;
   std::string getTitle(int maxSize) const override;

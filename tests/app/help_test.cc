@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/helpRequest.h"
@@ -167,6 +170,55 @@ TEST_F(Help, TheInstalledCopyBesideTheProgramIsTheFallback) {
   EXPECT_EQ(helpFileCandidates("/home/coach", "/usr/local/bin"),
             (std::vector<std::string>{"/home/coach/HELP.HLP", "/usr/local/bin/HELP.HLP"}));
   EXPECT_EQ(helpFileCandidates("", "/"), (std::vector<std::string>{"/HELP.HLP"}));
+}
+
+TEST_F(Help, AResizedTerminalPlacesTheHelpWindowAgainInTheDesktop) {
+  // The window is the application's own subview, in front of the status
+  // line: placed once, a shrinking terminal would leave it off screen and
+  // over the status views.
+  struct step {
+    int width, height;
+    TRect bounds;  // the rule: min(desktop, 78) x min(desktop, 20), centred in the desktop
+  };
+  const step steps[] = {
+      {80, 25, TRect(1, 2, 79, 22)},
+      {100, 30, TRect(11, 5, 89, 25)},
+      {90, 26, TRect(6, 3, 84, 23)},
+      {120, 40, TRect(21, 10, 99, 30)},
+  };
+  struct seen {
+    int windows = 0;
+    TRect bounds;
+    std::string bottom;
+  };
+  std::vector<seen> looks(std::size(steps));
+  installHelpFile();
+  start(120, 40);
+  screen->pushKey(kbF1);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    screen->pushCheck([this, &steps, i] { screen->resize(steps[i].width, steps[i].height); });
+    screen->pushKey(kbNoKey);
+    screen->pushCheck([this, &looks, &steps, i] {
+      for (TView* v : app->children())
+        if (auto* w = dynamic_cast<THelpWindow*>(v)) {
+          ++looks[i].windows;
+          looks[i].bounds = w->getBounds();
+        }
+      looks[i].bottom = screen->rowText(steps[i].height - 1);
+    });
+  }
+  screen->pushKey(kbEsc);
+  run();
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(std::to_string(steps[i].width) + "x" + std::to_string(steps[i].height));
+    EXPECT_EQ(looks[i].windows, 1);
+    EXPECT_EQ(looks[i].bounds, steps[i].bounds);
+    EXPECT_NE(looks[i].bottom.find(" F1 Help  Alt-X Exit"), std::string::npos) << looks[i].bottom;
+    EXPECT_NE(looks[i].bottom.find("| Team: NONE"), std::string::npos) << looks[i].bottom;
+    EXPECT_NE(looks[i].bottom.find(" Game: NONE"), std::string::npos) << looks[i].bottom;
+  }
+  EXPECT_EQ(looks[0].bottom, std::string(" F1 Help  Alt-X Exit ") + "| Team: NONE" + std::string(18, ' ') +
+                                 " Game: NONE" + std::string(18, ' '));
 }
 
 }  // namespace
