@@ -28,10 +28,6 @@ void TStaticText::draw() {
       b.moveStr(x, line, color, size.x - x);
       writeLine(0, y++, size.x, 1, b);
     }
-    if (p.empty() && y < size.y) {
-      b.moveChar(0, U' ', color, size.x);
-      writeLine(0, y++, size.x, 1, b);
-    }
   }
   b.moveChar(0, U' ', color, size.x);
   if (y < size.y) writeLine(0, y, size.x, size.y - y, b);

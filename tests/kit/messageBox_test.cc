@@ -79,6 +79,19 @@ TEST_F(MessageBoxTest, LongTextMakesTheBoxTaller) {
   EXPECT_EQ(rows, 7);  // 200 characters, three words of nine a line
 }
 
+TEST_F(MessageBoxTest, BlankLinesTakeOneRowAndNoLineIsLost) {
+  std::vector<std::string> seen;
+  snapshot(seen, 20, 7, 42, 16);
+  screen.pushKey(kbEnter);
+  messageBox("First.\n\nSecond.\n\nThird.\n\nFourth.", mfInformation | mfOKButton);
+  ASSERT_EQ(seen.size(), 10u);
+  EXPECT_EQ(seen[1], "║  First.                              ║▒▒");
+  EXPECT_EQ(seen[2], "║                                      ║▒▒");
+  EXPECT_EQ(seen[3], "║  Second.                             ║▒▒");
+  EXPECT_EQ(seen[5], "║  Third.                              ║▒▒");
+  EXPECT_EQ(seen[7], "║  Fourth.                             ║▒▒");
+}
+
 TEST(MessageBoxWithoutApplication, AnswersCancel) {
   EXPECT_EQ(messageBox("Nobody sees this.", mfError | mfOKButton), cmCancel);
 }
