@@ -91,6 +91,7 @@ void TInputLine::handleEvent(TEvent& event) {
       int anchor = posAt(event);
       curPos = anchor;
       selStart = selEnd = 0;
+      adjustFirst();  // a click on an end arrow brings the hidden text in
       drawView();
       TEvent e = event;
       while (mouseEvent(e, evMouseMove | evMouseAuto)) {

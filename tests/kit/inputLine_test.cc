@@ -74,6 +74,19 @@ TEST_F(InputLineTest, WideTextScrollsSidewaysWithArrowsAtTheEnds) {
   EXPECT_EQ(atHome, (std::vector<std::string>{" abcdefgh►"}));
 }
 
+TEST_F(InputLineTest, AClickOnTheLeftArrowScrollsBeforeTheNextKey) {
+  TDialog d(TRect(10, 5, 40, 10), "Scroll");
+  auto* line = new TInputLine(TRect(2, 2, 12, 3), 30);  // 8 characters show
+  d.insert(line);
+  std::vector<std::string> seen;
+  screen.pushText("abcdefghijklmn");
+  screen.pushClick(12, 8);  // the left arrow
+  snapshot(seen, 12, 8, 10, 8);
+  screen.pushKey(kbEsc);
+  app.deskTop->execView(&d);
+  EXPECT_EQ(seen, (std::vector<std::string>{"◄ghijklmn "}));
+}
+
 TEST_F(InputLineTest, SelectionOnEntryIsShownAndClickPlacesTheCursor) {
   TDialog d(TRect(10, 5, 40, 10), "Mouse");
   auto* line = new TInputLine(TRect(2, 2, 22, 3), 20);
