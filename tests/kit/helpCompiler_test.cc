@@ -89,7 +89,7 @@ TEST(HelpCompiler, LinesOfExactlyTheWidthAndReferencesAcrossFilesPass) {
 // of the program a topic.
 TEST(HelpCompiler, TheProgramsHelpSourcesAreSound) {
   const char* root = std::getenv("SCORELOFT_SOURCE_DIR");
-  if (!root) GTEST_SKIP() << "SCORELOFT_SOURCE_DIR not set";
+  if (!root) root = SCORELOFT_SOURCE_DIR;
   std::vector<THelpSource> sources;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "help")) {
     if (entry.path().extension() != ".txt") continue;
