@@ -367,9 +367,7 @@ bool TTerminalScreen::readMouse(TEvent& event) {
   auto now = Clock::now();
   auto press = [&](uint8_t button) {
     buttons_ |= button;
-    bool dbl = button == mbLeftButton && where == lastPressPos_ && now - lastPress_ < std::chrono::milliseconds(400);
-    lastPress_ = dbl ? Clock::time_point{} : now;
-    lastPressPos_ = where;
+    bool dbl = doubleClick_.press(button, where, now);
     nextAuto_ = now + std::chrono::milliseconds(400);
     queued_.push_back(TEvent::mouseEvent(evMouseDown, where, buttons_, dbl));
   };

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <deque>
 
+#include "kit/doubleClick.h"
 #include "kit/screen.h"
 
 class TTerminalScreen : public TScreen {
@@ -52,8 +53,7 @@ class TTerminalScreen : public TScreen {
   std::deque<TEvent> queued_;
   uint8_t buttons_ = 0;
   TPoint mousePos_;
-  Clock::time_point lastPress_{};
-  TPoint lastPressPos_{-1, -1};
+  TDoubleClick doubleClick_;
   Clock::time_point nextAuto_{};
   int keyCtrlPgUp_ = 0, keyCtrlPgDn_ = 0, keyCtrlLeft_ = 0, keyCtrlRight_ = 0, keyCtrlHome_ = 0,
       keyCtrlEnd_ = 0;
