@@ -10,7 +10,7 @@
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
 #include "kit/label.h"
-#include "kit/memoryScreen.h"
+#include "kit/platform/memoryScreen.h"
 #include "kit/radioButtons.h"
 #include "kit/staticText.h"
 

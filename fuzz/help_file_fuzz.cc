@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/helpFile.h"
+#include "kit/help/helpFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   THelpFile file;

@@ -5,8 +5,8 @@
 
 #include "app/appState.h"
 #include "app/startupDir.h"
-#include "kit/helpFile.h"
-#include "kit/helpWindow.h"
+#include "kit/help/helpFile.h"
+#include "kit/help/helpWindow.h"
 #include "kit/messageBox.h"
 #include "kit/deskTop.h"
 #include "kit/program.h"

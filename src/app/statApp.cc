@@ -12,7 +12,7 @@
 #include "kit/deskTop.h"
 #include "kit/menuBar.h"
 #include "kit/statusLine.h"
-#include "kit/terminalScreen.h"
+#include "kit/platform/terminalScreen.h"
 #include "storage/gameFile.h"
 
 namespace {

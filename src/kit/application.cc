@@ -1,7 +1,7 @@
 #include "kit/application.h"
 
 #include "kit/deskTop.h"
-#include "kit/terminalScreen.h"
+#include "kit/platform/terminalScreen.h"
 
 TApplication::TApplication(TScreen& screen, const TProgramHooks& hooks) : TProgram(screen, hooks) {}
 

@@ -9,7 +9,7 @@
 
 #include "app/appState.h"
 #include "app/statApp.h"
-#include "kit/memoryScreen.h"
+#include "kit/platform/memoryScreen.h"
 
 class appFixture : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@
 #include "app/tTeamView.h"
 #include "appFixture.h"
 #include "kit/deskTop.h"
-#include "kit/helpWindow.h"
+#include "kit/help/helpWindow.h"
 
 namespace {
 

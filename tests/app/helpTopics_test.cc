@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "appFixture.h"
-#include "kit/helpFile.h"
+#include "kit/help/helpFile.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "appFixture.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
-#include "kit/helpWindow.h"
+#include "kit/help/helpWindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/leftButtonScreen.h"
 #include "appFixture.h"
-#include "kit/helpWindow.h"
+#include "kit/help/helpWindow.h"
 
 namespace {
 

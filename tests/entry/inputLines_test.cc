@@ -9,7 +9,7 @@
 #include "kit/button.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
-#include "kit/memoryScreen.h"
+#include "kit/platform/memoryScreen.h"
 
 namespace {
 

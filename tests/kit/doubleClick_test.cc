@@ -1,7 +1,7 @@
 // Which presses the terminal back end marks as double clicks: the second
 // left press in one cell within the double-click time, and no other.
 
-#include "kit/doubleClick.h"
+#include "kit/platform/doubleClick.h"
 
 #include <gtest/gtest.h>
 

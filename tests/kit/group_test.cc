@@ -8,7 +8,7 @@
 
 #include "kit/application.h"
 #include "kit/deskTop.h"
-#include "kit/memoryScreen.h"
+#include "kit/platform/memoryScreen.h"
 #include "kit/statusLine.h"
 
 namespace {

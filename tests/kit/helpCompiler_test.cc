@@ -1,4 +1,4 @@
-#include "kit/helpCompiler.h"
+#include "kit/help/helpCompiler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "kit/helpFile.h"
+#include "kit/help/helpFile.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "kit/helpCompiler.h"
-#include "kit/helpFileFormat.h"
+#include "kit/help/helpCompiler.h"
+#include "kit/help/helpFileFormat.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // Tab and Shift-Tab between them, Enter and clicks following one, scrolling,
 // the no-help topic, and Esc closing the window.
 
-#include "kit/helpWindow.h"
+#include "kit/help/helpWindow.h"
 
-#include "kit/helpCompiler.h"
-#include "kit/helpFileFormat.h"
+#include "kit/help/helpCompiler.h"
+#include "kit/help/helpFileFormat.h"
 #include "kitFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/keySequence.h"
+#include "kit/platform/keySequence.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "kit/application.h"
 #include "kit/deskTop.h"
-#include "kit/memoryScreen.h"
+#include "kit/platform/memoryScreen.h"
 
 struct KitTest : ::testing::Test {
   TMemoryScreen screen;

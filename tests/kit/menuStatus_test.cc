@@ -10,7 +10,7 @@
 #include "kit/application.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
-#include "kit/memoryScreen.h"
+#include "kit/platform/memoryScreen.h"
 #include "kit/menuBar.h"
 #include "kit/messageBox.h"
 #include "kit/statusLine.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/helpCompiler.h"
-#include "kit/helpFileFormat.h"
+#include "kit/help/helpCompiler.h"
+#include "kit/help/helpFileFormat.h"
 
 int main(int argc, char** argv) {
   std::string output;

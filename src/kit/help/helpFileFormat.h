@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/helpCompiler.h"
+#include "kit/help/helpCompiler.h"
 
 inline constexpr std::string_view kHelpFileMagic{"SLHELP1\0", 8};
 

@@ -1,4 +1,4 @@
-#include "kit/memoryScreen.h"
+#include "kit/platform/memoryScreen.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/helpTopic.h"
+#include "kit/help/helpTopic.h"
 
 class THelpFile {
  public:

@@ -1,4 +1,4 @@
-#include "kit/helpViewer.h"
+#include "kit/help/helpViewer.h"
 
 #include <algorithm>
 

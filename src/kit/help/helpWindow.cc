@@ -1,4 +1,4 @@
-#include "kit/helpWindow.h"
+#include "kit/help/helpWindow.h"
 
 #include <algorithm>
 

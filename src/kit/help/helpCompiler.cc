@@ -1,4 +1,4 @@
-#include "kit/helpCompiler.h"
+#include "kit/help/helpCompiler.h"
 
 #include <charconv>
 #include <string_view>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/helpTopic.h"
+#include "kit/help/helpTopic.h"
 
 struct THelpSource {
   std::string name;  // shown in messages ("help/index.txt")

@@ -1,4 +1,4 @@
-#include "kit/keySequence.h"
+#include "kit/platform/keySequence.h"
 
 #include <cstdlib>
 

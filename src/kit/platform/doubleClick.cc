@@ -1,4 +1,4 @@
-#include "kit/doubleClick.h"
+#include "kit/platform/doubleClick.h"
 
 #include "kit/event.h"
 

@@ -21,7 +21,7 @@
 #include <chrono>
 #include <deque>
 
-#include "kit/doubleClick.h"
+#include "kit/platform/doubleClick.h"
 #include "kit/screen.h"
 
 class TTerminalScreen : public TScreen {

@@ -1,6 +1,6 @@
-#include "kit/terminalScreen.h"
+#include "kit/platform/terminalScreen.h"
 
-#include "kit/keySequence.h"
+#include "kit/platform/keySequence.h"
 
 #include <fcntl.h>
 #include <langinfo.h>

@@ -1,8 +1,8 @@
-#include "kit/helpFile.h"
+#include "kit/help/helpFile.h"
 
 #include <algorithm>
 
-#include "kit/helpFileFormat.h"
+#include "kit/help/helpFileFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kit/helpFileFormat.h"
+#include "kit/help/helpFileFormat.h"
 
 #include <cstdint>
 

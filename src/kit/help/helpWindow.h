@@ -9,7 +9,7 @@
 // ones (frame passive, frame active, frame icons, scroll bar page, scroll
 // bar icons, text, cross reference, selected cross reference).
 
-#include "kit/helpViewer.h"
+#include "kit/help/helpViewer.h"
 #include "kit/window.h"
 
 class THelpWindow : public TWindow {

@@ -8,7 +8,7 @@
 // Palette: 1 normal text, 2 cross reference, 3 selected cross reference
 // (the help window's entries 6, 7 and 8).
 
-#include "kit/helpFile.h"
+#include "kit/help/helpFile.h"
 #include "kit/scroller.h"
 
 class THelpViewer : public TScroller {
