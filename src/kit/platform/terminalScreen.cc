@@ -149,7 +149,7 @@ char asciiFallback(char32_t ch) {
 
 }  // namespace
 
-TTerminalScreen::TTerminalScreen() {
+TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
   // Only the character set follows the user's locale; numbers keep the C
   // forms the files and reports are written in.
   std::setlocale(LC_CTYPE, "");
@@ -189,11 +189,7 @@ TTerminalScreen::TTerminalScreen() {
     }
   }
   mode_ = colours_ ? smColor : smMono;
-  if (const char* m = std::getenv("SCORELOFT_SCREEN")) {
-    if (std::strcmp(m, "mono") == 0) mode_ = smMono;
-    else if (std::strcmp(m, "bw") == 0 && colours_) mode_ = smBW;
-    else if (std::strcmp(m, "color") == 0 && colours_) mode_ = smColor;
-  }
+  if (wanted && (*wanted == smMono || colours_)) mode_ = *wanted;
 
   // ncurses asks an xterm for presses and releases; motion while a button
   // is held (for dragging) is asked for here.

@@ -15,18 +15,21 @@
 // must ignore SIGPIPE itself. A terminal that goes away without a SIGHUP
 // (its input hangs up, fails or ends) ends the program as SIGHUP does.
 //
-// The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
-// otherwise it is colour when the terminal has colours, else monochrome.
+// The caller may ask for a mode: monochrome always, colour or black-and-white
+// where the terminal has colours. Otherwise (and when the terminal cannot
+// show the mode asked for) it is colour when the terminal has colours, else
+// monochrome.
 
 #include <chrono>
 #include <deque>
+#include <optional>
 
 #include "kit/platform/doubleClick.h"
 #include "kit/screen.h"
 
 class TTerminalScreen : public TScreen {
  public:
-  TTerminalScreen();
+  explicit TTerminalScreen(std::optional<TScreenMode> wanted = std::nullopt);
   ~TTerminalScreen() override;
 
   TPoint size() const override;
