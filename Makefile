@@ -8,6 +8,8 @@ SHELL := /bin/bash
 #   make fuzz       each file-reader fuzzer for FUZZ_SECONDS (needs clang)
 #   make demo       start the program on a generated sample season
 #   make install    install the program and its help (PREFIX, default /usr/local)
+#   make format     clang-format the C++ files changed since BASE (default main), or FILES
+#   make tidy       clang-tidy over src/ (or FILES) with the build's compile commands
 
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
@@ -16,9 +18,10 @@ DIR          ?= .
 PREFIX       ?= /usr/local
 FUZZ_SECONDS ?= 20
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
+BASE         ?= main
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test bench asan fuzz demo install clean
+.PHONY: all build run test bench asan fuzz demo install format tidy clean
 
 all: build
 
@@ -27,6 +30,8 @@ $(BUILD)/CMakeCache.txt:
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
+	@# For editors and clang-tidy: the compile commands of this build at the root.
+	@ln -sfn "$(BUILD)/compile_commands.json" compile_commands.json
 
 run: build
 	cd "$(DIR)" && "$(abspath $(BUILD))/scoreloft"
@@ -60,6 +65,19 @@ demo: build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The C++ files changed since BASE (committed, staged or not) and new ones; FILES overrides.
+CHANGED_CXX = $(shell { git diff --name-only --diff-filter=d $$(git merge-base HEAD $(BASE)) -- ; \
+                        git ls-files --others --exclude-standard ; } 2>/dev/null | \
+                      grep -E '\.(cc|h)$$' | grep -E '^(src|tests|tools|bench|fuzz)/' | sort -u)
+
+format:
+	@files="$(or $(FILES),$(CHANGED_CXX))"; \
+	if [ -z "$$files" ]; then echo "nothing to format"; else clang-format -i $$files && echo "formatted: $$files"; fi
+
+tidy: build
+	@files="$(or $(FILES),$(shell git ls-files 'src/*.cc'))"; \
+	clang-tidy -p $(BUILD) --quiet $$files
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

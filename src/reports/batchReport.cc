@@ -33,7 +33,7 @@ const char* const kNoStatsInSet =
 // answered with its most cautious button, as nobody is there to answer.
 class streamMessageSink : public MessageSink {
  public:
-  explicit streamMessageSink(std::ostream& err) : err(err) {}
+  explicit streamMessageSink(std::ostream& errors) : err(errors) {}
   unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override {
     err << text << '\n';
     if (kind == MessageKind::error) failed = true;
@@ -130,8 +130,8 @@ std::size_t gameNumber(const std::string& text) {
 
 class batchRun {
  public:
-  batchRun(const batchArguments& args, std::ostream& text, std::ostream& err)
-      : args(args), text(text), err(err) {}
+  batchRun(const batchArguments& arguments, std::ostream& reportText, std::ostream& errors)
+      : args(arguments), text(reportText), err(errors) {}
 
   // 0 when the report was written to `text`.
   int run() {

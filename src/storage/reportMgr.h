@@ -34,13 +34,13 @@ class reportMgr {
 
   // Each copies the record in and writes the file; 0, or 2 when the file
   // could not be written (the new values stay in memory).
-  int setGmRpt(const gameReport& record);
-  int setTSRpt(const TSReport& record);
-  int setTSGRpt(const TSGReport& record);
-  int setPSRpt(const PSReport& record);
-  int setRteRec(const ratingRecord& record);
-  int setRosterRpt(const rosterReport& record);
-  int setSchedRpt(const schedReport& record);
+  [[nodiscard]] int setGmRpt(const gameReport& record);
+  [[nodiscard]] int setTSRpt(const TSReport& record);
+  [[nodiscard]] int setTSGRpt(const TSGReport& record);
+  [[nodiscard]] int setPSRpt(const PSReport& record);
+  [[nodiscard]] int setRteRec(const ratingRecord& record);
+  [[nodiscard]] int setRosterRpt(const rosterReport& record);
+  [[nodiscard]] int setSchedRpt(const schedReport& record);
 
   // Writes the seven lines. On failure shows "Unable to update report
   // information.  Check the disk." (the new file could not be written) or
