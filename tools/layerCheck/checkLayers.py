@@ -3,7 +3,11 @@
 layers. Exit status 0 when there is none, 1 otherwise (one line per include:
 file:line: what is wrong).
 
-    checkLayers.py SRC_DIR
+    checkLayers.py SRC_DIR [TESTS_DIR]
+
+With TESTS_DIR, the tests of a layer (tests/kit, tests/storage, ...) are held
+to their layer too, so that a kit test never needs the program; their own
+helpers beside them ("kitFixture.h") are theirs to include.
 
 The layers, from the bottom: records, storage, reports (the report text),
 the kit beside them, entry, reports/ui, app. A folder names what it may use;
@@ -49,15 +53,19 @@ def layer_of(path):
     return best
 
 
-def check_file(rel, text):
-    """The problems of one file of src/ (path relative to src/, its text)."""
+def check_file(rel, text, test=False):
+    """The problems of one file of src/ (path relative to src/, its text), or
+    with `test` of one file of the tests (path relative to tests/)."""
     problems = []
     own = layer_of(rel)
     if own is None:
+        if test:
+            return []
         return [f"{rel}: belongs to no layer; name its folder in {os.path.basename(__file__)}"]
+    shown = f"tests/{rel}" if test else rel
     for number, line in enumerate(text.splitlines(), 1):
-        where = f"{rel}:{number}"
-        if own == "kit":
+        where = f"{shown}:{number}"
+        if own == "kit" and not test:
             for name in PROGRAM_VARIABLE.findall(line):
                 problems.append(f"{where}: the kit names the program's variable {name}; "
                                 "let the caller hand the value in")
@@ -71,7 +79,7 @@ def check_file(rel, text):
             continue
         target = layer_of(header)
         if target is None:
-            if quote == '"':
+            if quote == '"' and not test:
                 problems.append(f'{where}: "{header}" is not named from src/ (e.g. "{own}/{header}")')
             continue
         if target not in LAYERS[own]:
@@ -80,8 +88,9 @@ def check_file(rel, text):
     return problems
 
 
-def check_tree(src):
-    """Every problem below the folder src, in file order."""
+def check_tree(src, test=False):
+    """Every problem below the folder src (with `test`, a tests folder), in
+    file order."""
     problems = []
     for root, dirs, files in os.walk(src):
         dirs.sort()
@@ -91,15 +100,17 @@ def check_tree(src):
             path = os.path.join(root, name)
             rel = os.path.relpath(path, src).replace(os.sep, "/")
             with open(path, encoding="latin-1") as f:
-                problems.extend(check_file(rel, f.read()))
+                problems.extend(check_file(rel, f.read(), test))
     return problems
 
 
 def main(argv):
-    if len(argv) != 2 or not os.path.isdir(argv[1]):
-        print("usage: checkLayers.py SRC_DIR", file=sys.stderr)
+    if len(argv) not in (2, 3) or not all(os.path.isdir(d) for d in argv[1:]):
+        print("usage: checkLayers.py SRC_DIR [TESTS_DIR]", file=sys.stderr)
         return 2
     problems = check_tree(argv[1])
+    if len(argv) == 3:
+        problems.extend(check_tree(argv[2], test=True))
     for p in problems:
         print(p)
     if problems:

@@ -78,6 +78,23 @@ def run_main(src):
         return checkLayers.main(["checkLayers.py", src])
 
 
+class CheckTests(unittest.TestCase):
+    def test_the_tests_of_a_layer_keep_to_it(self):
+        cases = [
+            ("kit/a_test.cc", '#include "kitFixture.h"\n#include "kit/view.h"\n', []),
+            ("kit/a_test.cc", 'setenv("SCORELOFT_SOURCE_DIR", "x", 1);\n', []),
+            ("e2e/a_test.cc", '#include "app/statApp.h"\n', []),
+            ("kit/a_test.cc", '#include "app/commands.h"\n',
+             ["tests/kit/a_test.cc:1: kit may not include app/commands.h (kit uses only kit)"]),
+            ("storage/a_test.cc", '#include "scratchDir.h"\n#include "reports/rating.h"\n',
+             ["tests/storage/a_test.cc:2: storage may not include reports/rating.h "
+              "(storage uses only records, storage)"]),
+        ]
+        for rel, text, expected in cases:
+            with self.subTest(rel=rel, text=text):
+                self.assertEqual(checkLayers.check_file(rel, text, test=True), expected)
+
+
 class CheckTree(unittest.TestCase):
     def test_a_tree_is_read_whole_and_its_status_says_so(self):
         with tempfile.TemporaryDirectory() as src:
@@ -97,6 +114,22 @@ class CheckTree(unittest.TestCase):
                 "records/z.cc:1: records may not include app/x.h (records uses only records)",
             ])
             self.assertEqual(run_main(src), 1)
+
+    def test_a_tests_folder_is_read_after_src(self):
+        with tempfile.TemporaryDirectory() as top:
+            for rel, text in [("src/kit/a.h", "#pragma once\n"),
+                              ("tests/kit/a_test.cc", '#include "app/commands.h"\n'),
+                              ("tests/support/x.h", '#include "app/commands.h"\n')]:
+                path = os.path.join(top, rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w") as f:
+                    f.write(text)
+            self.assertEqual(run_main(os.path.join(top, "src")), 0)
+            self.assertEqual(checkLayers.check_tree(os.path.join(top, "tests"), test=True),
+                             ["tests/kit/a_test.cc:1: kit may not include app/commands.h (kit uses only kit)"])
+            with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(checkLayers.main(["checkLayers.py", os.path.join(top, "src"),
+                                                   os.path.join(top, "tests")]), 1)
 
 
 if __name__ == "__main__":
