@@ -107,6 +107,8 @@ void tmuxSession::sendText(const std::string& text) { tmux({"send-keys", "-t", t
 
 std::string tmuxSession::capture() { return tmux({"capture-pane", "-p", "-t", target_}); }
 
+std::string tmuxSession::captureStyled() { return tmux({"capture-pane", "-e", "-p", "-t", target_}); }
+
 std::vector<std::string> tmuxSession::captureRows() {
   std::vector<std::string> rows;
   std::istringstream in(capture());
