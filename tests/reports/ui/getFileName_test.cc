@@ -23,6 +23,7 @@ struct GetFileNameTest : uiTest {
   uint16_t run() {
     uint16_t result = getFileName(*app.deskTop, boxes, name);
     EXPECT_EQ(screen.exhaustedReads(), 0) << "the queued keys did not end the dialog";
+    EXPECT_EQ(screen.pending(), 0u) << "the dialog ended before every queued key was read";
     return result;
   }
   // The text in the dialog's input line (screen row 10, from column 26).
@@ -103,14 +104,16 @@ TEST_F(GetFileNameTest, AnExistingFileAsksWhetherToReplaceIt) {
     screen.pushCheck([&] { title = screen.text(30, 8, 20); });
     screen.pushKey(c.answer);
     std::string again;
-    screen.pushCheck([&] { again = typedText(); });
+    if (c.answer == 'n') screen.pushCheck([&] { again = typedText(); });  // the dialog again
     for (TKey k : c.then) screen.pushKey(k);
     EXPECT_EQ(run(), c.result) << c.what;
     EXPECT_EQ(name, c.name) << c.what;
     EXPECT_EQ(boxes.texts, std::vector<std::string>{"The file name \"" + c.file + "\" already exists.  Replace?"})
         << c.what;
     EXPECT_NE(title.find("Warning"), std::string::npos) << c.what << ": " << title;
-    if (c.answer == 'n') EXPECT_EQ(again, c.file + std::string(31 - c.file.size(), ' ')) << c.what;
+    if (c.answer == 'n') {
+      EXPECT_EQ(again, c.file + std::string(31 - c.file.size(), ' ')) << c.what;
+    }
   }
   EXPECT_EQ(readBytes(dir.file("OLD.TXT")), "old\n");
 }
