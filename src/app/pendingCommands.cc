@@ -11,15 +11,8 @@ void StatApp::editTeam(TDeskTop*) {}
 void StatApp::addTeam(TDeskTop*) {}
 void StatApp::removeTeam(TDeskTop*) {}
 
-void StatApp::selectGame(TDeskTop*) {}
-void StatApp::editGame(TDeskTop*) {}
-void StatApp::addGame(TDeskTop*) {}
-void StatApp::removeGame(TDeskTop*) {}
 void StatApp::displaySched(TDeskTop*) {}
 
-void StatApp::addPlayer(TDeskTop*) {}
-void StatApp::removePlayer(TDeskTop*) {}
-void StatApp::editPlayerName(TDeskTop*) {}
 void StatApp::displayRoster(TDeskTop*) {}
 
 void StatApp::enterGameScore(TDeskTop*) {}
