@@ -11,7 +11,6 @@
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
-#include "kit/stringCollection.h"
 #include "records/stringToName.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -41,15 +40,13 @@ bool runPlayerDialog(TDeskTop& desktop, const playerDialog& d, const playerList&
   }
 }
 
-// The roster's display names, sorted; empty after the information box when
-// the roster has none.
+// Picks a roster player by display name (true on OK); says so when the
+// roster has nobody.
 bool pickRosterPlayer(TDeskTop& desktop, const slTmFile& team, const std::string& title, uint16_t helpCtx,
                       std::string& chosen) {
-  TStringCollection names;
-  std::vector<std::string> sorted;
-  team.getPlayerNames(sorted);
-  for (std::string& name : sorted) names.insert(std::move(name));
-  if (names.count() == 0) {
+  std::vector<std::string> names;
+  team.getPlayerNames(names);
+  if (names.empty()) {
     showMessage(kNoPlayers, MessageKind::information, mbOK);
     return false;
   }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/commands.h"
 #include "appFixture.h"
@@ -181,8 +183,11 @@ TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
     before = screen->screenText();
     viewsBefore = app->deskTop->children().size() + app->children().size();
   });
+  // The Game and Player commands have their dialogs already.
+  const std::vector<uint16_t> built = {cmSelectGame, cmEditGame,     cmAddGame,   cmRemoveGame,
+                                       cmAddPlayer,  cmRemovePlayer, cmEditPlayer};
   for (uint16_t c = cmSelectTeam; c < cmCloseReport; ++c)
-    if (c != cmChangeDir) screen->pushCommand(c);
+    if (c != cmChangeDir && std::find(built.begin(), built.end(), c) == built.end()) screen->pushCommand(c);
   screen->pushKey(kbNoKey);
   screen->pushCheck([&] {
     after = screen->screenText();
