@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "reports/batchTeam.h"
 #include "reports/gameSet.h"
 #include "reports/psReport.h"
 #include "reports/rosterReport.h"
@@ -13,11 +14,6 @@
 #include "reports/tsgReport.h"
 #include "reports/tspReport.h"
 #include "storage/gameFile.h"
-#include "storage/gameFileMgr.h"
-#include "storage/messageSink.h"
-#include "storage/reportMgr.h"
-#include "storage/slTmFile.h"
-#include "storage/teamFileMgr.h"
 
 namespace {
 
@@ -28,24 +24,6 @@ const char* const kNobodyPlayed = "No player data is entered for this game.";
 const char* const kNoPlayerStats = "There are no stats entered for this player.";
 const char* const kNoStatsInSet =
     "For the games selected, there are no stats entered for this player.";
-
-// Storage messages of a batch run go to the error stream; a question is
-// answered with its most cautious button, as nobody is there to answer.
-class streamMessageSink : public MessageSink {
- public:
-  explicit streamMessageSink(std::ostream& err) : err(err) {}
-  unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override {
-    err << text << '\n';
-    if (kind == MessageKind::error) failed = true;
-    if (buttons & mbCancel) return answerCancel;
-    if (buttons & mbNo) return answerNo;
-    return answerOK;
-  }
-  bool failed = false;
-
- private:
-  std::ostream& err;
-};
 
 enum class reportKind { roster, schedule, game, seasonGames, seasonPlayers, playerSeason };
 
@@ -135,17 +113,7 @@ class batchRun {
 
   // 0 when the report was written to `text`.
   int run() {
-    const std::vector<teamEntry>& entries = teams.nameFileList();
-    const teamEntry* entry = nullptr;
-    for (const teamEntry& candidate : entries)
-      if (candidate.name == args.team) {
-        entry = &candidate;
-        break;
-      }
-    if (entry == nullptr) return refuse("There is no team named \"" + args.team + "\" here.");
-    if (team.openTeamFile(entry->fileName) != 0) return 1;
-    games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team,
-                                          currentGame);
+    if (opened.open(args.team, err) != 0) return 1;
     switch (args.kind) {
       case reportKind::roster: return roster();
       case reportKind::schedule: return schedule();
@@ -241,11 +209,10 @@ class batchRun {
   const batchArguments& args;
   std::ostream& text;
   std::ostream& err;
-  reportMgr settings;
-  slTmFile team;
-  teamFileMgr teams{team};
-  std::unique_ptr<gameFile> currentGame;
-  std::unique_ptr<gameFileMgr> games;
+  batchTeam opened;
+  reportMgr& settings = opened.settings;
+  slTmFile& team = opened.team;
+  std::unique_ptr<gameFileMgr>& games = opened.games;
 };
 
 }  // namespace
