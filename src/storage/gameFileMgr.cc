@@ -188,7 +188,8 @@ int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry
       result = 2;
       break;
     }
-    const bool renames = !sameNames && file->getPlayerRec(oldEntry) != nullptr && file->getPlayerRec(newEntry) == nullptr;
+    const bool renames =
+        !sameNames && file->getPlayerRec(oldEntry) != nullptr && file->getPlayerRec(newEntry) == nullptr;
     if (file->editPlayer(oldEntry, newEntry) != 0) {
       result = 2;
       break;

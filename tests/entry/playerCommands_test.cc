@@ -172,6 +172,19 @@ TEST_F(PlayerCommands, AddOnAFullRosterSaysSoWithoutADialog) {
                                MessageKind::information, mbOK}}));
 }
 
+TEST_F(PlayerCommands, TheFortiethPlayerEndsAddingWithTheFullRosterMessage) {
+  std::string roster;
+  for (int i = 0; i < 39; ++i) roster += "Player" + std::to_string(100 + i) + "\r\n\r\n1 0 0 0 0 0 3 0\r\n";
+  openTeam(roster);
+  typePlayer("John", "Smith");
+  screen.pushCheck([&] { ADD_FAILURE() << "no empty dialog for a player who could not be stored"; });
+  addPlayers(desktop, team, *games);
+  EXPECT_EQ(team.getPlayerList().size(), 40u);
+  EXPECT_EQ(messages.messages(),
+            (std::vector<Msg>{{"A player cannot be added.  This team already has the maximum number of players.",
+                               MessageKind::information, mbOK}}));
+}
+
 TEST_F(PlayerCommands, AGameThatCannotTakeThePlayerEndsWithThePartialAddWarning) {
   openTeam("");
   addGame("4/12/96", "Eagles");
