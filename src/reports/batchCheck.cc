@@ -7,12 +7,14 @@
 
 #include "reports/batchTeam.h"
 #include "reports/gameCheck.h"
+#include "reports/gameSplits.h"
 
 namespace {
 
 struct checkArguments {
   std::string team;
   std::optional<std::string> game;
+  gameSplits splits;
 };
 
 std::optional<checkArguments> parseCheckArguments(const std::vector<std::string>& args, std::string& problem) {
@@ -20,6 +22,14 @@ std::optional<checkArguments> parseCheckArguments(const std::vector<std::string>
   std::optional<std::string> team;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    if (isSplitOption(flag)) {
+      if (i + 1 >= args.size()) {
+        problem = flag + " needs a value.";
+        return std::nullopt;
+      }
+      if (!takeSplitOption(flag, args[++i], parsed.splits, problem)) return std::nullopt;
+      continue;
+    }
     std::optional<std::string>* slot = flag == "--team" ? &team : flag == "--game" ? &parsed.game : nullptr;
     if (slot == nullptr) {
       problem = "The check does not take \"" + flag + "\".";
@@ -69,13 +79,13 @@ bool readSeason(gameFileMgr& games, std::vector<checkedGame>& season) {
 
 }  // namespace
 
-std::string batchCheckUsage() { return "usage: scoreloft check --team NAME [--game N]"; }
+std::string batchCheckUsage() { return std::string("usage: scoreloft check --team NAME [--game N] ") + kSplitUsage; }
 
 int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string problem;
   std::optional<checkArguments> parsed = parseCheckArguments(args, problem);
   if (!parsed) {
-    err << problem << '\n' << batchCheckUsage() << '\n';
+    err << problem << '\n';
     return 2;
   }
   streamMessageSink sink(err);
@@ -96,12 +106,19 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
     last = number;
   }
   std::ostringstream text;
-  bool found = false;
-  for (std::size_t g = first; g < last; ++g)
+  bool found = false, anyGame = false;
+  for (std::size_t g = first; g < last; ++g) {
+    if (!parsed->splits.matches(season[g].item)) continue;
+    anyGame = true;
     for (const std::string& finding : gameFindings(season[g])) {
       text << gameLabel(season[g].item) << ": " << finding << '\n';
       found = true;
     }
+  }
+  if (!anyGame) {
+    err << kNoSplitGames << '\n';
+    return 2;
+  }
   out << text.str();
   out.flush();
   if (!out) {

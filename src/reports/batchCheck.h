@@ -2,9 +2,10 @@
 // The consistency check of the command line, for scripts and scheduled
 // jobs:
 //
-//   scoreloft check --team NAME [--game N]
+//   scoreloft check --team NAME [--game N] [splits]
 //
-// Checks every game that has a score (or the Nth game of the schedule) with
+// Checks every game that has a score (or the Nth game of the schedule; the
+// splits of gameSplits.h narrow either) with
 // gameFindings and writes one line per finding, "Apr 5 Tigers (Home): ...",
 // nothing when the figures agree.
 

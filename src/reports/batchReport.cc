@@ -7,6 +7,7 @@
 
 #include "reports/batchTeam.h"
 #include "reports/gameSet.h"
+#include "reports/gameSplits.h"
 #include "reports/psReport.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"
@@ -32,7 +33,12 @@ struct batchArguments {
   std::string team;
   std::optional<std::string> game;
   std::optional<std::string> player;
+  gameSplits splits;
 };
+
+bool isSeasonReport(reportKind kind) {
+  return kind == reportKind::seasonGames || kind == reportKind::seasonPlayers || kind == reportKind::playerSeason;
+}
 
 std::optional<reportKind> kindOf(const std::string& word) {
   if (word == "roster") return reportKind::roster;
@@ -61,6 +67,14 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
   std::optional<std::string> team;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    if (isSplitOption(flag) && isSeasonReport(parsed.kind)) {
+      if (i + 1 >= args.size()) {
+        problem = flag + " needs a value.";
+        return std::nullopt;
+      }
+      if (!takeSplitOption(flag, args[++i], parsed.splits, problem)) return std::nullopt;
+      continue;
+    }
     std::optional<std::string>* slot = nullptr;
     if (flag == "--team") slot = &team;
     if (flag == "--game" && parsed.kind == reportKind::game) slot = &parsed.game;
@@ -169,20 +183,35 @@ class batchRun {
     return 0;
   }
 
+  // The games a season report takes: the option word's set, or the games
+  // the splits choose as if they had been picked in the Select dialog.
+  // False (after the refusal) when the splits match no game.
+  template <typename Options>
+  bool seasonSet(Options& options, schedList& set) {
+    if (!args.splits.any()) {
+      fillGameSet(*games, options[3], set);
+      return true;
+    }
+    options[3] = 4;
+    fillSplitGames(*games, args.splits, set);
+    if (set.empty()) refuse(kNoSplitGames);
+    return !set.empty();
+  }
+
   int seasonGames() {
     if (games->getScheduleList().empty()) return refuse(kNoGames);
-    const tsgOptions& options = settings.getTSGRpt().values();
+    tsgOptions options = settings.getTSGRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    if (!seasonSet(options, set)) return 1;
     writeTSGReport(text, options, team, *games, set, weights());
     return 0;
   }
 
   int seasonPlayers() {
     if (games->getScheduleList().empty()) return refuse(kNoGames);
-    const tspOptions& options = settings.getTSRpt().values();
+    tspOptions options = settings.getTSRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    if (!seasonSet(options, set)) return 1;
     playerNameList players;
     team.getPlayerNames(players);
     writeTSPReport(text, options, team, *games, set, players, weights());
@@ -195,9 +224,9 @@ class batchRun {
     if (player == nullptr || player->getDisplayName() != *args.player)
       return refuse("There is no player named \"" + *args.player + "\" on the roster.");
     if (player->dataEntered == 0) return refuse(kNoPlayerStats);
-    const psOptions& options = settings.getPSRpt().values();
+    psOptions options = settings.getPSRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    if (!seasonSet(options, set)) return 1;
     playerGSList lines;
     games->getPlGSList(player->getDisplayName(), set, lines);
     if (lines.empty()) return refuse(kNoStatsInSet);
@@ -218,16 +247,17 @@ class batchRun {
 }  // namespace
 
 std::string batchReportUsage() {
-  return "usage: scoreloft report roster|schedule|game|season-games|season-players|"
-         "player-season --team NAME [--game N] [--player \"Last, First\"]";
+  return std::string("usage: scoreloft report roster|schedule|game|season-games|season-players|"
+                     "player-season --team NAME [--game N] [--player \"Last, First\"] ") +
+         kSplitUsage;
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string problem;
   std::optional<batchArguments> parsed = parseArguments(args, problem);
   if (!parsed) {
-    err << problem << '\n' << batchReportUsage() << '\n';
-    return 1;
+    err << problem << '\n';
+    return 2;
   }
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);

@@ -57,6 +57,12 @@ TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
   // Game 3 of the schedule is that game; game 4 is sound.
   EXPECT_EQ(check({"--team", sampleTeamName, "--game", "3"}).out, all.out);
   EXPECT_EQ(check({"--team", sampleTeamName, "--game", "4"}).status, 0);
+  // The splits narrow the games checked.
+  EXPECT_EQ(check({"--team", sampleTeamName, "--at", "home", "--type", "nonconference"}).out, all.out);
+  EXPECT_EQ(check({"--team", sampleTeamName, "--at", "away"}).status, 0);
+  checkRun none = check({"--team", sampleTeamName, "--from", "2027-01-01"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "No game of the schedule matches the splits given.\n");
 }
 
 TEST_F(SampleSeasonCheckTest, CannotRunSaysWhyWithStatusTwo) {
@@ -67,10 +73,10 @@ TEST_F(SampleSeasonCheckTest, CannotRunSaysWhyWithStatusTwo) {
   } cases[] = {
       {{"--team", "Nobody"}, "There is no team named \"Nobody\" here.\n"},
       {{"--team", sampleTeamName, "--game", "30"}, "There is no game 30 in the schedule; it has 24.\n"},
-      {{"--team"}, "--team needs a value.\nusage: scoreloft check --team NAME [--game N]\n"},
+      {{"--team"}, "--team needs a value.\n"},
       {{"--team", sampleTeamName, "--colour", "red"},
-       "The check does not take \"--colour\".\nusage: scoreloft check --team NAME [--game N]\n"},
-      {{}, "Name the team with --team.\nusage: scoreloft check --team NAME [--game N]\n"},
+       "The check does not take \"--colour\".\n"},
+      {{}, "Name the team with --team.\n"},
   };
   for (const auto& c : cases) {
     checkRun run = check(c.args);
