@@ -50,8 +50,7 @@ class NewSeason : public ::testing::Test {
 
 TEST_F(NewSeason, TeamPlayersAndGamesFromTheMenus) {
   session->sendKeys({"M-t", "a"});
-  if (!session->waitForText("Add Team", std::chrono::seconds(3)))
-    GTEST_SKIP() << "this build has no Team > Add yet";
+  expectScreen("Add Team");
   session->sendText("Blue Sox");
   session->sendKeys({"Enter"});
   expectScreen("Team: Blue Sox");
