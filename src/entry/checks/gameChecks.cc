@@ -30,5 +30,6 @@ std::string singleBlanks(std::string_view text) {
 }
 
 std::ostream& operator<<(std::ostream& os, const gameRefusal& refusal) {
-  return os << '"' << refusal.message << "\" (" << messageKindName(refusal.kind) << ')';
+  const char* kind = refusal.kind == MessageKind::error ? "error" : "information";
+  return os << '"' << refusal.message << "\" (" << kind << ')';
 }
