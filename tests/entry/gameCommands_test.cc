@@ -58,6 +58,17 @@ TEST_F(GameCommands, AddShowsTheDialogEmptyAgainAfterEachGame) {
   EXPECT_EQ(gameBytes(2).substr(0, 22), "4 12 96\r\nEagles\r\n1 0\r\n");
 }
 
+TEST_F(GameCommands, ALongOpponentIsShownAsTypedAndScheduledWithItsFirst26Characters) {
+  const std::string opponent = "Northwestern Valley Academy XI";  // 30 characters
+  typeGame(opponent, "4/12/96");
+  screen.pushKey(kbEsc);
+  addGames(desktop, *games, recordView);
+  EXPECT_EQ(shown, std::vector<std::string>{opponent});
+  ASSERT_TRUE(current);
+  EXPECT_EQ(current->getSchedItem().getOpponent(), "Northwestern Valley Academ");
+  EXPECT_EQ(gameBytes(1).substr(0, 37), "4 12 96\r\nNorthwestern Valley Academ\r\n");
+}
+
 TEST_F(GameCommands, EnterInAFieldNeverAddsAGame) {
   field("Eagles");
   screen.pushText("4/12/96");

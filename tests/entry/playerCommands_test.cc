@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "entry/playerCommands.h"
 #include "kit/commands.h"
 #include "kit/keys.h"
@@ -93,6 +95,44 @@ TEST_F(PlayerCommands, AddWritesTheTeamFileAndEveryGameAndOpensAnEmptyDialogAgai
                              "Smith\r\nJon\r\n1 0 7 0 0 0 1 2\r\n");
   EXPECT_EQ(gameBytes(1), gameHead + noFigures("Smith", "John") + noFigures("Smith", "Jon"));
   EXPECT_EQ(gameBytes(2).substr(gameBytes(2).find("Smith")), noFigures("Smith", "John") + noFigures("Smith", "Jon"));
+}
+
+// The files each command puts in place, in order: Add Player writes the team
+// file first, Edit and Remove Player the game files first; each file once.
+TEST_F(PlayerCommands, EachCommandWritesEveryFileOnceInItsOrder) {
+  openTeam(smithJohn);
+  addGame("4/12/96", "Eagles");
+  addGame("4/19/96", "Hawks");
+  const std::vector<std::string> teamFirst = {"SLTM001.SLT", "T001G001.SLG", "T001G002.SLG"};
+  const std::vector<std::string> teamLast = {"T001G001.SLG", "T001G002.SLG", "SLTM001.SLT"};
+  struct {
+    const char* name;
+    std::function<void()> keys;
+    std::function<void()> command;
+    std::vector<std::string> written;
+  } cases[] = {
+      {"add", [&] { typePlayer("Jon", "Smith"); screen.pushKey(kbEsc); },
+       [&] { addPlayers(desktop, team, *games); }, teamFirst},
+      {"edit", [&] { screen.pushKeys({kbDown, kbEnter}); screen.pushText("Jonny"); screen.pushKey(kbEnter); },
+       [&] { editPlayer(desktop, team, *games); }, teamLast},
+      {"remove", [&] { messages.answerWith(answerOK); screen.pushKeys({kbDown, kbEnter}); },
+       [&] { removePlayer(desktop, team, *games); }, teamLast},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.keys();
+    FailingFileOps ops;
+    {
+      ScopedFileOps guard(ops);
+      c.command();
+    }
+    std::vector<std::string> written;
+    for (const std::string& line : ops.log())
+      if (line.rfind("rename ", 0) == 0) written.push_back(line.substr(line.rfind('/') + 1));
+    EXPECT_EQ(written, c.written);
+  }
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Confirm removal of \"Smith, Jonny\" from the team roster."}));
+  EXPECT_EQ(teamBytes(), std::string(teamHeader) + smithJohn);
 }
 
 TEST_F(PlayerCommands, CancelOnTheFirstDialogWritesNothing) {
