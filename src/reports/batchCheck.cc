@@ -1,6 +1,5 @@
 #include "reports/batchCheck.h"
 
-#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -64,19 +63,6 @@ std::size_t gameNumber(const std::string& text) {
   return number;
 }
 
-// Every game of the team in schedule order, each read from its own file;
-// false when a file could not be read (its message has been written).
-bool readSeason(gameFileMgr& games, std::vector<checkedGame>& season) {
-  for (const gameEntry& entry : games.getDFList()) {
-    gameFile game(entry.path);
-    if (game.needsRead()) return false;
-    season.push_back(checkedGameOf(game));
-  }
-  std::stable_sort(season.begin(), season.end(),
-                   [](const checkedGame& a, const checkedGame& b) { return isEarlier(a.item, b.item); });
-  return true;
-}
-
 }  // namespace
 
 std::string batchCheckUsage() { return std::string("usage: scoreloft check --team NAME [--game N] ") + kSplitUsage; }
@@ -92,8 +78,8 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
   ScopedMessageSink guard(sink);
   batchTeam opened;
   if (opened.open(parsed->team, err) != 0) return 2;
-  std::vector<checkedGame> season;
-  if (!readSeason(*opened.games, season) || sink.failed) return 2;
+  std::vector<gameFigures> season;
+  if (!readSeasonFigures(*opened.games, season) || sink.failed) return 2;
 
   std::size_t first = 0, last = season.size();
   if (parsed->game) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "records/playerRecordList.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ struct ourSide {
   bool batting = false, fielding = false, pitching = false;
   unsigned outs = 0, pitchers = 0;
 
-  explicit ourSide(const checkedGame& game) {
-    for (const checkedPlayer& player : game.players) {
+  explicit ourSide(const gameFigures& game) {
+    for (const playerFigures& player : game.players) {
       const statRecord& s = player.stats;
       for (std::size_t slot = 0; slot < s.size(); ++slot) sum[slot] = static_cast<std::uint16_t>(sum[slot] + s[slot]);
       batting = batting || std::any_of(s.begin() + ss::atBats, s.begin() + ss::infieldAssists, nonZero);
@@ -50,7 +49,7 @@ bool anyOf(const opntStatRecord& o, std::size_t first, std::size_t last) {
 
 using findings = std::vector<std::string>;
 
-void lineScore(const checkedGame& g, const ourSide&, findings& out) {
+void lineScore(const gameFigures& g, const ourSide&, findings& out) {
   const unsigned innings = std::min<unsigned>(g.scores[scoreIndex::innings], 18);
   unsigned ours = 0, theirs = 0;
   for (unsigned i = 0; i < innings; ++i) {
@@ -66,7 +65,7 @@ void lineScore(const checkedGame& g, const ourSide&, findings& out) {
                   std::to_string(theirFinal) + ".");
 }
 
-void playersRuns(const checkedGame& g, const ourSide& us, findings& out) {
+void playersRuns(const gameFigures& g, const ourSide& us, findings& out) {
   const unsigned runs = us.sum[ss::runs], final = g.scores[scoreIndex::teamScore];
   if (us.batting && runs != final)
     out.push_back("players' runs add up to " + std::to_string(runs) + ", the team scored " + std::to_string(final) +
@@ -80,7 +79,7 @@ struct pairedFigure {
   const char* many;
 };
 
-void opponentBattingAgainstOurPitching(const checkedGame& g, const ourSide& us, findings& out) {
+void opponentBattingAgainstOurPitching(const gameFigures& g, const ourSide& us, findings& out) {
   if (!us.pitching || !anyOf(g.opponent, os::opAtBats, os::opAssists)) return;
   static const pairedFigure pairs[] = {{os::opHits, ss::hitsAllowed, "hit", "hits"},
                                        {os::opRuns, ss::runsAllowed, "run", "runs"},
@@ -92,7 +91,7 @@ void opponentBattingAgainstOurPitching(const checkedGame& g, const ourSide& us, 
                     ", our pitchers allowed " + std::to_string(us.sum[p.pitching]) + ".");
 }
 
-void ourBattingAgainstTheirPitching(const checkedGame& g, const ourSide& us, findings& out) {
+void ourBattingAgainstTheirPitching(const gameFigures& g, const ourSide& us, findings& out) {
   if (!us.batting || !anyOf(g.opponent, os::opFullInnings, os::count)) return;
   static const pairedFigure pairs[] = {{ss::hits, os::opHitsAllowed, "hit", "hits"},
                                        {ss::walks, os::opWalksAllowed, "walk", "walks"},
@@ -108,7 +107,7 @@ void ourBattingAgainstTheirPitching(const checkedGame& g, const ourSide& us, fin
 // first, the home side bats its last inning only as far as it needs: not
 // at all when it was ahead already, and until the winning run when it won
 // in its last turn at bat.
-void outsAgainstLineScore(const checkedGame& g, const ourSide& us, findings& out) {
+void outsAgainstLineScore(const gameFigures& g, const ourSide& us, findings& out) {
   if (!us.pitching) return;
   const unsigned innings = std::min<unsigned>(g.scores[scoreIndex::innings], 18);
   unsigned least = innings * 3, most = least;
@@ -123,7 +122,7 @@ void outsAgainstLineScore(const checkedGame& g, const ourSide& us, findings& out
                 ".");
 }
 
-void putOuts(const checkedGame& g, const ourSide& us, findings& out) {
+void putOuts(const gameFigures& g, const ourSide& us, findings& out) {
   if (us.fielding && us.pitching && us.sum[ss::putOuts] != us.outs)
     out.push_back("our putouts add up to " + std::to_string(us.sum[ss::putOuts]) + ", our pitchers recorded " +
                   count(us.outs, "out", "outs") + ".");
@@ -133,7 +132,7 @@ void putOuts(const checkedGame& g, const ourSide& us, findings& out) {
                   count(outs, "out", "outs") + ".");
 }
 
-void decisions(const checkedGame& g, const ourSide& us, findings& out) {
+void decisions(const gameFigures& g, const ourSide& us, findings& out) {
   if (!us.pitching) return;
   const unsigned ours = g.scores[scoreIndex::teamScore], theirs = g.scores[scoreIndex::opntScore];
   const unsigned wins = us.sum[ss::win], losses = us.sum[ss::loss], saves = us.sum[ss::save];
@@ -152,7 +151,7 @@ void decisions(const checkedGame& g, const ourSide& us, findings& out) {
   }
   if (saves > 1) out.push_back("our pitchers have " + count(saves, "save", "saves") + "; a game has at most one.");
   if (saves != 0 && ours <= theirs) out.push_back("a save is only for a game we won.");
-  for (const checkedPlayer& p : g.players) {
+  for (const playerFigures& p : g.players) {
     const statRecord& s = p.stats;
     if (s[ss::win] && s[ss::save]) out.push_back(p.name + " has both the win and the save.");
     if (s[ss::completeGame] && ourOuts(s) != us.outs)
@@ -215,8 +214,8 @@ std::string withoutColon(std::string text) {
   return text;
 }
 
-void recordFigures(const checkedGame& g, const ourSide&, findings& out) {
-  for (const checkedPlayer& p : g.players) {
+void recordFigures(const gameFigures& g, const ourSide&, findings& out) {
+  for (const playerFigures& p : g.players) {
     for (std::size_t slot = 0; slot < p.stats.size(); ++slot)
       if (p.stats[slot] > statSlotInfoOf(slot).maxValue)
         out.push_back(p.name + " has " + std::to_string(p.stats[slot]) + " in " + statSlotInfoOf(slot).abbreviation +
@@ -231,7 +230,7 @@ void recordFigures(const checkedGame& g, const ourSide&, findings& out) {
   applyMostRules("the opponent", g.opponent, opponentRules, out);
 }
 
-using rule = void (*)(const checkedGame&, const ourSide&, findings&);
+using rule = void (*)(const gameFigures&, const ourSide&, findings&);
 const rule kRules[] = {lineScore,
                        playersRuns,
                        opponentBattingAgainstOurPitching,
@@ -243,21 +242,6 @@ const rule kRules[] = {lineScore,
 
 }  // namespace
 
-checkedGame checkedGameOf(gameFile& game) {
-  checkedGame out;
-  out.item = game.getSchedItem();
-  game.getScores(out.scores);
-  out.opponent = game.getOpntRec().getStats();
-  if (playerRecordList* records = game.getPlayerRecList())
-    for (std::size_t i = 0; i < records->size(); ++i) {
-      checkedPlayer player;
-      player.name = (*records)[i].getName().getDisplayName();
-      (*records)[i].getStatRecord(player.stats);
-      out.players.push_back(player);
-    }
-  return out;
-}
-
 std::string gameLabel(const scheduleItem& item) {
   std::string date = item.getSDateStr();
   // "Apr  5" as the schedule aligns it; one blank is enough in a sentence.
@@ -266,7 +250,7 @@ std::string gameLabel(const scheduleItem& item) {
   return date + " " + item.getOpponent() + " (" + (location < 3 ? kLocationWords[location] : "?") + ")";
 }
 
-std::vector<std::string> gameFindings(const checkedGame& game) {
+std::vector<std::string> gameFindings(const gameFigures& game) {
   findings out;
   if (game.scores[scoreIndex::innings] == 0) return out;
   const ourSide us(game);

@@ -11,16 +11,16 @@ namespace {
 namespace ss = statSlot;
 namespace os = opntSlot;
 
-checkedPlayer player(const char* name, std::initializer_list<std::pair<std::size_t, std::uint16_t>> figures) {
-  checkedPlayer p{name, {}};
+playerFigures player(const char* name, std::initializer_list<std::pair<std::size_t, std::uint16_t>> figures) {
+  playerFigures p{"", "", name, {}};
   for (auto [slot, value] : figures) p.stats[slot] = value;
   return p;
 }
 
 // A home game won 3-2 in seven innings: we led after the top of the
 // seventh, so we did not bat in its bottom half; two pitchers, a save.
-checkedGame soundGame() {
-  checkedGame g;
+gameFigures soundGame() {
+  gameFigures g;
   g.item = scheduleItem("04/05/26", "Tigers", locHome, gameConference);
   const std::uint16_t ours[] = {1, 0, 0, 2, 0, 0, 0}, theirs[] = {0, 0, 1, 0, 0, 1, 0};
   g.scores[scoreIndex::innings] = 7;
@@ -55,70 +55,70 @@ checkedGame soundGame() {
   return g;
 }
 
-std::uint16_t& slot(checkedGame& g, const char* name, std::size_t s) {
-  for (checkedPlayer& p : g.players)
+std::uint16_t& slot(gameFigures& g, const char* name, std::size_t s) {
+  for (playerFigures& p : g.players)
     if (p.name == name) return p.stats[s];
   throw std::logic_error(name);
 }
 
 struct faultCase {
   const char* what;
-  std::function<void(checkedGame&)> plant;
+  std::function<void(gameFigures&)> plant;
   std::vector<std::string> findings;
 };
 
 TEST(GameCheck, FindsEachFaultByItsOwnRule) {
   const faultCase cases[] = {
-      {"sound", [](checkedGame&) {}, {}},
-      {"inning runs", [](checkedGame& g) { g.scores[scoreIndex::teamInning1 + 3] = 3; },
+      {"sound", [](gameFigures&) {}, {}},
+      {"inning runs", [](gameFigures& g) { g.scores[scoreIndex::teamInning1 + 3] = 3; },
        {"our inning runs add up to 4, the team scored 3."}},
-      {"opponent inning runs", [](checkedGame& g) { g.scores[scoreIndex::opntInning1] = 1; },
+      {"opponent inning runs", [](gameFigures& g) { g.scores[scoreIndex::opntInning1] = 1; },
        {"the opponent's inning runs add up to 3, it scored 2."}},
-      {"players' runs", [](checkedGame& g) { slot(g, "Able, Al", ss::runs) = 3; },
+      {"players' runs", [](gameFigures& g) { slot(g, "Able, Al", ss::runs) = 3; },
        {"players' runs add up to 4, the team scored 3."}},
-      {"opponent's hits", [](checkedGame& g) { g.opponent[os::opHits] = 6; },
+      {"opponent's hits", [](gameFigures& g) { g.opponent[os::opHits] = 6; },
        {"the opponent's batting has 6 hits, our pitchers allowed 5."}},
-      {"opponent's walks", [](checkedGame& g) { g.opponent[os::opWalks] = 1; },
+      {"opponent's walks", [](gameFigures& g) { g.opponent[os::opWalks] = 1; },
        {"the opponent's batting has 1 walk, our pitchers allowed 2."}},
-      {"our walks", [](checkedGame& g) { slot(g, "Able, Al", ss::walks) = 2; },
+      {"our walks", [](gameFigures& g) { slot(g, "Able, Al", ss::walks) = 2; },
        {"our batting has 2 walks, the opponent's pitchers allowed 1."}},
-      {"our putouts", [](checkedGame& g) { slot(g, "Baker, Bo", ss::putOuts) = 12; },
+      {"our putouts", [](gameFigures& g) { slot(g, "Baker, Bo", ss::putOuts) = 12; },
        {"our putouts add up to 22, our pitchers recorded 21 outs."}},
-      {"their putouts", [](checkedGame& g) { g.opponent[os::opPutOuts] = 17; },
+      {"their putouts", [](gameFigures& g) { g.opponent[os::opPutOuts] = 17; },
        {"the opponent's putouts add up to 17, its pitchers recorded 18 outs."}},
-      {"no win", [](checkedGame& g) { slot(g, "Cole, Cy", ss::win) = 0; },
+      {"no win", [](gameFigures& g) { slot(g, "Cole, Cy", ss::win) = 0; },
        {"we won, but our pitchers have no win."}},
       {"a loss in a win",
-       [](checkedGame& g) {
+       [](gameFigures& g) {
          slot(g, "Dean, Dee", ss::save) = 0;
          slot(g, "Dean, Dee", ss::loss) = 1;
        },
        {"we won, but our pitchers have a loss."}},
       {"win and save",
-       [](checkedGame& g) {
+       [](gameFigures& g) {
          slot(g, "Dean, Dee", ss::save) = 0;
          slot(g, "Cole, Cy", ss::save) = 1;
        },
        {"Cole, Cy has both the win and the save."}},
-      {"two saves", [](checkedGame& g) { g.players.push_back(player("Ford, Fy", {{ss::save, 1}})); },
+      {"two saves", [](gameFigures& g) { g.players.push_back(player("Ford, Fy", {{ss::save, 1}})); },
        {"our pitchers have 2 saves; a game has at most one."}},
-      {"complete game", [](checkedGame& g) { slot(g, "Cole, Cy", ss::completeGame) = 1; },
+      {"complete game", [](gameFigures& g) { slot(g, "Cole, Cy", ss::completeGame) = 1; },
        {"Cole, Cy has a complete game, but recorded 16 of our pitchers' 21 outs."}},
-      {"called third strikes", [](checkedGame& g) { slot(g, "Baker, Bo", ss::calledThirdStrikes) = 2; },
+      {"called third strikes", [](gameFigures& g) { slot(g, "Baker, Bo", ss::calledThirdStrikes) = 2; },
        {"Baker, Bo has more called third strikes (2) than strikeouts (1)."}},
-      {"earned runs", [](checkedGame& g) { slot(g, "Cole, Cy", ss::earnedRuns) = 3; },
+      {"earned runs", [](gameFigures& g) { slot(g, "Cole, Cy", ss::earnedRuns) = 3; },
        {"Cole, Cy has more earned runs (3) than runs allowed (2)."}},
-      {"opponent's steals", [](checkedGame& g) { g.opponent[os::opStolenBases] = 2; },
+      {"opponent's steals", [](gameFigures& g) { g.opponent[os::opStolenBases] = 2; },
        {"the opponent has more stolen bases (2) than stolen base attempts (0)."}},
-      {"out of range", [](checkedGame& g) { slot(g, "Able, Al", ss::gameWinningHit) = 2; },
+      {"out of range", [](gameFigures& g) { slot(g, "Able, Al", ss::gameWinningHit) = 2; },
        {"Able, Al has 2 in GWH, more than a game takes (1)."}},
-      {"opponent out of range", [](checkedGame& g) { g.opponent[os::opBalks] = 100; },
+      {"opponent out of range", [](gameFigures& g) { g.opponent[os::opBalks] = 100; },
        {"the opponent has 100 in Balks (Pitching), more than a game takes (99)."}},
-      {"no score", [](checkedGame& g) { g.scores[scoreIndex::innings] = 0; }, {}},
-      {"opponent not entered", [](checkedGame& g) { g.opponent = {}; }, {}},
+      {"no score", [](gameFigures& g) { g.scores[scoreIndex::innings] = 0; }, {}},
+      {"opponent not entered", [](gameFigures& g) { g.opponent = {}; }, {}},
   };
   for (const faultCase& c : cases) {
-    checkedGame g = soundGame();
+    gameFigures g = soundGame();
     c.plant(g);
     EXPECT_EQ(gameFindings(g), c.findings) << c.what;
   }
@@ -145,7 +145,7 @@ TEST(GameCheck, OutsFollowWhoBattedLastAndWhetherItWasNeeded) {
        "our pitchers recorded 21 outs, the line score calls for 18 to 20."},
   };
   for (const outsCase& c : cases) {
-    checkedGame g;
+    gameFigures g;
     g.scores[scoreIndex::innings] = 7;
     g.scores[scoreIndex::battedFirst] = c.weBattedFirst;
     g.scores[scoreIndex::teamInning1] = c.ours;
