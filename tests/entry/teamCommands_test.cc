@@ -94,7 +94,9 @@ class TeamCommands : public ::testing::Test {
 
 TEST_F(TeamCommands, AddTeamOpensPresetToBaseballAndSevenInningsAndWritesTheNewTeam) {
   std::vector<std::string> shown;
+  std::uint16_t help = 0;
   snapshot(shown, 15, 7, 49, 15);
+  screen.pushCheck([&] { help = app.getHelpCtx(); });
   screen.pushText("Cubs");
   screen.pushKeys({kbTab, kbDown, kbTab});  // Softball; then the innings, all selected
   screen.pushText("9");
@@ -112,6 +114,7 @@ TEST_F(TeamCommands, AddTeamOpensPresetToBaseballAndSevenInningsAndWritesTheNewT
                        "║                   ▀▀▀▀▀▀▀▀▀       ▀▀▀▀▀▀▀▀▀   ║",
                        "╚═══════════════════════════════════════════════╝",
                    }));
+  EXPECT_EQ(help, 16);
   EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), header("Cubs", 9, 1));
   EXPECT_EQ(team.getTeamName(), "Cubs");
   ASSERT_TRUE(games);
@@ -199,13 +202,16 @@ TEST_F(TeamCommands, EditTeamKeepsItsNameAndChangesTheInnings) {
   openTeam("SLTM001.SLT");
   std::string preset;
   bool focused = false;
+  std::uint16_t help = 0;
   nameLineNow(preset, focused);
+  screen.pushCheck([&] { help = app.getHelpCtx(); });
   screen.pushKeys({kbTab, kbTab});
   screen.pushText("5");
   screen.pushKey(kbEnter);
   editTeam(session);
   EXPECT_EQ(preset, "Cubs");
   EXPECT_TRUE(focused);
+  EXPECT_EQ(help, 14);
   EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), header("Cubs", 5, 0));
   EXPECT_EQ(team.getInnings(), 5);
   EXPECT_EQ(teamShown, std::vector<std::string>{"Cubs"});
