@@ -55,6 +55,7 @@ std::uint16_t runTeamDialog(TDeskTop& deskTop, const std::string& title, std::ui
   std::uint16_t result = cmCancel;
   for (;;) {
     parts.name->select();
+    parts.name->selectAll(true);  // typing replaces what was refused
     result = deskTop.execView(&dialog);
     if (result != cmOK) break;
     TDataRecord typed = dialog.record();
