@@ -135,6 +135,17 @@ TEST_F(PlayerCommands, EachCommandWritesEveryFileOnceInItsOrder) {
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + smithJohn);
 }
 
+// Sophomore, Outfield and OK share the letter O: each Alt-O moves the focus
+// to the next of them without pressing it, so the third reaches OK.
+TEST_F(PlayerCommands, AltOReachesOkPastTheGradeAndPositionThatShareIt) {
+  openTeam("");
+  field("John");
+  screen.pushText("Smith");
+  screen.pushKeys({kbAltO, kbAltO, kbAltO, TKey(' '), kbEsc});
+  addPlayers(desktop, team, *games);
+  EXPECT_EQ(teamBytes(), std::string(teamHeader) + "Smith\r\nJohn\r\n1 0 0 0 0 0 3 0\r\n");
+}
+
 TEST_F(PlayerCommands, CancelOnTheFirstDialogWritesNothing) {
   openTeam(smithJohn);
   const std::string before = teamBytes();
