@@ -37,9 +37,7 @@ class streamMessageSink : public MessageSink {
   unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override {
     err << text << '\n';
     if (kind == MessageKind::error) failed = true;
-    if (buttons & mbCancel) return answerCancel;
-    if (buttons & mbNo) return answerNo;
-    return answerOK;
+    return mostCautiousAnswer(buttons);
   }
   bool failed = false;
 

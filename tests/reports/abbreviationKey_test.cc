@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "reportTestText.h"
+#include "support/goldenText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
+#include "support/goldenText.h"
 #include "storage/reportMgr.h"
 
 namespace {

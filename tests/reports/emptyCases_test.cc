@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "reportFixture.h"
-#include "reportTestText.h"
+#include "support/goldenText.h"
 #include "reports/tgTables.h"
 #include "reports/tsgSections.h"
 #include "reports/tspSections.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "eaglesSeason.h"
-#include "goldenText.h"
+#include "support/goldenText.h"
 #include "reports/listOptionData.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
+#include "support/goldenText.h"
 #include "reports/gameSet.h"
 #include "reports/psReport.h"
 #include "reports/teamGameReport.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "reportFixture.h"
-#include "reportTestText.h"
+#include "support/goldenText.h"
 #include "reports/psReport.h"
 #include "reports/seasonHeading.h"
 #include "reports/tgTables.h"

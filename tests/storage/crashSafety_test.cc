@@ -12,7 +12,7 @@
 
 #include "records/playerList.h"
 #include "records/scheduleItem.h"
-#include "scratchDir.h"
+#include "support/scratchDir.h"
 #include "storage/gameFile.h"
 #include "storage/reportMgr.h"
 #include "storage/safeRewrite.h"

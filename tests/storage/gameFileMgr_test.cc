@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cubsTeamTest.h"
-#include "storage/fileOps.h"
+#include "support/failingFileOps.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "saveFailures.h"
-#include "scratchDir.h"
+#include "support/scratchDir.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "scratchDir.h"
-#include "storage/fileOps.h"
+#include "support/scratchDir.h"
+#include "support/failingFileOps.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
 #include "storage/safeRewrite.h"
 
 // One call of the save protocol and what its failure means to the caller.
