@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "reportFixture.h"
-#include "support/goldenText.h"
 #include "reports/tgTables.h"
 #include "reports/tsgSections.h"
 #include "reports/tspSections.h"
+#include "support/goldenText.h"
 
 namespace {
 

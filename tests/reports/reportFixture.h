@@ -16,9 +16,9 @@
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
-#include "support/recordingMessageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/recordingMessageSink.h"
 #include "support/scratchDir.h"
 
 class reportFixture {

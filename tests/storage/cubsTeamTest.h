@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "support/scratchDir.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
-#include "support/recordingMessageSink.h"
 #include "storage/slTmFile.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 // Public, so that tables of cases can reach the fixture.
 class CubsTeamTest : public ::testing::Test {

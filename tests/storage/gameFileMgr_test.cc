@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "cubsTeamTest.h"
-#include "support/failingFileOps.h"
 #include "storage/messageSink.h"
-#include "support/recordingMessageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "saveFailures.h"
-#include "support/scratchDir.h"
 #include "storage/messageSink.h"
 #include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "saveFailures.h"
-#include "support/scratchDir.h"
 #include "support/failingFileOps.h"
+#include "support/scratchDir.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/scratchDir.h"
-#include "support/failingFileOps.h"
 #include "storage/messageSink.h"
-#include "support/recordingMessageSink.h"
 #include "storage/safeRewrite.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 // One call of the save protocol and what its failure means to the caller.
 struct SaveStep {

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "saveFailures.h"
-#include "support/scratchDir.h"
-#include "support/failingFileOps.h"
 #include "storage/messageSink.h"
+#include "support/failingFileOps.h"
 #include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "support/scratchDir.h"
-#include "support/failingFileOps.h"
 #include "storage/messageSink.h"
-#include "support/recordingMessageSink.h"
 #include "storage/slTmFile.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
