@@ -3,6 +3,7 @@
 // stand still until moved.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(ScratchDir, GoesWithEverythingInItAlsoWhatATestLocked) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root is not stopped by permissions";
   std::string path;
   {
     ScratchDir dir("sl-support");
