@@ -2,19 +2,18 @@
 // and the clock that file times are compared with, go through a FileOps, so a
 // test can make any one of them fail or move time without waiting.
 //
-// The calls mirror POSIX: they return what the system call returns (-1 on
-// failure) and leave the reason in errno. realFileOps() is the system itself;
+// The calls mirror POSIX (readFile stands for the open, reads and close of one
+// file): they return what the system call returns (-1 on failure) and leave
+// the reason in errno. realFileOps() is the system itself;
 // the tests' double passes calls through to it until told to fail a chosen one.
 #pragma once
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 enum class FileCall { open, write, fsync, close, rename, link, unlink, stat, fchmod, openDir, fsyncDir, read };
 constexpr int fileCallCount = 12;

@@ -5,6 +5,7 @@
 // a given number of bytes per call, to exercise write loops. The clock runs
 // with the system's until it is frozen; then it moves only when told to.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <optional>
