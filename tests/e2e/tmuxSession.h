@@ -50,7 +50,8 @@ class tmuxSession {
  private:
   std::string tmux(const std::vector<std::string>& args, int* status = nullptr);
 
-  ScratchDir dir_{"sl-e2e"};  // holds the server's socket
+  // Holds the server's socket, whose path must stay short (about 100 bytes).
+  ScratchDir dir_{"sl-e2e", "/tmp"};
   std::string socket_;
   std::string target_ = "e2e:0.0";
   bool started_ = false;

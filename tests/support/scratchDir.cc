@@ -24,9 +24,9 @@ void unlockTree(const fs::path& dir) {
 
 }  // namespace
 
-ScratchDir::ScratchDir(const std::string& tag) {
+ScratchDir::ScratchDir(const std::string& tag, const std::string& parent) {
   std::error_code error;
-  fs::path temp = fs::temp_directory_path(error);
+  fs::path temp = parent.empty() ? fs::temp_directory_path(error) : fs::path(parent);
   if (error) temp = "/tmp";
   std::string pattern = (temp / (tag + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) return;

@@ -9,8 +9,9 @@
 
 class ScratchDir {
  public:
-  // |tag| starts the directory's name, so that a leftover one tells whose it is.
-  explicit ScratchDir(const std::string& tag = "sl-test");
+  // |tag| starts the directory's name, so that a leftover one tells whose it
+  // is; it is made in |parent|, or in the system's temporary directory.
+  explicit ScratchDir(const std::string& tag = "sl-test", const std::string& parent = {});
   ~ScratchDir();
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
