@@ -84,7 +84,7 @@ TEST(AbbreviationKey, EachSectionInItsPlaceAndWording) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(key(c.sections, c.wording), crlf(c.expected));
+    EXPECT_EQ(key(c.sections, c.wording), reportEnds(c.expected));
   }
 }
 

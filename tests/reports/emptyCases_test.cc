@@ -90,7 +90,7 @@ TEST_F(SeasonWithoutFigures, HittingTablesWithNothingToList) {
       }
       writeTSGHitStats(out, options, set, *f.games, figures);
     }
-    EXPECT_EQ(out.str(), crlf(c.expected));
+    EXPECT_EQ(out.str(), reportEnds(c.expected));
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(TeamGameTables, TablesWithNothingToShow) {
     for (std::size_t word : c.ticked) options[word] = 1;
     std::ostringstream out;
     c.write(out, options, players, data);
-    EXPECT_EQ(out.str(), crlf(c.expected));
+    EXPECT_EQ(out.str(), reportEnds(c.expected));
   }
 }
 

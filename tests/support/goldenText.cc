@@ -2,18 +2,22 @@
 
 #include <cstdlib>
 
+#include "reports/reportText.h"
 #include "support/scratchDir.h"
 
 #ifndef SCORELOFT_SOURCE_DIR
 #define SCORELOFT_SOURCE_DIR ""
 #endif
 
-std::string crlf(std::string_view text) {
+std::string reportEnds(std::string_view text) {
   std::string result;
   result.reserve(text.size() + text.size() / 16);
   for (char c : text) {
-    if (c == '\n') result += '\r';
-    result += c;
+    if (c == '\n') {
+      result += kReportLineEnd;
+    } else {
+      result += c;
+    }
   }
   return result;
 }
@@ -33,5 +37,5 @@ std::string golden(const std::string& name) {
   const std::string relative = "tests/reports/golden/" + name;
   const std::string text = sourceFile(relative);
   if (text.empty()) return "(missing golden file " + sourcePath(relative) + ")";
-  return crlf(text);
+  return reportEnds(text);
 }
