@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 const char* fileCallName(FileCall call) {
   switch (call) {
@@ -120,7 +121,7 @@ ScopedFileOps::~ScopedFileOps() { setFileOps(previous_); }
 
 bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
   // One byte more than allowed tells a file that is too large.
-  const std::size_t limit = maxBytes + 1;
+  const std::size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
   if (currentFileOps().readFile(path, bytes, limit) < 0 || bytes.size() > maxBytes) {
     bytes.clear();
     return false;
