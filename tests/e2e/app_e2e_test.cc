@@ -49,7 +49,8 @@ class Terminal : public ::testing::Test {
 
   std::vector<std::string> rows() { return session->captureRows(); }
 
-  ScratchDir data{"sl-e2e-data"};
+  // Under /tmp, so that its path fits on the screens that show it.
+  ScratchDir data{"sl-e2e-data", "/tmp"};
   std::string dataDir;
   std::unique_ptr<tmuxSession> session;
 };
