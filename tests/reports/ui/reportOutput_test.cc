@@ -237,7 +237,7 @@ TEST_F(ReportOutputTest, ACopyThatFailsLeavesTheUsersFileAsItWas) {
 
 TEST_F(ReportOutputTest, AReportFileTheWindowCannotReadGivesAnEmptyWindow) {
   FailingFileOps ops;
-  ops.failNth(FileCall::open, 1);
+  ops.failNth(FileCall::read, 1);
   ScopedFileOps seam(ops);
   makeReport(context, {true, false, false}, "", "Roster Report", numberedLines(3));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to display report.  Check the disk."});
