@@ -5,6 +5,7 @@
 
 #include "appFixture.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
 
 namespace {
 

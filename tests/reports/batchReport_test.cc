@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
 #include "storage/reportMgr.h"
+#include "support/goldenText.h"
 
 namespace {
 
