@@ -22,8 +22,6 @@ void StatApp::removePlayer(TDeskTop*) {}
 void StatApp::editPlayerName(TDeskTop*) {}
 void StatApp::displayRoster(TDeskTop*) {}
 
-void StatApp::enterGameScore(TDeskTop*) {}
-void StatApp::enterOpntStats(TDeskTop*) {}
 void StatApp::enterHittingStats(TDeskTop*) {}
 void StatApp::enterFieldingStats(TDeskTop*) {}
 void StatApp::enterPitchingStats(TDeskTop*) {}
