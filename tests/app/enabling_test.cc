@@ -172,6 +172,7 @@ namespace {
 
 // The commands whose dialogs come with their own parts of the program reach
 // their handlers and show nothing: no window, no message, the screen as it was.
+// (The Enter commands have their dialogs; tests/entry drives them.)
 TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
   reach(stage::scored);
   std::string before, after;
@@ -182,7 +183,7 @@ TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
     viewsBefore = app->deskTop->children().size() + app->children().size();
   });
   for (uint16_t c = cmSelectTeam; c < cmCloseReport; ++c)
-    if (c != cmChangeDir) screen->pushCommand(c);
+    if (c != cmChangeDir && (c < cmGameScore || c > cmCatchingStats)) screen->pushCommand(c);
   screen->pushKey(kbNoKey);
   screen->pushCheck([&] {
     after = screen->screenText();
