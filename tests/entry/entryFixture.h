@@ -130,6 +130,19 @@ class entryFixture : public ::testing::Test {
     return screen.text(at.x, at.y, width);
   }
 
+  // Where the focused field of the dialog in front stands, in dialog
+  // coordinates ({-1, -1} when nothing is focused).
+  TPoint focusedAt() {
+    if (desk().children().empty()) return {-1, -1};
+    auto* front = dynamic_cast<TGroup*>(desk().children().back());
+    if (!front || !front->current) return {-1, -1};
+    return front->current->origin;
+  }
+  std::string frontTitle() {
+    auto* front = desk().children().empty() ? nullptr : dynamic_cast<TDialog*>(desk().children().back());
+    return front ? front->title : std::string();
+  }
+
   ScratchDir dir;
   InDirectory here{dir.path()};
   RecordingMessageSink messages;
