@@ -5,7 +5,22 @@
 #include "app/statApp.h"
 #include "entry/gameScoreEntry.h"
 #include "entry/opponentStatsEntry.h"
+#include "entry/pickers.h"
+#include "entry/playerStatsEntry.h"
 #include "storage/gameFile.h"
+
+namespace {
+
+// The four player statistics commands share one loop over the roster.
+void enterStats(statGroup group, TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (!desktop || !s.currentGameFile) return;
+  auto choose = [desktop](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
+                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen); };
+  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, choose);
+}
+
+}  // namespace
 
 void StatApp::enterGameScore(TDeskTop* desktop) {
   appState& s = appState::current();
@@ -16,3 +31,8 @@ void StatApp::enterOpntStats(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop && s.currentGameFile) getOpntStats(*desktop, *s.currentGameFile);
 }
+
+void StatApp::enterHittingStats(TDeskTop* desktop) { enterStats(statGroup::hitting, desktop); }
+void StatApp::enterFieldingStats(TDeskTop* desktop) { enterStats(statGroup::fielding, desktop); }
+void StatApp::enterPitchingStats(TDeskTop* desktop) { enterStats(statGroup::pitching, desktop); }
+void StatApp::enterCatchingStats(TDeskTop* desktop) { enterStats(statGroup::catching, desktop); }

@@ -22,11 +22,6 @@ void StatApp::removePlayer(TDeskTop*) {}
 void StatApp::editPlayerName(TDeskTop*) {}
 void StatApp::displayRoster(TDeskTop*) {}
 
-void StatApp::enterHittingStats(TDeskTop*) {}
-void StatApp::enterFieldingStats(TDeskTop*) {}
-void StatApp::enterPitchingStats(TDeskTop*) {}
-void StatApp::enterCatchingStats(TDeskTop*) {}
-
 void StatApp::teamGameReport(TDeskTop*) {}
 void StatApp::teamSeasonGmRpt(TDeskTop*) {}
 void StatApp::teamSeasonReport(TDeskTop*) {}
