@@ -1,0 +1,184 @@
+// A new coach enters one whole game from the Enter menu in a real terminal:
+// the line score, two players' hitting, a pitcher with a win, a catcher and
+// the opponent's totals; the box score of `scoreloft report game` then shows
+// exactly those figures.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tmuxSession.h"
+
+namespace {
+
+// The lines the program writes to standard output for `args`, run in `dir`,
+// without their line ends.
+std::vector<std::string> reportLines(const std::string& dir, const std::string& args) {
+  std::string command = "cd '" + dir + "' && '" + SCORELOFT_BINARY + "' " + args + " </dev/null";
+  std::vector<std::string> lines;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return lines;
+  std::string text;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
+  pclose(pipe);
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class WholeGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    char pattern[] = "/tmp/sl-e2e-game-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dataDir = pattern;
+    session = std::make_unique<tmuxSession>(std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir,
+                                            std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen"});
+    ASSERT_TRUE(session->started());
+    ASSERT_TRUE(session->waitForText("Game: NONE")) << session->capture();
+  }
+  void TearDown() override {
+    session.reset();
+    std::error_code ec;
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+  }
+
+  // Types each value into the focused field (its selected text goes) and
+  // moves on with Tab; an empty value leaves the field as it is.
+  void fields(const std::vector<std::string>& values) {
+    for (const std::string& v : values) {
+      if (!v.empty()) session->sendText(v);
+      session->sendKeys({"Tab"});
+    }
+  }
+  void expectScreen(const std::string& text) { ASSERT_TRUE(session->waitForText(text)) << session->capture(); }
+  void expectGone(const std::string& text) { ASSERT_TRUE(session->waitForGone(text)) << session->capture(); }
+
+  // Picks the player `downs` rows below the first in the player list.
+  void pickPlayer(int downs, const std::string& shown) {
+    expectScreen("Select player:");
+    for (int i = 0; i < downs; ++i) session->sendKeys({"Down"});
+    session->sendKeys({"Enter"});
+    expectScreen("Player: " + shown);
+  }
+  // Stores the open statistics dialog with Alt-O; the player list comes back.
+  void store(const std::string& shown) {
+    session->sendKeys({"M-o"});
+    expectGone("Player: " + shown);
+    expectScreen("Select player:");
+  }
+  void closeList() {
+    session->sendKeys({"Escape"});
+    expectGone("Select player:");
+  }
+
+  std::string dataDir;
+  std::unique_ptr<tmuxSession> session;
+};
+
+TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
+  session->sendKeys({"M-t", "a"});
+  if (!session->waitForText("Add Team", std::chrono::seconds(3))) GTEST_SKIP() << "this build has no Team > Add yet";
+  session->sendText("Blue Sox");
+  session->sendKeys({"Enter"});
+  expectScreen("Team: Blue Sox");
+
+  session->sendKeys({"M-p", "a"});
+  expectScreen("Add Player to Roster");
+  for (auto [first, last] : {std::pair{"John", "Smith"}, {"Al", "Adams"}, {"Bo", "Baker"}}) {
+    fields({first});
+    session->sendText(last);
+    session->sendKeys({"Enter"});
+    expectScreen("Add Player to Roster");
+  }
+  session->sendKeys({"Escape"});
+  expectGone("Add Player to Roster");
+
+  session->sendKeys({"M-g", "a"});
+  expectScreen("Add Game to Schedule");
+  fields({"Eagles"});
+  session->sendText("4/12/96");
+  session->sendKeys({"M-o"});
+  expectScreen("Game: Eagles");
+  session->sendKeys({"Escape"});
+  expectGone("Add Game to Schedule");
+
+  // A home game: the Eagles bat first, on the upper line.
+  session->sendKeys({"M-e", "g"});
+  expectScreen("Enter Number of Innings Played:");
+  session->sendText("7");
+  session->sendKeys({"Enter"});
+  expectScreen("Inning Scores");
+  fields({"0", "1", "1", "0", "0", "0", "0", "3", "2", "0", "0", "0", "0", "1", "3", "5"});
+  session->sendKeys({"Enter"});
+  expectGone("Inning Scores");
+
+  session->sendKeys({"M-e", "h"});
+  pickPlayer(0, "Adams, Al");
+  fields({"4", "2", "2", "1", "", "1", "1", "3", "", "1"});
+  store("Adams, Al");
+  pickPlayer(2, "Smith, John");
+  fields({"3", "1", "1", "", "", "", "", "", "", "1", "", "", "", "", "", "", "1", "1"});
+  store("Smith, John");
+  closeList();
+
+  session->sendKeys({"M-e", "p"});
+  pickPlayer(2, "Smith, John");
+  fields({"7", "", "5", "3", "2", "2", "", "", "", "6"});
+  session->sendKeys({"M-y", "M-w"});  // complete game, won
+  store("Smith, John");
+  closeList();
+
+  session->sendKeys({"M-e", "c"});
+  pickPlayer(1, "Baker, Bo");
+  fields({"1", "", "2", "1"});
+  store("Baker, Bo");
+  closeList();
+
+  session->sendKeys({"M-e", "o"});
+  expectScreen("Opponent: Eagles");
+  fields({"26", "3", "5", "1", "", "", "2", "2", "", "6", "", "", "",  // hitting
+          "", "21", "1", "",                                         // fielding
+          "", "", "",                                                // catching
+          "6", "", "3", "5", "4", "1", "", "", "7"});                // pitching
+  session->sendKeys({"M-o"});
+  expectGone("Opponent: Eagles");
+  // The figures agree with the score: no warning.
+  EXPECT_EQ(session->capture().find("Warning"), std::string::npos) << session->capture();
+  session->sendKeys({"M-x"});
+  ASSERT_TRUE(session->waitForExit()) << session->capture();
+
+  const std::vector<std::string> box = reportLines(dataDir, "report game --team 'Blue Sox' --game 1");
+  auto shows = [&](const std::string& line) {
+    for (const std::string& l : box)
+      if (l == line) return true;
+    return false;
+  };
+  std::string all;
+  for (const std::string& l : box) all += l + "\n";
+  for (const char* line : {
+           "                    Eagles   0  1  0   0  2  0   0     3  5  1",
+           "                  Blue Sox   1  0  0   3  0  0   1     5  3  1",
+           "Adams, Al          4   2   2   1   0   1   1   3   0   1   0   0   0   0   0   0",
+           "Smith, John        3   1   1   0   0   0   0   0   0   1   0   0   0   0   0   0",
+           "Eagles            26   3   5   1   0   0   2   2   0   6       0                ",
+           "Smith, John       .333  .333  .333   1   1   0   0   0   0   0   0   10",
+           "Baker, Bo         0  0   0  0  0  0  0   0  0  0  .000  1   0  2  1  .500",
+           "Eagles                     21     1  0   1        .955  0      0  0  .000",
+           "Smith, John           7  5  3  2  2.00  2  0  0  0  6  0  0  1  1  0  0",
+           "Eagles                6  3  5  4  4.67  1     0  0  7  0               ",
+       })
+    EXPECT_TRUE(shows(line)) << "missing: \"" << line << "\"\n" << all;
+}
+
+}  // namespace
