@@ -182,17 +182,36 @@ TEST_F(playerStatsEntry, aGameFileThatCannotBeWrittenLeavesBothFilesAsTheyWere) 
   FailingFileOps ops;
   ops.failNth(FileCall::rename, 1);
   ScopedFileOps guard(ops);
-  type({"", "", "4"});
+  type({"", "9"});  // 9 runs against the team's 5: no warning about figures that were not stored
   screen.pushKey(kbAltO);
-  EXPECT_EQ(run(statGroup::catching), 2);
+  EXPECT_EQ(run(statGroup::hitting), 2);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
+  EXPECT_EQ(boxes, std::vector<shownBox>{});
   EXPECT_EQ(gameBytes(), gameBefore);
   EXPECT_EQ(teamBytes(), teamBefore);
   EXPECT_EQ(ops.count(FileCall::rename), 1);  // the team file was not rewritten
   // The image is what the disk holds again.
-  statRecord now;
-  game->getPlayerRec(kAdams)->getStatRecord(now);
-  EXPECT_EQ(now, statRecord{});
+  EXPECT_EQ(game->getPlayerRec(kAdams)->getStats(), statRecord{});
+  EXPECT_EQ(game->getTotalRuns(), 0);
+}
+
+TEST_F(playerStatsEntry, theMouseFocusesFieldsAndPressesOk) {
+  const TRect bounds = catchingLayout().bounds;
+  auto click = [&](int x, int y) {
+    TPoint at = desk().makeGlobal({bounds.a.x + x, bounds.a.y + y});
+    screen.pushClick(at.x, at.y);
+  };
+  // A click puts the cursor after the 0 shown; Backspace takes it away.
+  click(22, 6);  // Steal Attempts
+  screen.pushKey(kbBack);
+  screen.pushText("3");
+  click(22, 7);  // Runners Caught
+  screen.pushKey(kbBack);
+  screen.pushText("2");
+  click(29, 4);  // OK
+  EXPECT_EQ(run(statGroup::catching), 0);
+  EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53, {{35, 3}, {36, 2}}),
+                                  numberLine(53), 1, 0));
 }
 
 TEST_F(playerStatsEntry, aPlayerWithoutARecordInTheGameEndsTheCommand) {
