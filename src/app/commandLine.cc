@@ -3,17 +3,28 @@
 #include <ostream>
 
 #include "app/version.h"
+#include "reports/batchCheck.h"
+#include "reports/batchExport.h"
 #include "reports/batchReport.h"
 
 std::string usageText() {
   return "Usage: scoreloft\n"
-         "       scoreloft report roster|schedule|game|season-games|season-players|player-season\n"
-         "                 --team NAME [--game N] [--player \"Last, First\"]\n"
+         "       scoreloft report roster|schedule|game --team NAME [--game N]\n"
+         "       scoreloft report season-games|season-players --team NAME [SPLITS]\n"
+         "       scoreloft report player-season --team NAME --player \"Last, First\"\n"
+         "                 [SPLITS]\n"
+         "       scoreloft check --team NAME [--game N] [SPLITS]\n"
+         "       scoreloft export players|games|player-games --team NAME [SPLITS]\n"
          "       scoreloft --help | --version\n"
          "\n"
+         "SPLITS narrow the games: --from YYYY-MM-DD, --to YYYY-MM-DD,\n"
+         "  --at home|away|neutral and --type conference|nonconference|tournament\n"
+         "  (--at and --type may be given more than once).\n"
+         "\n"
          "Without arguments ScoreLoft starts on the team files of the current directory.\n"
-         "The report form writes one report's text to standard output, with the options\n"
-         "saved in SLRPTS.RPT of the current directory.\n";
+         "report writes one report's text to standard output, with the options saved in\n"
+         "SLRPTS.RPT of the current directory. check lists the figures of each game that\n"
+         "cannot all be true (status 1 when it finds any). export writes CSV.\n";
 }
 
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -28,6 +39,8 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
     return 0;
   }
   if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (first == "check") return runBatchCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (first == "export") return runBatchExport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   // Name the first argument that is not understood: an extra one after
   // --help or --version, else the first.
   bool known = first == "--help" || first == "-h" || first == "--version";

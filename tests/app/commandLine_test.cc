@@ -81,7 +81,7 @@ TEST(CommandLine, ReportRunsTheBatchFormWithTheWordsAfterIt) {
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err, "");
   EXPECT_EQ(r.err.find("unknown argument"), std::string::npos) << r.err;
-  EXPECT_EQ(bare.status, 1);
+  EXPECT_EQ(bare.status, 2);
   EXPECT_EQ(bare.out, "");
 }
 
