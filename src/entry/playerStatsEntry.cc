@@ -40,7 +40,7 @@ void storeWords(const statDialogLayout& layout, const std::vector<std::uint16_t>
   for (const fieldLayout& f : layout.fields) stats[f.slot] = i < words.size() ? words[i++] : 0;
   if (!layout.radios.empty()) {
     storeCompleteGameItem(stats, i < words.size() ? words[i] : 1);
-    storeRecordItem(stats, i + 1 < words.size() ? words[i + 1] : recordItem::none);
+    storeRecordItem(stats, i + 1 < words.size() ? words[i + 1] : std::uint16_t{recordItem::none});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "entry/tStatDialog.h"
 
+#include <algorithm>
+
 #include "entry/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/deskTop.h"
@@ -11,10 +13,14 @@
 TStatDialog::TStatDialog(const statDialogLayout& layout, const std::string& name)
     : TDialog(layout.bounds, layout.title), layout_(layout) {
   helpCtx = layout.helpCtx;
+  // Centred on its column; a name too long for the dialog is cut at the
+  // frame rather than drawn over it.
   std::string line = layout.namePrefix + name;
   int width = static_cast<int>(line.size());
-  int left = layout.nameCentre - width / 2;
-  insert(new TStaticText(TRect(left, 2, left + width, 3), line));
+  int left = std::max(1, layout.nameCentre - width / 2);
+  int right = std::min(size.x - 1, left + width);
+  if (right - left < width) line.resize(static_cast<std::size_t>(std::max(0, right - left)));
+  insert(new TStaticText(TRect(left, 2, right, 3), line));
 
   auto heading = layout.headings.begin();
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {

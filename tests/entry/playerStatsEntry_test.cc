@@ -214,6 +214,24 @@ TEST_F(playerStatsEntry, theMouseFocusesFieldsAndPressesOk) {
                                   numberLine(53), 1, 0));
 }
 
+TEST_F(playerStatsEntry, aNameTooLongForTheDialogIsCutAtItsFrame) {
+  const playerName longName("Abercrombie-Fitzgera", "Maximilian");  // 20 and 10 characters
+  auto entry = std::make_unique<playerNmGr>();
+  entry->setLastName(longName.getLastName());
+  entry->setFirstName(longName.getFirstName());
+  entry->makeName();
+  ASSERT_EQ(team.addPlayer(std::move(entry)), 1);
+  ASSERT_EQ(game->addPlayer(longName), 0);
+  const TRect bounds = catchingLayout().bounds;  // 38 columns: room for 36 characters
+  screen.pushCheck([&] {
+    EXPECT_EQ(textAt(bounds, 0, 2, 1), "\u2551");
+    EXPECT_EQ(textAt(bounds, 1, 2, 36), "Player: Abercrombie-Fitzgera, Maximi");
+    EXPECT_EQ(textAt(bounds, 37, 2, 1), "\u2551");
+  });
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(run(statGroup::catching, longName), cmCancel);
+}
+
 TEST_F(playerStatsEntry, aPlayerWithoutARecordInTheGameEndsTheCommand) {
   EXPECT_EQ(run(statGroup::hitting, playerName("Cole", "")), 2);
   EXPECT_EQ(boxes, std::vector<shownBox>{});
