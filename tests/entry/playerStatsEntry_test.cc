@@ -139,6 +139,40 @@ TEST_F(playerStatsEntry, figuresThatDoNotFitAreRefusedWithTheFieldFocusedAndNoth
   }
 }
 
+TEST_F(playerStatsEntry, eachFieldTakesItsSlotsRange) {
+  struct {
+    statGroup group;
+    int tabs;            // to the field
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {statGroup::hitting, 0, "10", "Number must be from 0 to 9."},          // At Bats
+      {statGroup::hitting, 14, "2", "Number must be from 0 to 1."},          // Game Winning Hit
+      {statGroup::fielding, 2, "10", "Number must be from 0 to 9."},         // Double Play Assists
+      {statGroup::pitching, 1, "3", "Number must be from 0 to 2."},          // Third Innings
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    boxes.clear();
+    for (int i = 0; i < c.tabs; ++i) screen.pushKey(kbTab);
+    screen.pushText(c.typed);
+    screen.pushKey(kbAltO);
+    answerBox();
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(run(c.group), cmCancel);
+    EXPECT_EQ(boxes, (std::vector<shownBox>{{"Error", c.message}}));
+  }
+  // The thirds field takes one digit, the others two.
+  screen.pushKey(kbTab);
+  screen.pushText("12");
+  screen.pushKey(kbTab);
+  screen.pushText("123");
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::pitching), 0);
+  EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::thirdInnings], 1);
+  EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::hitsAllowed], 12);
+}
+
 TEST_F(playerStatsEntry, enterInAFieldNeverStoresAndCancelKeepsEveryFile) {
   const std::string gameBefore = gameBytes(), teamBefore = teamBytes();
   screen.pushText("7");
