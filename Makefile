@@ -1,7 +1,7 @@
 SHELL := /bin/bash
 # ScoreLoft: the everyday commands. CMake does the real work in build/.
 #   make            build the program (Release)
-#   make run        build and start it in DIR (default: this directory)
+#   make run        build the program and its help and start it in DIR (default: ~/scoreloft)
 #   make test       build and run every test
 #   make bench      build and run the benchmarks
 #   make asan       the unit tests under AddressSanitizer + UndefinedBehaviorSanitizer
@@ -14,7 +14,8 @@ SHELL := /bin/bash
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
-DIR          ?= .
+# make run DIR=... starts the program in another data directory.
+RUN_DIR      := $(if $(filter command line,$(origin DIR)),$(DIR),$(HOME)/scoreloft)
 # make demo-season DIR=... writes the sample season there instead.
 DEMO_DIR     := $(if $(filter command line,$(origin DIR)),$(DIR),$(BUILD)/demo-season)
 PREFIX       ?= /usr/local
@@ -32,8 +33,13 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd "$(DIR)" && "$(abspath $(BUILD))/scoreloft"
+# Only the program and its help file: a newcomer's first run compiles no
+# tests. The data directory is made on first use, never the source tree.
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target scoreloft help_file
+	@mkdir -p "$(RUN_DIR)"
+	@echo "ScoreLoft keeps its files in $(RUN_DIR)"
+	cd "$(RUN_DIR)" && "$(abspath $(BUILD))/scoreloft"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -18,7 +18,16 @@ int batchTeam::open(const std::string& name, std::ostream& err) {
       break;
     }
   if (entry == nullptr) {
-    err << "There is no team named \"" << name << "\" here.\n";
+    // Name the teams that are here: a wrong letter case or a typing slip is
+    // the usual reason.
+    err << "There is no team named \"" << name << "\" here.  ";
+    if (teams.nameFileList().empty()) err << "There are no teams in this directory.\n";
+    else {
+      err << "Teams: ";
+      for (std::size_t i = 0; i < teams.nameFileList().size(); ++i)
+        err << (i ? ", " : "") << teams.nameFileList()[i].name;
+      err << ".\n";
+    }
     return 1;
   }
   if (team.openTeamFile(entry->fileName) != 0) return 1;

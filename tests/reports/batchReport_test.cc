@@ -156,7 +156,7 @@ TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
        "There is no game 6 in the schedule; it has 5.\n"},
       {{"game", "--team", "Eagles", "--game", "x1"},
        "There is no game x1 in the schedule; it has 5.\n"},
-      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.\n"},
+      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.  Teams: Eagles.\n"},
       {{"player-season", "--team", "Eagles", "--player", "Baker, Tim"},
        "There is no player named \"Baker, Tim\" on the roster.\n"},
       {{"player-season", "--team", "Eagles", "--player", "baker, tom"},

@@ -71,7 +71,7 @@ TEST_F(SampleSeasonCheckTest, CannotRunSaysWhyWithStatusTwo) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"--team", "Nobody"}, "There is no team named \"Nobody\" here.\n"},
+      {{"--team", "Nobody"}, "There is no team named \"Nobody\" here.  Teams: Lakeside Loons.\n"},
       {{"--team", sampleTeamName, "--game", "30"}, "There is no game 30 in the schedule; it has 24.\n"},
       {{"--team"}, "--team needs a value.\n"},
       {{"--team", sampleTeamName, "--colour", "red"},
