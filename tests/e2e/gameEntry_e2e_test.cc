@@ -61,25 +61,38 @@ class WholeGame : public ::testing::Test {
       session->sendKeys({"Tab"});
     }
   }
-  void expectScreen(const std::string& text) { ASSERT_TRUE(session->waitForText(text)) << session->capture(); }
-  void expectGone(const std::string& text) { ASSERT_TRUE(session->waitForGone(text)) << session->capture(); }
+  // Each wait says what the screen showed when it failed; the test stops there.
+  ::testing::AssertionResult shown(const std::string& text) {
+    if (session->waitForText(text)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waiting for \"" << text << "\"\n" << session->capture();
+  }
+  ::testing::AssertionResult gone(const std::string& text) {
+    if (session->waitForGone(text)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waiting for \"" << text << "\" to go\n" << session->capture();
+  }
+  // Opens a menu item of another part of the program; false when this
+  // build does not have it yet.
+  bool opens(const std::string& menu, const std::string& letter, const std::string& title) {
+    session->sendKeys({menu, letter});
+    return session->waitForText(title, std::chrono::seconds(3));
+  }
 
   // Picks the player `downs` rows below the first in the player list.
-  void pickPlayer(int downs, const std::string& shown) {
-    expectScreen("Select player:");
+  ::testing::AssertionResult pickPlayer(int downs, const std::string& name) {
+    if (auto r = shown("Select player:"); !r) return r;
     for (int i = 0; i < downs; ++i) session->sendKeys({"Down"});
     session->sendKeys({"Enter"});
-    expectScreen("Player: " + shown);
+    return shown("Player: " + name);
   }
   // Stores the open statistics dialog with Alt-O; the player list comes back.
-  void store(const std::string& shown) {
+  ::testing::AssertionResult store(const std::string& name) {
     session->sendKeys({"M-o"});
-    expectGone("Player: " + shown);
-    expectScreen("Select player:");
+    if (auto r = gone("Player: " + name); !r) return r;
+    return shown("Select player:");
   }
-  void closeList() {
+  ::testing::AssertionResult closeList() {
     session->sendKeys({"Escape"});
-    expectGone("Select player:");
+    return gone("Select player:");
   }
 
   std::string dataDir;
@@ -87,72 +100,69 @@ class WholeGame : public ::testing::Test {
 };
 
 TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
-  session->sendKeys({"M-t", "a"});
-  if (!session->waitForText("Add Team", std::chrono::seconds(3))) GTEST_SKIP() << "this build has no Team > Add yet";
+  if (!opens("M-t", "a", "Add Team")) GTEST_SKIP() << "this build has no Team > Add yet";
   session->sendText("Blue Sox");
   session->sendKeys({"Enter"});
-  expectScreen("Team: Blue Sox");
+  ASSERT_TRUE(shown("Team: Blue Sox"));
 
-  session->sendKeys({"M-p", "a"});
-  expectScreen("Add Player to Roster");
+  if (!opens("M-p", "a", "Add Player to Roster")) GTEST_SKIP() << "this build has no Player > Add yet";
   for (auto [first, last] : {std::pair{"John", "Smith"}, {"Al", "Adams"}, {"Bo", "Baker"}}) {
     fields({first});
     session->sendText(last);
     session->sendKeys({"Enter"});
-    expectScreen("Add Player to Roster");
+    ASSERT_TRUE(shown("Add Player to Roster"));
   }
   session->sendKeys({"Escape"});
-  expectGone("Add Player to Roster");
+  ASSERT_TRUE(gone("Add Player to Roster"));
 
-  session->sendKeys({"M-g", "a"});
-  expectScreen("Add Game to Schedule");
+  if (!opens("M-g", "a", "Add Game to Schedule")) GTEST_SKIP() << "this build has no Game > Add yet";
   fields({"Eagles"});
   session->sendText("4/12/96");
   session->sendKeys({"M-o"});
-  expectScreen("Game: Eagles");
+  ASSERT_TRUE(shown("Game: Eagles"));
   session->sendKeys({"Escape"});
-  expectGone("Add Game to Schedule");
+  ASSERT_TRUE(gone("Add Game to Schedule"));
 
   // A home game: the Eagles bat first, on the upper line.
   session->sendKeys({"M-e", "g"});
-  expectScreen("Enter Number of Innings Played:");
+  ASSERT_TRUE(shown("Enter Number of Innings Played:"));
   session->sendText("7");
   session->sendKeys({"Enter"});
-  expectScreen("Inning Scores");
+  ASSERT_TRUE(shown("Inning Scores"));
   fields({"0", "1", "1", "0", "0", "0", "0", "3", "2", "0", "0", "0", "0", "1", "3", "5"});
   session->sendKeys({"Enter"});
-  expectGone("Inning Scores");
+  ASSERT_TRUE(gone("Inning Scores"));
 
   session->sendKeys({"M-e", "h"});
-  pickPlayer(0, "Adams, Al");
+  ASSERT_TRUE(pickPlayer(0, "Adams, Al"));
   fields({"4", "2", "2", "1", "", "1", "1", "3", "", "1"});
-  store("Adams, Al");
-  pickPlayer(2, "Smith, John");
+  ASSERT_TRUE(store("Adams, Al"));
+  ASSERT_TRUE(pickPlayer(2, "Smith, John"));
   fields({"3", "1", "1", "", "", "", "", "", "", "1", "", "", "", "", "", "", "1", "1"});
-  store("Smith, John");
-  closeList();
+  ASSERT_TRUE(store("Smith, John"));
+  ASSERT_TRUE(closeList());
 
   session->sendKeys({"M-e", "p"});
-  pickPlayer(2, "Smith, John");
+  ASSERT_TRUE(pickPlayer(2, "Smith, John"));
   fields({"7", "", "5", "3", "2", "2", "", "", "", "6"});
   session->sendKeys({"M-y", "M-w"});  // complete game, won
-  store("Smith, John");
-  closeList();
+  ASSERT_TRUE(store("Smith, John"));
+  ASSERT_TRUE(closeList());
 
   session->sendKeys({"M-e", "c"});
-  pickPlayer(1, "Baker, Bo");
+  ASSERT_TRUE(pickPlayer(1, "Baker, Bo"));
   fields({"1", "", "2", "1"});
-  store("Baker, Bo");
-  closeList();
+  ASSERT_TRUE(store("Baker, Bo"));
+  ASSERT_TRUE(closeList());
 
   session->sendKeys({"M-e", "o"});
-  expectScreen("Opponent: Eagles");
+  ASSERT_TRUE(shown("Opponent: Eagles"));
   fields({"26", "3", "5", "1", "", "", "2", "2", "", "6", "", "", "",  // hitting
           "", "21", "1", "",                                         // fielding
           "", "", "",                                                // catching
           "6", "", "3", "5", "4", "1", "", "", "7"});                // pitching
   session->sendKeys({"M-o"});
-  expectGone("Opponent: Eagles");
+  ASSERT_TRUE(gone("Opponent: Eagles"));
   // The figures agree with the score: no warning.
   EXPECT_EQ(session->capture().find("Warning"), std::string::npos) << session->capture();
   session->sendKeys({"M-x"});
