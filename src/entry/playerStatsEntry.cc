@@ -90,7 +90,9 @@ std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game,
   if (result == 2) return 2;
   if (group == statGroup::hitting && game.getTeamScore() < game.getTotalRuns())
     messageBox("The number of runs entered for players exceeds the team runs.", mfWarning | mfOKButton);
-  team.setDataEntered(playerName(key.getLastName(), key.getFirstName()));
+  // A team file that cannot be written says so itself; the figures stay
+  // stored in the game.
+  static_cast<void>(team.setDataEntered(playerName(key.getLastName(), key.getFirstName())));
   return static_cast<std::uint16_t>(result);
 }
 
