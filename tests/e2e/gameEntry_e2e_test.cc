@@ -35,6 +35,25 @@ std::vector<std::string> reportLines(const std::string& dir, const std::string& 
   return lines;
 }
 
+// A left click in the X10 form the "screen" terminal description promises:
+// ESC [ M, the button, column and row (1-based), each plus 32; then the
+// release (button 3). As tmux send-keys -H arguments.
+std::vector<std::string> leftClick(int column, int row) {
+  std::vector<std::string> keys = {"-H"};
+  for (int button : {0, 3}) {
+    std::string bytes = "\x1b[M";
+    bytes += static_cast<char>(32 + button);
+    bytes += static_cast<char>(32 + column);
+    bytes += static_cast<char>(32 + row);
+    char hex[3];
+    for (unsigned char c : bytes) {
+      snprintf(hex, sizeof hex, "%02x", c);
+      keys.push_back(hex);
+    }
+  }
+  return keys;
+}
+
 class WholeGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -151,8 +170,17 @@ TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
 
   session->sendKeys({"M-e", "c"});
   ASSERT_TRUE(pickPlayer(1, "Baker, Bo"));
-  fields({"1", "", "2", "1"});
-  ASSERT_TRUE(store("Baker, Bo"));
+  // With the mouse: the catching dialog's top left corner is at column 22,
+  // row 6 of the terminal; a click after a field's 0 and Backspace make room.
+  auto clickIn = [&](int x, int y) { session->sendKeys(leftClick(22 + x, 6 + y)); };
+  for (auto [y, figure] : {std::pair{4, "1"}, {6, "2"}, {7, "1"}}) {
+    clickIn(22, y);
+    session->sendKeys({"BSpace"});
+    session->sendText(figure);
+  }
+  clickIn(29, 4);  // OK
+  ASSERT_TRUE(gone("Player: Baker, Bo"));
+  ASSERT_TRUE(shown("Select player:"));
   ASSERT_TRUE(closeList());
 
   session->sendKeys({"M-e", "o"});
