@@ -1,7 +1,7 @@
 // A new coach enters one whole game from the Enter menu in a real terminal:
-// the line score, two players' hitting, a pitcher with a win, a catcher and
-// the opponent's totals; the box score of `scoreloft report game` then shows
-// exactly those figures.
+// the line score, two players' hitting, a pitcher with a win, a catcher (with
+// the mouse) and the opponent's totals; the box score of `scoreloft report
+// game` then shows exactly those figures.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
