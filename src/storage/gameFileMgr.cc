@@ -1,6 +1,6 @@
 #include "storage/gameFileMgr.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "records/stringToName.h"
 #include "records/textIo.h"
@@ -66,11 +66,13 @@ void gameFileMgr::buildGameLists() {
   const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
   for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
     const std::string path = dirPrefix() + name;
-    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
     scheduleItem item;
     // A file whose schedule item cannot be read is no game of the schedule;
     // its number stays taken all the same (new games never replace a file).
-    if (!in.is_open() || !item.read(in)) continue;
+    if (!readFileStart(path, gameFile::maxFileBytes, bytes)) continue;
+    std::istringstream in(std::move(bytes));
+    if (!item.read(in)) continue;
     scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
     dfList.push_back(gameEntry{item.getDateOpntStr(), path});
   }
@@ -179,10 +181,31 @@ int gameFileMgr::addPlayer(const playerName& entry) {
 }
 
 int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry) {
+  const bool sameNames = oldEntry.sameNames(newEntry);
+  std::vector<std::string> renamedIn;
   int result = 0;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->editPlayer(oldEntry, newEntry) != 0) result = 2;
+    if (!file) {
+      result = 2;
+      break;
+    }
+    const bool renames =
+        !sameNames && file->getPlayerRec(oldEntry) != nullptr && file->getPlayerRec(newEntry) == nullptr;
+    if (file->editPlayer(oldEntry, newEntry) != 0) {
+      result = 2;
+      break;
+    }
+    if (renames) renamedIn.push_back(game.path);
+  }
+  if (result != 0) {
+    // A player's figures must not be split between two names: the games
+    // already changed get the old name back.
+    const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
+    for (const std::string& path : renamedIn) {
+      playerName restored(oldEntry.getLastName(), oldEntry.getFirstName());
+      if (std::unique_ptr<gameFile> file = openGame(path)) file->editPlayer(newNames, restored);
+    }
   }
   markCurrentGame();
   return result;

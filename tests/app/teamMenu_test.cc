@@ -8,7 +8,7 @@
 
 #include "app/commands.h"
 #include "appFixture.h"
-#include "seasonGen.h"
+#include "sampleSeason.h"
 #include "storage/gameFileMgr.h"
 
 namespace {
@@ -27,7 +27,7 @@ class TeamMenu : public appFixture {
 };
 
 TEST_F(TeamMenu, TheSampleSeasonCanBeSelectedFromTheMenu) {
-  ASSERT_EQ(makeSeason(dir()), 0);
+  ASSERT_EQ(makeSampleSeason(dir()), 0);
   start();
   std::string before, after;
   bool gameCommands = false;
@@ -42,7 +42,7 @@ TEST_F(TeamMenu, TheSampleSeasonCanBeSelectedFromTheMenu) {
   EXPECT_TRUE(gameCommands);
   EXPECT_EQ(state().currentTeamFile.getTeamName(), "Lakeside Loons");
   ASSERT_TRUE(state().currentGFM);
-  EXPECT_EQ(state().currentGFM->getScheduleList().size(), 40u);
+  EXPECT_EQ(state().currentGFM->getScheduleList().size(), static_cast<size_t>(sampleGames));
   EXPECT_EQ(state().currentGameFile, nullptr);
 }
 

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../storage/inDirectory.h"
-#include "../storage/scratchDir.h"
 #include "kit/application.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
@@ -22,6 +20,9 @@
 #include "storage/gameFile.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 inline constexpr const char* kTeamBytes =
     "\xE0 0\r\n7 0\r\nCubs\r\n"
@@ -143,8 +144,8 @@ class entryFixture : public ::testing::Test {
     return front ? front->title : std::string();
   }
 
-  ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScratchDir dir{"sl-entry"};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   TMemoryScreen screen{80, 25};

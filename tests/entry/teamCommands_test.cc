@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "../storage/inDirectory.h"
-#include "../storage/scratchDir.h"
 #include "kit/application.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
@@ -28,6 +26,9 @@
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class TeamCommands : public ::testing::Test {
   }
 
   ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   slTmFile team;
@@ -94,7 +95,9 @@ class TeamCommands : public ::testing::Test {
 
 TEST_F(TeamCommands, AddTeamOpensPresetToBaseballAndSevenInningsAndWritesTheNewTeam) {
   std::vector<std::string> shown;
+  std::uint16_t help = 0;
   snapshot(shown, 15, 7, 49, 15);
+  screen.pushCheck([&] { help = app.getHelpCtx(); });
   screen.pushText("Cubs");
   screen.pushKeys({kbTab, kbDown, kbTab});  // Softball; then the innings, all selected
   screen.pushText("9");
@@ -112,6 +115,7 @@ TEST_F(TeamCommands, AddTeamOpensPresetToBaseballAndSevenInningsAndWritesTheNewT
                        "║                   ▀▀▀▀▀▀▀▀▀       ▀▀▀▀▀▀▀▀▀   ║",
                        "╚═══════════════════════════════════════════════╝",
                    }));
+  EXPECT_EQ(help, 16);
   EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), header("Cubs", 9, 1));
   EXPECT_EQ(team.getTeamName(), "Cubs");
   ASSERT_TRUE(games);
@@ -199,13 +203,16 @@ TEST_F(TeamCommands, EditTeamKeepsItsNameAndChangesTheInnings) {
   openTeam("SLTM001.SLT");
   std::string preset;
   bool focused = false;
+  std::uint16_t help = 0;
   nameLineNow(preset, focused);
+  screen.pushCheck([&] { help = app.getHelpCtx(); });
   screen.pushKeys({kbTab, kbTab});
   screen.pushText("5");
   screen.pushKey(kbEnter);
   editTeam(session);
   EXPECT_EQ(preset, "Cubs");
   EXPECT_TRUE(focused);
+  EXPECT_EQ(help, 14);
   EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), header("Cubs", 5, 0));
   EXPECT_EQ(team.getInnings(), 5);
   EXPECT_EQ(teamShown, std::vector<std::string>{"Cubs"});
