@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "reports/gameSet.h"
+#include "reports/optionWords.h"
 #include "reports/psReport.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"
@@ -195,8 +196,9 @@ class batchRun {
     if (game.needsRead()) return 1;
     if (!game.dataEntered()) return refuse(kNoGameStats);
     const tgOptions& options = settings.getGmRpt().values();
-    playerRecordList players = teamGamePlayers(game, options[3]);
-    if (options[3] == 1 && players.empty()) return refuse(kNobodyPlayed);
+    playerRecordList players = teamGamePlayers(team, game, options[tgWord::players]);
+    if (options[tgWord::players] == tgPlayedPlayers && players.empty())
+      return refuse(kNobodyPlayed);
     writeTGReport(text, options, team, game, *games, players, weights());
     return 0;
   }
@@ -205,7 +207,7 @@ class batchRun {
     if (games->getScheduleList().empty()) return refuse(kNoGames);
     const tsgOptions& options = settings.getTSGRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    fillGameSet(*games, options[tsgWord::games], set);
     writeTSGReport(text, options, team, *games, set, weights());
     return 0;
   }
@@ -214,7 +216,7 @@ class batchRun {
     if (games->getScheduleList().empty()) return refuse(kNoGames);
     const tspOptions& options = settings.getTSRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    fillGameSet(*games, options[tspWord::games], set);
     playerNameList players;
     team.getPlayerNames(players);
     writeTSPReport(text, options, team, *games, set, players, weights());
@@ -229,7 +231,7 @@ class batchRun {
     if (player->dataEntered == 0) return refuse(kNoPlayerStats);
     const psOptions& options = settings.getPSRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    fillGameSet(*games, options[psWord::games], set);
     playerGSList lines;
     games->getPlGSList(player->getDisplayName(), set, lines);
     if (lines.empty()) return refuse(kNoStatsInSet);
