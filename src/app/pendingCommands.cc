@@ -15,12 +15,10 @@ void StatApp::selectGame(TDeskTop*) {}
 void StatApp::editGame(TDeskTop*) {}
 void StatApp::addGame(TDeskTop*) {}
 void StatApp::removeGame(TDeskTop*) {}
-void StatApp::displaySched(TDeskTop*) {}
 
 void StatApp::addPlayer(TDeskTop*) {}
 void StatApp::removePlayer(TDeskTop*) {}
 void StatApp::editPlayerName(TDeskTop*) {}
-void StatApp::displayRoster(TDeskTop*) {}
 
 void StatApp::enterGameScore(TDeskTop*) {}
 void StatApp::enterOpntStats(TDeskTop*) {}
@@ -28,8 +26,3 @@ void StatApp::enterHittingStats(TDeskTop*) {}
 void StatApp::enterFieldingStats(TDeskTop*) {}
 void StatApp::enterPitchingStats(TDeskTop*) {}
 void StatApp::enterCatchingStats(TDeskTop*) {}
-
-void StatApp::teamGameReport(TDeskTop*) {}
-void StatApp::teamSeasonGmRpt(TDeskTop*) {}
-void StatApp::teamSeasonReport(TDeskTop*) {}
-void StatApp::playerSeasonReport(TDeskTop*) {}
