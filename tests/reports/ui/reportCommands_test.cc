@@ -183,6 +183,82 @@ TEST_F(ReportCommandTest, ACancelledColumnDialogSavesOnlyForThePlayerSeasonRepor
   }
 }
 
+// A Cancel after the options step ends the command without a report; the
+// options chosen just before stay saved.
+TEST_F(ReportCommandTest, ACancelAfterTheOptionsProducesNothingAndKeepsThem) {
+  struct laterCancel {
+    const char* what;
+    std::function<void(reportCommandTest&)> script;
+    std::function<void(reportCommandTest&)> run;
+    std::function<bool(const reportMgr&)> saved;
+  };
+  const laterCancel cases[] = {
+      {"file name of the schedule",
+       [](reportCommandTest& t) {
+         t.pressOK(schedOptionsSpec());
+         t.screen.pushKey(kbEsc);
+       },
+       [](reportCommandTest& t) { displaySched(t.session); },
+       [](const reportMgr& m) { return m.getSchedRpt()[schedWord::file] == 1; }},
+      {"game picker of the season games",
+       [](reportCommandTest& t) {
+         t.pressOK(statOptionsSpec(statReport::seasonGames));
+         t.screen.pushKey(kbEsc);
+       },
+       [](reportCommandTest& t) { teamSeasonGmRpt(t.session); },
+       [](const reportMgr& m) { return m.getTSGRpt()[tsgWord::games] == selectedGames; }},
+      {"player picker of the season players",
+       [](reportCommandTest& t) {
+         t.pressOK(statOptionsSpec(statReport::seasonPlayers));
+         t.screen.pushKey(kbEsc);
+       },
+       [](reportCommandTest& t) { teamSeasonReport(t.session); },
+       [](const reportMgr& m) { return m.getTSRpt()[tspWord::players] == tspSelectPlayers; }},
+      {"rating weights of the team game",
+       [](reportCommandTest& t) {
+         t.pressOK(statOptionsSpec(statReport::teamGame));
+         t.pressOK(columnDialogSpec(statReport::teamGame, statSection::hitting));
+         t.fileName("GAME.TXT");
+         t.rateCancel();
+       },
+       [](reportCommandTest& t) {
+         gameFile game(t.gamePath("Apr  2"));
+         teamGameReport(t.session, game);
+       },
+       [](const reportMgr& m) { return m.getGmRpt()[tgWord::file] == 1; }},
+      {"player picker of the player season",
+       [](reportCommandTest& t) { t.screen.pushKey(kbEsc); },
+       [](reportCommandTest& t) { playerSeasonReport(t.session); },
+       [](const reportMgr& m) { return m.getPSRpt() == PSReport(); }},
+  };
+  // File only; Select where a picker is asked for; only the hitting table.
+  schedReport sched = toFileOnly(schedReport());
+  TSGReport tsg = toFileOnly(TSGReport());
+  tsg[tsgWord::games] = selectedGames;
+  tsg[tsgWord::hitting] = tsg[tsgWord::fielding] = tsg[tsgWord::pitching] = 0;
+  TSReport tsp = toFileOnly(TSReport());
+  tsp[tspWord::players] = tspSelectPlayers;
+  tsp[tspWord::hitting] = tsp[tspWord::fielding] = tsp[tspWord::pitching] = 0;
+  gameReport tg = toFileOnly(gameReport());
+  tg[tgWord::fielding] = tg[tgWord::pitching] = 0;
+  for (const laterCancel& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(settings.setSchedRpt(sched), 0);
+    ASSERT_EQ(settings.setTSGRpt(tsg), 0);
+    ASSERT_EQ(settings.setTSRpt(tsp), 0);
+    ASSERT_EQ(settings.setGmRpt(tg), 0);
+    std::remove(settings.getPath().c_str());
+    c.script(*this);
+    c.run(*this);
+    EXPECT_EQ(screen.pending(), 0u);
+    EXPECT_TRUE(c.saved(reportMgr(season.directory())));
+    EXPECT_EQ(printer.starts, 0);
+    EXPECT_EQ(reportWindow, nullptr);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(fileText("GAME.TXT"), "") << "the name was taken, no report was written";
+}
+
 // A team of its own (the Hawks) for the refusals, in a directory of its
 // own; the session works on it.
 struct hawksTeam {
