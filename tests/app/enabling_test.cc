@@ -170,6 +170,39 @@ TEST_F(Enabling, TheStartStateHoldsBeforeTheFirstEvent) {
 
 namespace {
 
+bool isReportCommand(uint16_t c) {
+  return c == cmDisplayRoster || c == cmDisplaySched || c == cmTeamGameRpt ||
+         c == cmTeamSeasonGmRpt || c == cmTeamSeasonRpt || c == cmPlayerSeasonRpt;
+}
+
+// Each report command reaches its first step: a refusal (the team has no
+// players) or its options dialog.
+TEST_F(Enabling, EachReportCommandOpensItsFirstStep) {
+  struct firstStep {
+    uint16_t command;
+    std::string shown;
+  };
+  const firstStep cases[] = {
+      {cmDisplayRoster, "There are no players entered"},
+      {cmDisplaySched, " Display Schedule Options "},
+      {cmTeamGameRpt, " Team Game Report Options "},
+      {cmTeamSeasonGmRpt, " Team Season Games Report Options "},
+      {cmTeamSeasonRpt, " Team Season Players Report Options "},
+      {cmPlayerSeasonRpt, "There are no players entered"},
+  };
+  reach(stage::scored);
+  std::vector<std::string> seen(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    screen->pushCommand(cases[i].command);
+    screen->pushCheck([this, &seen, i] { seen[i] = screen->screenText(); });
+    screen->pushKey(kbEsc);
+  }
+  screen->pushKey(kbAltX);
+  run();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(seen[i].find(cases[i].shown), std::string::npos) << cases[i].command << "\n" << seen[i];
+}
+
 // The commands whose dialogs come with their own parts of the program reach
 // their handlers and show nothing: no window, no message, the screen as it was.
 TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
@@ -182,7 +215,7 @@ TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
     viewsBefore = app->deskTop->children().size() + app->children().size();
   });
   for (uint16_t c = cmSelectTeam; c < cmCloseReport; ++c)
-    if (c != cmChangeDir) screen->pushCommand(c);
+    if (c != cmChangeDir && !isReportCommand(c)) screen->pushCommand(c);
   screen->pushKey(kbNoKey);
   screen->pushCheck([&] {
     after = screen->screenText();
