@@ -85,6 +85,40 @@ TEST_F(BatchReport, UsesTheSavedOptions) {
             selected + golden("key_teamGame_all.txt"));
 }
 
+// The text of `report` without its title line (the line that names the set
+// of games).
+std::string withoutTitle(std::string report) {
+  const std::size_t title = report.find("Team Season Report:");
+  const std::size_t start = report.rfind('\n', title) + 1;
+  report.erase(start, report.find('\n', title) + 1 - start);
+  return report;
+}
+
+TEST_F(BatchReport, SplitsWorkAsTheGamesPickedInTheSelectDialog) {
+  batchResult split = runBatch({"season-players", "--team", "Eagles", "--type", "conference"});
+  EXPECT_EQ(split.status, 0) << split.err;
+  EXPECT_NE(split.out.find("Team Season Report:  Selected Games"), std::string::npos);
+  {
+    reportMgr settings;
+    TSReport conference = settings.getTSRpt();
+    conference[3] = 1;
+    ASSERT_EQ(settings.setTSRpt(conference), 0);
+  }
+  batchResult saved = runBatch({"season-players", "--team", "Eagles"});
+  EXPECT_EQ(withoutTitle(split.out), withoutTitle(saved.out));
+
+  batchResult none = runBatch({"season-games", "--team", "Eagles", "--from", "2030-01-01"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "No game of the schedule matches the splits given.\n");
+  EXPECT_EQ(none.out, "");
+  batchResult bad = runBatch({"player-season", "--team", "Eagles", "--player", "Baker, Tom", "--at", "road"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "--at takes home, away or neutral, not \"road\".\n");
+  batchResult notSeason = runBatch({"roster", "--team", "Eagles", "--at", "home"});
+  EXPECT_EQ(notSeason.status, 2);
+  EXPECT_EQ(notSeason.err, "The roster report does not take \"--at\".\n");
+}
+
 TEST_F(BatchReport, RatesWithTheSavedWeights) {
   {
     reportMgr settings;
@@ -117,19 +151,17 @@ struct refusalCase {
 };
 
 TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
-  const std::string usage = batchReportUsage() + "\n";
   const refusalCase cases[] = {
       {{"game", "--team", "Eagles", "--game", "5"}, "There are no stats entered for this game.\n"},
       {{"game", "--team", "Eagles", "--game", "6"},
        "There is no game 6 in the schedule; it has 5.\n"},
       {{"game", "--team", "Eagles", "--game", "x1"},
        "There is no game x1 in the schedule; it has 5.\n"},
-      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.\n"},
+      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.  Teams: Eagles.\n"},
       {{"player-season", "--team", "Eagles", "--player", "Baker, Tim"},
        "There is no player named \"Baker, Tim\" on the roster.\n"},
       {{"player-season", "--team", "Eagles", "--player", "baker, tom"},
        "There is no player named \"baker, tom\" on the roster.\n"},
-      {{}, "Name the report to write.\n" + usage},
   };
   for (const refusalCase& c : cases) {
     batchResult result = runBatch(c.args);
@@ -151,9 +183,9 @@ TEST_F(BatchReport, AnOutputThatRefusesTheTextIsAFailure) {
   EXPECT_EQ(err.str(), "Unable to write the report.\n");
 }
 
-TEST(BatchReportArguments, BadArgumentsAreRefusedWithTheUsage) {
-  const std::string usage = batchReportUsage() + "\n";
+TEST(BatchReportArguments, BadArgumentsAreRefusedInOneLineWithStatus2) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "Name the report to write.\n"},
       {{"box-score", "--team", "Eagles"}, "There is no report called \"box-score\".\n"},
       {{"roster"}, "Name the team with --team.\n"},
       {{"roster", "--team"}, "--team needs a value.\n"},
@@ -165,8 +197,8 @@ TEST(BatchReportArguments, BadArgumentsAreRefusedWithTheUsage) {
   };
   for (const auto& [args, message] : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(runBatchReport(args, out, err), 1);
-    EXPECT_EQ(err.str(), message + usage);
+    EXPECT_EQ(runBatchReport(args, out, err), 2);
+    EXPECT_EQ(err.str(), message);
     EXPECT_EQ(out.str(), "");
   }
 }
