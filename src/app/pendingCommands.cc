@@ -1,15 +1,10 @@
-// The handlers of the Team, Game, Player, Enter and Report commands whose
+// The handlers of the Game, Player, Enter and Report commands whose
 // dialogs are not part of the program yet. Each is reached through the
 // command dispatch and its enabling rule, and returns without doing
 // anything; a handler moves to the file of its menu group when its dialogs
 // are built.
 
 #include "app/statApp.h"
-
-void StatApp::selectTeam(TDeskTop*) {}
-void StatApp::editTeam(TDeskTop*) {}
-void StatApp::addTeam(TDeskTop*) {}
-void StatApp::removeTeam(TDeskTop*) {}
 
 void StatApp::selectGame(TDeskTop*) {}
 void StatApp::editGame(TDeskTop*) {}

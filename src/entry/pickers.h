@@ -4,7 +4,8 @@
 // games. Each builds, runs and destroys its own dialog and returns the
 // command that closed it: cmOK (10) or cmCancel (11); 2 when no dialog was
 // shown (getPlNames with an empty roster). On Cancel the out text or list
-// is left as it was.
+// is left as it was. OK over an empty single-choice list chooses nothing and
+// gives cmCancel.
 //
 // Every picker has an OK button (the default), a Cancel button, a scroll
 // bar, a one-column list and a label above the list linked to it, inserted
