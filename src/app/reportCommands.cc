@@ -19,10 +19,9 @@ void runReportCommand(TDeskTop* desktop, Command command) {
   appState& state = appState::current();
   if (desktop == nullptr || !state.currentGFM) return;
   std::unique_ptr<commandRunner> printer = systemPrinter();
-  reportOutputContext output{*desktop, *printer, currentMessageSink(),
-                             state.currentTeamFile.getDirectory(), state.reportWindow};
-  reportSession session{*desktop,          state.rptMgr, currentMessageSink(),
-                        state.currentTeamFile, *state.currentGFM, output};
+  reportOutputContext output{*desktop, *printer, currentMessageSink(), state.currentTeamFile.getDirectory(),
+                             state.reportWindow};
+  reportSession session{*desktop, state.rptMgr, currentMessageSink(), state.currentTeamFile, *state.currentGFM, output};
   command(session, state);
 }
 

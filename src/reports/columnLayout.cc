@@ -30,20 +30,16 @@ const sectionWords& sectionWordsOf(statReport report, statSection section) {
   return kLayout[static_cast<std::size_t>(report)][static_cast<std::size_t>(section)];
 }
 
-std::span<const std::uint16_t> columnWordsOf(std::span<const std::uint16_t> options,
-                                             statReport report, statSection section) {
-  return options.subspan(sectionWordsOf(report, section).firstColumn,
-                         sectionColumns(section).size());
+std::span<const std::uint16_t> columnWordsOf(std::span<const std::uint16_t> options, statReport report,
+                                             statSection section) {
+  return options.subspan(sectionWordsOf(report, section).firstColumn, sectionColumns(section).size());
 }
 
-std::span<std::uint16_t> columnWordsOf(std::span<std::uint16_t> options, statReport report,
-                                       statSection section) {
-  return options.subspan(sectionWordsOf(report, section).firstColumn,
-                         sectionColumns(section).size());
+std::span<std::uint16_t> columnWordsOf(std::span<std::uint16_t> options, statReport report, statSection section) {
+  return options.subspan(sectionWordsOf(report, section).firstColumn, sectionColumns(section).size());
 }
 
-bool includesSection(std::span<const std::uint16_t> options, statReport report,
-                     statSection section) {
+bool includesSection(std::span<const std::uint16_t> options, statReport report, statSection section) {
   return options[sectionWordsOf(report, section).include] != 0;
 }
 

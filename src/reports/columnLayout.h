@@ -21,14 +21,12 @@ struct sectionWords {
 const sectionWords& sectionWordsOf(statReport report, statSection section);
 
 // The column words of `section` within a report's `options`.
-std::span<const std::uint16_t> columnWordsOf(std::span<const std::uint16_t> options,
-                                             statReport report, statSection section);
-std::span<std::uint16_t> columnWordsOf(std::span<std::uint16_t> options, statReport report,
-                                       statSection section);
+std::span<const std::uint16_t> columnWordsOf(std::span<const std::uint16_t> options, statReport report,
+                                             statSection section);
+std::span<std::uint16_t> columnWordsOf(std::span<std::uint16_t> options, statReport report, statSection section);
 
 // Whether the report's `options` include the table of `section`.
-bool includesSection(std::span<const std::uint16_t> options, statReport report,
-                     statSection section);
+bool includesSection(std::span<const std::uint16_t> options, statReport report, statSection section);
 // Whether the hitting table is included with its Rtg column ticked, so
 // that the report asks for the rating weights first.
 bool wantsRating(std::span<const std::uint16_t> options, statReport report);

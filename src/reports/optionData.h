@@ -37,8 +37,7 @@ optionData getOptionData(std::span<const std::uint16_t> words, const optionField
 // Writes a confirmed record back: every word the dialog covers is cleared
 // first, then each ticked bit becomes a 1 and the indexes are copied. The
 // words no cluster covers (the column words) are left alone.
-void getReportWords(const optionData& record, const optionFields& fields,
-                    std::span<std::uint16_t> words);
+void getReportWords(const optionData& record, const optionFields& fields, std::span<std::uint16_t> words);
 
 // The clusters of a section's column dialog: how many of the section's
 // columns each takes, in order (hitting 9, 10, 6, 3; fielding 11, 5;
@@ -49,8 +48,7 @@ std::span<const std::size_t> columnClusterSizes(statSection section);
 // of exactly 1 counts as ticked).
 optionData getColumnData(std::span<const std::uint16_t> columnWords, statSection section);
 // Sets every column word to 0, then to 1 for each ticked item.
-void getColumnWords(const optionData& record, statSection section,
-                    std::span<std::uint16_t> columnWords);
+void getColumnWords(const optionData& record, statSection section, std::span<std::uint16_t> columnWords);
 
 // Whether the record's first cluster (the destinations) has an item ticked.
 bool anyDestination(const optionData& record);

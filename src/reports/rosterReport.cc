@@ -126,7 +126,8 @@ void writeRosterReport(std::ostream& out, const rosterOptions& options, const sl
   if (options[rosterWord::columnHeadings] != 0) {
     std::string heading(margin, ' ');
     if (chosen(options, rosterWord::uniformColumn)) heading += "  No.  ";
-    if (chosen(options, rosterWord::nameColumn)) heading += wideNames(options) ? padRight("Name", 34) : padRight("Name", 26);
+    if (chosen(options, rosterWord::nameColumn))
+      heading += wideNames(options) ? padRight("Name", 34) : padRight("Name", 26);
     if (chosen(options, rosterWord::heightColumn)) heading += "Height  ";
     if (chosen(options, rosterWord::weightColumn)) heading += "Weight  ";
     if (chosen(options, rosterWord::gradeColumn)) heading += "Grade      ";

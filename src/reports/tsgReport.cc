@@ -7,7 +7,8 @@ void writeTSGReport(std::ostream& out, const tsgOptions& options, const slTmFile
                     gameFileMgr& games, const schedList& gameSet, const ratingWeights& weights) {
   seasonFigures figures{team.getInnings(), weights};
   writeTSGHd(out, options, team, games);
-  bool anySection = options[tsgWord::hitting] != 0 || options[tsgWord::fielding] != 0 || options[tsgWord::pitching] != 0;
+  bool anySection =
+      options[tsgWord::hitting] != 0 || options[tsgWord::fielding] != 0 || options[tsgWord::pitching] != 0;
   tsgSeasonData data;
   if (anySection) data = gatherTSGData(gameSet, games, wantsTSGOpponents(options));
   if (options[tsgWord::hitting] != 0) writeTSGHitStats(out, options, data, figures);

@@ -8,7 +8,8 @@ void writeTSPReport(std::ostream& out, const tspOptions& options, const slTmFile
                     const ratingWeights& weights) {
   seasonFigures figures{team.getInnings(), weights};
   writeTSPHd(out, options, team, games);
-  bool anySection = options[tspWord::hitting] != 0 || options[tspWord::fielding] != 0 || options[tspWord::pitching] != 0;
+  bool anySection =
+      options[tspWord::hitting] != 0 || options[tspWord::fielding] != 0 || options[tspWord::pitching] != 0;
   tspSeasonData data;
   if (anySection) data = gatherTSPData(gameSet, players, games, wantsTSPOpponents(options));
   if (options[tspWord::hitting] != 0) writeTSPHitStats(out, options, data, figures);

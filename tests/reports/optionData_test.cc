@@ -23,8 +23,7 @@ TEST(ColumnLayout, EachReportKeepsItsTablesWhereItsSettingsLineHasThem) {
       {statReport::seasonGames, {14, 43, 60}, {15, 44, 61}},
       {statReport::seasonPlayers, {15, 44, 61}, {16, 45, 62}},
   };
-  const statSection sections[] = {statSection::hitting, statSection::fielding,
-                                  statSection::pitching};
+  const statSection sections[] = {statSection::hitting, statSection::fielding, statSection::pitching};
   for (const layoutCase& c : cases)
     for (std::size_t s = 0; s < 3; ++s) {
       const sectionWords& words = sectionWordsOf(c.report, sections[s]);
@@ -121,14 +120,10 @@ TEST(ColumnData, EachSectionSplitsItsColumnsIntoItsClusters) {
     optionData record;
   };
   const splitCase cases[] = {
-      {statSection::hitting, 28, 8, {1u << 8, 0, 0, 0}},
-      {statSection::hitting, 28, 9, {0, 1, 0, 0}},
-      {statSection::hitting, 28, 19, {0, 0, 1, 0}},
-      {statSection::hitting, 28, 27, {0, 0, 0, 1u << 2}},
-      {statSection::fielding, 16, 10, {1u << 10, 0}},
-      {statSection::fielding, 16, 11, {0, 1}},
-      {statSection::pitching, 16, 7, {1u << 7, 0}},
-      {statSection::pitching, 16, 15, {0, 1u << 7}},
+      {statSection::hitting, 28, 8, {1u << 8, 0, 0, 0}}, {statSection::hitting, 28, 9, {0, 1, 0, 0}},
+      {statSection::hitting, 28, 19, {0, 0, 1, 0}},      {statSection::hitting, 28, 27, {0, 0, 0, 1u << 2}},
+      {statSection::fielding, 16, 10, {1u << 10, 0}},    {statSection::fielding, 16, 11, {0, 1}},
+      {statSection::pitching, 16, 7, {1u << 7, 0}},      {statSection::pitching, 16, 15, {0, 1u << 7}},
   };
   for (const splitCase& c : cases) {
     std::array<std::uint16_t, 28> words{};
@@ -138,8 +133,7 @@ TEST(ColumnData, EachSectionSplitsItsColumnsIntoItsClusters) {
     std::array<std::uint16_t, 28> back{};
     back.fill(9);
     getColumnWords(c.record, c.section, std::span<std::uint16_t>(back.data(), c.columns));
-    for (std::size_t i = 0; i < c.columns; ++i)
-      EXPECT_EQ(back[i], i == c.ticked ? 1 : 0) << c.ticked << " word " << i;
+    for (std::size_t i = 0; i < c.columns; ++i) EXPECT_EQ(back[i], i == c.ticked ? 1 : 0) << c.ticked << " word " << i;
     for (std::size_t i = c.columns; i < back.size(); ++i) EXPECT_EQ(back[i], 9);
   }
 }

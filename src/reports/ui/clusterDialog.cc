@@ -29,8 +29,7 @@ clusterDialog buildClusterDialog(const clusterDialogSpec& spec) {
   return built;
 }
 
-std::uint16_t runClusterDialog(TDeskTop& desktop, clusterDialog& built, optionData& record,
-                               std::size_t focus) {
+std::uint16_t runClusterDialog(TDeskTop& desktop, clusterDialog& built, optionData& record, std::size_t focus) {
   TDataRecord data;
   for (std::uint16_t word : record) data.addWord(word);
   built.dialog->setRecord(data);

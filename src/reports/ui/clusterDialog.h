@@ -52,5 +52,4 @@ clusterDialog buildClusterDialog(const clusterDialogSpec& spec);
 // Loads `record` (one word per cluster) into the dialog, focuses cluster
 // `focus` and runs it modally on `desktop`. Returns the closing command;
 // on OK `record` holds what the user chose.
-std::uint16_t runClusterDialog(TDeskTop& desktop, clusterDialog& built, optionData& record,
-                               std::size_t focus = 0);
+std::uint16_t runClusterDialog(TDeskTop& desktop, clusterDialog& built, optionData& record, std::size_t focus = 0);

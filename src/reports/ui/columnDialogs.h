@@ -24,5 +24,4 @@ std::uint16_t getColumnSpec(TDeskTop& desktop, statReport report, statSection se
 // fielding, pitching, each only while none before it was cancelled.
 // Returns cmOK when none was cancelled, else cmCancel; the columns of the
 // dialogs that ended with OK are rewritten either way.
-std::uint16_t getIncludedColumns(TDeskTop& desktop, statReport report,
-                                 std::span<std::uint16_t> options);
+std::uint16_t getIncludedColumns(TDeskTop& desktop, statReport report, std::span<std::uint16_t> options);

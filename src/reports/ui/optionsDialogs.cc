@@ -16,20 +16,18 @@ const char* const kNoGrade = "One or more grades must be selected.";
 
 const std::vector<std::string> kDestinations = {"~S~creen", "~P~rinter", "~F~ile..."};
 
-clusterSpec checks(TRect bounds, std::vector<std::string> items, std::string label = {},
-                   TRect labelBounds = {}) {
+clusterSpec checks(TRect bounds, std::vector<std::string> items, std::string label = {}, TRect labelBounds = {}) {
   return {false, bounds, std::move(items), std::move(label), labelBounds, false};
 }
 
-clusterSpec radios(TRect bounds, std::vector<std::string> items, std::string label,
-                   TRect labelBounds) {
+clusterSpec radios(TRect bounds, std::vector<std::string> items, std::string label, TRect labelBounds) {
   return {true, bounds, std::move(items), std::move(label), labelBounds, false};
 }
 
 // Runs the dialog until it is cancelled or confirmed with a destination
 // (and, when `gradeCluster` is given, a grade) ticked.
-std::uint16_t runOptions(TDeskTop& desktop, const clusterDialogSpec& spec, optionData& record,
-                         MessageSink& messages, int gradeCluster = -1) {
+std::uint16_t runOptions(TDeskTop& desktop, const clusterDialogSpec& spec, optionData& record, MessageSink& messages,
+                         int gradeCluster = -1) {
   clusterDialog built = buildClusterDialog(spec);
   std::size_t focus = 0;
   for (;;) {
@@ -55,8 +53,8 @@ std::uint16_t runOptions(TDeskTop& desktop, const clusterDialogSpec& spec, optio
 // Returns the options dialog's command and, after OK, in `columns` that
 // of the column dialogs.
 template <typename Words>
-std::uint16_t statOptions(TDeskTop& desktop, statReport report, const clusterDialogSpec& spec,
-                          Words& words, MessageSink& messages, std::uint16_t& columns) {
+std::uint16_t statOptions(TDeskTop& desktop, statReport report, const clusterDialogSpec& spec, Words& words,
+                          MessageSink& messages, std::uint16_t& columns) {
   const optionFields& fields = statOptionFields(report);
   optionData record = getOptionData(words, fields);
   if (runOptions(desktop, spec, record, messages) != cmOK) return cmCancel;
@@ -68,26 +66,22 @@ std::uint16_t statOptions(TDeskTop& desktop, statReport report, const clusterDia
 }  // namespace
 
 clusterDialogSpec rosterOptionsSpec() {
-  return {"Display Roster Options",
-          {12, 0, 67, 23},
-          39,
-          {},
-          {checks({3, 3, 28, 6}, kDestinations, "Destination:", {3, 2, 17, 3}),
-           radios({3, 8, 28, 12},
-                  {"by ~N~ame", "by ~U~niform Number", "by Grade ~A~scending",
-                   "by Grade ~D~escending"},
-                  "Sort:", {3, 7, 24, 8}),
-           checks({3, 14, 28, 18}, {"~F~reshmen", "~S~ophomores", "~J~uniors", "S~e~niors"},
-                  "Select:", {3, 13, 14, 14}),
-           checks({31, 3, 52, 5}, {"~T~itle", "~C~olumn Headings"}, "Headings:",
-                  {31, 2, 41, 3}),
-           radios({31, 7, 52, 11}, {"~F~irst Last", "~L~ast, First", "F~.~ Last", "L~a~st, F."},
-                  "Name Format:", {31, 6, 44, 7}),
-           checks({31, 13, 52, 19},
-                  {"~U~niform Number", "~N~ame", "~H~eight", "~W~eight", "~G~rade", "~P~osition"},
-                  "Columns:", {31, 12, 48, 13})},
-          {14, 20, 24, 22},
-          {32, 20, 42, 22}};
+  return {
+      "Display Roster Options",
+      {12, 0, 67, 23},
+      39,
+      {},
+      {checks({3, 3, 28, 6}, kDestinations, "Destination:", {3, 2, 17, 3}),
+       radios({3, 8, 28, 12}, {"by ~N~ame", "by ~U~niform Number", "by Grade ~A~scending", "by Grade ~D~escending"},
+              "Sort:", {3, 7, 24, 8}),
+       checks({3, 14, 28, 18}, {"~F~reshmen", "~S~ophomores", "~J~uniors", "S~e~niors"}, "Select:", {3, 13, 14, 14}),
+       checks({31, 3, 52, 5}, {"~T~itle", "~C~olumn Headings"}, "Headings:", {31, 2, 41, 3}),
+       radios({31, 7, 52, 11}, {"~F~irst Last", "~L~ast, First", "F~.~ Last", "L~a~st, F."},
+              "Name Format:", {31, 6, 44, 7}),
+       checks({31, 13, 52, 19}, {"~U~niform Number", "~N~ame", "~H~eight", "~W~eight", "~G~rade", "~P~osition"},
+              "Columns:", {31, 12, 48, 13})},
+      {14, 20, 24, 22},
+      {32, 20, 42, 22}};
 }
 
 clusterDialogSpec schedOptionsSpec() {
@@ -96,10 +90,8 @@ clusterDialogSpec schedOptionsSpec() {
           31,
           {},
           {checks({3, 3, 22, 6}, kDestinations, "Destination:", {3, 2, 17, 3}),
-           checks({3, 8, 22, 11}, {"~C~onference", "~N~onconference", "~T~ournament"},
-                  "Game Type:", {3, 7, 14, 8}),
-           checks({3, 13, 22, 16}, {"~H~ome", "~A~way", "~N~eutral"}, "Location:",
-                  {3, 12, 14, 13}),
+           checks({3, 8, 22, 11}, {"~C~onference", "~N~onconference", "~T~ournament"}, "Game Type:", {3, 7, 14, 8}),
+           checks({3, 13, 22, 16}, {"~H~ome", "~A~way", "~N~eutral"}, "Location:", {3, 12, 14, 13}),
            checks({24, 3, 44, 5}, {"~T~itle", "~C~olumn Heading"}, "Headings:", {24, 2, 34, 3}),
            checks({24, 7, 44, 12}, {"~N~umbers", "~D~ate", "~O~pponent", "~T~ype", "~L~ocation"},
                   "Columns:", {24, 6, 33, 7})},
@@ -108,14 +100,11 @@ clusterDialogSpec schedOptionsSpec() {
 }
 
 clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerName) {
-  const std::vector<std::string> stats = {"~H~itting/Running/Misc...", "~F~ielding/Catching...",
-                                          "~P~itching..."};
-  const std::vector<std::string> boxScore = {"Each ~I~nning", "Total ~R~uns", "Total ~H~its",
-                                             "Total ~E~rrors"};
-  const std::vector<std::string> seasonGames = {"~A~ll", "~C~onference", "~N~onconf",
-                                                "~T~ournament", "~S~elect..."};
-  const std::vector<std::string> seasonTotals = {"~T~eam Totals", "Team ~A~verages",
-                                                 "~O~pponent Totals", "O~p~ponent Averages"};
+  const std::vector<std::string> stats = {"~H~itting/Running/Misc...", "~F~ielding/Catching...", "~P~itching..."};
+  const std::vector<std::string> boxScore = {"Each ~I~nning", "Total ~R~uns", "Total ~H~its", "Total ~E~rrors"};
+  const std::vector<std::string> seasonGames = {"~A~ll", "~C~onference", "~N~onconf", "~T~ournament", "~S~elect..."};
+  const std::vector<std::string> seasonTotals = {"~T~eam Totals", "Team ~A~verages", "~O~pponent Totals",
+                                                 "O~p~ponent Averages"};
   switch (report) {
     case statReport::teamGame:
       return {"Team Game Report Options",
@@ -123,15 +112,12 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
               54,
               {},
               {checks({2, 3, 20, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
-               radios({2, 8, 20, 11}, {"~A~ll", "~P~layed", "~S~elect..."}, "Players:",
-                      {2, 7, 10, 8}),
-               checks({2, 13, 20, 18},
-                      {"~T~eam Names", "~D~ate", "~C~/NC/Tournmt", "~L~ocation", "Team ~R~ecord"},
+               radios({2, 8, 20, 11}, {"~A~ll", "~P~layed", "~S~elect..."}, "Players:", {2, 7, 10, 8}),
+               checks({2, 13, 20, 18}, {"~T~eam Names", "~D~ate", "~C~/NC/Tournmt", "~L~ocation", "Team ~R~ecord"},
                       "Heading:", {2, 12, 11, 13}),
                checks({22, 3, 51, 7}, boxScore, "Box Score:", {22, 2, 40, 3}),
                checks({22, 9, 51, 12}, stats, "Stats to Include:", {22, 8, 46, 9}),
-               checks({22, 14, 51, 16}, {"~T~eam", "~O~pponent"}, "Team Totals:",
-                      {22, 13, 40, 14}),
+               checks({22, 14, 51, 16}, {"~T~eam", "~O~pponent"}, "Team Totals:", {22, 13, 40, 14}),
                checks({22, 17, 51, 18}, {"~A~bbreviation Key"})},
               {10, 19, 20, 21},
               {26, 19, 36, 21}};
@@ -143,13 +129,10 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
           63,
           {{{26 - n, 2, n + 27, 3}, playerName}},
           {checks({2, 5, 24, 8}, kDestinations, "Destination:", {2, 4, 16, 5}),
-           radios({2, 10, 24, 15},
-                  {"~A~ll", "~C~onference", "~N~onconference", "~T~ournament", "~S~elect..."},
+           radios({2, 10, 24, 15}, {"~A~ll", "~C~onference", "~N~onconference", "~T~ournament", "~S~elect..."},
                   "Games:", {2, 9, 10, 10}),
-           checks({26, 5, 52, 8}, {"Team ~N~ame", "~T~itle", "~P~layer Name"}, "Heading:",
-                  {26, 4, 40, 5}),
-           checks({26, 10, 52, 13},
-                  {"~H~itting/Running/Misc...", "~F~ielding/Catching...", "~P~itching"},
+           checks({26, 5, 52, 8}, {"Team ~N~ame", "~T~itle", "~P~layer Name"}, "Heading:", {26, 4, 40, 5}),
+           checks({26, 10, 52, 13}, {"~H~itting/Running/Misc...", "~F~ielding/Catching...", "~P~itching"},
                   "Stats to Include:", {26, 9, 50, 10}),
            checks({26, 15, 52, 17}, {"~T~otals", "~A~verages"}, "Totals:", {26, 14, 32, 15}),
            checks({2, 16, 24, 17}, {"~A~bbreviation Key"})},
@@ -159,40 +142,40 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
       return spec;
     }
     case statReport::seasonGames:
-      return {"Team Season Games Report Options",
-              {3, 1, 76, 20},
-              59,
-              {},
-              {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
-               radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
-               checks({20, 3, 40, 9},
-                      {"~T~eam Name", "T~i~tle", "~C~onf Record", "~N~onconf Record",
-                       "T~o~urnmt Record", "Total ~R~ecord"},
-                      "Heading:", {20, 2, 40, 3}),
-               checks({20, 11, 40, 15}, boxScore, "Box Score Totals:", {20, 10, 40, 11}),
-               checks({42, 3, 71, 6}, stats, "Stats to Include:", {42, 2, 71, 3}),
-               checks({42, 8, 71, 12}, seasonTotals, "Totals:", {42, 7, 61, 8}),
-               checks({42, 13, 71, 14}, {"~A~bbreviation Key"})},
-              {23, 16, 33, 18},
-              {41, 16, 51, 18}};
+      return {
+          "Team Season Games Report Options",
+          {3, 1, 76, 20},
+          59,
+          {},
+          {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
+           radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
+           checks({20, 3, 40, 9},
+                  {"~T~eam Name", "T~i~tle", "~C~onf Record", "~N~onconf Record", "T~o~urnmt Record", "Total ~R~ecord"},
+                  "Heading:", {20, 2, 40, 3}),
+           checks({20, 11, 40, 15}, boxScore, "Box Score Totals:", {20, 10, 40, 11}),
+           checks({42, 3, 71, 6}, stats, "Stats to Include:", {42, 2, 71, 3}),
+           checks({42, 8, 71, 12}, seasonTotals, "Totals:", {42, 7, 61, 8}),
+           checks({42, 13, 71, 14}, {"~A~bbreviation Key"})},
+          {23, 16, 33, 18},
+          {41, 16, 51, 18}};
     case statReport::seasonPlayers:
-      return {"Team Season Players Report Options",
-              {3, 1, 76, 20},
-              61,
-              {},
-              {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
-               radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
-               radios({2, 15, 18, 17}, {"~A~ll", "~S~elect..."}, "Players:", {2, 14, 10, 15}),
-               checks({20, 3, 40, 9},
-                      {"T~e~am Name", "~T~itle", "~C~onf Record", "~N~onconf Record",
-                       "T~o~urnmt Record", "Total ~R~ecord"},
-                      "Heading:", {20, 2, 40, 3}),
-               checks({20, 11, 40, 15}, boxScore, "Box Score Totals:", {20, 10, 40, 11}),
-               checks({42, 3, 71, 6}, stats, "Stats to Include:", {42, 2, 71, 3}),
-               checks({42, 8, 71, 12}, seasonTotals, "Totals:", {42, 7, 61, 8}),
-               checks({42, 13, 71, 14}, {"~A~bbreviation Key"})},
-              {28, 16, 38, 18},
-              {46, 16, 56, 18}};
+      return {
+          "Team Season Players Report Options",
+          {3, 1, 76, 20},
+          61,
+          {},
+          {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
+           radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
+           radios({2, 15, 18, 17}, {"~A~ll", "~S~elect..."}, "Players:", {2, 14, 10, 15}),
+           checks({20, 3, 40, 9},
+                  {"T~e~am Name", "~T~itle", "~C~onf Record", "~N~onconf Record", "T~o~urnmt Record", "Total ~R~ecord"},
+                  "Heading:", {20, 2, 40, 3}),
+           checks({20, 11, 40, 15}, boxScore, "Box Score Totals:", {20, 10, 40, 11}),
+           checks({42, 3, 71, 6}, stats, "Stats to Include:", {42, 2, 71, 3}),
+           checks({42, 8, 71, 12}, seasonTotals, "Totals:", {42, 7, 61, 8}),
+           checks({42, 13, 71, 14}, {"~A~bbreviation Key"})},
+          {28, 16, 38, 18},
+          {46, 16, 56, 18}};
   }
   return {};
 }
@@ -200,8 +183,7 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
 std::uint16_t getRosRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& messages) {
   rosterOptionData data;
   getOptionData(settings.getRosterRpt().values(), data);
-  optionData record = {data.destinations, data.sort,       data.grades,
-                       data.headings,     data.nameFormat, data.columns};
+  optionData record = {data.destinations, data.sort, data.grades, data.headings, data.nameFormat, data.columns};
   if (runOptions(desktop, rosterOptionsSpec(), record, messages, 2) != cmOK) return cmCancel;
   data = {record[0], record[1], record[2], record[3], record[4], record[5]};
   rosterReport words;
@@ -215,8 +197,7 @@ std::uint16_t getRosRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink&
 std::uint16_t getSchedRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& messages) {
   schedOptionData data;
   getOptionData(settings.getSchedRpt().values(), data);
-  optionData record = {data.destinations, data.gameTypes, data.locations, data.headings,
-                       data.columns};
+  optionData record = {data.destinations, data.gameTypes, data.locations, data.headings, data.columns};
   if (runOptions(desktop, schedOptionsSpec(), record, messages) != cmOK) return cmCancel;
   data = {record[0], record[1], record[2], record[3], record[4]};
   schedReport words;
@@ -231,8 +212,8 @@ std::uint16_t getTGRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& 
   gameReport words = settings.getGmRpt();
   gameReport::words values = words.values();
   std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::teamGame, statOptionsSpec(statReport::teamGame), values,
-                  messages, columns) != cmOK ||
+  if (statOptions(desktop, statReport::teamGame, statOptionsSpec(statReport::teamGame), values, messages, columns) !=
+          cmOK ||
       columns != cmOK)
     return cmCancel;
   words.set(values);
@@ -244,8 +225,8 @@ std::uint16_t getTSGRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink&
   TSGReport words = settings.getTSGRpt();
   TSGReport::words values = words.values();
   std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::seasonGames, statOptionsSpec(statReport::seasonGames),
-                  values, messages, columns) != cmOK ||
+  if (statOptions(desktop, statReport::seasonGames, statOptionsSpec(statReport::seasonGames), values, messages,
+                  columns) != cmOK ||
       columns != cmOK)
     return cmCancel;
   words.set(values);
@@ -257,8 +238,7 @@ std::uint16_t getTSPRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink&
   TSReport words = settings.getTSRpt();
   TSReport::words values = words.values();
   std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::seasonPlayers,
-                  statOptionsSpec(statReport::seasonPlayers), values, messages,
+  if (statOptions(desktop, statReport::seasonPlayers, statOptionsSpec(statReport::seasonPlayers), values, messages,
                   columns) != cmOK ||
       columns != cmOK)
     return cmCancel;
@@ -272,9 +252,8 @@ std::uint16_t getPSRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& 
   PSReport words = settings.getPSRpt();
   PSReport::words values = words.values();
   std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::playerSeason,
-                  statOptionsSpec(statReport::playerSeason, playerName), values, messages,
-                  columns) != cmOK)
+  if (statOptions(desktop, statReport::playerSeason, statOptionsSpec(statReport::playerSeason, playerName), values,
+                  messages, columns) != cmOK)
     return cmCancel;
   words.set(values);
   settings.setPSRpt(words);

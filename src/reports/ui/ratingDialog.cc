@@ -80,10 +80,8 @@ constexpr std::size_t kPitchingFirst = 36;
 void addFields(TDialog& dialog, std::size_t first, std::size_t end, TView*& firstField) {
   for (std::size_t w = first; w < end; ++w) {
     const ratingField& f = kFields[w];
-    auto* field = f.negative ? new TNumInputLine(TRect(f.column, f.row, f.column + 5, f.row + 1),
-                                                 3, -9, 0)
-                             : new TNumInputLine(TRect(f.column, f.row, f.column + 5, f.row + 1),
-                                                 2, 0, 9);
+    auto* field = f.negative ? new TNumInputLine(TRect(f.column, f.row, f.column + 5, f.row + 1), 3, -9, 0)
+                             : new TNumInputLine(TRect(f.column, f.row, f.column + 5, f.row + 1), 2, 0, 9);
     dialog.insert(field);
     int width = static_cast<int>(std::strlen(f.label)) + 1;
     dialog.insert(new TLabel(TRect(f.column - width, f.row, f.column, f.row + 1), f.label, field));
@@ -115,8 +113,7 @@ std::uint16_t getRating(TDeskTop& desktop, reportMgr& settings) {
   dialog.insert(new TButton(TRect(66, 20, 76, 22), "~C~ancel", cmCancel, bfNormal));
 
   TDataRecord data;
-  for (std::int16_t weight : settings.getRteRec().values())
-    data.addWord(static_cast<std::uint16_t>(weight));
+  for (std::int16_t weight : settings.getRteRec().values()) data.addWord(static_cast<std::uint16_t>(weight));
   dialog.setRecord(data);
   if (firstField) firstField->select();
   std::uint16_t command = desktop.execView(&dialog);
@@ -124,8 +121,7 @@ std::uint16_t getRating(TDeskTop& desktop, reportMgr& settings) {
   TDataRecord chosen = dialog.record();
   ratingRecord weights;
   ratingRecord::words values{};
-  for (std::size_t w = 0; w < values.size(); ++w)
-    values[w] = static_cast<std::int16_t>(chosen.word(w));
+  for (std::size_t w = 0; w < values.size(); ++w) values[w] = static_cast<std::int16_t>(chosen.word(w));
   weights.set(values);
   settings.setRteRec(weights);
   return cmOK;

@@ -30,8 +30,7 @@ const char* const kNoGames = "There are no games entered for this team.";
 const char* const kNoGameStats = "There are no stats entered for this game.";
 const char* const kNobodyPlayed = "No player data is entered for this game.";
 const char* const kNoPlayerStats = "There are no stats entered for this player.";
-const char* const kNoStatsInSet =
-    "For the games selected, there are no stats entered for this player.";
+const char* const kNoStatsInSet = "For the games selected, there are no stats entered for this player.";
 
 void refuse(reportSession& session, const char* sentence) {
   session.messages.show(sentence, MessageKind::information, mbOK);
@@ -56,8 +55,7 @@ bool chooseGames(reportSession& session, std::uint16_t which, schedList& set) {
 
 // Asks for the rating weights when the report prints the Rtg column; false
 // when the user cancelled.
-bool ratingWeightsReady(reportSession& session, std::span<const std::uint16_t> options,
-                        statReport report) {
+bool ratingWeightsReady(reportSession& session, std::span<const std::uint16_t> options, statReport report) {
   if (!wantsRating(options, report)) return true;
   return getRating(session.desktop, session.settings) == cmOK;
 }
@@ -72,10 +70,9 @@ void displayRoster(reportSession& session) {
   rosterOptions options = session.settings.getRosterRpt().values();
   std::string fileName;
   if (!askFileName(session, options, fileName)) return;
-  makeReport(session.output, destinationsOf(options), fileName, "Roster Report",
-             [&](std::ostream& out) {
-               writeRosterReport(out, options, session.team, session.games.getScheduleList());
-             });
+  makeReport(session.output, destinationsOf(options), fileName, "Roster Report", [&](std::ostream& out) {
+    writeRosterReport(out, options, session.team, session.games.getScheduleList());
+  });
 }
 
 void displaySched(reportSession& session) {
@@ -85,9 +82,7 @@ void displaySched(reportSession& session) {
   std::string fileName;
   if (!askFileName(session, options, fileName)) return;
   makeReport(session.output, destinationsOf(options), fileName, "Schedule Report",
-             [&](std::ostream& out) {
-               writeSchedReport(out, options, session.team, session.games.getScheduleList());
-             });
+             [&](std::ostream& out) { writeSchedReport(out, options, session.team, session.games.getScheduleList()); });
 }
 
 void teamGameReport(reportSession& session, gameFile& game) {
@@ -106,16 +101,13 @@ void teamGameReport(reportSession& session, gameFile& game) {
     case tgSelectPlayers:
       if (getPlayers(session.desktop, session.team, game, players) != cmOK) return;
       break;
-    default:
-      players = teamGamePlayers(session.team, game, tgAllPlayers);
-      break;
+    default: players = teamGamePlayers(session.team, game, tgAllPlayers); break;
   }
   if (!ratingWeightsReady(session, options, statReport::teamGame)) return;
   ratingWeights weights = session.settings.getRteRec().values();
-  makeReport(session.output, destinationsOf(options), fileName, "Game Report",
-             [&](std::ostream& out) {
-               writeTGReport(out, options, session.team, game, session.games, players, weights);
-             });
+  makeReport(session.output, destinationsOf(options), fileName, "Game Report", [&](std::ostream& out) {
+    writeTGReport(out, options, session.team, game, session.games, players, weights);
+  });
 }
 
 void teamSeasonGmRpt(reportSession& session) {
@@ -129,9 +121,7 @@ void teamSeasonGmRpt(reportSession& session) {
   if (!ratingWeightsReady(session, options, statReport::seasonGames)) return;
   ratingWeights weights = session.settings.getRteRec().values();
   makeReport(session.output, destinationsOf(options), fileName, "Team Season Games Report",
-             [&](std::ostream& out) {
-               writeTSGReport(out, options, session.team, session.games, set, weights);
-             });
+             [&](std::ostream& out) { writeTSGReport(out, options, session.team, session.games, set, weights); });
 }
 
 void teamSeasonReport(reportSession& session) {
@@ -150,10 +140,9 @@ void teamSeasonReport(reportSession& session) {
   }
   if (!ratingWeightsReady(session, options, statReport::seasonPlayers)) return;
   ratingWeights weights = session.settings.getRteRec().values();
-  makeReport(session.output, destinationsOf(options), fileName, "Team Season Players Report",
-             [&](std::ostream& out) {
-               writeTSPReport(out, options, session.team, session.games, set, players, weights);
-             });
+  makeReport(session.output, destinationsOf(options), fileName, "Team Season Players Report", [&](std::ostream& out) {
+    writeTSPReport(out, options, session.team, session.games, set, players, weights);
+  });
 }
 
 void playerSeasonReport(reportSession& session) {
@@ -177,7 +166,5 @@ void playerSeasonReport(reportSession& session) {
   seasonFigures figures{session.team.getInnings(), session.settings.getRteRec().values()};
   std::string teamName = session.team.getTeamName();
   makeReport(session.output, destinationsOf(options), fileName, "Player Season Report",
-             [&](std::ostream& out) {
-               writePSReport(out, options, teamName, name, lines, figures);
-             });
+             [&](std::ostream& out) { writePSReport(out, options, teamName, name, lines, figures); });
 }

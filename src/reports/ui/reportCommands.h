@@ -21,9 +21,9 @@ struct reportSession {
   TDeskTop& desktop;
   reportMgr& settings;
   MessageSink& messages;
-  slTmFile& team;                // the open team
-  gameFileMgr& games;            // its game directory
-  reportOutputContext& output;   // where the report goes
+  slTmFile& team;               // the open team
+  gameFileMgr& games;           // its game directory
+  reportOutputContext& output;  // where the report goes
 };
 
 void displayRoster(reportSession& session);

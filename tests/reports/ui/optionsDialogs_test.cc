@@ -16,7 +16,7 @@ TEST_F(OptionsDialogTest, TheRosterDialogRefusesNoDestinationThenNoGrade) {
   screen.pushKey(kbDown);
   screen.pushText(" ");  // Printer off: no destination is left
   pressOK(rosterOptionsSpec());
-  screen.pushText(" ");  // the destinations have the focus again: Printer back on
+  screen.pushText(" ");             // the destinations have the focus again: Printer back on
   screen.pushKeys({kbTab, kbTab});  // past the sort buttons to the grades
   for (int grade = 0; grade < 4; ++grade) {
     if (grade > 0) screen.pushKey(kbDown);
@@ -27,12 +27,10 @@ TEST_F(OptionsDialogTest, TheRosterDialogRefusesNoDestinationThenNoGrade) {
   pressOK(rosterOptionsSpec());
   EXPECT_EQ(getRosRptSpec(*app.deskTop, settings, messages), cmOK);
 
-  EXPECT_EQ(messages.texts(), (std::vector<std::string>{
-                                  "One or more report destinations must be selected.",
-                                  "One or more grades must be selected."}));
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"One or more report destinations must be selected.",
+                                                        "One or more grades must be selected."}));
   rosterReport expected;
-  for (std::size_t w : {rosterWord::freshmen, rosterWord::sophomores, rosterWord::juniors})
-    expected[w] = 0;
+  for (std::size_t w : {rosterWord::freshmen, rosterWord::sophomores, rosterWord::juniors}) expected[w] = 0;
   EXPECT_EQ(reportMgr(season.directory()).getRosterRpt(), expected);
 }
 
@@ -54,9 +52,7 @@ TEST_F(OptionsDialogTest, CancelSavesNothing) {
       {"season players", statOptionsSpec(statReport::seasonPlayers),
        [](reportCommandTest& t) { return getTSPRptSpec(*t.app.deskTop, t.settings, t.messages); }},
       {"player season", statOptionsSpec(statReport::playerSeason, "Cole, Ann"),
-       [](reportCommandTest& t) {
-         return getPSRptSpec(*t.app.deskTop, t.settings, t.messages, "Cole, Ann");
-       }},
+       [](reportCommandTest& t) { return getPSRptSpec(*t.app.deskTop, t.settings, t.messages, "Cole, Ann"); }},
   };
   for (const cancelCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,25 +68,17 @@ TEST_F(OptionsDialogTest, TheScheduleDialogOnScreen) {
   snapshot(seen, 16, 4, 46, 21);
   pressCancel(schedOptionsSpec());
   getSchedRptSpec(*app.deskTop, settings, messages);
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "╔═[■]═════ Display Schedule Options ═════════╗",
-                      "║                                            ║",
-                      "║   Destination:         Headings:           ║",
-                      "║   [ ] Screen           [X] Title           ║",
-                      "║   [X] Printer          [X] Column Heading  ║",
-                      "║   [ ] File...                              ║",
-                      "║                        Columns:            ║",
-                      "║   Game Type:           [X] Numbers         ║",
-                      "║   [X] Conference       [X] Date            ║",
-                      "║   [X] Nonconference    [X] Opponent        ║",
-                      "║   [X] Tournament       [X] Type            ║",
-                      "║                        [X] Location        ║",
-                      "║   Location:                                ║",
-                      "║   [X] Home                                 ║",
-                      "║   [X] Away              OK    ▄ Cancel  ▄  ║",
-                      "║   [X] Neutral         ▀▀▀▀▀▀▀▀▀ ▀▀▀▀▀▀▀▀▀  ║",
-                      "║                                            ║",
-                      "╚════════════════════════════════════════════╝"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{
+                "╔═[■]═════ Display Schedule Options ═════════╗", "║                                            ║",
+                "║   Destination:         Headings:           ║", "║   [ ] Screen           [X] Title           ║",
+                "║   [X] Printer          [X] Column Heading  ║", "║   [ ] File...                              ║",
+                "║                        Columns:            ║", "║   Game Type:           [X] Numbers         ║",
+                "║   [X] Conference       [X] Date            ║", "║   [X] Nonconference    [X] Opponent        ║",
+                "║   [X] Tournament       [X] Type            ║", "║                        [X] Location        ║",
+                "║   Location:                                ║", "║   [X] Home                                 ║",
+                "║   [X] Away              OK    ▄ Cancel  ▄  ║", "║   [X] Neutral         ▀▀▀▀▀▀▀▀▀ ▀▀▀▀▀▀▀▀▀  ║",
+                "║                                            ║", "╚════════════════════════════════════════════╝"}));
 }
 
 TEST_F(OptionsDialogTest, ThePlayerSeasonDialogNamesThePlayer) {
@@ -98,11 +86,10 @@ TEST_F(OptionsDialogTest, ThePlayerSeasonDialogNamesThePlayer) {
   snapshot(seen, 12, 2, 55, 5);
   pressCancel(statOptionsSpec(statReport::playerSeason, "Baker, Tom"));
   getPSRptSpec(*app.deskTop, settings, messages, "Baker, Tom");
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "╔═[■]═══════ Player Season Report Options ════════════╗",
-                      "║                                                     ║",
-                      "║                    Baker, Tom                       ║",
-                      "║                                                     ║"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"╔═[■]═══════ Player Season Report Options ════════════╗",
+                                            "║                                                     ║",
+                                            "║                    Baker, Tom                       ║",
+                                            "║                                                     ║"}));
 }
 
 // The twelve column dialogs come from one table: each stands where it
@@ -125,7 +112,8 @@ TEST_F(OptionsDialogTest, EachColumnDialogHasItsTitleAndPlace) {
       {statReport::seasonGames, statSection::fielding, 8, 3, "Team Season Games Report--Fielding/Catching Selections"},
       {statReport::seasonGames, statSection::pitching, 12, 3, "Team Season Games Report--Pitching Selections"},
       {statReport::seasonPlayers, statSection::hitting, 8, 0, "Team Season Players Report--Hitting/Running Selections"},
-      {statReport::seasonPlayers, statSection::fielding, 7, 3, "Team Season Players Report--Fielding/Catching Selections"},
+      {statReport::seasonPlayers, statSection::fielding, 7, 3,
+       "Team Season Players Report--Fielding/Catching Selections"},
       {statReport::seasonPlayers, statSection::pitching, 11, 3, "Team Season Players Report--Pitching Selections"},
   };
   for (const placeCase& c : cases) {
@@ -147,29 +135,28 @@ TEST_F(OptionsDialogTest, TheHittingColumnsOfTheSeasonPlayersReport) {
   TSReport::words words = TSReport().values();
   pressCancel(columnDialogSpec(statReport::seasonPlayers, statSection::hitting));
   getColumnSpec(*app.deskTop, statReport::seasonPlayers, statSection::hitting, words);
-  EXPECT_EQ(seen, (std::vector<std::string>{
-      "╔═[■]═ Team Season Players Report--Hitting/Running Selections ═╗",
-      "║                                                              ║",
-      "║                       Hitting Stats:                         ║",
-      "║   [X] At Bats                  [X] Strike Outs               ║",
-      "║   [X] Runs                     [X] Call Third Strikes        ║",
-      "║   [X] Hits                     [X] Hit By Pitch              ║",
-      "║   [X] Doubles                  [X] Reached Base on Error     ║",
-      "║   [X] Triples                  [X] Advanced Runner to 3rd    ║",
-      "║   [X] Home Runs                [X] Game Winning Hit          ║",
-      "║   [X] Walks                    [X] Qality at Bat             ║",
-      "║   [X] Runs Batted In           [X] Batting Average           ║",
-      "║   [X] Sacrifices               [X] Slugging Average          ║",
-      "║                                [X] On Base Average           ║",
-      "║   Running Stats:                                             ║",
-      "║   [X] Stolen Base Attempts     Miscellaneous Stats:          ║",
-      "║   [X] Stolen Bases             [X] Missed Signal             ║",
-      "║   [X] Double Play Breakups     [X] General Mental Mistake    ║",
-      "║   [X] Heads Up Baserunning     [X] Rating...                 ║",
-      "║   [X] Picked Off Base                                        ║",
-      "║   [X] Failure to Slide           OK    ▄      Cancel  ▄      ║",
-      "║                                ▀▀▀▀▀▀▀▀▀      ▀▀▀▀▀▀▀▀▀      ║",
-      "╚══════════════════════════════════════════════════════════════╝"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"╔═[■]═ Team Season Players Report--Hitting/Running Selections ═╗",
+                                            "║                                                              ║",
+                                            "║                       Hitting Stats:                         ║",
+                                            "║   [X] At Bats                  [X] Strike Outs               ║",
+                                            "║   [X] Runs                     [X] Call Third Strikes        ║",
+                                            "║   [X] Hits                     [X] Hit By Pitch              ║",
+                                            "║   [X] Doubles                  [X] Reached Base on Error     ║",
+                                            "║   [X] Triples                  [X] Advanced Runner to 3rd    ║",
+                                            "║   [X] Home Runs                [X] Game Winning Hit          ║",
+                                            "║   [X] Walks                    [X] Qality at Bat             ║",
+                                            "║   [X] Runs Batted In           [X] Batting Average           ║",
+                                            "║   [X] Sacrifices               [X] Slugging Average          ║",
+                                            "║                                [X] On Base Average           ║",
+                                            "║   Running Stats:                                             ║",
+                                            "║   [X] Stolen Base Attempts     Miscellaneous Stats:          ║",
+                                            "║   [X] Stolen Bases             [X] Missed Signal             ║",
+                                            "║   [X] Double Play Breakups     [X] General Mental Mistake    ║",
+                                            "║   [X] Heads Up Baserunning     [X] Rating...                 ║",
+                                            "║   [X] Picked Off Base                                        ║",
+                                            "║   [X] Failure to Slide           OK    ▄      Cancel  ▄      ║",
+                                            "║                                ▀▀▀▀▀▀▀▀▀      ▀▀▀▀▀▀▀▀▀      ║",
+                                            "╚══════════════════════════════════════════════════════════════╝"}));
 }
 
 // Only a word of exactly 1 shows ticked (a settings file edited elsewhere
@@ -201,8 +188,7 @@ TEST_F(OptionsDialogTest, OnlyTheIncludedTablesGetAColumnDialog) {
   screen.pushCheck([&] { shown = screen.text(9, 3 + kDesktopTop, 61); });
   pressOK(columnDialogSpec(statReport::teamGame, statSection::fielding));
   EXPECT_EQ(getTGRptSpec(*app.deskTop, settings, messages), cmOK);
-  EXPECT_NE(shown.find("Team Game Report--Fielding/Catching Selections"), std::string::npos)
-      << shown;
+  EXPECT_NE(shown.find("Team Game Report--Fielding/Catching Selections"), std::string::npos) << shown;
   EXPECT_EQ(reportMgr(season.directory()).getGmRpt(), onlyFielding);
 }
 
@@ -216,11 +202,11 @@ TEST_F(OptionsDialogTest, TheRatingDialogSavesTheWeightsOnOK) {
   rateOK();
   EXPECT_EQ(getRating(*app.deskTop, settings), cmOK);
   EXPECT_EQ(seen, (std::vector<std::string>{
-      "╔═[■]════════════════════════ Enter Rating Values ═════════════════════════════╗",
-      "║        Hitting Stats:       Running/Misc Stats:           Pitching Stats:    ║",
-      "║               Runs: 1                 Steals: 1                   Hits: 0    ║",
-      "║               Hits: 1        Caught Stealing: 0                   Runs: 0    ║",
-      "║            Doubles: 1       Dbl Play Breakup: 1            Earned Runs: -1   ║"}));
+                      "╔═[■]════════════════════════ Enter Rating Values ═════════════════════════════╗",
+                      "║        Hitting Stats:       Running/Misc Stats:           Pitching Stats:    ║",
+                      "║               Runs: 1                 Steals: 1                   Hits: 0    ║",
+                      "║               Hits: 1        Caught Stealing: 0                   Runs: 0    ║",
+                      "║            Doubles: 1       Dbl Play Breakup: 1            Earned Runs: -1   ║"}));
   ratingRecord expected;
   expected[0] = 4;
   expected[2] = 7;

@@ -51,9 +51,7 @@ struct reportCommandTest : uiTest {
     screen.pushKey(kbEnter);
   }
 
-  std::string fileText(const std::string& name) const {
-    return readBytes(season.directory() + "/" + name);
-  }
+  std::string fileText(const std::string& name) const { return readBytes(season.directory() + "/" + name); }
   // What the settings file holds, read afresh.
   std::string savedSettings() const { return readBytes(settings.getPath()); }
 

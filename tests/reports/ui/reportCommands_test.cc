@@ -78,8 +78,8 @@ TEST_F(ReportCommandTest, TeamSeasonGamesReportWritesEveryGame) {
   rateOK();
   teamSeasonGmRpt(session);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("TSG.TXT"), golden("season_heading_all.txt") + golden("tsg_sections_all.txt") +
-                                     golden("key_teamSeason_all.txt"));
+  EXPECT_EQ(fileText("TSG.TXT"),
+            golden("season_heading_all.txt") + golden("tsg_sections_all.txt") + golden("key_teamSeason_all.txt"));
 }
 
 TEST_F(ReportCommandTest, TeamSeasonPlayersReportWritesEveryPlayer) {
@@ -90,8 +90,8 @@ TEST_F(ReportCommandTest, TeamSeasonPlayersReportWritesEveryPlayer) {
   rateOK();
   teamSeasonReport(session);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("TSP.TXT"), golden("season_heading_all.txt") + golden("tsp_sections_all.txt") +
-                                     golden("key_teamSeason_all.txt"));
+  EXPECT_EQ(fileText("TSP.TXT"),
+            golden("season_heading_all.txt") + golden("tsp_sections_all.txt") + golden("key_teamSeason_all.txt"));
 }
 
 TEST_F(ReportCommandTest, PlayerSeasonReportStartsWithThePlayerPicker) {
@@ -149,8 +149,7 @@ TEST_F(ReportCommandTest, ACancelledColumnDialogSavesOnlyForThePlayerSeasonRepor
        },
        noPick},
       {statReport::seasonGames, [](reportCommandTest& t) { teamSeasonGmRpt(t.session); }, noPick},
-      {statReport::seasonPlayers, [](reportCommandTest& t) { teamSeasonReport(t.session); },
-       noPick},
+      {statReport::seasonPlayers, [](reportCommandTest& t) { teamSeasonReport(t.session); }, noPick},
       {statReport::playerSeason, [](reportCommandTest& t) { playerSeasonReport(t.session); },
        [](reportCommandTest& t) {
          t.screen.pushText("Baker");
@@ -226,8 +225,7 @@ TEST_F(ReportCommandTest, ACancelAfterTheOptionsProducesNothingAndKeepsThem) {
          teamGameReport(t.session, game);
        },
        [](const reportMgr& m) { return m.getGmRpt()[tgWord::file] == 1; }},
-      {"player picker of the player season",
-       [](reportCommandTest& t) { t.screen.pushKey(kbEsc); },
+      {"player picker of the player season", [](reportCommandTest& t) { t.screen.pushKey(kbEsc); },
        [](reportCommandTest& t) { playerSeasonReport(t.session); },
        [](const reportMgr& m) { return m.getPSRpt() == PSReport(); }},
   };
@@ -288,15 +286,11 @@ TEST_F(ReportRefusalTest, EachCommandRefusesWhatItCannotReport) {
   };
   const refusal cases[] = {
       {"roster without players", nothing, [](hawksTeam& h) { displayRoster(h.session); }, noPlayers},
-      {"player season without players", nothing,
-       [](hawksTeam& h) { playerSeasonReport(h.session); }, noPlayers},
+      {"player season without players", nothing, [](hawksTeam& h) { playerSeasonReport(h.session); }, noPlayers},
       {"schedule without games", withPlayer, [](hawksTeam& h) { displaySched(h.session); }, noGames},
-      {"season games without games", withPlayer,
-       [](hawksTeam& h) { teamSeasonGmRpt(h.session); }, noGames},
-      {"season players without games", withPlayer,
-       [](hawksTeam& h) { teamSeasonReport(h.session); }, noGames},
-      {"a game without data", withGame,
-       [](hawksTeam& h) { teamGameReport(h.session, *h.f.current); },
+      {"season games without games", withPlayer, [](hawksTeam& h) { teamSeasonGmRpt(h.session); }, noGames},
+      {"season players without games", withPlayer, [](hawksTeam& h) { teamSeasonReport(h.session); }, noGames},
+      {"a game without data", withGame, [](hawksTeam& h) { teamGameReport(h.session, *h.f.current); },
        "There are no stats entered for this game."},
   };
   for (const refusal& c : cases) {
