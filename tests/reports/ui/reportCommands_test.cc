@@ -7,6 +7,7 @@
 #include "reportCommandFixture.h"
 #include "reports/ui/columnDialogs.h"
 #include "reports/ui/optionsDialogs.h"
+#include "reports/teamGameReport.h"
 #include "storage/gameFile.h"
 
 namespace {
@@ -255,6 +256,31 @@ TEST_F(ReportCommandTest, ACancelAfterTheOptionsProducesNothingAndKeepsThem) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   }
   EXPECT_EQ(fileText("GAME.TXT"), "") << "the name was taken, no report was written";
+}
+
+// Players on Select: the box score lists the players marked in the
+// picker, with the game's records of them.
+TEST_F(ReportCommandTest, TeamGamePlayersOnSelectAreThoseMarked) {
+  gameReport words = toFileOnly(gameReport());
+  words[tgWord::players] = tgSelectPlayers;
+  words[tgWord::fielding] = words[tgWord::pitching] = 0;
+  words[tgWord::hittingColumns + 27] = 0;  // no Rtg column: no rating weights
+  ASSERT_EQ(settings.setGmRpt(words), 0);
+  pressOK(statOptionsSpec(statReport::teamGame));
+  pressOK(columnDialogSpec(statReport::teamGame, statSection::hitting));
+  fileName("GAME.TXT");
+  screen.pushKeys({kbDown, kbIns});  // Adams, Baker, Cole: marks Baker
+  screen.pushKey(kbEnter);
+  gameFile game(gamePath("Apr  2"));
+  teamGameReport(session, game);
+
+  playerRecordList baker;
+  baker.insert(*game.getPlayerRecList()->findPlayerRec("Baker, Tom"));
+  std::ostringstream expected;
+  writeTGReport(expected, settings.getGmRpt().values(), season.team, game, *season.games, baker,
+                settings.getRteRec().values());
+  EXPECT_EQ(fileText("GAME.TXT"), expected.str());
+  EXPECT_EQ(fileText("GAME.TXT").find("Adams"), std::string::npos);
 }
 
 // A team of its own (the Hawks) for the refusals, in a directory of its
