@@ -1,6 +1,7 @@
 #include "reports/ui/printerCommand.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,7 +28,8 @@ std::vector<std::string> printerWords(const char* setting) {
   return words;
 }
 
-printerCommand::printerCommand(std::vector<std::string> words) : words_(std::move(words)) {}
+printerCommand::printerCommand(std::vector<std::string> words, std::chrono::milliseconds patience)
+    : words_(std::move(words)), patience_(patience) {}
 
 printerCommand::~printerCommand() {
   if (child_ > 0) finish();
@@ -68,6 +70,8 @@ bool printerCommand::start() {
   }
   child_ = pid;
   pipe_ = ends[1];
+  // Writes wait in poll, so that a command that stops reading can be given up on.
+  ::fcntl(pipe_, F_SETFL, ::fcntl(pipe_, F_GETFL) | O_NONBLOCK);
   return true;
 }
 
@@ -80,6 +84,13 @@ bool printerCommand::write(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t put = ::write(pipe_, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
+    if (put < 0 && errno == EAGAIN) {
+      pollfd ready{pipe_, POLLOUT, 0};
+      int n = ::poll(&ready, 1, static_cast<int>(patience_.count()));
+      if (n > 0 || (n < 0 && errno == EINTR)) continue;
+      failed_ = true;  // no byte taken for too long
+      break;
+    }
     if (put <= 0) {
       failed_ = true;
       break;
@@ -94,14 +105,32 @@ bool printerCommand::finish() {
   if (child_ <= 0) return false;
   if (pipe_ >= 0) ::close(pipe_);
   pipe_ = -1;
-  int status = 0;
-  pid_t waited;
-  do {
-    waited = ::waitpid(child_, &status, 0);
-  } while (waited < 0 && errno == EINTR);
-  child_ = -1;
-  bool ok = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  bool ok = waitForChild();
   return ok && !failed_;
+}
+
+bool printerCommand::waitForChild() {
+  using clock = std::chrono::steady_clock;
+  // Then SIGTERM, and half a second later SIGKILL. After a failed write the
+  // command gets one second: it has ended already, or is stuck.
+  auto deadline = clock::now() + (failed_ ? std::chrono::milliseconds(1000) : patience_);
+  int status = 0;
+  int signalsSent = 0;
+  for (;;) {
+    pid_t waited = ::waitpid(child_, &status, WNOHANG);
+    if (waited < 0 && errno == EINTR) continue;
+    if (waited != 0) {
+      child_ = -1;
+      return waited > 0 && signalsSent == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    // The child is still there (not reaped), so its pid is still its own.
+    if (signalsSent < 2 && clock::now() >= deadline) {
+      ::kill(child_, signalsSent == 0 ? SIGTERM : SIGKILL);
+      ++signalsSent;
+      deadline = clock::now() + std::chrono::milliseconds(500);
+    }
+    ::usleep(10000);
+  }
 }
 
 std::unique_ptr<commandRunner> systemPrinter() {

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,14 @@ std::vector<std::string> printerWords(const char* setting);
 // its standard input; its standard output and error go to /dev/null so that
 // nothing it says lands on the screen. SIGPIPE is ignored while bytes are
 // written, so a command that ends early is a failed write, not the end of
-// the program.
+// the program. A command that takes no byte, or does not end, for `patience`
+// is stopped (SIGTERM, then SIGKILL) and counts as a failure, so a stuck
+// printer never hangs the program.
 class printerCommand : public commandRunner {
  public:
-  explicit printerCommand(std::vector<std::string> words);
+  static constexpr std::chrono::milliseconds kPatience{30000};
+
+  explicit printerCommand(std::vector<std::string> words, std::chrono::milliseconds patience = kPatience);
   ~printerCommand() override;
   printerCommand(const printerCommand&) = delete;
   printerCommand& operator=(const printerCommand&) = delete;
@@ -33,7 +38,11 @@ class printerCommand : public commandRunner {
   bool finish() override;
 
  private:
+  // Waits up to `patience_` for the child to end; stops it when it does not.
+  bool waitForChild();
+
   std::vector<std::string> words_;
+  std::chrono::milliseconds patience_;
   pid_t child_ = -1;
   int pipe_ = -1;
   bool failed_ = false;

@@ -127,6 +127,19 @@ TEST_F(PrinterCommandTest, ACommandThatCannotStartFailsOrEndsEarlyIsAPrinterFaul
   }
 }
 
+TEST_F(PrinterCommandTest, ACommandThatHangsIsStoppedAndIsAPrinterFault) {
+  // `sleep` never reads: a small report fills only the pipe, a big one
+  // leaves the writes waiting; either way the command is given up on after
+  // the patience instead of hanging the program (and would otherwise end
+  // well after two minutes).
+  for (bool big : {false, true}) {
+    messages.clear();
+    printerCommand stuck(printerWords("sleep 120"), std::chrono::milliseconds(200));
+    EXPECT_FALSE(printFile(big ? bigReport() : report("one line\n"), stuck, messages)) << big;
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kPrinterFault}) << big;
+  }
+}
+
 TEST_F(PrinterCommandTest, TheEnvironmentNamesTheCommand) {
   std::string out = dir.file("printed");
   std::string setting = "tee " + out;

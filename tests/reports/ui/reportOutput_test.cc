@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "reports/ui/fileInterior.h"
@@ -43,6 +45,16 @@ bool noteOn(const TDeskTop& desktop) {
 }
 
 using ReportOutputTest = uiTest;
+
+TEST(ReportDestinations, AWordIsOnWhenItIsNotZero) {
+  std::array<std::uint16_t, 17> words{};
+  words[1] = 2;
+  words[2] = 0xFFFF;
+  reportDestinations d = destinationsOf(words);
+  EXPECT_FALSE(d.screen);
+  EXPECT_TRUE(d.printer);
+  EXPECT_TRUE(d.file);
+}
 
 TEST_F(ReportOutputTest, AllThreeDestinationsGetTheWholeReportAndTheTemporaryFileGoes) {
   makeReport(context, {true, true, true}, "ROSTER.TXT", "Roster Report", fixedText("Roster\n  A. Cole\n"));
