@@ -154,6 +154,25 @@ TEST_F(ReportsByHand, EachReportOnScreenAndInAFileAsTheBatchFormWritesIt) {
   ASSERT_TRUE(session->waitFor([&](const std::string&) { return std::filesystem::exists(dataDir + "/PS.TXT"); }));
   expectAsBatch("PS.TXT", "player-season " + team + " --player 'Baker, Tom'");
 
+  // The box score of the first game of the schedule.
+  keys({"M-g", "s"});
+  ASSERT_TRUE(session->waitForText("Select game:")) << session->capture();
+  keys({"Enter"});
+  ASSERT_TRUE(session->waitForGone("Select game:")) << session->capture();
+  ASSERT_EQ(session->capture().find("Game: NONE"), std::string::npos) << session->capture();
+  keys({"M-r", "g"});
+  ASSERT_TRUE(session->waitForText("Team Game Report Options")) << session->capture();
+  screenAndFile();
+  confirm("Team Game Report Options", 7);
+  columnsAndRating("Team Game");
+  ASSERT_TRUE(session->waitForText("Report File Name")) << session->capture();
+  session->sendText("GAME.TXT");
+  keys({"Enter"});
+  confirm("Enter Rating Values", 54);
+  ASSERT_TRUE(session->waitForText(" Game Report ")) << session->capture();
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return std::filesystem::exists(dataDir + "/GAME.TXT"); }));
+  expectAsBatch("GAME.TXT", "game " + team + " --game 1");
+
   keys({"M-r", "c"});  // Close Report
   ASSERT_TRUE(session->waitForGone(" Player Season Report ")) << session->capture();
   keys({"M-x"});
