@@ -16,13 +16,14 @@ namespace {
 // command is made only for this run.
 template <typename Command>
 void runReportCommand(TDeskTop* desktop, Command command) {
-  appState& state = appState::current();
-  if (desktop == nullptr || !state.currentGFM) return;
+  appState& shared = appState::current();
+  if (desktop == nullptr || !shared.currentGFM) return;
   std::unique_ptr<commandRunner> printer = systemPrinter();
-  reportOutputContext output{*desktop, *printer, currentMessageSink(), state.currentTeamFile.getDirectory(),
-                             state.reportWindow};
-  reportSession session{*desktop, state.rptMgr, currentMessageSink(), state.currentTeamFile, *state.currentGFM, output};
-  command(session, state);
+  reportOutputContext output{*desktop, *printer, currentMessageSink(), shared.currentTeamFile.getDirectory(),
+                             shared.reportWindow};
+  reportSession session{*desktop,           shared.rptMgr, currentMessageSink(), shared.currentTeamFile,
+                        *shared.currentGFM, output};
+  command(session, shared);
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ void StatApp::displaySched(TDeskTop* desktop) {
 }
 
 void StatApp::teamGameReport(TDeskTop* desktop) {
-  runReportCommand(desktop, [](reportSession& s, appState& state) {
-    if (state.currentGameFile) ::teamGameReport(s, *state.currentGameFile);
+  runReportCommand(desktop, [](reportSession& s, appState& shared) {
+    if (shared.currentGameFile) ::teamGameReport(s, *shared.currentGameFile);
   });
 }
 
