@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
 #include "reports/optionWords.h"
 #include "storage/reportMgr.h"
+#include "support/goldenText.h"
 
 namespace {
 

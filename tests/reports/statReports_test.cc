@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
 #include "reports/gameSet.h"
 #include "reports/optionWords.h"
 #include "reports/psReport.h"
@@ -14,6 +13,7 @@
 #include "reports/tsgReport.h"
 #include "reports/tspReport.h"
 #include "storage/reportRecords.h"
+#include "support/goldenText.h"
 
 namespace {
 

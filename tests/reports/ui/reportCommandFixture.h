@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../eaglesSeason.h"
-#include "../goldenText.h"
+#include "support/goldenText.h"
 #include "kit/keys.h"
 #include "reports/optionWords.h"
 #include "reports/ui/clusterDialog.h"
