@@ -30,14 +30,17 @@ std::string usageText() {
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return std::nullopt;
   const std::string& first = args.front();
-  if (args.size() == 1 && (first == "--help" || first == "-h")) {
-    out << usageText();
-    return 0;
-  }
-  if (args.size() == 1 && first == "--version") {
-    out << "scoreloft " << kScoreloftVersion << "\n";
-    return 0;
-  }
+  // A text that did not reach its reader (a full disk, a closed pipe) is a
+  // failure a script must see, as with the reports.
+  auto written = [&out, &err](const std::string& text) {
+    out << text;
+    out.flush();
+    if (out) return 0;
+    err << "scoreloft: unable to write to standard output.\n";
+    return 1;
+  };
+  if (args.size() == 1 && (first == "--help" || first == "-h")) return written(usageText());
+  if (args.size() == 1 && first == "--version") return written(std::string("scoreloft ") + kScoreloftVersion + "\n");
   if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "check") return runBatchCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "export") return runBatchExport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);

@@ -15,6 +15,7 @@
 #include "kit/menuBar.h"
 #include "kit/statusLine.h"
 #include "kit/platform/terminalScreen.h"
+#include "reports/ui/fileViewer.h"
 #include "storage/gameFile.h"
 
 namespace {
@@ -156,13 +157,4 @@ void StatApp::dispatch(uint16_t command) {
   if (row && row->handler) row->handler(*this, deskTop);
 }
 
-void StatApp::closeReport() {
-  appState& s = appState::current();
-  TView* window = s.reportWindow;
-  if (!window) return;
-  // The viewer's destructor clears reportWindow itself; clearing it here too
-  // keeps the pointer from dangling should a window not do so.
-  if (window->owner) window->owner->destroy(window);
-  else delete window;
-  s.reportWindow = nullptr;
-}
+void StatApp::closeReport() { closeReportWindow(appState::current().reportWindow); }

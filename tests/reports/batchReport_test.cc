@@ -131,7 +131,7 @@ TEST_F(BatchReport, RatesWithTheSavedWeights) {
     ASSERT_EQ(settings.setGmRpt(ratingOnly), 0);
   }
   batchResult result = runBatch({"game", "--team", "Eagles", "--game", "3"});
-  EXPECT_EQ(result.out, crlf(R"(
+  EXPECT_EQ(result.out, reportEnds(R"(
 
  Hitting and Running
 =====================
