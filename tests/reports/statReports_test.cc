@@ -6,13 +6,14 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
 #include "reports/gameSet.h"
+#include "reports/optionWords.h"
 #include "reports/psReport.h"
 #include "reports/teamGameReport.h"
 #include "reports/tsgReport.h"
 #include "reports/tspReport.h"
 #include "storage/reportRecords.h"
+#include "support/goldenText.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class StatReports : public EaglesSeasonSuite {
 
   static std::string teamGame(const tgOptions& options, const std::string& description) {
     gameFile game(gamePath(description));
-    playerRecordList players = teamGamePlayers(game, options[3]);
+    playerRecordList players = teamGamePlayers(season->team, game, options[tgWord::players]);
     std::ostringstream out;
     writeTGReport(out, options, season->team, game, *season->games, players,
                   defaultRatingWeights());
