@@ -48,7 +48,7 @@ class TeamCommands : public ::testing::Test {
     writeBytes(dir.file(teamFileName(number)), header(name));
     teams.markListsStale();
   }
-  // An empty game file of team number `teamNumber`, game `number`.
+  // An empty game file of team `teamNumber`, game `number`.
   void writeGame(int teamNumber, int number) {
     writeBytes(dir.file("T" + threeDigits(teamNumber) + "G" + threeDigits(number) + ".SLG"),
                gameFile::newGameText(scheduleItem("4/12/96", "Eagles", locHome, gameConference), playerList{}));
