@@ -1,5 +1,10 @@
 #include "kit/deskTop.h"
 
+#include <algorithm>
+
+#include "kit/dialog.h"
+#include "kit/window.h"
+
 TDeskBackground::TDeskBackground(const TRect& bounds, char32_t aPattern) : TView(bounds), pattern(aPattern) {
   growMode = gfGrowHiX | gfGrowHiY;
 }
@@ -22,6 +27,15 @@ void TDeskTop::setBackground(TDeskBackground* b) {
     b->growMode = gfGrowHiX | gfGrowHiY;
     insertBefore(b, first());
   }
+}
+
+void TDeskTop::placeInserted(TView* p) {
+  if (!dynamic_cast<TWindow*>(p) && !dynamic_cast<TDialog*>(p)) return;
+  // Past the right or bottom edge: moved back in; past the left or top
+  // edge (a view larger than the desktop, or placed for a larger screen):
+  // its top left corner shows.
+  p->origin.x = std::max(0, std::min(p->origin.x, size.x - p->size.x));
+  p->origin.y = std::max(0, std::min(p->origin.y, size.y - p->size.y));
 }
 
 void TDeskTop::handleEvent(TEvent& event) {

@@ -27,4 +27,10 @@ class TDeskTop : public TGroup {
   void handleEvent(TEvent& event) override;
 
   TDeskBackground* background = nullptr;
+
+ protected:
+  // Windows and dialogs keep their sizes and are placed inside the desktop:
+  // moved up or left where they would run past its bottom or right edge,
+  // clipped only where the desktop is smaller than they are.
+  void placeInserted(TView* p) override;
 };

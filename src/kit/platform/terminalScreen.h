@@ -17,11 +17,24 @@
 //
 // The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
 // otherwise it is colour when the terminal has colours, else monochrome.
+//
+// Mouse reports are read in both xterm forms (SGR and the older one)
+// whatever the terminal description lists; the wheel comes as evMouseWheel.
+// A typed character outside Latin-1 is delivered as its code point, for the
+// program to refuse.
+//
+// When the terminal cannot be opened (TERM unknown and no xterm fallback),
+// the screen ends the program nowhere itself: open() gives no screen and
+// says why; a screen made with the constructor reports ok() false, shows
+// nothing and answers every read with the quit command.
 
 #include <chrono>
 #include <deque>
+#include <memory>
+#include <string>
 
 #include "kit/platform/doubleClick.h"
+#include "kit/platform/mouseSequence.h"
 #include "kit/screen.h"
 
 class TTerminalScreen : public TScreen {
@@ -29,21 +42,44 @@ class TTerminalScreen : public TScreen {
   TTerminalScreen();
   ~TTerminalScreen() override;
 
+  // The terminal screen, or null with `error` set when there is no terminal
+  // to draw on.
+  static std::unique_ptr<TTerminalScreen> open(std::string& error);
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+
   TPoint size() const override;
   TScreenMode mode() const override { return mode_; }
   void flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) override;
   bool getEvent(TEvent& event, int timeoutMs) override;
   bool resized() override;
+  void beep() override;
 
   bool utf8() const { return utf8_; }
 
  private:
   using Clock = std::chrono::steady_clock;
+  // The steps of opening the terminal, in order.
+  void followLocaleCharacterSet();
+  bool openTerminal();
+  void setInputModes();
+  void setUpColours();
+  void chooseMode();
+  void enableMouse();
+  void findExtendedKeys();
+  void prepareRestore();
+
   bool readKey(TEvent& event, int timeoutMs);
+  // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
+  bool readEscape(TEvent& event);
   bool readMouse(TEvent& event);
+  // Turns a mouse report into the events the kit gets and takes the first.
+  bool queueMouse(const TMouseReport& report, TEvent& event);
   TKey translateKey(int code) const;
   void putCell(int x, int y, const TCell& cell);
 
+  bool ok_ = false;
+  std::string error_;
   TScreenMode mode_ = smColor;
   bool utf8_ = false;
   int colours_ = 0;  // 16, 8 or 0
