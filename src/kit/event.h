@@ -28,8 +28,9 @@ enum : uint16_t {
 
 // Mouse button mask: only the left button acts in this program.
 enum : uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
-// Wheel directions.
+// Wheel directions; one notch scrolls a list or a scroller this many rows.
 enum : uint8_t { mwUp = 0x01, mwDown = 0x02 };
+inline constexpr int kWheelLines = 3;
 
 struct TMouseEvent {
   TPoint where;          // screen coordinates

@@ -17,6 +17,13 @@ constexpr int kIdleTimeoutMs = 50;
 
 TPoint programSize(TPoint screen) { return {std::max(screen.x, kMinProgramWidth), std::max(screen.y, kMinProgramHeight)}; }
 
+TRect windowArea(const TGroup* owner) {
+  if (!owner) return TRect(0, 0, 0, 0);
+  TProgram* app = TProgram::application;
+  if (app && owner == app && app->deskTop) return app->deskTop->getBounds();
+  return owner->getExtent();
+}
+
 bool belowIntendedSize(TPoint screen) { return screen.x < 80 || screen.y < 24; }
 
 TProgram::TProgram(TScreen& screen, const TProgramHooks& hooks)

@@ -116,5 +116,10 @@ inline constexpr const char* kSmallScreenNotice =
 
 // The size a program takes on a display of `screen` cells.
 TPoint programSize(TPoint screen);
+// The part of `owner` (in its own coordinates) that its windows and dialogs
+// may take when moved, resized or zoomed: the desktop's area when the
+// application itself holds them (the help window in front of a menu), so
+// that they never cover the menu bar or the status line; else all of it.
+TRect windowArea(const TGroup* owner);
 // Whether a display is smaller than the 80 x 24 the program is made for.
 bool belowIntendedSize(TPoint screen);
