@@ -14,6 +14,7 @@ inline constexpr TKey kbTab = 0x09;
 inline constexpr TKey kbEnter = 0x0D;
 inline constexpr TKey kbEsc = 0x1B;
 inline constexpr TKey kbCtrlA = 0x01;  // Ctrl+letter is 1..26
+inline constexpr TKey kbCtrlY = 0x19;
 
 inline constexpr TKey kbSpecial = 0x110000;
 inline constexpr TKey kbUp = kbSpecial + 1;
