@@ -69,3 +69,32 @@ TEST(CellStyle, ShadowsAreDarkOnEveryColourTerminal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without Unicode every character the kit draws still shows: frames, single
+// and double apart, in the line-drawing set; button shadows as scan lines;
+// arrows and markers as line-drawing or plain stand-ins.
+TEST(PlainGlyph, EveryDrawingCharacterHasAVisibleStandIn) {
+  struct glyphCase {
+    char32_t ch;
+    TPlainGlyph want;
+  };
+  const std::vector<glyphCase> cases{
+      {U'A', {false, 'A'}},  {U'─', {true, 'q'}},  {U'│', {true, 'x'}},  {U'┌', {true, 'l'}},
+      {U'═', {false, '='}},  {U'║', {true, 'x'}},  {U'╔', {true, 'l'}},  {U'╝', {true, 'j'}},
+      {U'▄', {true, 's'}},   {U'▀', {true, 'o'}},  {U'▒', {true, 'a'}},  {U'■', {true, '~'}},
+      {U'▲', {true, '-'}},   {U'▼', {true, '.'}},  {U'↓', {false, 'v'}}, {U'►', {true, '+'}},
+      {U'√', {true, '`'}},   {U'\u0142', {false, '?'}},
+  };
+  for (const glyphCase& c : cases) {
+    TPlainGlyph got = plainGlyph(c.ch);
+    EXPECT_EQ(got, c.want) << "U+" << std::hex << static_cast<uint32_t>(c.ch) << ": " << got.lineDrawing << " '"
+                           << got.ch << "'";
+  }
+  // The active window's double frame is told apart from a passive single one.
+  EXPECT_NE(plainGlyph(U'═'), plainGlyph(U'─'));
+  for (char32_t shadow : {U'▄', U'▀'}) EXPECT_NE(plainGlyph(shadow), (TPlainGlyph{false, ' '}));
+}
+
+}  // namespace

@@ -26,3 +26,41 @@ TCellStyle cellStyle(uint8_t attr, int colours, TScreenMode mode) {
   s.invisible = s.pair == 0;
   return s;
 }
+
+TPlainGlyph plainGlyph(char32_t ch) {
+  auto acs = [](char c) { return TPlainGlyph{true, c}; };
+  auto plain = [](char c) { return TPlainGlyph{false, c}; };
+  if (ch < 0x80) return plain(static_cast<char>(ch));
+  switch (ch) {
+    case U'─': return acs('q');
+    case U'═': return plain('=');
+    case U'│': case U'║': return acs('x');
+    case U'┌': case U'╔': return acs('l');
+    case U'┐': case U'╗': return acs('k');
+    case U'└': case U'╚': return acs('m');
+    case U'┘': case U'╝': return acs('j');
+    case U'├': case U'╟': case U'╠': return acs('t');
+    case U'┤': case U'╢': case U'╣': return acs('u');
+    case U'┬': case U'╤': return acs('w');
+    case U'┴': case U'╧': return acs('v');
+    case U'┼': return acs('n');
+    case U'░': case U'▒': return acs('a');
+    case U'▓': case U'█': return acs('0');
+    case U'▄': return acs('s');  // scan line 9: the bottom of the cell
+    case U'▀': return acs('o');  // scan line 1: the top of the cell
+    case U'▲': return acs('-');
+    case U'▼': return acs('.');
+    case U'◄': return acs(',');
+    case U'►': return acs('+');
+    case U'■': case U'•': case U'·': return acs('~');
+    case U'√': return acs('`');
+    case U'▌': case U'▐': return plain(' ');
+    case U'↑': return plain('^');
+    case U'↓': return plain('v');
+    case U'←': return plain('<');
+    case U'→': return plain('>');
+    case U'»': return plain('>');
+    case U'«': return plain('<');
+    default: return plain('?');
+  }
+}

@@ -30,3 +30,20 @@ struct TCellStyle {
 
 // `colours` is 16, 8 or 0 (none).
 TCellStyle cellStyle(uint8_t attr, int colours, TScreenMode mode);
+
+// What a character the kit draws becomes on a terminal without Unicode (a
+// plain locale such as LANG=C): one of the terminal's line-drawing
+// characters, named by its VT100 letter ('q' horizontal line, 'x' vertical,
+// 'l' 'k' 'm' 'j' corners, ...), or a plain character. Double lines (the
+// active window's frame) stay apart from single ones: their horizontal
+// parts are '=' and their corners and sides the line-drawing ones. Half
+// blocks (button shadows) are the low and high scan lines. Characters
+// below 0x80 are themselves.
+struct TPlainGlyph {
+  bool lineDrawing = false;
+  char ch = ' ';
+
+  friend bool operator==(const TPlainGlyph&, const TPlainGlyph&) = default;
+};
+
+TPlainGlyph plainGlyph(char32_t ch);

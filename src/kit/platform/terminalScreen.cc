@@ -110,45 +110,6 @@ char* capability(const char* name) {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// The line-drawing character of the terminal for a Unicode box or block
-// character (0 when there is none).
-chtype lineDrawing(char32_t ch) {
-  switch (ch) {
-    case U'─': case U'═': return ACS_HLINE;
-    case U'│': case U'║': return ACS_VLINE;
-    case U'┌': case U'╔': return ACS_ULCORNER;
-    case U'┐': case U'╗': return ACS_URCORNER;
-    case U'└': case U'╚': return ACS_LLCORNER;
-    case U'┘': case U'╝': return ACS_LRCORNER;
-    case U'├': case U'╟': case U'╠': return ACS_LTEE;
-    case U'┤': case U'╢': case U'╣': return ACS_RTEE;
-    case U'┬': case U'╤': return ACS_TTEE;
-    case U'┴': case U'╧': return ACS_BTEE;
-    case U'┼': return ACS_PLUS;
-    case U'░': case U'▒': return ACS_CKBOARD;
-    case U'▓': case U'█': return ACS_BLOCK;
-    case U'▲': return ACS_UARROW;
-    case U'▼': return ACS_DARROW;
-    case U'◄': return ACS_LARROW;
-    case U'►': return ACS_RARROW;
-    case U'■': case U'•': case U'·': return ACS_BULLET;
-    case U'√': return ACS_DIAMOND;
-    default: return 0;
-  }
-}
-
-// A plain stand-in where the terminal has no better one.
-char asciiFallback(char32_t ch) {
-  switch (ch) {
-    case U'▄': case U'▀': case U'▌': case U'▐': return ' ';
-    case U'↑': return '^';
-    case U'↓': return 'v';
-    case U'←': return '<';
-    case U'→': return '>';
-    default: return '?';
-  }
-}
-
 }  // namespace
 
 TTerminalScreen::TTerminalScreen() {
@@ -320,11 +281,12 @@ void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
   if (ch < 0x20 || ch == 0x7F) ch = U' ';
   if (utf8_ || ch < 0x80) {
     wc[0] = static_cast<wchar_t>(ch);
-  } else if (chtype acs = lineDrawing(ch)) {
+  } else if (TPlainGlyph g = plainGlyph(ch); g.lineDrawing) {
+    chtype acs = NCURSES_ACS(static_cast<unsigned char>(g.ch));
     wc[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
     a |= (acs & A_ATTRIBUTES);
   } else {
-    wc[0] = static_cast<wchar_t>(asciiFallback(ch));
+    wc[0] = static_cast<wchar_t>(g.ch);
   }
   cchar_t cc;
   setcchar(&cc, wc, a, pair, nullptr);
