@@ -8,7 +8,9 @@
 // saved options (the defaults when there is none) choose what the report
 // shows. Where the options say Select for games or players, every game or
 // player is taken. The text written to `out` is byte for byte what the
-// File destination receives.
+// File destination receives: in a UTF-8 locale the report's Latin-1 text
+// converted to UTF-8 after its layout, so its columns line up by character;
+// the team and player names given are then read as UTF-8 too.
 
 #include <iosfwd>
 #include <string>
@@ -18,7 +20,11 @@
 // to `out`; 1 after writing a refusal (the sentence the report command
 // would show, or what is wrong with the arguments) or a storage message to
 // `err`, with nothing written to `out`.
+// The names and the text follow the current locale (see localeIsUtf8).
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same with the edge given: `utf8` set, the names are read as UTF-8
+// and the text written as UTF-8; else both are bytes as they are.
+int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8);
 
 // The usage line of the batch form.
 std::string batchReportUsage();
