@@ -313,4 +313,21 @@ TEST(SmallScreen, WindowsAndDialogsArePlacedInsideTheDesktop) {
   }
 }
 
+TEST(SmallScreen, AShrinkingTerminalMovesDialogsBackInsideTheDesktop) {
+  TMemoryScreen screen(100, 40);
+  TApplication app(screen);
+  auto* dialog = new TDialog(TRect(50, 25, 90, 35), "D");
+  app.deskTop->insert(dialog);
+  auto* small = new TDialog(TRect(2, 2, 20, 8), "S");
+  app.deskTop->insert(small);
+  screen.pushCheck([&] { screen.resize(80, 24); });
+  screen.pushKey(kbNoKey);
+  screen.pushCheck([&] {
+    EXPECT_EQ(dialog->getBounds(), TRect(40, 12, 80, 22));
+    EXPECT_EQ(small->getBounds(), TRect(2, 2, 20, 8));
+  });
+  screen.pushCommand(cmQuit);
+  app.run();
+}
+
 }  // namespace
