@@ -1,24 +1,29 @@
 SHELL := /bin/bash
 # ScoreLoft: the everyday commands. CMake does the real work in build/.
 #   make            build the program (Release)
-#   make run        build and start it in DIR (default: this directory)
+#   make run        build the program and its help and start it in DIR (default: ~/scoreloft)
 #   make test       build and run every test
 #   make bench      build and run the benchmarks
 #   make asan       the unit tests under AddressSanitizer + UndefinedBehaviorSanitizer
 #   make fuzz       each file-reader fuzzer for FUZZ_SECONDS (needs clang)
-#   make demo       start the program on a generated sample season
+#   make demo       start the program on the sample season, written anew into build/demo-season
+#   make demo-season write the sample season (into DIR if given) without starting the program
+#   make demo-big   start the program on the largest season (40 players, 40 games)
 #   make install    install the program and its help (PREFIX, default /usr/local)
 
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
-DIR          ?= .
+# make run DIR=... starts the program in another data directory.
+RUN_DIR      := $(if $(filter command line,$(origin DIR)),$(DIR),$(HOME)/scoreloft)
+# make demo-season DIR=... writes the sample season there instead.
+DEMO_DIR     := $(if $(filter command line,$(origin DIR)),$(DIR),$(BUILD)/demo-season)
 PREFIX       ?= /usr/local
 FUZZ_SECONDS ?= 20
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test bench asan fuzz demo install clean
+.PHONY: all build run test bench asan fuzz demo demo-season demo-big install clean
 
 all: build
 
@@ -28,8 +33,13 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd "$(DIR)" && "$(abspath $(BUILD))/scoreloft"
+# Only the program and its help file: a newcomer's first run compiles no
+# tests. The data directory is made on first use, never the source tree.
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target scoreloft help_file
+	@mkdir -p "$(RUN_DIR)"
+	@echo "ScoreLoft keeps its files in $(RUN_DIR)"
+	cd "$(RUN_DIR)" && "$(abspath $(BUILD))/scoreloft"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -54,9 +64,19 @@ fuzz:
 	    "$(FUZZ_BUILD)/corpus/$$n" $$( [ -d fuzz/corpus/$$n ] && echo fuzz/corpus/$$n ) 2>&1 | tail -n 15; \
 	  [ "$${PIPESTATUS[0]}" = 0 ] || { echo "fuzzer $$n failed"; exit 1; }; done
 
-demo: build
-	"$(BUILD)/make_demo_season" "$(BUILD)/demo-season"
-	cd "$(BUILD)/demo-season" && "$(abspath $(BUILD))/scoreloft"
+# The default directory is the build's own and starts empty each time; a
+# directory given with DIR keeps whatever else it holds.
+demo-season: build
+	$(if $(filter command line,$(origin DIR)),,rm -rf "$(DEMO_DIR)")
+	"$(BUILD)/make_demo_season" "$(DEMO_DIR)"
+
+demo: demo-season
+	cd "$(DEMO_DIR)" && "$(abspath $(BUILD))/scoreloft"
+
+demo-big: build
+	rm -rf "$(BUILD)/demo-big"
+	"$(BUILD)/make_demo_season" --big "$(BUILD)/demo-big"
+	cd "$(BUILD)/demo-big" && "$(abspath $(BUILD))/scoreloft"
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,24 +1,22 @@
 #include "app/enablingRules.h"
 
-#include "app/commands.h"
-
-namespace {
-
-void put(commandChanges& changes, bool on, std::initializer_list<uint16_t> commands) {
-  auto& list = on ? changes.enable : changes.disable;
-  list.insert(list.end(), commands);
+bool ruleHolds(enableRule rule, const sessionFacts& facts) {
+  switch (rule) {
+    case enableRule::always: return true;
+    case enableRule::teamSelected: return facts.teamSelected;
+    case enableRule::gameSelected: return facts.gameSelected;
+    case enableRule::scoreEntered: return facts.gameSelected && facts.scoreEntered;
+    case enableRule::reportOpen: return facts.reportOpen;
+  }
+  return false;
 }
-
-}  // namespace
 
 commandChanges enablingRules(const sessionFacts& facts) {
   commandChanges changes;
-  put(changes, facts.teamSelected,
-      {cmEditTeam, cmSelectGame, cmAddGame, cmRemoveGame, cmDisplaySched, cmAddPlayer, cmRemovePlayer, cmEditPlayer,
-       cmDisplayRoster, cmTeamSeasonGmRpt, cmTeamSeasonRpt, cmPlayerSeasonRpt});
-  put(changes, facts.gameSelected, {cmEditGame, cmGameScore, cmTeamGameRpt});
-  put(changes, facts.gameSelected && facts.scoreEntered,
-      {cmOpntStats, cmHittingStats, cmFieldingStats, cmPitchingStats, cmCatchingStats});
-  put(changes, facts.reportOpen, {cmCloseReport});
+  for (const menuRow& menu : commandTable())
+    for (const commandRow& row : menu.items) {
+      if (row.command == 0 || row.rule == enableRule::always) continue;
+      (ruleHolds(row.rule, facts) ? changes.enable : changes.disable).push_back(row.command);
+    }
   return changes;
 }

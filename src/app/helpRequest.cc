@@ -1,5 +1,6 @@
 #include "app/helpRequest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,9 +15,17 @@
 
 std::vector<std::string> helpFileCandidates(const std::string& helpDir, const std::string& programDir) {
   std::vector<std::string> paths = {helpFilePath(helpDir)};
+  auto add = [&paths](const std::string& path) {
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+  };
   if (!programDir.empty()) {
-    std::string installed = helpFilePath(trimHelpDir(programDir));
-    if (installed != paths.front()) paths.push_back(installed);
+    // An installed program lives in PREFIX/bin and its help in
+    // PREFIX/share/scoreloft; a program run from its build tree has the help
+    // file beside it.
+    const std::string dir = trimHelpDir(programDir);
+    const std::size_t slash = dir.rfind('/');
+    if (slash != std::string::npos) add(helpFilePath(dir.substr(0, slash) + "/share/scoreloft"));
+    add(helpFilePath(dir));
   }
   return paths;
 }

@@ -10,7 +10,9 @@
 
 class TProgram;
 
-// The places HELP.HLP is looked for, in order.
+// The places HELP.HLP is looked for, in order: the start-up directory, the
+// installed share/scoreloft beside the program's bin directory, and the
+// program's own directory.
 std::vector<std::string> helpFileCandidates(const std::string& helpDir, const std::string& programDir);
 
 // The first candidate that can be opened for reading, if any.

@@ -1,4 +1,4 @@
-// The handlers of the Team, Game, Player, Enter and Report commands whose
+// The handlers of the Display, Enter and Report commands whose
 // dialogs are not part of the program yet. Each is reached through the
 // command dispatch and its enabling rule, and returns without doing
 // anything; a handler moves to the file of its menu group when its dialogs
@@ -6,20 +6,8 @@
 
 #include "app/statApp.h"
 
-void StatApp::selectTeam(TDeskTop*) {}
-void StatApp::editTeam(TDeskTop*) {}
-void StatApp::addTeam(TDeskTop*) {}
-void StatApp::removeTeam(TDeskTop*) {}
-
-void StatApp::selectGame(TDeskTop*) {}
-void StatApp::editGame(TDeskTop*) {}
-void StatApp::addGame(TDeskTop*) {}
-void StatApp::removeGame(TDeskTop*) {}
 void StatApp::displaySched(TDeskTop*) {}
 
-void StatApp::addPlayer(TDeskTop*) {}
-void StatApp::removePlayer(TDeskTop*) {}
-void StatApp::editPlayerName(TDeskTop*) {}
 void StatApp::displayRoster(TDeskTop*) {}
 
 void StatApp::enterGameScore(TDeskTop*) {}

@@ -1,6 +1,7 @@
 #include "app/statApp.h"
 
 #include "app/appState.h"
+#include "app/commandTable.h"
 #include "app/commands.h"
 #include "app/enablingRules.h"
 #include "app/helpRequest.h"
@@ -10,9 +11,11 @@
 #include "app/tTeamView.h"
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
+#include "kit/menu.h"
 #include "kit/menuBar.h"
 #include "kit/statusLine.h"
 #include "kit/platform/terminalScreen.h"
+#include "reports/ui/fileViewer.h"
 #include "storage/gameFile.h"
 
 namespace {
@@ -72,57 +75,7 @@ TStatusLine* StatApp::initStatusLine(TRect r) {
 
 TMenuBar* StatApp::initMenuBar(TRect r) {
   r.b.y = r.a.y + 1;
-  TMenu team;
-  team.item("~S~elect...", cmSelectTeam, kbNoKey, 11, "  ")
-      .item("~E~dit...", cmEditTeam, kbNoKey, 13, "  ")
-      .separator()
-      .item("~A~dd...", cmAddTeam, kbNoKey, 15, "  ")
-      .item("~R~emove...", cmRemoveTeam, kbNoKey, 17, "  ")
-      .separator()
-      .item("~C~hange Dir...", cmChangeDir, kbNoKey, 19, "  ")
-      .separator()
-      .item("E~x~it", cmQuit, kbAltX, 21, "Alt-X");
-  TMenu game;
-  game.item("~S~elect...", cmSelectGame, kbNoKey, 22)
-      .item("~E~dit...", cmEditGame, kbNoKey, 24)
-      .separator()
-      .item("~A~dd...", cmAddGame, kbNoKey, 26)
-      .item("~R~emove...", cmRemoveGame, kbNoKey, 28)
-      .separator()
-      .item("~D~isplay Schedule...", cmDisplaySched, kbNoKey, 30);
-  TMenu player;
-  player.item("~A~dd...", cmAddPlayer, kbNoKey, 32)
-      .item("~R~emove...", cmRemovePlayer, kbNoKey, 34)
-      .separator()
-      .item("~E~dit...", cmEditPlayer, kbNoKey, 36)
-      .separator()
-      .item("~D~isplay Roster...", cmDisplayRoster, kbNoKey, 38);
-  TMenu enter;
-  enter.item("~G~ame Score...", cmGameScore, kbNoKey, 40)
-      .item("~O~pponent Stats...", cmOpntStats, kbNoKey, 43)
-      .separator()
-      .item("~H~itting Stats...", cmHittingStats, kbNoKey, 45)
-      .item("~F~ielding Stats...", cmFieldingStats, kbNoKey, 47)
-      .item("~C~atching Stats...", cmCatchingStats, kbNoKey, 51)
-      .item("~P~itching Stats...", cmPitchingStats, kbNoKey, 49);
-  TMenu report;
-  report.item("Team ~G~ame...", cmTeamGameRpt, kbNoKey, 53)
-      .item("~T~eam Season Games...", cmTeamSeasonGmRpt, kbNoKey, 58)
-      .item("Team ~S~eason Players...", cmTeamSeasonRpt, kbNoKey, 60)
-      .separator()
-      .item("~P~layer Season...", cmPlayerSeasonRpt, kbNoKey, 62)
-      .separator()
-      .item("~C~lose Report", cmCloseReport, kbNoKey, 64);
-  TMenu help;
-  help.item("~I~ndex...", cmHelpIndex, kbNoKey, 1).item("~H~elp on help", cmHelpOnHelp, kbNoKey, 1);
-  TMenu bar;
-  bar.subMenu("~T~eam    ", std::move(team), kbAltT)
-      .subMenu("~G~ame    ", std::move(game), kbAltG)
-      .subMenu("~P~layer    ", std::move(player), kbAltP)
-      .subMenu("~E~nter    ", std::move(enter), kbAltE)
-      .subMenu("~R~eport    ", std::move(report), kbAltR)
-      .subMenu("~H~elp", std::move(help), kbAltH);
-  return new TMenuBar(r, std::move(bar));
+  return new TMenuBar(r, makeMenus());
 }
 
 TDeskTop* StatApp::initDeskTop(TRect r) {
@@ -190,50 +143,18 @@ void StatApp::applyEnablingRules() {
 void StatApp::handleEvent(TEvent& event) {
   applyEnablingRules();
   TApplication::handleEvent(event);
-  if (event.what == evCommand && event.message.command >= cmSelectTeam && event.message.command <= cmCloseReport) {
-    dispatch(event.message.command);
-    clearEvent(event);
+  if (event.what == evCommand) {
+    const commandRow* row = findCommand(event.message.command);
+    if (row && row->handler) {
+      dispatch(event.message.command);
+      clearEvent(event);
+    }
   }
 }
 
 void StatApp::dispatch(uint16_t command) {
-  TDeskTop* d = deskTop;
-  switch (command) {
-    case cmSelectTeam: selectTeam(d); break;
-    case cmEditTeam: editTeam(d); break;
-    case cmAddTeam: addTeam(d); break;
-    case cmRemoveTeam: removeTeam(d); break;
-    case cmChangeDir: changeDir(d); break;
-    case cmSelectGame: selectGame(d); break;
-    case cmEditGame: editGame(d); break;
-    case cmAddGame: addGame(d); break;
-    case cmRemoveGame: removeGame(d); break;
-    case cmDisplaySched: displaySched(d); break;
-    case cmAddPlayer: addPlayer(d); break;
-    case cmRemovePlayer: removePlayer(d); break;
-    case cmEditPlayer: editPlayerName(d); break;
-    case cmDisplayRoster: displayRoster(d); break;
-    case cmGameScore: enterGameScore(d); break;
-    case cmOpntStats: enterOpntStats(d); break;
-    case cmHittingStats: enterHittingStats(d); break;
-    case cmFieldingStats: enterFieldingStats(d); break;
-    case cmPitchingStats: enterPitchingStats(d); break;
-    case cmCatchingStats: enterCatchingStats(d); break;
-    case cmTeamGameRpt: teamGameReport(d); break;
-    case cmTeamSeasonGmRpt: teamSeasonGmRpt(d); break;
-    case cmTeamSeasonRpt: teamSeasonReport(d); break;
-    case cmPlayerSeasonRpt: playerSeasonReport(d); break;
-    case cmCloseReport: closeReport(); break;
-  }
+  const commandRow* row = findCommand(command);
+  if (row && row->handler) row->handler(*this, deskTop);
 }
 
-void StatApp::closeReport() {
-  appState& s = appState::current();
-  TView* window = s.reportWindow;
-  if (!window) return;
-  // The viewer's destructor clears reportWindow itself; clearing it here too
-  // keeps the pointer from dangling should a window not do so.
-  if (window->owner) window->owner->destroy(window);
-  else delete window;
-  s.reportWindow = nullptr;
-}
+void StatApp::closeReport() { closeReportWindow(appState::current().reportWindow); }

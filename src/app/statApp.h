@@ -75,7 +75,7 @@ class StatApp : private statScreen, public TApplication {
   void insertStatusViews();
   // Rebuilds the enabled-command set from the session's state.
   void applyEnablingRules();
-  // Runs the command handler of `command` (200..224).
+  // Runs the handler the command table gives `command`, if any.
   void dispatch(uint16_t command);
 };
 

@@ -133,3 +133,7 @@ void TButton::handleEvent(TEvent& event) {
       break;
   }
 }
+
+TView* TButton::hotLetterTarget(char c) {
+  return c && hotKey(title) == c && !getState(sfDisabled) ? this : nullptr;
+}

@@ -21,6 +21,7 @@ class TButton : public TView {
 
   void draw() override;
   void handleEvent(TEvent& event) override;
+  TView* hotLetterTarget(char c) override;
   void setState(uint16_t aState, bool enable) override;
   TPalette getPalette() const override { return {10, 11, 12, 13, 14, 15}; }
   // Sends the command (a broadcast to the owner with bfBroadcast).

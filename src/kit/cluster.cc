@@ -146,3 +146,10 @@ void TCluster::handleEvent(TEvent& event) {
       break;
   }
 }
+
+TView* TCluster::hotLetterTarget(char c) {
+  if (!c || getState(sfDisabled)) return nullptr;
+  for (const std::string& item : items)
+    if (hotKey(item) == c) return this;
+  return nullptr;
+}

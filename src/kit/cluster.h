@@ -20,6 +20,7 @@ class TCluster : public TView {
 
   void draw() override;
   void handleEvent(TEvent& event) override;
+  TView* hotLetterTarget(char c) override;
   TPalette getPalette() const override { return {16, 17, 18, 31}; }
   size_t dataSize() override { return 2; }
   void getData(TDataRecord& record) override { record.addWord(value); }

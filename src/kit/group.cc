@@ -1,7 +1,9 @@
 #include "kit/group.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "kit/keys.h"
 #include "kit/program.h"
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
@@ -146,12 +148,26 @@ void TGroup::deliver(TView* p, TEvent& event) {
 void TGroup::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   if (event.what & (evKeyDown | evCommand)) {
+    // A shared hot letter only moves the focus among its holders: Alt with
+    // it at once, the letter alone when the focused view does not take it.
+    if (event.what == evKeyDown) {
+      char alt = getAltChar(event.keyDown.keyCode);
+      if (alt && focusNextHotHolder(alt)) {
+        clearEvent(event);
+        return;
+      }
+    }
     std::vector<TView*> copy = children_;
     phase = phPreProcess;
     for (TView* p : copy)
       if (indexOf(p) >= 0 && (p->options & ofPreProcess)) deliver(p, event);
     phase = phFocused;
     deliver(current, event);
+    if (event.what == evKeyDown && isCharKey(event.keyDown.keyCode) && event.keyDown.keyCode < 0x80 &&
+        focusNextHotHolder(static_cast<char>(std::toupper(static_cast<int>(event.keyDown.keyCode))))) {
+      clearEvent(event);
+      return;
+    }
     phase = phPostProcess;
     for (TView* p : copy)
       if (indexOf(p) >= 0 && (p->options & ofPostProcess)) deliver(p, event);
@@ -266,4 +282,18 @@ void TGroup::setData(TDataReader& record) {
 uint16_t TGroup::getHelpCtx() {
   uint16_t h = current ? current->getHelpCtx() : hcNoContext;
   return h != hcNoContext ? h : TView::getHelpCtx();
+}
+
+bool TGroup::focusNextHotHolder(char c) {
+  std::vector<TView*> holders;
+  for (TView* p : children_) {
+    if (!p->getState(sfVisible)) continue;
+    TView* target = p->hotLetterTarget(c);
+    if (target && std::find(holders.begin(), holders.end(), target) == holders.end()) holders.push_back(target);
+  }
+  if (holders.size() < 2) return false;
+  auto at = std::find(holders.begin(), holders.end(), current);
+  TView* next = at == holders.end() || at + 1 == holders.end() ? holders.front() : *(at + 1);
+  next->focus();
+  return true;
 }

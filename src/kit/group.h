@@ -78,5 +78,9 @@ class TGroup : public TView {
 
  private:
   void deliver(TView* p, TEvent& event);
+  // When several subviews have hot letter `c`, focuses the next of them after
+  // the current one (in insertion order, going round) and returns true; a
+  // letter that one subview has, or none, is left to that subview (false).
+  bool focusNextHotHolder(char c);
   std::vector<TView*> children_;
 };

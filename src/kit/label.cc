@@ -42,3 +42,8 @@ void TLabel::handleEvent(TEvent& event) {
       drawView();
   }
 }
+
+TView* TLabel::hotLetterTarget(char c) {
+  if (!c || hotKey(text) != c || !link || !(link->options & ofSelectable) || link->getState(sfDisabled)) return nullptr;
+  return link;
+}

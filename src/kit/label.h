@@ -13,6 +13,7 @@ class TLabel : public TView {
 
   void draw() override;
   void handleEvent(TEvent& event) override;
+  TView* hotLetterTarget(char c) override;
   TPalette getPalette() const override { return {7, 8, 9}; }
 
   std::string text;

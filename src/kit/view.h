@@ -88,6 +88,10 @@ class TView {
 
   // Events.
   virtual void handleEvent(TEvent& event);
+  // The view that hot letter `c` (upper case) of this view focuses or
+  // presses, or null when this view has no such letter. Its group uses it to
+  // tell a letter that one control has from one that several share.
+  virtual TView* hotLetterTarget(char) { return nullptr; }
   void clearEvent(TEvent& event);
   virtual void getEvent(TEvent& event);
   virtual void putEvent(const TEvent& event);

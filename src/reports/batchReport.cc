@@ -5,8 +5,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "records/textEncoding.h"
+#include "reports/batchTeam.h"
 #include "reports/gameSet.h"
+#include "reports/gameSplits.h"
 #include "reports/psReport.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"
@@ -14,11 +15,6 @@
 #include "reports/tsgReport.h"
 #include "reports/tspReport.h"
 #include "storage/gameFile.h"
-#include "storage/gameFileMgr.h"
-#include "storage/messageSink.h"
-#include "storage/reportMgr.h"
-#include "storage/slTmFile.h"
-#include "storage/teamFileMgr.h"
 
 namespace {
 
@@ -30,24 +26,6 @@ const char* const kNoPlayerStats = "There are no stats entered for this player."
 const char* const kNoStatsInSet =
     "For the games selected, there are no stats entered for this player.";
 
-// Storage messages of a batch run go to the error stream; a question is
-// answered with its most cautious button, as nobody is there to answer.
-class streamMessageSink : public MessageSink {
- public:
-  explicit streamMessageSink(std::ostream& err) : err(err) {}
-  unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override {
-    err << text << '\n';
-    if (kind == MessageKind::error) failed = true;
-    if (buttons & mbCancel) return answerCancel;
-    if (buttons & mbNo) return answerNo;
-    return answerOK;
-  }
-  bool failed = false;
-
- private:
-  std::ostream& err;
-};
-
 enum class reportKind { roster, schedule, game, seasonGames, seasonPlayers, playerSeason };
 
 struct batchArguments {
@@ -55,7 +33,12 @@ struct batchArguments {
   std::string team;
   std::optional<std::string> game;
   std::optional<std::string> player;
+  gameSplits splits;
 };
+
+bool isSeasonReport(reportKind kind) {
+  return kind == reportKind::seasonGames || kind == reportKind::seasonPlayers || kind == reportKind::playerSeason;
+}
 
 std::optional<reportKind> kindOf(const std::string& word) {
   if (word == "roster") return reportKind::roster;
@@ -84,6 +67,14 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
   std::optional<std::string> team;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    if (isSplitOption(flag) && isSeasonReport(parsed.kind)) {
+      if (i + 1 >= args.size()) {
+        problem = flag + " needs a value.";
+        return std::nullopt;
+      }
+      if (!takeSplitOption(flag, args[++i], parsed.splits, problem)) return std::nullopt;
+      continue;
+    }
     std::optional<std::string>* slot = nullptr;
     if (flag == "--team") slot = &team;
     if (flag == "--game" && parsed.kind == reportKind::game) slot = &parsed.game;
@@ -137,18 +128,8 @@ class batchRun {
 
   // 0 when the report was written to `text`.
   int run() {
-    const std::vector<teamEntry>& entries = teams.nameFileList();
-    const teamEntry* entry = nullptr;
-    std::optional<std::string> name = textFromOutside(args.team, utf8);
-    for (const teamEntry& candidate : entries)
-      if (name && candidate.name == *name) {
-        entry = &candidate;
-        break;
-      }
-    if (entry == nullptr) return refuse("There is no team named \"" + args.team + "\" here.");
-    if (team.openTeamFile(entry->fileName) != 0) return 1;
-    games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team,
-                                          currentGame);
+    opened.utf8 = utf8;
+    if (opened.open(args.team, err) != 0) return 1;
     switch (args.kind) {
       case reportKind::roster: return roster();
       case reportKind::schedule: return schedule();
@@ -204,20 +185,35 @@ class batchRun {
     return 0;
   }
 
+  // The games a season report takes: the option word's set, or the games
+  // the splits choose as if they had been picked in the Select dialog.
+  // False (after the refusal) when the splits match no game.
+  template <typename Options>
+  bool seasonSet(Options& options, schedList& set) {
+    if (!args.splits.any()) {
+      fillGameSet(*games, options[3], set);
+      return true;
+    }
+    options[3] = 4;
+    fillSplitGames(*games, args.splits, set);
+    if (set.empty()) refuse(kNoSplitGames);
+    return !set.empty();
+  }
+
   int seasonGames() {
     if (games->getScheduleList().empty()) return refuse(kNoGames);
-    const tsgOptions& options = settings.getTSGRpt().values();
+    tsgOptions options = settings.getTSGRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    if (!seasonSet(options, set)) return 1;
     writeTSGReport(text, options, team, *games, set, weights());
     return 0;
   }
 
   int seasonPlayers() {
     if (games->getScheduleList().empty()) return refuse(kNoGames);
-    const tspOptions& options = settings.getTSRpt().values();
+    tspOptions options = settings.getTSRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    if (!seasonSet(options, set)) return 1;
     playerNameList players;
     team.getPlayerNames(players);
     writeTSPReport(text, options, team, *games, set, players, weights());
@@ -231,9 +227,9 @@ class batchRun {
     if (player == nullptr || player->getDisplayName() != *name)
       return refuse("There is no player named \"" + *args.player + "\" on the roster.");
     if (player->dataEntered == 0) return refuse(kNoPlayerStats);
-    const psOptions& options = settings.getPSRpt().values();
+    psOptions options = settings.getPSRpt().values();
     schedList set;
-    fillGameSet(*games, options[3], set);
+    if (!seasonSet(options, set)) return 1;
     playerGSList lines;
     games->getPlGSList(player->getDisplayName(), set, lines);
     if (lines.empty()) return refuse(kNoStatsInSet);
@@ -246,18 +242,18 @@ class batchRun {
   bool utf8;
   std::ostream& text;
   std::ostream& err;
-  reportMgr settings;
-  slTmFile team;
-  teamFileMgr teams{team};
-  std::unique_ptr<gameFile> currentGame;
-  std::unique_ptr<gameFileMgr> games;
+  batchTeam opened;
+  reportMgr& settings = opened.settings;
+  slTmFile& team = opened.team;
+  std::unique_ptr<gameFileMgr>& games = opened.games;
 };
 
 }  // namespace
 
 std::string batchReportUsage() {
-  return "usage: scoreloft report roster|schedule|game|season-games|season-players|"
-         "player-season --team NAME [--game N] [--player \"Last, First\"]";
+  return std::string("usage: scoreloft report roster|schedule|game|season-games|season-players|"
+                     "player-season --team NAME [--game N] [--player \"Last, First\"] ") +
+         kSplitUsage;
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -268,8 +264,8 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
   std::string problem;
   std::optional<batchArguments> parsed = parseArguments(args, problem);
   if (!parsed) {
-    err << problem << '\n' << batchReportUsage() << '\n';
-    return 1;
+    err << problem << '\n';
+    return 2;
   }
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);

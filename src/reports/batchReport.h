@@ -2,8 +2,9 @@
 // The batch form of the reports, for scripts:
 //
 //   scoreloft report roster|schedule|game|season-games|season-players|player-season
-//                    --team NAME [--game N] [--player "Last, First"]
+//                    --team NAME [--game N] [--player "Last, First"] [splits]
 //
+// The season reports take the splits of gameSplits.h.
 // The current directory is the data directory and holds SLRPTS.RPT, whose
 // saved options (the defaults when there is none) choose what the report
 // shows. Where the options say Select for games or players, every game or
@@ -18,8 +19,9 @@
 
 // `args` are the words after "report". Returns 0 after writing the report
 // to `out`; 1 after writing a refusal (the sentence the report command
-// would show, or what is wrong with the arguments) or a storage message to
-// `err`, with nothing written to `out`.
+// would show) or a storage message to `err`; 2 after writing what is wrong
+// with the arguments, in one line. Nothing is written to `out` but the
+// report.
 // The names and the text follow the current locale (see localeIsUtf8).
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The same with the edge given: `utf8` set, the names are read as UTF-8

@@ -16,8 +16,9 @@
 // margins, column filling and the rules of "=" and "-".
 void writeChar(std::ostream& out, unsigned count, char ch);
 
-// The report stream's line end: carriage return and line feed.
-inline constexpr std::string_view kReportLineEnd = "\r\n";
+// The report stream's line end: a line feed alone, as in any text file here.
+// (The data files keep CR LF; the printer gets LF CR, see printFile.)
+inline constexpr std::string_view kReportLineEnd = "\n";
 void lineEnd(std::ostream& out);
 
 // Writes the characters of `text` as they are.

@@ -207,13 +207,17 @@ int gameFile::setScores(const gameScores& numbers) {
 
 int gameFile::setSchedItem(const scheduleItem& item) {
   if (!ensureRead()) return 2;
+  const scheduleItem before = schedItem;
   schedItem.setMonth(item.getMonth());
   schedItem.setDay(item.getDay());
   schedItem.setYear(item.getYear());
   schedItem.setOpponent(item.getOpponent());
   schedItem.setLocation(item.getLocation());
   schedItem.setGameType(item.getGameType());
-  return writeGame();
+  if (writeGame() == 0) return 0;
+  // The file still holds the old item; so does the image from now on.
+  schedItem = before;
+  return 2;
 }
 
 int gameFile::setOpntRec(const opntRecord& record) {

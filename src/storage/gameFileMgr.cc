@@ -179,10 +179,31 @@ int gameFileMgr::addPlayer(const playerName& entry) {
 }
 
 int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry) {
+  const bool sameNames = oldEntry.sameNames(newEntry);
+  std::vector<std::string> renamedIn;
   int result = 0;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->editPlayer(oldEntry, newEntry) != 0) result = 2;
+    if (!file) {
+      result = 2;
+      break;
+    }
+    const bool renames =
+        !sameNames && file->getPlayerRec(oldEntry) != nullptr && file->getPlayerRec(newEntry) == nullptr;
+    if (file->editPlayer(oldEntry, newEntry) != 0) {
+      result = 2;
+      break;
+    }
+    if (renames) renamedIn.push_back(game.path);
+  }
+  if (result != 0) {
+    // A player's figures must not be split between two names: the games
+    // already changed get the old name back.
+    const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
+    for (const std::string& path : renamedIn) {
+      playerName restored(oldEntry.getLastName(), oldEntry.getFirstName());
+      if (std::unique_ptr<gameFile> file = openGame(path)) file->editPlayer(newNames, restored);
+    }
   }
   markCurrentGame();
   return result;

@@ -99,7 +99,10 @@ class gameFileMgr {
   // games before it keep the player, the rest are not touched).
   int addPlayer(const playerName& entry);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
-  // carried onto `newEntry`). 0, or 2 when a game could not be changed.
+  // carried onto `newEntry`). 0, or 2 when a game could not be read or
+  // written: it stops there (after the game file's message) and gives the
+  // games already renamed the old name back, so that no player's figures
+  // are split between two names.
   int editPlayerName(const playerName& oldEntry, playerName& newEntry);
   // removePlayer: removes the player from every game, or marks him inactive
   // where he has figures. 0, or 2 when a game could not be changed.

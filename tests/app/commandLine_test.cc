@@ -81,8 +81,27 @@ TEST(CommandLine, ReportRunsTheBatchFormWithTheWordsAfterIt) {
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err, "");
   EXPECT_EQ(r.err.find("unknown argument"), std::string::npos) << r.err;
-  EXPECT_EQ(bare.status, 1);
+  EXPECT_EQ(bare.status, 2);
   EXPECT_EQ(bare.out, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
+  // A stream buffer that takes nothing, as a full disk or a closed pipe does.
+  struct refusingBuffer : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+  };
+  for (const char* flag : {"--help", "--version"}) {
+    refusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(handleCommandLine({flag}, out, err), 1) << flag;
+    EXPECT_EQ(err.str(), "scoreloft: unable to write to standard output.\n") << flag;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <cctype>
+#include <set>
 
+#include "app/commandTable.h"
 #include "app/commands.h"
 #include "appFixture.h"
 #include "kit/appPalette.h"
@@ -60,57 +63,73 @@ class Enabling : public appFixture {
   }
 };
 
-const std::vector<uint16_t> kAlways = {cmSelectTeam, cmAddTeam, cmRemoveTeam, cmChangeDir, cmHelpIndex, cmHelpOnHelp};
-const std::vector<uint16_t> kTeam = {cmEditTeam,      cmSelectGame,      cmAddGame,       cmRemoveGame,
-                                     cmDisplaySched,  cmAddPlayer,       cmRemovePlayer,  cmEditPlayer,
-                                     cmDisplayRoster, cmTeamSeasonGmRpt, cmTeamSeasonRpt, cmPlayerSeasonRpt};
-const std::vector<uint16_t> kGame = {cmEditGame, cmGameScore, cmTeamGameRpt};
-const std::vector<uint16_t> kScore = {cmOpntStats, cmHittingStats, cmFieldingStats, cmPitchingStats, cmCatchingStats};
-const std::vector<uint16_t> kReport = {cmCloseReport};
-
-std::vector<uint16_t> join(std::initializer_list<std::vector<uint16_t>> parts) {
-  std::vector<uint16_t> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  std::sort(all.begin(), all.end());
-  return all;
+// Which rules hold at each stage of a session.
+std::set<enableRule> rulesAt(stage s) {
+  using enum enableRule;
+  switch (s) {
+    case stage::start: return {always};
+    case stage::team: return {always, teamSelected};
+    case stage::game: return {always, teamSelected, gameSelected};
+    case stage::scored: return {always, teamSelected, gameSelected, scoreEntered};
+    case stage::report: return {always, teamSelected, reportOpen};
+  }
+  return {};
 }
 
-struct stageCase {
-  stage s;
-  std::vector<uint16_t> enabled;
-};
+// The program's commands (200..226) whose table rule holds at `s`.
+std::vector<uint16_t> enabledByTable(stage s) {
+  std::set<enableRule> rules = rulesAt(s);
+  std::vector<uint16_t> on;
+  for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c)
+    if (const commandRow* row = findCommand(c); row && rules.count(row->rule)) on.push_back(c);
+  return on;
+}
 
-std::ostream& operator<<(std::ostream& os, const stageCase& c) { return os << stageName(c.s); }
+std::string plain(const char* menuText) {
+  std::string out;
+  for (const char* p = menuText; *p; ++p)
+    if (*p != '~') out += *p;
+  return out;
+}
 
-class EnablingStages : public Enabling, public ::testing::WithParamInterface<stageCase> {};
+// The first column of row `y` where `text` stands, or -1.
+int columnOf(const TMemoryScreen& screen, const std::string& text, int y) {
+  for (int x = 0; x + static_cast<int>(text.size()) <= screen.size().x; ++x)
+    if (screen.text(x, y, static_cast<int>(text.size())) == text) return x;
+  return -1;
+}
 
-TEST_P(EnablingStages, CommandsFollowTheSessionStateAndMenusGreyTheRest) {
-  reach(GetParam().s);
-  EXPECT_EQ(enabledCommands(), GetParam().enabled);
+class EnablingStages : public Enabling, public ::testing::WithParamInterface<stage> {};
 
-  // The same in the menus: the Game, Enter and Report boxes, item by item,
-  // normal or grey (the first item of a box is highlighted, so it is
-  // skipped; the probe looks at the letter after the hot one).
+TEST_P(EnablingStages, CommandsFollowTheirRulesAndTheMenusGreyTheRest) {
+  reach(GetParam());
+  const std::vector<uint16_t> expected = enabledByTable(GetParam());
+  EXPECT_EQ(enabledCommands(), expected);
+
+  // Every item of every menu, normal or grey. The box opens with its first
+  // item highlighted, so that one is looked at after a Down.
   TPalette palette = standardAppPalette(smColor);
-  struct probe {
-    TKey menu;
-    int x, y;
-    uint16_t command;
-  };
-  const probe probes[] = {
-      {kbAltT, 4, 3, cmEditTeam},         {kbAltT, 4, 5, cmAddTeam},         {kbAltG, 14, 3, cmEditGame},
-      {kbAltG, 14, 5, cmAddGame},         {kbAltE, 36, 3, cmOpntStats},      {kbAltE, 36, 5, cmHittingStats},
-      {kbAltR, 47, 3, cmTeamSeasonGmRpt}, {kbAltR, 47, 8, cmCloseReport},    {kbAltP, 24, 3, cmRemovePlayer},
-  };
   std::vector<std::string> wrong;
-  for (const probe& p : probes) {
-    screen->pushKey(p.menu);
-    screen->pushCheck([&, p] {
-      bool on = std::count(GetParam().enabled.begin(), GetParam().enabled.end(), p.command) > 0;
-      uint8_t want = on ? palette[2] : palette[3];
-      if (screen->attrAt(p.x, p.y) != want)
-        wrong.push_back("command " + std::to_string(p.command) + (on ? " not normal" : " not grey"));
+  auto look = [&](const commandRow& row, int y) {
+    const std::string text = plain(row.menuText);
+    int x = columnOf(*screen, text, y);
+    if (x < 0) {
+      wrong.push_back(text + " not on row " + std::to_string(y));
+      return;
+    }
+    bool on = row.command == cmQuit || std::count(expected.begin(), expected.end(), row.command) > 0;
+    // The last letter of the text is never its hot letter.
+    if (screen->attrAt(x + static_cast<int>(text.size()) - 1, y) != (on ? palette[2] : palette[3]))
+      wrong.push_back(text + (on ? " not normal" : " not grey"));
+  };
+  for (const menuRow& menu : commandTable()) {
+    screen->pushKey(menu.key);
+    screen->pushCheck([&, &menu = menu] {
+      for (size_t i = 1; i < menu.items.size(); ++i)
+        if (menu.items[i].command) look(menu.items[i], 2 + static_cast<int>(i));
     });
+    screen->pushKey(kbDown);
+    screen->pushCheck([&, &menu = menu] { look(menu.items[0], 2); });
     screen->pushKey(kbEsc);
   }
   run();
@@ -118,11 +137,32 @@ TEST_P(EnablingStages, CommandsFollowTheSessionStateAndMenusGreyTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, EnablingStages,
-                         ::testing::Values(stageCase{stage::start, join({kAlways})},
-                                           stageCase{stage::team, join({kAlways, kTeam})},
-                                           stageCase{stage::game, join({kAlways, kTeam, kGame})},
-                                           stageCase{stage::scored, join({kAlways, kTeam, kGame, kScore})},
-                                           stageCase{stage::report, join({kAlways, kTeam, kReport})}));
+                         ::testing::Values(stage::start, stage::team, stage::game, stage::scored, stage::report),
+                         [](const auto& info) {
+                           std::string name = stageName(info.param);
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST_F(Enabling, AtTheStartOnlyTheCommandsThatNeedNothingAreAvailable) {
+  reach(stage::start);
+  EXPECT_EQ(enabledCommands(), (std::vector<uint16_t>{cmSelectTeam, cmAddTeam, cmRemoveTeam, cmChangeDir,
+                                                      cmHelpIndex, cmHelpOnHelp}));
+  EXPECT_TRUE(app->commandEnabled(cmQuit));
+}
+
+TEST_F(Enabling, WithATeamButNoGameTheGameCommandsWaitForAGame) {
+  reach(stage::team);
+  std::vector<uint16_t> on = enabledCommands();
+  auto enabled = [&](uint16_t c) { return std::count(on.begin(), on.end(), c) > 0; };
+  for (uint16_t c : {cmEditGame, cmGameScore, cmOpntStats, cmHittingStats, cmFieldingStats, cmPitchingStats,
+                     cmCatchingStats, cmTeamGameRpt, cmCloseReport})
+    EXPECT_FALSE(enabled(c)) << "command " << c;
+  for (uint16_t c : {cmEditTeam, cmSelectGame, cmAddGame, cmRemoveGame, cmDisplaySched, cmAddPlayer, cmRemovePlayer,
+                     cmEditPlayer, cmDisplayRoster, cmTeamSeasonGmRpt, cmTeamSeasonRpt, cmPlayerSeasonRpt})
+    EXPECT_TRUE(enabled(c)) << "command " << c;
+}
 
 TEST_F(Enabling, CloseReportClosesExactlyTheReportWindowAndGreysItself) {
   reach(stage::report);
@@ -154,10 +194,6 @@ TEST_F(Enabling, AReportWindowClosedByOtherMeansGreysCloseReportAtTheNextEvent) 
   EXPECT_FALSE(enabledAfter);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Enabling, TheStartStateHoldsBeforeTheFirstEvent) {
   start();
   EXPECT_TRUE(app->commandEnabled(cmSelectTeam));
@@ -165,39 +201,6 @@ TEST_F(Enabling, TheStartStateHoldsBeforeTheFirstEvent) {
   EXPECT_FALSE(app->commandEnabled(cmEditTeam));
   EXPECT_FALSE(app->commandEnabled(cmCloseReport));
 }
-
-}  // namespace
-
-namespace {
-
-// The commands whose dialogs come with their own parts of the program reach
-// their handlers and show nothing: no window, no message, the screen as it was.
-TEST_F(Enabling, EveryOtherCommandReachesAHandlerThatShowsNothingYet) {
-  reach(stage::scored);
-  std::string before, after;
-  size_t viewsBefore = 0, viewsAfter = 0;
-  screen->pushKey(kbNoKey);
-  screen->pushCheck([&] {
-    before = screen->screenText();
-    viewsBefore = app->deskTop->children().size() + app->children().size();
-  });
-  for (uint16_t c = cmSelectTeam; c < cmCloseReport; ++c)
-    if (c != cmChangeDir) screen->pushCommand(c);
-  screen->pushKey(kbNoKey);
-  screen->pushCheck([&] {
-    after = screen->screenText();
-    viewsAfter = app->deskTop->children().size() + app->children().size();
-  });
-  screen->pushKey(kbAltX);
-  run();
-  EXPECT_EQ(after, before);
-  EXPECT_EQ(viewsAfter, viewsBefore);
-  EXPECT_EQ(screen->exhaustedReads(), 0);
-}
-
-}  // namespace
-
-namespace {
 
 TEST_F(Enabling, EnteringAScoreEnablesTheStatisticsAtTheNextEvent) {
   reach(stage::game);

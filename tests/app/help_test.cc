@@ -218,7 +218,7 @@ TEST_F(Help, TheStartupDirectoryIsUsedEvenAfterTheWorkingDirectoryChanges) {
   EXPECT_EQ(l.windows, 1);
 }
 
-TEST_F(Help, TheInstalledCopyBesideTheProgramIsTheFallback) {
+TEST_F(Help, TheInstalledCopiesAreTheFallback) {
   start(80, 25, builtHelpDir());
   look l;
   screen->pushKey(kbF1);
@@ -228,7 +228,8 @@ TEST_F(Help, TheInstalledCopyBesideTheProgramIsTheFallback) {
   EXPECT_EQ(l.windows, 1);
   EXPECT_EQ(l.context, hcHelpIndex);
   EXPECT_EQ(helpFileCandidates("/home/coach", "/usr/local/bin"),
-            (std::vector<std::string>{"/home/coach/HELP.HLP", "/usr/local/bin/HELP.HLP"}));
+            (std::vector<std::string>{"/home/coach/HELP.HLP", "/usr/local/share/scoreloft/HELP.HLP",
+                                      "/usr/local/bin/HELP.HLP"}));
   EXPECT_EQ(helpFileCandidates("", "/"), (std::vector<std::string>{"/HELP.HLP"}));
 }
 

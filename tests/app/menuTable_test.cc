@@ -1,116 +1,137 @@
-// The menu bar against the command table: every item's text, command, key,
-// help context and hot-key column text, and F1 on a highlighted item.
+// The menu bar, the dispatch and the help contexts of the menu items, all
+// made from the program's one command table.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "app/commandTable.h"
 #include "app/commands.h"
 #include "appFixture.h"
+#include "kit/commands.h"
 #include "kit/menuBar.h"
 
 namespace {
 
-struct itemRow {
-  const char* name;  // "" for a separator
-  uint16_t command;
-  TKey key;
-  uint16_t helpCtx;
-  const char* param;
+class MenuTable : public appFixture {
+ protected:
+  // The rows of the dropped-down box of menu `title` (Alt key `key`), from
+  // its top frame (row 1) to its bottom frame (row `rows`).
+  std::vector<std::string> box(TKey key, int x0, int width, int rows) {
+    std::vector<std::string> shown;
+    screen->pushKey(key);
+    screen->pushCheck([&] {
+      for (int y = 1; y <= rows; ++y) shown.push_back(screen->text(x0, y, width));
+      if (std::getenv("KIT_SHOW"))
+        for (const auto& r : shown) std::cerr << '"' << r << "\",\n";
+    });
+    screen->pushKey(kbEsc);
+    run();
+    return shown;
+  }
 };
 
-struct menuRow {
-  const char* title;
-  std::vector<itemRow> items;
-};
-
-const std::vector<menuRow>& commandTable() {
-  static const std::vector<menuRow> table = {
-      {"~T~eam    ",
-       {{"~S~elect...", cmSelectTeam, kbNoKey, 11, "  "},
-        {"~E~dit...", cmEditTeam, kbNoKey, 13, "  "},
-        {"", 0, kbNoKey, 0, ""},
-        {"~A~dd...", cmAddTeam, kbNoKey, 15, "  "},
-        {"~R~emove...", cmRemoveTeam, kbNoKey, 17, "  "},
-        {"", 0, kbNoKey, 0, ""},
-        {"~C~hange Dir...", cmChangeDir, kbNoKey, 19, "  "},
-        {"", 0, kbNoKey, 0, ""},
-        {"E~x~it", cmQuit, kbAltX, 21, "Alt-X"}}},
-      {"~G~ame    ",
-       {{"~S~elect...", cmSelectGame, kbNoKey, 22, ""},
-        {"~E~dit...", cmEditGame, kbNoKey, 24, ""},
-        {"", 0, kbNoKey, 0, ""},
-        {"~A~dd...", cmAddGame, kbNoKey, 26, ""},
-        {"~R~emove...", cmRemoveGame, kbNoKey, 28, ""},
-        {"", 0, kbNoKey, 0, ""},
-        {"~D~isplay Schedule...", cmDisplaySched, kbNoKey, 30, ""}}},
-      {"~P~layer    ",
-       {{"~A~dd...", cmAddPlayer, kbNoKey, 32, ""},
-        {"~R~emove...", cmRemovePlayer, kbNoKey, 34, ""},
-        {"", 0, kbNoKey, 0, ""},
-        {"~E~dit...", cmEditPlayer, kbNoKey, 36, ""},
-        {"", 0, kbNoKey, 0, ""},
-        {"~D~isplay Roster...", cmDisplayRoster, kbNoKey, 38, ""}}},
-      {"~E~nter    ",
-       {{"~G~ame Score...", cmGameScore, kbNoKey, 40, ""},
-        {"~O~pponent Stats...", cmOpntStats, kbNoKey, 43, ""},
-        {"", 0, kbNoKey, 0, ""},
-        {"~H~itting Stats...", cmHittingStats, kbNoKey, 45, ""},
-        {"~F~ielding Stats...", cmFieldingStats, kbNoKey, 47, ""},
-        {"~C~atching Stats...", cmCatchingStats, kbNoKey, 51, ""},
-        {"~P~itching Stats...", cmPitchingStats, kbNoKey, 49, ""}}},
-      {"~R~eport    ",
-       {{"Team ~G~ame...", cmTeamGameRpt, kbNoKey, 53, ""},
-        {"~T~eam Season Games...", cmTeamSeasonGmRpt, kbNoKey, 58, ""},
-        {"Team ~S~eason Players...", cmTeamSeasonRpt, kbNoKey, 60, ""},
-        {"", 0, kbNoKey, 0, ""},
-        {"~P~layer Season...", cmPlayerSeasonRpt, kbNoKey, 62, ""},
-        {"", 0, kbNoKey, 0, ""},
-        {"~C~lose Report", cmCloseReport, kbNoKey, 64, ""}}},
-      {"~H~elp", {{"~I~ndex...", cmHelpIndex, kbNoKey, 1, ""}, {"~H~elp on help", cmHelpOnHelp, kbNoKey, 1, ""}}},
-  };
-  return table;
-}
-
-class MenuTable : public appFixture {};
-
-TEST_F(MenuTable, EveryItemMatchesTheCommandTable) {
+TEST_F(MenuTable, TheBarHoldsEveryRowOfTheTableInOrder) {
   start();
   const TMenu& bar = *app->menuBar->menu;
-  const auto& table = commandTable();
+  auto table = commandTable();
   ASSERT_EQ(bar.items.size(), table.size());
   for (size_t m = 0; m < table.size(); ++m) {
     const TMenuItem& title = bar.items[m];
     EXPECT_EQ(title.name, table[m].title);
+    EXPECT_EQ(title.keyCode, table[m].key);
     ASSERT_TRUE(title.subMenu) << title.name;
     const auto& items = title.subMenu->items;
     ASSERT_EQ(items.size(), table[m].items.size()) << title.name;
     for (size_t i = 0; i < items.size(); ++i) {
-      const itemRow& want = table[m].items[i];
-      SCOPED_TRACE(std::string(table[m].title) + " item " + std::to_string(i) + " " + want.name);
-      EXPECT_EQ(items[i].name, want.name);
-      EXPECT_EQ(items[i].isSeparator(), *want.name == '\0');
-      if (items[i].isSeparator()) continue;
+      const commandRow& want = table[m].items[i];
+      SCOPED_TRACE(std::string(table[m].title) + " item " + std::to_string(i) + " " + want.menuText);
+      EXPECT_EQ(items[i].isSeparator(), want.command == 0);
+      if (want.command == 0) continue;
+      EXPECT_EQ(items[i].name, want.menuText);
       EXPECT_EQ(items[i].command, want.command);
-      EXPECT_EQ(items[i].keyCode, want.key);
+      EXPECT_EQ(items[i].keyCode, want.hotKey);
       EXPECT_EQ(items[i].helpCtx, want.helpCtx);
-      EXPECT_EQ(items[i].param, want.param);
+      EXPECT_EQ(items[i].param, want.keyText);
     }
   }
 }
 
-TEST_F(MenuTable, TheHighlightedItemGivesTheHelpContext) {
+TEST(CommandTable, EachCommandHasOneRowAndEveryProgramCommandAHandler) {
+  std::map<uint16_t, int> rows;
+  for (const menuRow& menu : commandTable())
+    for (const commandRow& row : menu.items)
+      if (row.command) ++rows[row.command];
+  for (const auto& [command, count] : rows) EXPECT_EQ(count, 1) << "command " << command;
+  // The program's own commands, 200 to 226, are all in a menu; the menu
+  // commands 200 to 224 are answered by a handler, the help items and Exit
+  // by the help request and the kit.
+  for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c) {
+    const commandRow* row = findCommand(c);
+    ASSERT_NE(row, nullptr) << "command " << c;
+    EXPECT_EQ(row->handler != nullptr, c <= cmCloseReport) << "command " << c;
+  }
+  ASSERT_NE(findCommand(cmQuit), nullptr);
+  EXPECT_EQ(findCommand(cmQuit)->handler, nullptr);
+  EXPECT_EQ(findCommand(0), nullptr);
+  EXPECT_EQ(findCommand(cmOK), nullptr);
+}
+
+TEST_F(MenuTable, TheMenusAreDrawnWithTheirItemsSeparatorsAndHotKeyColumn) {
+  start();
+  EXPECT_EQ(box(kbAltT, 1, 25, 11), (std::vector<std::string>{
+                                         "┌───────────────────────┐",
+                                         "│ Select...             │",
+                                         "│ Edit...               │",
+                                         "├───────────────────────┤",
+                                         "│ Add...                │",
+                                         "│ Remove...             │",
+                                         "├───────────────────────┤",
+                                         "│ Change Dir...         │",
+                                         "├───────────────────────┤",
+                                         "│ Exit            Alt-X │",
+                                         "└───────────────────────┘",
+                                     }));
+  // Catching comes before Pitching here, whatever their numbers.
+  EXPECT_EQ(box(kbAltE, 33, 21, 9), (std::vector<std::string>{
+                                         "┌───────────────────┐",
+                                         "│ Game Score...     │",
+                                         "│ Opponent Stats... │",
+                                         "├───────────────────┤",
+                                         "│ Hitting Stats...  │",
+                                         "│ Fielding Stats... │",
+                                         "│ Catching Stats... │",
+                                         "│ Pitching Stats... │",
+                                         "└───────────────────┘",
+                                     }));
+  EXPECT_EQ(box(kbAltR, 44, 26, 9), (std::vector<std::string>{
+                                         "┌────────────────────────┐",
+                                         "│ Team Game...           │",
+                                         "│ Team Season Games...   │",
+                                         "│ Team Season Players... │",
+                                         "├────────────────────────┤",
+                                         "│ Player Season...       │",
+                                         "├────────────────────────┤",
+                                         "│ Close Report           │",
+                                         "└────────────────────────┘",
+                                     }));
+}
+
+TEST_F(MenuTable, TheHighlightedItemGivesTheHelpContextOfItsRow) {
   // Disabled items are highlighted by the arrows too, so no state is needed.
   start();
-  const TKey titles[] = {kbAltT, kbAltG, kbAltP, kbAltE, kbAltR, kbAltH};
-  const auto& table = commandTable();
   std::vector<uint16_t> seen, expected;
-  for (size_t m = 0; m < table.size(); ++m) {
-    screen->pushKey(titles[m]);
+  for (const menuRow& menu : commandTable()) {
+    screen->pushKey(menu.key);
     bool first = true;
-    for (const itemRow& item : table[m].items) {
-      if (*item.name == '\0') continue;
+    for (const commandRow& row : menu.items) {
+      if (row.command == 0) continue;
       if (!first) screen->pushKey(kbDown);
       first = false;
-      expected.push_back(item.helpCtx);
+      expected.push_back(row.helpCtx);
       screen->pushCheck([&] { seen.push_back(app->getHelpCtx()); });
     }
     screen->pushKey(kbEsc);

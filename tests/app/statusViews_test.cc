@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/msg.h"
+#include "reports/ui/msg.h"
 #include "app/tGameView.h"
 #include "app/tTeamView.h"
 #include "appFixture.h"

@@ -104,11 +104,8 @@ TEST_F(ControlsTest, ButtonsPressByClickSpaceAndHotLetter) {
     screen.pushMouse(evMouseDown, 16, 13);  // OK, but released outside
     screen.pushMouse(evMouseMove, 16, 16);
     screen.pushMouse(evMouseUp, 16, 16);
-    screen.pushKey(kbAltO);  // an item's hot letter is the cluster's before the button's
-    screen.pushCheck([&] { EXPECT_EQ(p.d.endState, 0); });
     screen.pushKey(kbAltC);
     EXPECT_EQ(app.deskTop->execView(&p.d), cmCancel);
-    EXPECT_EQ(p.positions->value, 0b10);
   }
   {
     PlayerParts p;

@@ -16,7 +16,7 @@ std::string key(keySections sections, keyWording wording) {
 }
 
 TEST(AbbreviationKey, HittingSection) {
-  EXPECT_EQ(key({true, false, false}, keyWording::teamGame), crlf(R"(
+  EXPECT_EQ(key({true, false, false}, keyWording::teamGame), reportEnds(R"(
 
                           Abbreviation Key:
 
@@ -53,7 +53,7 @@ const char* const kFielding = R"(Fielding and Catching Stats:
 
 TEST(AbbreviationKey, FieldingAndPitchingInBothWordings) {
   const std::string head = "\n\n                          Abbreviation Key:\n\n";
-  EXPECT_EQ(key({false, true, true}, keyWording::teamGame), crlf(head + kFielding + R"(Pitching Stats:
+  EXPECT_EQ(key({false, true, true}, keyWording::teamGame), reportEnds(head + kFielding + R"(Pitching Stats:
    BB:    Base on Balls (Walks)          L:     Loss
    BK:    Balks                          PA:    Pick Off Assists
    CG:    Complete Game                  R:     Runs
@@ -64,7 +64,7 @@ TEST(AbbreviationKey, FieldingAndPitchingInBothWordings) {
    IP:    Innings Pitched                WP:    Wild Pitches
 
 )"));
-  EXPECT_EQ(key({false, false, true}, keyWording::teamSeason), crlf(head + R"(Pitching Stats:
+  EXPECT_EQ(key({false, false, true}, keyWording::teamSeason), reportEnds(head + R"(Pitching Stats:
    BB:    Base on Balls (Walks)          L:     Losses
    BK:    Balks                          PA:    Pick Off Assists
    CG:    Complete Game                  R:     Runs

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "goldenText.h"
 #include "records/textEncoding.h"
 #include "reportFixture.h"
+#include "reports/batchExport.h"
 #include "storage/reportMgr.h"
 
 namespace {
@@ -86,6 +88,40 @@ TEST_F(BatchReport, UsesTheSavedOptions) {
             selected + golden("key_teamGame_all.txt"));
 }
 
+// The text of `report` without its title line (the line that names the set
+// of games).
+std::string withoutTitle(std::string report) {
+  const std::size_t title = report.find("Team Season Report:");
+  const std::size_t start = report.rfind('\n', title) + 1;
+  report.erase(start, report.find('\n', title) + 1 - start);
+  return report;
+}
+
+TEST_F(BatchReport, SplitsWorkAsTheGamesPickedInTheSelectDialog) {
+  batchResult split = runBatch({"season-players", "--team", "Eagles", "--type", "conference"});
+  EXPECT_EQ(split.status, 0) << split.err;
+  EXPECT_NE(split.out.find("Team Season Report:  Selected Games"), std::string::npos);
+  {
+    reportMgr settings;
+    TSReport conference = settings.getTSRpt();
+    conference[3] = 1;
+    ASSERT_EQ(settings.setTSRpt(conference), 0);
+  }
+  batchResult saved = runBatch({"season-players", "--team", "Eagles"});
+  EXPECT_EQ(withoutTitle(split.out), withoutTitle(saved.out));
+
+  batchResult none = runBatch({"season-games", "--team", "Eagles", "--from", "2030-01-01"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "No game of the schedule matches the splits given.\n");
+  EXPECT_EQ(none.out, "");
+  batchResult bad = runBatch({"player-season", "--team", "Eagles", "--player", "Baker, Tom", "--at", "road"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "--at takes home, away or neutral, not \"road\".\n");
+  batchResult notSeason = runBatch({"roster", "--team", "Eagles", "--at", "home"});
+  EXPECT_EQ(notSeason.status, 2);
+  EXPECT_EQ(notSeason.err, "The roster report does not take \"--at\".\n");
+}
+
 TEST_F(BatchReport, RatesWithTheSavedWeights) {
   {
     reportMgr settings;
@@ -99,7 +135,7 @@ TEST_F(BatchReport, RatesWithTheSavedWeights) {
     ASSERT_EQ(settings.setGmRpt(ratingOnly), 0);
   }
   batchResult result = runBatch({"game", "--team", "Eagles", "--game", "3"});
-  EXPECT_EQ(result.out, crlf(R"(
+  EXPECT_EQ(result.out, reportEnds(R"(
 
  Hitting and Running
 =====================
@@ -118,19 +154,17 @@ struct refusalCase {
 };
 
 TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
-  const std::string usage = batchReportUsage() + "\n";
   const refusalCase cases[] = {
       {{"game", "--team", "Eagles", "--game", "5"}, "There are no stats entered for this game.\n"},
       {{"game", "--team", "Eagles", "--game", "6"},
        "There is no game 6 in the schedule; it has 5.\n"},
       {{"game", "--team", "Eagles", "--game", "x1"},
        "There is no game x1 in the schedule; it has 5.\n"},
-      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.\n"},
+      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.  Teams: Eagles.\n"},
       {{"player-season", "--team", "Eagles", "--player", "Baker, Tim"},
        "There is no player named \"Baker, Tim\" on the roster.\n"},
       {{"player-season", "--team", "Eagles", "--player", "baker, tom"},
        "There is no player named \"baker, tom\" on the roster.\n"},
-      {{}, "Name the report to write.\n" + usage},
   };
   for (const refusalCase& c : cases) {
     batchResult result = runBatch(c.args);
@@ -152,9 +186,9 @@ TEST_F(BatchReport, AnOutputThatRefusesTheTextIsAFailure) {
   EXPECT_EQ(err.str(), "Unable to write the report.\n");
 }
 
-TEST(BatchReportArguments, BadArgumentsAreRefusedWithTheUsage) {
-  const std::string usage = batchReportUsage() + "\n";
+TEST(BatchReportArguments, BadArgumentsAreRefusedInOneLineWithStatus2) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "Name the report to write.\n"},
       {{"box-score", "--team", "Eagles"}, "There is no report called \"box-score\".\n"},
       {{"roster"}, "Name the team with --team.\n"},
       {{"roster", "--team"}, "--team needs a value.\n"},
@@ -166,8 +200,8 @@ TEST(BatchReportArguments, BadArgumentsAreRefusedWithTheUsage) {
   };
   for (const auto& [args, message] : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(runBatchReport(args, out, err), 1);
-    EXPECT_EQ(err.str(), message + usage);
+    EXPECT_EQ(runBatchReport(args, out, err), 2);
+    EXPECT_EQ(err.str(), message);
     EXPECT_EQ(out.str(), "");
   }
 }
@@ -314,9 +348,10 @@ TEST_F(AccentedBatchReport, NamesGivenAsUtf8AreFoundAndOthersAreNot) {
       {{"player-season", "--team", "Mu\xC3\xB1oz Tigers", "--player", "Mu\xC3\xB1oz, Ana"}, true, 0, ""},
       {{"player-season", "--team", "Mu\xF1oz Tigers", "--player", "Mu\xF1oz, Ana"}, false, 0, ""},
       // A Latin-1 byte where UTF-8 was promised, a character Latin-1 lacks.
-      {{"roster", "--team", "Mu\xF1oz Tigers"}, true, 1, "There is no team named \"Mu\xF1oz Tigers\" here.\n"},
+      {{"roster", "--team", "Mu\xF1oz Tigers"}, true, 1,
+       "There is no team named \"Mu\xF1oz Tigers\" here.  Teams: Mu\xC3\xB1oz Tigers.\n"},
       {{"roster", "--team", "Mu\xC5\x82oz Tigers"}, true, 1,
-       "There is no team named \"Mu\xC5\x82oz Tigers\" here.\n"},
+       "There is no team named \"Mu\xC5\x82oz Tigers\" here.  Teams: Mu\xC3\xB1oz Tigers.\n"},
       {{"player-season", "--team", "Mu\xC3\xB1oz Tigers", "--player", "Mu\xC5\x82oz, Ana"}, true, 1,
        "There is no player named \"Mu\xC5\x82oz, Ana\" on the roster.\n"},
   };
@@ -326,6 +361,34 @@ TEST_F(AccentedBatchReport, NamesGivenAsUtf8AreFoundAndOthersAreNot) {
     EXPECT_EQ(err.str(), c.err) << c.args[2];
     if (c.status == 0) EXPECT_NE(out.str().find(c.args[4]), std::string::npos) << out.str();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The locale decides the edge: under a UTF-8 LC_CTYPE the report and the
+// CSV export come out as UTF-8 and the team is found by its UTF-8 name.
+class Utf8Locale {
+ public:
+  Utf8Locale() : ok_(std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {}
+  ~Utf8Locale() { std::setlocale(LC_CTYPE, "C"); }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+TEST_F(AccentedBatchReport, TheLocaleChoosesUtf8ForReportsAndTheCsvExport) {
+  Utf8Locale locale;
+  if (!locale.ok()) GTEST_SKIP() << "no C.UTF-8 locale here";
+  ASSERT_TRUE(localeIsUtf8());
+  std::ostringstream report, reportErr, csv, csvErr;
+  EXPECT_EQ(runBatchReport({"roster", "--team", "Mu\xC3\xB1oz Tigers"}, report, reportErr), 0) << reportErr.str();
+  EXPECT_NE(report.str().find("Ana Mu\xC3\xB1oz "), std::string::npos) << report.str();
+  EXPECT_EQ(runBatchExport({"players", "--team", "Mu\xC3\xB1oz Tigers"}, csv, csvErr), 0) << csvErr.str();
+  EXPECT_NE(csv.str().find("Mu\xC3\xB1oz"), std::string::npos) << csv.str();
+  EXPECT_EQ(csv.str().find("Mu\xF1oz"), std::string::npos) << csv.str();
 }
 
 }  // namespace

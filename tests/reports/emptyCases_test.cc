@@ -39,13 +39,13 @@ class SeasonWithoutFigures : public ::testing::Test {
 TEST_F(SeasonWithoutFigures, EmptySetWithoutTotalsIsAnEmptyLinePerBlock) {
   tsgOptions options{};
   options[14] = options[15] = 1;
-  EXPECT_EQ(hitting(options, 1), "\r\n");
+  EXPECT_EQ(hitting(options, 1), "\n");
 }
 
 TEST_F(SeasonWithoutFigures, EmptySetWithTeamTotalsShowsZeros) {
   tsgOptions options{};
   for (std::size_t word : {14, 15, 31, 77}) options[word] = 1;
-  EXPECT_EQ(hitting(options, 1), crlf(R"(
+  EXPECT_EQ(hitting(options, 1), reportEnds(R"(
     Hitting and Running
 ===========================
                    AB   Avg
@@ -58,7 +58,7 @@ TEST_F(SeasonWithoutFigures, EmptySetWithTeamTotalsShowsZeros) {
 TEST_F(SeasonWithoutFigures, GamesWithoutFiguresAverageToZero) {
   tsgOptions options{};
   for (std::size_t word : {14, 15, 31, 78}) options[word] = 1;
-  EXPECT_EQ(hitting(options, 0), crlf(R"(
+  EXPECT_EQ(hitting(options, 0), reportEnds(R"(
     Hitting and Running
 ===========================
                    AB   Avg
@@ -76,7 +76,7 @@ TEST_F(SeasonWithoutFigures, EmptyPlayerListShowsOnlyTheTotals) {
   f.games->getDateOpntStrings(set);
   std::ostringstream out;
   writeTSPHitStats(out, options, set, {}, *f.games, seasonFigures{7, defaultRatingWeights()});
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
     Hitting and Running
 ===========================
                    AB   Avg
@@ -87,7 +87,7 @@ TEST_F(SeasonWithoutFigures, EmptyPlayerListShowsOnlyTheTotals) {
   options[78] = 0;
   std::ostringstream bare;
   writeTSPHitStats(bare, options, set, {}, *f.games, seasonFigures{7, defaultRatingWeights()});
-  EXPECT_EQ(bare.str(), "\r\n");
+  EXPECT_EQ(bare.str(), "\n");
 }
 
 class TeamGameTables : public ::testing::Test {
@@ -119,7 +119,7 @@ TEST_F(TeamGameTables, NoFieldingColumnLeavesNamesBetweenSixteenCharacterRules) 
   options[42] = options[76] = 1;
   std::ostringstream out;
   writeFieldStats(out, options, players, data);
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
 Fielding and Catching
 ================
                 
@@ -139,7 +139,7 @@ TEST_F(TeamGameTables, SecondHittingBlockWithoutATickedColumnIsAnEmptyLine) {
   for (std::size_t word = 14; word <= 28; ++word) options[word] = 1;
   std::ostringstream out;
   writeHitStats(out, options, players, data);
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
                              Hitting and Running
 ============================================================================
                   AB   R   H  2B  3B  HR  BB RBI Sac  SO CSO  HP ROE  AR GWH
@@ -158,7 +158,7 @@ TEST_F(TeamGameTables, PitchingHeaderStandsWithoutPitchers) {
   options[59] = options[60] = 1;
   std::ostringstream out;
   writePitchStats(out, options, players, data);
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
        Pitching
 =======================
                      IP

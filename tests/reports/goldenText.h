@@ -1,6 +1,6 @@
 #pragma once
 // Expected report texts kept in tests/reports/golden/, written with plain
-// newlines and compared in the report stream's CR LF form.
+// newlines and compared in the report stream's line-end form.
 
 #include <cstdlib>
 #include <fstream>
@@ -15,5 +15,5 @@ inline std::string golden(const std::string& name) {
   std::ifstream in(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (text.empty()) return "(missing golden file " + path + ")";
-  return crlf(text);
+  return reportEnds(text);
 }

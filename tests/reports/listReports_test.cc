@@ -50,11 +50,11 @@ TEST_F(ListReports, RosterSortsByGrade) {
   options[10] = 2;  // initial and last name, padded to 24; no margin word but centring: (80-26)/2
   options[3] = 2;
   const std::string margin(27, ' ');
-  EXPECT_EQ(roster(options), crlf(margin + "A. Cole                 \n" + margin +
+  EXPECT_EQ(roster(options), reportEnds(margin + "A. Cole                 \n" + margin +
                                   "Z. Adams                \n" + margin +
                                   "T. Baker                \n"));
   options[3] = 3;
-  EXPECT_EQ(roster(options), crlf(margin + "T. Baker                \n" + margin +
+  EXPECT_EQ(roster(options), reportEnds(margin + "T. Baker                \n" + margin +
                                   "Z. Adams                \n" + margin +
                                   "A. Cole                 \n"));
 }
@@ -72,7 +72,7 @@ TEST_F(ListReports, ScheduleOfAwayGamesNumbersThemWithoutGaps) {
 TEST_F(ListReports, ScheduleWithoutColumnsIsTheTitleAlone) {
   schedOptions options = schedReport().values();
   for (std::size_t word = 11; word <= 15; ++word) options[word] = 0;
-  EXPECT_EQ(schedule(options), crlf(std::string(23, ' ') + "Eagles Softball Schedule 2025-2026\n\n\n"));
+  EXPECT_EQ(schedule(options), reportEnds(std::string(23, ' ') + "Eagles Softball Schedule 2025-2026\n\n\n"));
   options[9] = 0;
   EXPECT_EQ(schedule(options), "");
 }

@@ -46,7 +46,7 @@ const std::vector<std::uint16_t> kOpponents12 = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1
 
 TEST(SeasonLineScore, TwelveInningsPutTheTotalsInTheSecondBlock) {
   EXPECT_EQ(heading(lineScoreOnly(true, true, true, true), season("Eagles", kTeam12, kOpponents12)),
-            crlf(R"(
+            reportEnds(R"(
 
                            1   2   3    4   5   6    7   8   9  
                         --------------------------------------
@@ -63,7 +63,7 @@ TEST(SeasonLineScore, TwelveInningsPutTheTotalsInTheSecondBlock) {
 
 TEST(SeasonLineScore, WithoutEachInningTheTotalsAloneStandFurtherRight) {
   EXPECT_EQ(heading(lineScoreOnly(false, true, true, true), season("Eagles", kTeam12, kOpponents12)),
-            crlf(R"(
+            reportEnds(R"(
 
                                               R   H   E
                                            ------------
@@ -76,7 +76,7 @@ TEST(SeasonLineScore, WithoutEachInningTheTotalsAloneStandFurtherRight) {
 TEST(SeasonLineScore, ALongTeamNameWidensTheNameColumn) {
   EXPECT_EQ(heading(lineScoreOnly(false, true, false, false),
                     season("Riverside CC", {3, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0})),
-            crlf(R"(
+            reportEnds(R"(
 
                                               R
                                            ----
@@ -92,7 +92,7 @@ TEST(SeasonHeading, TitleAndRecordLines) {
   seasonHeadingItems items = lineScoreOnly(false, false, false, false);
   items.teamName = items.title = items.nonconference = items.season = true;
   items.gameSet = 2;
-  EXPECT_EQ(heading(items, data), crlf(R"(
+  EXPECT_EQ(heading(items, data), reportEnds(R"(
                                      Eagles
 
                     Team Season Report:  Nonconference Games

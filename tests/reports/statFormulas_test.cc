@@ -179,7 +179,7 @@ TEST(ReportText, WritesWithoutTouchingTheStreamSettings) {
   writeChar(out, 0, '-');
   putText(out, "ab");
   lineEnd(out);
-  EXPECT_EQ(out.str(), "===ab\r\n");
+  EXPECT_EQ(out.str(), "===ab\n");
   EXPECT_EQ(out.precision(), 1);
   EXPECT_EQ(out.width(), 12);
   EXPECT_EQ(out.fill(), '*');

@@ -33,7 +33,7 @@ TEST(TeamGameHeading, KindOfGameAndWhereItWasPlayed) {
     options[7] = c.locationWord;
     std::ostringstream out;
     writeTGHd(out, options, heading);
-    EXPECT_EQ(out.str(), crlf(std::string("\n") + c.line + "\n\n")) << c.line;
+    EXPECT_EQ(out.str(), reportEnds(std::string("\n") + c.line + "\n\n")) << c.line;
   }
 }
 
@@ -48,7 +48,7 @@ TEST(TeamGameHeading, NamesDateAndRecord) {
   options[4] = options[5] = options[8] = 1;
   std::ostringstream out;
   writeTGHd(out, options, heading);
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
                      Riverside Community Colle -- Westside
 
                                 October 12, 1999

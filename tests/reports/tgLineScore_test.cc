@@ -38,7 +38,7 @@ TEST(TeamGameLineScore, SevenInningWinBattingSecondShowsX) {
   g.teamErrors = 1;
   g.opntHits = 4;
   g.opntErrors = 1;
-  EXPECT_EQ(lineScore(g), crlf(R"(                            1  2  3   4  5  6   7     R  H  E
+  EXPECT_EQ(lineScore(g), reportEnds(R"(                            1  2  3   4  5  6   7     R  H  E
                           -----------------------------------
                   Central   1  0  0   0  2  0   0     3  4  1
                    Eagles   0  1  0   2  0  2   X     5  5  1
@@ -48,7 +48,7 @@ TEST(TeamGameLineScore, SevenInningWinBattingSecondShowsX) {
 TEST(TeamGameLineScore, WinnerWhoBattedInTheLastInningShowsItsRuns) {
   // The home side scored the winning runs in the bottom of the ninth.
   gameLineScore g = game("Eagles", "Central", false, {0, 0, 0, 1, 0, 0, 0, 0, 2}, {0, 2, 0, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(lineScore(g, {true, true, false, false}), crlf(R"(                            1  2  3   4  5  6   7  8  9     R
+  EXPECT_EQ(lineScore(g, {true, true, false, false}), reportEnds(R"(                            1  2  3   4  5  6   7  8  9     R
                           -----------------------------------
                   Central   0  2  0   0  0  0   0  0  0     2
                    Eagles   0  0  0   1  0  0   0  0  2     3
@@ -57,7 +57,7 @@ TEST(TeamGameLineScore, WinnerWhoBattedInTheLastInningShowsItsRuns) {
 
 TEST(TeamGameLineScore, OpponentBattingSecondWinsWithoutBattingInTheNinth) {
   gameLineScore g = game("Eagles", "Westside", true, {0, 0, 1, 0, 0, 1, 0, 0, 0}, {1, 0, 0, 2, 0, 0, 1, 0, 0});
-  EXPECT_EQ(lineScore(g, {true, false, false, false}), crlf(R"(                                1  2  3   4  5  6   7  8  9
+  EXPECT_EQ(lineScore(g, {true, false, false, false}), reportEnds(R"(                                1  2  3   4  5  6   7  8  9
                               -----------------------------
                        Eagles   0  0  1   0  0  1   0  0  0   
                      Westside   1  0  0   2  0  0   1  0  X   
@@ -70,7 +70,7 @@ TEST(TeamGameLineScore, ExtraInningsTakeASecondBlockWithTheTotals) {
   g.teamHits = 9;
   g.opntHits = 7;
   g.opntErrors = 2;
-  EXPECT_EQ(lineScore(g), crlf(R"(                                   1  2  3   4  5  6   7  8  9   
+  EXPECT_EQ(lineScore(g), reportEnds(R"(                                   1  2  3   4  5  6   7  8  9   
                                  -----------------------------
                Northside Academy   0  3  0   0  0  1   0  1  0   
                           Eagles   2  0  0   0  2  0   1  0  0   
@@ -81,7 +81,7 @@ TEST(TeamGameLineScore, ExtraInningsTakeASecondBlockWithTheTotals) {
                           Eagles   0  0  1     6  9  0
 )"));
   // Without each inning: one block of totals only.
-  EXPECT_EQ(lineScore(g, {false, true, true, true}), crlf(R"(                                                 R  H  E
+  EXPECT_EQ(lineScore(g, {false, true, true, true}), reportEnds(R"(                                                 R  H  E
                                                ---------
                              Northside Academy   5  7  2
                                         Eagles   6  9  0
@@ -94,7 +94,7 @@ TEST(TeamGameLineScore, EighteenInningsTieHasNoX) {
   team[17] = 1;
   opponent[15] = 2;
   gameLineScore g = game("Eagles", "Central", true, team, opponent);
-  EXPECT_EQ(lineScore(g, {true, true, false, false}), crlf(R"(                              1  2  3   4  5  6   7  8  9   
+  EXPECT_EQ(lineScore(g, {true, true, false, false}), reportEnds(R"(                              1  2  3   4  5  6   7  8  9   
                             -----------------------------
                      Eagles   1  0  0   0  0  0   0  0  0   
                     Central   0  0  0   0  0  0   0  0  0   
@@ -108,7 +108,7 @@ TEST(TeamGameLineScore, EighteenInningsTieHasNoX) {
 
 TEST(TeamGameLineScore, ShorterNameStandsUnderTheLongerOnesEnd) {
   gameLineScore g = game("Riverside Community Coll", "Ducks", true, {3}, {1});
-  EXPECT_EQ(lineScore(g, {false, true, false, false}), crlf(R"(                                                   R
+  EXPECT_EQ(lineScore(g, {false, true, false, false}), reportEnds(R"(                                                   R
                                                  ---
                         Riverside Community Coll   3
                                            Ducks   1

@@ -28,7 +28,7 @@ TEST(WorkedExample, TeamGameHittingTableWithTeamTotals) {
   data.inningsPerGame = 7;
   std::ostringstream out;
   writeHitStats(out, options, players, data);
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
         Hitting and Running
 ==================================
                   AB   R   H   Avg
@@ -49,7 +49,7 @@ TEST(WorkedExample, PlayerSeasonFieldingTableWithTotalsAndAverages) {
   playerGSList games{playerGameStats("Central", central), playerGameStats("Westside", westside)};
   std::ostringstream out;
   writeFieldStats(out, options, games, seasonFigures{7, defaultRatingWeights()});
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
       Fielding and Catching
 ================================
                    PO   FE  FldA
@@ -80,7 +80,7 @@ TEST(WorkedExample, TeamSeasonGamesHittingBlock) {
   f.games->getDateOpntStrings(set);
   std::ostringstream out;
   writeTSGHitStats(out, options, set, *f.games, seasonFigures{7, defaultRatingWeights()});
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
          Hitting and Running
 =====================================
                    AB    R    H   Avg
@@ -113,7 +113,7 @@ TEST(WorkedExample, SeasonLineScoreOfSevenInnings) {
   items.conference = items.nonconference = items.tournament = items.season = false;
   std::ostringstream out;
   writeSeasonHeading(out, items, data);
-  EXPECT_EQ(out.str(), crlf(R"(
+  EXPECT_EQ(out.str(), reportEnds(R"(
 
                          1   2   3    4   5   6    7     R   H   E
                       --------------------------------------------

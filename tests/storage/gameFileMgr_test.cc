@@ -368,3 +368,62 @@ TEST_F(GameFileMgrTest, SeasonFiguresOverAListOfGames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rename must never leave a player's figures under two names: when a game
+// cannot be read or written half-way, the games already renamed get the old
+// name back, and a game that had nothing to rename is left alone.
+TEST_F(GameFileMgrTest, ARenameThatAGameRefusesIsUndoneInTheGamesBeforeIt) {
+  playedGame(game("4/1/26", "Played"), 5, 3);
+  statRecord s{};
+  s[statSlot::hits] = 2;
+  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), 0);
+  putGame(2, game("4/2/26", "Plain"));
+  putGame(3, game("4/3/26", "Unreadable"));
+  putGame(4, game("4/4/26", "After"));
+  ASSERT_EQ(mgr().getDFList().size(), 4u);
+  current.reset();
+  // Written once as a rewrite writes them (a new game's score line ends
+  // differently), so that the bytes can be compared.
+  for (const char* file : {"T001G002.SLG", "T001G004.SLG"}) ASSERT_EQ(gameFile(dir.file(file)).writeGame(), 0);
+  const std::string before[] = {readBytes(dir.file("T001G001.SLG")), readBytes(dir.file("T001G002.SLG")),
+                                readBytes(dir.file("T001G004.SLG"))};
+  std::filesystem::remove(dir.file("T001G003.SLG"));
+  std::filesystem::create_directory(dir.file("T001G003.SLG"));
+
+  playerName oldNames("Baker", "Bo");
+  playerName renamed("Barker", "Bo");
+  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), 2);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
+  EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), before[0]) << "renamed back, his figures with him";
+  EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), before[1]);
+  EXPECT_EQ(readBytes(dir.file("T001G004.SLG")), before[2]) << "not reached";
+}
+
+TEST_F(GameFileMgrTest, UndoingARenameLeavesAGameWhereTheNewNamesBelongToSomeoneElse) {
+  putGame(1, game("4/1/26", "A"));
+  putGame(2, game("4/2/26", "B"));
+  mgr();
+  // Game 1 has a record of another Barker, Bo and none of Baker, Bo.
+  {
+    gameFile g(dir.file("T001G001.SLG"));
+    ASSERT_EQ(g.removePlayer("Baker, Bo"), 0);
+    ASSERT_EQ(g.addPlayer(playerName("Barker", "Bo")), 0);
+  }
+  const std::string first = readBytes(dir.file("T001G001.SLG"));
+  const std::string second = readBytes(dir.file("T001G002.SLG"));
+  FailingFileOps ops;
+  ops.failNth(FileCall::fchmod, 1);  // game 2, the only one with a rename to write
+  playerName oldNames("Baker", "Bo");
+  playerName renamed("Barker", "Bo");
+  {
+    ScopedFileOps guard(ops);
+    EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), 2);
+  }
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
+  EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), first) << "his Barker, Bo is not turned into Baker, Bo";
+  EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), second);
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
-// make_demo_season DIR: writes a sample season (a team of 40 players and
-// 40 games with every figure entered) into DIR, creating DIR if needed.
+// make_demo_season [--big] DIR: writes the sample season (a high-school team
+// of 15 players and 24 games) into DIR, creating DIR if needed; with --big
+// the largest season instead (40 players, 40 games, figures in every slot).
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "sampleSeason.h"
 #include "seasonGen.h"
 #include "storage/messageSink.h"
 
@@ -21,19 +23,21 @@ class StderrSink : public MessageSink {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_demo_season DIR\n";
+  const bool big = argc == 3 && std::string(argv[1]) == "--big";
+  if (argc != 2 && !big) {
+    std::cerr << "usage: make_demo_season [--big] DIR\n";
     return 2;
   }
+  const std::string dir = argv[argc - 1];
   StderrSink sink;
   ScopedMessageSink guard(sink);
   std::error_code error;
-  std::filesystem::create_directories(argv[1], error);
+  std::filesystem::create_directories(dir, error);
   if (error) {
-    std::cerr << "make_demo_season: cannot create " << argv[1] << ": " << error.message() << "\n";
+    std::cerr << "make_demo_season: cannot create " << dir << ": " << error.message() << "\n";
     return 1;
   }
-  if (makeSeason(argv[1]) != 0) return 1;
-  std::cout << "demo season written to " << argv[1] << "\n";
+  if ((big ? makeSeason(dir) : makeSampleSeason(dir)) != 0) return 1;
+  std::cout << (big ? "the 40-player, 40-game season" : "the sample season") << " written to " << dir << "\n";
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
-#include <sstream>
 
 #include "records/opntRecord.h"
 #include "records/playerList.h"
@@ -11,11 +10,7 @@
 #include "records/playerRecordList.h"
 #include "records/scheduleItem.h"
 #include "records/statRecord.h"
-#include "records/textIo.h"
-#include "storage/gameFile.h"
-#include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
-#include "storage/teamHeader.h"
+#include "seasonFiles.h"
 
 namespace {
 
@@ -33,32 +28,7 @@ const char* const opponents[] = {
     "Lincoln",     "Eastlake",    "Hillcrest",   "Bay City",   "Pine Bluff", "Cedar Park", "Maple Heights",
 };
 
-std::string scoreLine(const gameScores& scores) {
-  std::string line;
-  for (std::uint16_t n : scores) line += std::to_string(n) + " ";
-  return line;
-}
-
-int save(const std::string& path, const std::string& bytes) {
-  switch (safeRewrite(path, bytes)) {
-    case RewriteResult::ok:
-      return 0;
-    case RewriteResult::writeFailed:
-      showMessage("Unable to write " + path + ".", MessageKind::error, mbOK);
-      return 2;
-    case RewriteResult::replaceFailed:
-      showMessage("Unable to put " + path + " in place.", MessageKind::error, mbOK);
-      return 2;
-  }
-  return 2;
-}
-
 }  // namespace
-
-std::string seasonGameFileName(int number) {
-  std::string digits = std::to_string(number);
-  return "T001G" + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits + ".SLG";
-}
 
 int makeSeason(const std::string& directory, const seasonSpec& spec) {
   std::mt19937 random(spec.seed);
@@ -77,16 +47,8 @@ int makeSeason(const std::string& directory, const seasonSpec& spec) {
     entry.dataEntered = games > 0 ? 1 : 0;
     roster.insert(entry);
   }
-  {
-    teamHeader header;
-    header.innings = static_cast<std::uint16_t>(spec.innings);
-    header.teamType = static_cast<std::uint16_t>(spec.teamType);
-    header.teamName = cutText(spec.teamName, 26);
-    std::ostringstream out;
-    writeTeamHeader(out, header);
-    roster.write(out);
-    if (save(dir + seasonTeamFileName, out.str()) != 0) return 2;
-  }
+  if (saveSeasonFile(dir + seasonTeamFileName, teamFileText(spec.teamName, spec.innings, spec.teamType, roster)) != 0)
+    return 2;
 
   for (int g = 0; g < games; ++g) {
     // Two games a week from March 2026, Tuesdays and Fridays.
@@ -136,12 +98,8 @@ int makeSeason(const std::string& directory, const seasonSpec& spec) {
       records.insert(record);
     }
 
-    std::ostringstream out;
-    item.write(out);
-    out << scoreLine(scores) << kLineEnd;
-    opponent.write(out);
-    records.write(out);
-    if (save(dir + seasonGameFileName(g + 1), out.str()) != 0) return 2;
+    if (saveSeasonFile(dir + seasonGameFileName(g + 1), gameFileText(item, scores, opponent, records)) != 0)
+      return 2;
   }
   return 0;
 }

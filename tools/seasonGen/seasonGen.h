@@ -1,9 +1,11 @@
-// Generates a whole season of one team on disk: a team file and one game
-// file per game, with figures in every statistic slot. Used by the demo
-// (make demo) and by the benchmarks.
+// Generates the largest season the program keeps: 40 players and 40 games
+// with figures in every statistic slot (the figures are in range but do not
+// agree with each other). Used by the benchmarks and by make demo-big.
 #pragma once
 
 #include <string>
+
+#include "seasonFiles.h"
 
 struct seasonSpec {
   int players = 40;          // 0 to 40
@@ -16,7 +18,6 @@ struct seasonSpec {
 
 // The file names the season is written under.
 inline constexpr const char* seasonTeamFileName = "SLTM001.SLT";
-std::string seasonGameFileName(int number);  // "T001G001.SLG"
 
 // Writes the team file and the game files into |directory|, which must
 // exist, replacing files of the same names. Returns 0, or 2 when a file

@@ -1,4 +1,4 @@
-#include "app/msg.h"
+#include "reports/ui/msg.h"
 
 #include "kit/drawBuffer.h"
 

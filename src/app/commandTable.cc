@@ -1,0 +1,110 @@
+#include "app/commandTable.h"
+
+#include "app/commands.h"
+#include "app/statApp.h"
+#include "kit/commands.h"
+#include "kit/menu.h"
+
+namespace {
+
+template <void (StatApp::*member)(TDeskTop*)>
+void call(StatApp& app, TDeskTop* desktop) {
+  (app.*member)(desktop);
+}
+
+void callCloseReport(StatApp& app, TDeskTop*) { app.closeReport(); }
+
+using enum enableRule;
+
+constexpr commandRow separator{0, "", kbNoKey, "", 0, nullptr, always};
+
+// A menu item without a hot key of its own.
+constexpr commandRow item(std::uint16_t command, const char* text, std::uint16_t helpCtx, commandHandler handler,
+                          enableRule rule, const char* keyText = "") {
+  return {command, text, kbNoKey, keyText, helpCtx, handler, rule};
+}
+
+// The Team items show two blanks in the hot-key column.
+constexpr const char* teamKeys = "  ";
+
+const std::vector<menuRow>& table() {
+  static const std::vector<menuRow> menus = {
+      {"~T~eam    ",
+       kbAltT,
+       {item(cmSelectTeam, "~S~elect...", 11, call<&StatApp::selectTeam>, always, teamKeys),
+        item(cmEditTeam, "~E~dit...", 13, call<&StatApp::editTeam>, teamSelected, teamKeys),
+        separator,
+        item(cmAddTeam, "~A~dd...", 15, call<&StatApp::addTeam>, always, teamKeys),
+        item(cmRemoveTeam, "~R~emove...", 17, call<&StatApp::removeTeam>, always, teamKeys),
+        separator,
+        item(cmChangeDir, "~C~hange Dir...", 19, call<&StatApp::changeDir>, always, teamKeys),
+        separator,
+        {cmQuit, "E~x~it", kbAltX, "Alt-X", 21, nullptr, always}}},
+      {"~G~ame    ",
+       kbAltG,
+       {item(cmSelectGame, "~S~elect...", 22, call<&StatApp::selectGame>, teamSelected),
+        item(cmEditGame, "~E~dit...", 24, call<&StatApp::editGame>, gameSelected),
+        separator,
+        item(cmAddGame, "~A~dd...", 26, call<&StatApp::addGame>, teamSelected),
+        item(cmRemoveGame, "~R~emove...", 28, call<&StatApp::removeGame>, teamSelected),
+        separator,
+        item(cmDisplaySched, "~D~isplay Schedule...", 30, call<&StatApp::displaySched>, teamSelected)}},
+      {"~P~layer    ",
+       kbAltP,
+       {item(cmAddPlayer, "~A~dd...", 32, call<&StatApp::addPlayer>, teamSelected),
+        item(cmRemovePlayer, "~R~emove...", 34, call<&StatApp::removePlayer>, teamSelected),
+        separator,
+        item(cmEditPlayer, "~E~dit...", 36, call<&StatApp::editPlayerName>, teamSelected),
+        separator,
+        item(cmDisplayRoster, "~D~isplay Roster...", 38, call<&StatApp::displayRoster>, teamSelected)}},
+      {"~E~nter    ",
+       kbAltE,
+       {item(cmGameScore, "~G~ame Score...", 40, call<&StatApp::enterGameScore>, gameSelected),
+        item(cmOpntStats, "~O~pponent Stats...", 43, call<&StatApp::enterOpntStats>, scoreEntered),
+        separator,
+        item(cmHittingStats, "~H~itting Stats...", 45, call<&StatApp::enterHittingStats>, scoreEntered),
+        item(cmFieldingStats, "~F~ielding Stats...", 47, call<&StatApp::enterFieldingStats>, scoreEntered),
+        item(cmCatchingStats, "~C~atching Stats...", 51, call<&StatApp::enterCatchingStats>, scoreEntered),
+        item(cmPitchingStats, "~P~itching Stats...", 49, call<&StatApp::enterPitchingStats>, scoreEntered)}},
+      {"~R~eport    ",
+       kbAltR,
+       {item(cmTeamGameRpt, "Team ~G~ame...", 53, call<&StatApp::teamGameReport>, gameSelected),
+        item(cmTeamSeasonGmRpt, "~T~eam Season Games...", 58, call<&StatApp::teamSeasonGmRpt>, teamSelected),
+        item(cmTeamSeasonRpt, "Team ~S~eason Players...", 60, call<&StatApp::teamSeasonReport>, teamSelected),
+        separator,
+        item(cmPlayerSeasonRpt, "~P~layer Season...", 62, call<&StatApp::playerSeasonReport>, teamSelected),
+        separator,
+        item(cmCloseReport, "~C~lose Report", 64, callCloseReport, reportOpen)}},
+      {"~H~elp",
+       kbAltH,
+       {item(cmHelpIndex, "~I~ndex...", 1, nullptr, always), item(cmHelpOnHelp, "~H~elp on help", 1, nullptr, always)}},
+  };
+  return menus;
+}
+
+}  // namespace
+
+std::span<const menuRow> commandTable() { return table(); }
+
+const commandRow* findCommand(std::uint16_t command) {
+  if (command == 0) return nullptr;
+  for (const menuRow& menu : table())
+    for (const commandRow& row : menu.items)
+      if (row.command == command) return &row;
+  return nullptr;
+}
+
+TMenu makeMenus() {
+  TMenu bar;
+  for (const menuRow& menu : table()) {
+    TMenu box;
+    for (const commandRow& row : menu.items) {
+      if (row.command == 0)
+        box.separator();
+      else
+        box.item(row.menuText, row.command, row.hotKey, row.helpCtx, row.keyText);
+    }
+    bar.subMenu(menu.title, std::move(box), menu.key);
+  }
+  return bar;
+}

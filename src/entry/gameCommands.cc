@@ -1,0 +1,130 @@
+#include "entry/gameCommands.h"
+
+#include <string>
+
+#include "entry/checks/gameChecks.h"
+#include "entry/gameDialog.h"
+#include "entry/pickers.h"
+#include "kit/commands.h"
+#include "kit/deskTop.h"
+#include "kit/dialog.h"
+#include "kit/inputLine.h"
+#include "storage/fileChanges.h"
+#include "storage/fileOps.h"
+#include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
+
+namespace {
+
+const char* const kNoGamesToSelect =
+    "There are no games entered for this team.  Games must be added before they can be selected.";
+const char* const kNoGames = "There are no games entered for this team.";
+const char* const kCannotShow = "Unable to display games.  This could be caused by insufficient memory.";
+const char* const kCannotRemove = "Unable to remove game.  Check the disk.";
+
+// The file of the first game whose description is `line`; empty when none.
+std::string pathOf(gameFileMgr& games, std::string_view line) {
+  for (const gameEntry& game : games.getDFList())
+    if (game.description == line) return game.path;
+  return {};
+}
+
+void refuse(const gameRefusal& refusal, const gameDialog& d) {
+  showMessage(refusal.message, refusal.kind, mbOK);
+  d.opponent->select();
+}
+
+}  // namespace
+
+void selectGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame,
+                const showGameName& showGame) {
+  if (games.getDFList().empty()) {
+    showMessage(kNoGamesToSelect, MessageKind::information, mbOK);
+    return;
+  }
+  std::string line;
+  const uint16_t picked = getGame(desktop, games, "Select Game", 23, line);
+  if (picked != cmOK && picked != cmCancel) showMessage(kCannotShow, MessageKind::information, mbOK);
+  if (picked != cmOK) return;
+  const std::string path = pathOf(games, line);
+  if (path.empty()) return;
+  currentGame.reset();
+  currentGame = std::make_unique<gameFile>(path);
+  if (currentGame->needsRead()) {
+    currentGame.reset();
+    showGame("NONE");
+    return;
+  }
+  showGame(currentGame->getSchedItem().getOpponent());
+}
+
+void addGames(TDeskTop& desktop, gameFileMgr& games, const showGameName& showGame) {
+  for (;;) {
+    const gameDialog d = makeGameDialog(gameDialogKind::add);
+    std::unique_ptr<TDialog> owner(d.dialog);
+    d.dialog->setRecord(gameDialogData{}.toRecord());
+    for (;;) {
+      if (desktop.execView(d.dialog) != cmOK) return;
+      const gameDialogData data = gameDialogData::fromRecord(d.dialog->record());
+      if (gameRefusal refusal = checkAddedGame(data.opponent); !refusal.accepted()) {
+        refuse(refusal, d);
+        continue;
+      }
+      // The game directory shows why it refused (a game with this
+      // description, a full schedule, a file it cannot create).
+      if (games.addGame(data.toItem()) == 1) {
+        showGame(data.opponent);
+        break;
+      }
+      d.opponent->select();
+    }
+  }
+}
+
+void editGame(TDeskTop& desktop, gameFileMgr& games, gameFile* currentGame, const showGameName& showGame) {
+  if (currentGame == nullptr) return;
+  const gameDialog d = makeGameDialog(gameDialogKind::edit);
+  std::unique_ptr<TDialog> owner(d.dialog);
+  d.dialog->setRecord(gameDialogData::fromItem(currentGame->getSchedItem()).toRecord());
+  for (;;) {
+    if (desktop.execView(d.dialog) != cmOK) return;
+    const gameDialogData data = gameDialogData::fromRecord(d.dialog->record());
+    const scheduleItem item = data.toItem();
+    const gameRefusal refusal = checkEditedGame(data.opponent, item.getDateOpntStr(), games.gameExists(item) == 1,
+                                                currentGame->getSchedItem().getDateOpntStr());
+    if (!refusal.accepted()) {
+      refuse(refusal, d);
+      continue;
+    }
+    // The game file shows its own message when it cannot be written.
+    const int written = currentGame->setSchedItem(item);
+    games.markListsStale();
+    if (written == 0) showGame(data.opponent);
+    return;
+  }
+}
+
+void removeGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame,
+                const showGameName& showGame) {
+  if (games.getDFList().empty()) {
+    showMessage(kNoGames, MessageKind::information, mbOK);
+    return;
+  }
+  std::string line;
+  if (getGame(desktop, games, "Remove Game", 29, line) != cmOK) return;
+  const std::string question = "All statistics for the game \"" + singleBlanks(line) + "\" will be removed.  Continue?";
+  if (showMessage(question, MessageKind::warning, mbOKCancel) != answerOK) return;
+  const std::string path = pathOf(games, line);
+  if (path.empty()) return;
+  if (currentGame && currentGame->getPath() == path) {
+    showGame("NONE");
+    currentGame.reset();
+  }
+  noteFileChange();
+  if (currentFileOps().unlink(path) != 0) {
+    showMessage(kCannotRemove, MessageKind::warning, mbOK);
+    return;
+  }
+  games.markListsStale();
+}

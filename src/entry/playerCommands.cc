@@ -1,0 +1,112 @@
+#include "entry/playerCommands.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entry/checks/playerChecks.h"
+#include "entry/pickers.h"
+#include "entry/playerDialog.h"
+#include "kit/commands.h"
+#include "kit/deskTop.h"
+#include "kit/dialog.h"
+#include "kit/inputLine.h"
+#include "records/stringToName.h"
+#include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
+#include "storage/slTmFile.h"
+
+namespace {
+
+const char* const kRosterFull = "A player cannot be added.  This team already has the maximum number of players.";
+const char* const kPartlyAdded =
+    "This player was only partially added!  Fix the source of the error, remove the player, and add the player "
+    "again.";
+const char* const kNoPlayers = "There are no players entered for this team.";
+
+// Runs the dialog until Cancel (false) or until what was typed passes the
+// checks (true, `data` holding it). A refusal shows its error box, focuses
+// its field and runs the dialog again with what was typed.
+bool runPlayerDialog(TDeskTop& desktop, const playerDialog& d, const playerList& roster, const playerName* editing,
+                     playerDialogData& data) {
+  d.dialog->setRecord(data.toRecord());
+  for (;;) {
+    if (desktop.execView(d.dialog) != cmOK) return false;
+    data = playerDialogData::fromRecord(d.dialog->record());
+    const playerRefusal refusal = checkPlayerEntry(data.lastName, data.firstName, roster, editing);
+    if (refusal.accepted()) return true;
+    showMessage(refusal.message, MessageKind::error, mbOK);
+    (refusal.field == playerField::lastName ? d.lastName : d.firstName)->select();
+  }
+}
+
+// Picks a roster player by display name (true on OK); says so when the
+// roster has nobody.
+bool pickRosterPlayer(TDeskTop& desktop, const slTmFile& team, const std::string& title, uint16_t helpCtx,
+                      std::string& chosen) {
+  std::vector<std::string> names;
+  team.getPlayerNames(names);
+  if (names.empty()) {
+    showMessage(kNoPlayers, MessageKind::information, mbOK);
+    return false;
+  }
+  return getPlayer(desktop, names, title, helpCtx, chosen) == cmOK;
+}
+
+}  // namespace
+
+void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
+  for (;;) {
+    if (team.getPlayerList().size() >= slTmFile::rosterMax) {
+      showMessage(kRosterFull, MessageKind::information, mbOK);
+      return;
+    }
+    const playerDialog d = makePlayerDialog(playerDialogKind::add);
+    std::unique_ptr<TDialog> owner(d.dialog);
+    playerDialogData data;
+    if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, data)) return;
+    owner.reset();
+    const playerNmGr entry = data.toEntry();
+    if (team.addPlayer(std::make_unique<playerNmGr>(entry)) != 1) return;
+    if (games.addPlayer(entry) != 1) {
+      showMessage(kPartlyAdded, MessageKind::warning, mbOK);
+      return;
+    }
+  }
+}
+
+void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
+  std::string chosen;
+  if (!pickRosterPlayer(desktop, team, "Edit Player Name", 37, chosen)) return;
+  const playerNmGr* current = team.getPlayer(chosen);
+  if (current == nullptr) return;
+  std::string last, first;
+  stringToName(chosen, last, first);
+  const playerName oldNames(last, first);
+
+  playerDialogData data = playerDialogData::fromEntry(*current);
+  data.lastName = last;
+  data.firstName = first;
+  const playerDialog d = makePlayerDialog(playerDialogKind::edit);
+  std::unique_ptr<TDialog> owner(d.dialog);
+  if (!runPlayerDialog(desktop, d, team.getPlayerList(), &oldNames, data)) return;
+  owner.reset();
+
+  playerNmGr renamed = data.toEntry();
+  if (games.editPlayerName(oldNames, renamed) != 0) return;
+  team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry()));
+}
+
+void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
+  std::string chosen;
+  if (!pickRosterPlayer(desktop, team, "Remove Player from Roster", 35, chosen)) return;
+  if (team.getDataEntered(chosen) == 1) {
+    showMessage("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
+                MessageKind::information, mbOK);
+    return;
+  }
+  const std::string question = "Confirm removal of \"" + chosen + "\" from the team roster.";
+  if (showMessage(question, MessageKind::warning, mbOKCancel) != answerOK) return;
+  if (games.removePlayer(chosen) != 0) return;
+  team.removePlayer(chosen);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The Player menu's roster commands: add players, edit a player, remove a
+// player. Each runs its dialogs on `desktop` and changes the roster only
+// through the team file and the game directory given, which write their
+// files at once and show their own failures.
+
+class TDeskTop;
+class slTmFile;
+class gameFileMgr;
+
+// Add Player: the player dialog again and again, empty each time, until
+// Cancel. Each accepted player is written to the team file first, then to
+// every game file of `games`. Ends at once with an information box when the
+// roster is full, and after the partial-add warning when a game file did
+// not take the player.
+void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
+
+// Edit Player: picks a roster player, runs the player dialog preset with
+// his details, and renames him in every game file first and then in the
+// team file. When a game file cannot be changed the games already changed
+// get the old name back and the team file is left as it was.
+void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
+
+// Remove Player: picks a roster player, refuses one with statistics,
+// confirms, then removes him from every game file and then from the team
+// file. When a game file cannot be changed the team file keeps the player,
+// so that the removal can be tried again.
+void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);

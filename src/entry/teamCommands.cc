@@ -1,0 +1,153 @@
+#include "entry/teamCommands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "entry/checks/teamName.h"
+#include "entry/pickers.h"
+#include "entry/teamDialog.h"
+#include "kit/commands.h"
+#include "storage/fileOps.h"
+#include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
+#include "storage/slTmFile.h"
+#include "storage/teamFileMgr.h"
+
+namespace {
+
+constexpr std::size_t maxTeams = 20;
+constexpr std::uint16_t hcSelectTeam = 12;
+constexpr std::uint16_t hcEditTeam = 14;
+constexpr std::uint16_t hcAddTeam = 16;
+constexpr std::uint16_t hcRemoveTeam = 18;
+
+const char* const kNone = "NONE";
+
+// The working directory without a trailing '/' (the root is the empty
+// text), as team files keep their directory.
+std::string workingDirectory() {
+  char buf[PATH_MAX];
+  if (!::getcwd(buf, sizeof buf)) return {};
+  std::string dir = buf;
+  if (!dir.empty() && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+// The file of the first team called `name`, or "".
+std::string teamFileOf(teamFileMgr& teams, const std::string& name) {
+  for (const auto& entry : teams.nameFileList())
+    if (entry.name == name) return entry.fileName;
+  return {};
+}
+
+void closeGame(teamSession& s) {
+  if (!s.game) return;
+  s.game.reset();
+  s.showGame(kNone);
+}
+
+// After a team became current: a fresh game directory, no game, the views.
+void teamBecameCurrent(teamSession& s) {
+  s.game.reset();
+  s.games = std::make_unique<gameFileMgr>(s.team.getDirectory(), s.team.getTeamFileName(), s.team, s.game);
+  s.showTeam(s.team.getTeamName());
+  s.showGame(kNone);
+}
+
+}  // namespace
+
+void selectTeam(teamSession& s) {
+  if (s.teams.nameFileList().empty()) {
+    s.messages.show("There are no teams in this directory.  Change directories or add a new team.",
+                    MessageKind::information, mbOK);
+    return;
+  }
+  std::string name;
+  if (getTeam(s.deskTop, s.teams, "Select Team", hcSelectTeam, name) != cmOK) return;
+  const std::string fileName = teamFileOf(s.teams, name);
+  s.team.closeTeamFile();
+  if (fileName.empty() || s.team.openTeamFile(fileName) != 0) {
+    // The file went away or cannot be read (its message has been shown):
+    // no team is selected now.
+    s.game.reset();
+    s.games.reset();
+    s.showTeam(kNone);
+    s.showGame(kNone);
+    return;
+  }
+  teamBecameCurrent(s);
+}
+
+void addTeam(teamSession& s) {
+  if (s.teams.nameList().size() >= maxTeams) {
+    s.messages.show("A team cannot be added.  This directory contains the maximum number of teams.",
+                    MessageKind::information, mbOK);
+    return;
+  }
+  teamData data;  // Baseball, 7 innings, no name
+  auto check = [&s](const teamData& typed) { return teamNameRefusal(typed.name, s.teams.nameList()); };
+  if (runTeamDialog(s.deskTop, "Add Team", hcAddTeam, data, check, s.messages) != cmOK) return;
+  if (s.teams.addTeam(data.name, data.innings, data.type) != 0) return;  // the message has been shown
+  teamBecameCurrent(s);
+}
+
+void editTeam(teamSession& s) {
+  teamData data{s.team.getTeamType(), s.team.getInnings(), s.team.getTeamName()};
+  const std::string ownName = s.team.getTeamName();
+  auto check = [&s, &ownName](const teamData& typed) {
+    return teamNameRefusal(typed.name, s.teams.nameList(), ownName);
+  };
+  if (runTeamDialog(s.deskTop, "Edit Team", hcEditTeam, data, check, s.messages) != cmOK) return;
+  if (s.team.setTeamData(data.name, data.innings, data.type) == 0) s.showTeam(s.team.getTeamName());
+}
+
+void removeTeam(teamSession& s) {
+  if (s.teams.nameFileList().empty()) {
+    s.messages.show("There are no teams in this directory.  Change directories.", MessageKind::information, mbOK);
+    return;
+  }
+  std::string name;
+  if (getTeam(s.deskTop, s.teams, "Remove Team", hcRemoveTeam, name) != cmOK) return;
+  if (s.messages.show("All statistics for the team \"" + name + "\" will be removed.  Continue?",
+                      MessageKind::warning, mbOKCancel) != answerOK)
+    return;
+  const std::string fileName = teamFileOf(s.teams, name);
+  if (fileName.empty()) return;
+  const std::string here = workingDirectory();
+  const bool isCurrent = s.team.teamExists() && s.team.getTeamFileName() == fileName && s.team.getDirectory() == here;
+
+  int gamesRemoved;
+  if (isCurrent && s.games) {
+    closeGame(s);
+    gamesRemoved = s.games->removeGames();
+  } else {
+    std::unique_ptr<gameFile> noGame;
+    gameFileMgr other(here, fileName, s.team, noGame);
+    gamesRemoved = other.removeGames();
+  }
+  if (gamesRemoved != 0) {
+    // Games left behind would belong to the next team given this number;
+    // keeping the team file lets the removal be tried again instead.
+    s.messages.show("The team \"" + name + "\" was not removed.  Its team file was kept so that the removal can be tried again.",
+                    MessageKind::error, mbOK);
+    return;
+  }
+  if (isCurrent) {
+    s.game.reset();
+    s.games.reset();
+    s.team.closeTeamFile();
+    s.showTeam(kNone);
+    s.showGame(kNone);
+  }
+  const std::string path = here + "/" + fileName;
+  if (currentFileOps().unlink(path) != 0) {
+    s.messages.show("Unable to remove team.  Check the disk.", MessageKind::warning, mbOK);
+    return;
+  }
+  s.teams.markListsStale();
+}

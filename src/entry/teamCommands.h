@@ -1,0 +1,45 @@
+#pragma once
+// The Team menu's commands other than Change Dir: select the team to work
+// on, add a team, edit the current team, and remove a team with its games.
+// Each runs its dialogs on the desktop, changes the data only through the
+// storage objects it is handed, and shows the current team and game through
+// the two status callbacks.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class MessageSink;
+class TDeskTop;
+class gameFile;
+class gameFileMgr;
+class slTmFile;
+class teamFileMgr;
+
+// What the Team commands work on; every member must outlive the call.
+struct teamSession {
+  TDeskTop& deskTop;
+  teamFileMgr& teams;                  // the current directory's teams
+  slTmFile& team;                      // the current team
+  std::unique_ptr<gameFileMgr>& games; // the current team's games, or null
+  std::unique_ptr<gameFile>& game;     // the selected game, or null
+  MessageSink& messages;
+  std::function<void(const std::string&)> showTeam;  // the team's name on the status line, or "NONE"
+  std::function<void(const std::string&)> showGame;  // the game's opponent, or "NONE"
+};
+
+// Lets the user choose a team of the directory and makes it the current one,
+// with a fresh game directory and no game selected. A team file that cannot
+// be read leaves no team selected.
+void selectTeam(teamSession& s);
+// Adds a team (at most 20 in a directory) from the team dialog, preset to
+// Baseball and 7 innings, and makes it the current one.
+void addTeam(teamSession& s);
+// Changes the current team's name, type and innings. A name may stay as it
+// is; another team's name is refused. A failed write keeps the old values.
+void editTeam(teamSession& s);
+// Lets the user choose a team, asks for confirmation, and removes every game
+// file of the team, then its team file; the current team is closed when it
+// is the one removed. When a game file cannot be removed the team file is
+// kept, so that the removal can be tried again.
+void removeTeam(teamSession& s);

@@ -1,0 +1,18 @@
+#pragma once
+// The exports of the command line, for spreadsheets and scripts:
+//
+//   scoreloft export players|games|player-games --team NAME [splits]
+//
+// CSV on standard output (csvExport.h) over the team's games, or the games
+// the splits of gameSplits.h choose.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// `args` are the words after "export". Returns 0 after writing the CSV to
+// `out`; 1 after a refusal or a storage message on `err` (no such team, a
+// file that cannot be read, splits that match no game); 2 after one line
+// on `err` saying what is wrong with the arguments. Nothing reaches `out`
+// unless the whole export does.
+int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

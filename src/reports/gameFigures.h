@@ -1,0 +1,33 @@
+#pragma once
+// One game's figures copied out of its file, for the batch forms that go
+// over a whole season: the consistency check and the exports.
+
+#include <string>
+#include <vector>
+
+#include "records/opntRecord.h"
+#include "records/scheduleItem.h"
+#include "records/statRecord.h"
+#include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+
+struct playerFigures {
+  std::string last, first;
+  std::string name;  // the display name, "Last, First"
+  statRecord stats{};
+};
+
+struct gameFigures {
+  scheduleItem item;
+  gameScores scores{};
+  opntStatRecord opponent{};
+  std::vector<playerFigures> players;  // in the game file's order
+};
+
+// The game's figures from its file (re-reads; the file keeps its records).
+gameFigures figuresOf(gameFile& game);
+
+// Every game of the team in schedule order, each read from its own file.
+// False when a file could not be read (its message has been shown through
+// the message sink).
+bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season);

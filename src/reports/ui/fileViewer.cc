@@ -1,0 +1,50 @@
+#include "reports/ui/fileViewer.h"
+
+#include "kit/group.h"
+#include "kit/scrollBar.h"
+#include "reports/ui/fileInterior.h"
+#include "reports/ui/reportLines.h"
+#include "storage/messageSink.h"
+
+namespace {
+
+std::vector<std::string> readLines(const std::string& fileName, MessageSink& messages) {
+  std::string text;
+  if (!readReportFile(fileName, text)) {
+    messages.show("Unable to display report.  Check the disk.", MessageKind::error, mbOK);
+    return {};
+  }
+  return reportLines(text);
+}
+
+}  // namespace
+
+fileViewer::fileViewer(const TRect& bounds, const std::string& aTitle, const std::string& fileName,
+                       MessageSink& messages, TView*& slot)
+    : TWindow(bounds, aTitle, wnNoNumber), slot_(slot) {
+  TScrollBar* v = standardScrollBar(sbVertical | sbHandleKeyboard);
+  TScrollBar* h = standardScrollBar(sbHorizontal | sbHandleKeyboard);
+  TRect r = getExtent();
+  r.grow(-1, -1);
+  interior_ = new fileInterior(r, h, v, readLines(fileName, messages));
+  insert(interior_);
+  slot_ = this;
+}
+
+fileViewer::~fileViewer() {
+  if (slot_ == this) slot_ = nullptr;
+}
+
+TRect reportWindowBounds(const TRect& desktop) {
+  TRect r(0, 0, 80, 23);
+  r.intersect(desktop);
+  return r;
+}
+
+void closeReportWindow(TView*& slot) {
+  TView* window = slot;
+  if (!window) return;
+  if (window->owner) window->owner->destroy(window);
+  else delete window;
+  slot = nullptr;
+}

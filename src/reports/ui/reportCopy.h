@@ -1,0 +1,13 @@
+#pragma once
+// Copying a finished report to the file the user named.
+
+#include <string>
+
+class MessageSink;
+
+// Puts the bytes of the report file at `reportPath` into `target`. The copy
+// is written beside the target and put in its place only once it is whole,
+// so a full disk or any other failure leaves a file of that name as it was
+// and tells `messages` "Unable to write report to a disk file.  Check the
+// disk.". Returns whether the target now holds the report.
+bool copyReportFile(const std::string& reportPath, const std::string& target, MessageSink& messages);

@@ -1,0 +1,86 @@
+#include "reports/ui/reportOutput.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "kit/deskTop.h"
+#include "reports/ui/fileViewer.h"
+#include "reports/ui/msg.h"
+#include "reports/ui/printFile.h"
+#include "reports/ui/reportCopy.h"
+#include "reports/ui/reportTempFile.h"
+#include "storage/fileOps.h"
+#include "storage/messageSink.h"
+
+namespace {
+
+// The "One moment please" note on the desktop for as long as it lives.
+class waitingNote {
+ public:
+  explicit waitingNote(TDeskTop& desktop) : desktop_(desktop), note_(new msg(TRect(25, 10, 54, 14))) {
+    desktop_.insert(note_);
+  }
+  ~waitingNote() { remove(); }
+  waitingNote(const waitingNote&) = delete;
+  waitingNote& operator=(const waitingNote&) = delete;
+
+  void remove() {
+    if (note_) desktop_.destroy(note_);
+    note_ = nullptr;
+  }
+
+ private:
+  TDeskTop& desktop_;
+  msg* note_;
+};
+
+// Writes every byte of `bytes` to `fd` and closes it; false when a write or
+// the close failed.
+bool writeAndClose(int fd, const std::string& bytes) {
+  FileOps& ops = currentFileOps();
+  bool ok = true;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    ssize_t put = ops.write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) ok = false;
+    else done += static_cast<std::size_t>(put);
+  }
+  if (ops.close(fd) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace
+
+void makeReport(reportOutputContext& context, const reportDestinations& destinations,
+                const std::string& fileName, const std::string& title,
+                const reportTextWriter& writeText) {
+  MessageSink& messages = context.messages;
+  waitingNote note(context.desktop);
+
+  const char* tmp = std::getenv("TMP");
+  std::string tempPath;
+  int fd = makeReportTempFile(tmp ? tmp : "", context.teamDir, tempPath);
+  if (fd < 0) {
+    messages.show("Unable to create report.  Check the disk or directory.", MessageKind::error, mbOK);
+    return;
+  }
+
+  std::ostringstream text;
+  writeText(text);
+  if (!writeAndClose(fd, text.str())) {
+    messages.show("Unable to create report.  Check the disk.", MessageKind::error, mbOK);
+    currentFileOps().unlink(tempPath);
+    return;
+  }
+
+  if (destinations.printer) printFile(tempPath, context.printer, messages);
+  note.remove();
+  if (destinations.screen) {
+    closeReportWindow(context.reportWindow);
+    TRect bounds = reportWindowBounds(context.desktop.getExtent());
+    context.desktop.insert(new fileViewer(bounds, title, tempPath, messages, context.reportWindow));
+  }
+  if (destinations.file && !fileName.empty()) copyReportFile(tempPath, fileName, messages);
+  currentFileOps().unlink(tempPath);
+}

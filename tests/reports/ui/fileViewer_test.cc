@@ -1,0 +1,154 @@
+// The report window: what it shows, how it scrolls, its place on screens of
+// any size, and the slot it keeps up to date however it goes.
+
+#include "reports/ui/fileViewer.h"
+
+#include "reports/ui/fileInterior.h"
+#include "uiFixture.h"
+
+namespace {
+
+struct FileViewerTest : uiTest {
+  // A report of `lines` numbered lines on screen.
+  fileViewer* show(int lines, const std::string& title = "Team Season Players Report") {
+    makeReport(context, {true, false, false}, "", title, numberedLines(lines));
+    return dynamic_cast<fileViewer*>(reportWindow);
+  }
+  // Row y of the interior (screen row y + 2), without the frame's sides.
+  std::string interiorRow(int y) const { return screen.text(1, y + 2, 78); }
+  static std::string padded(const std::string& text) { return text + std::string(78 - text.size(), ' '); }
+};
+
+TEST_F(FileViewerTest, ShowsTheReportInAFramedWindowWithItsTitleAndScrollBars) {
+  ASSERT_NE(show(400), nullptr);
+  std::vector<std::string> seen;
+  snapshot(seen, 0, 1, 80, 23);
+  app.run();
+  ASSERT_EQ(seen.size(), 23u);
+  EXPECT_EQ(seen[0], "╔═[■]═════════════════════ Team Season Players Report ═════════════════════[↕]═╗");
+  EXPECT_EQ(seen[1], "║Line 1                                                                        ▲");
+  EXPECT_EQ(seen[2], "║Line 2                                                                        ■");
+  EXPECT_EQ(seen[20], "║Line 20                                                                       ░");
+  EXPECT_EQ(seen[21], "║Line 21                                                                       ▼");
+  EXPECT_EQ(seen[22], "╚═◄■░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►─┘");
+}
+
+TEST_F(FileViewerTest, EveryLineOfALongReportCanBeReached) {
+  fileViewer* window = show(400);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->interior()->lines().size(), 400u);
+  screen.pushKey(kbEnd);
+  std::vector<std::string> seen;
+  snapshot(seen, 0, 2, 80, 23);
+  app.run();
+  ASSERT_EQ(seen.size(), 22u);
+  EXPECT_EQ(seen[0], "║Line 380                                                                      ▲");
+  EXPECT_EQ(seen[19], "║Line 399                                                                      ■");
+  EXPECT_EQ(seen[20], "║Line 400                                                                      ▼");
+  EXPECT_EQ(seen[21], "╚═◄■░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►─┘");
+}
+
+TEST_F(FileViewerTest, PagingKeysMoveAsInAnyViewer) {
+  struct keysCase {
+    const char* what;
+    std::vector<TKey> keys;
+    int firstLine;  // the line shown at the top of the window
+  };
+  // 21 rows show at a time; a page keeps one row of the last one.
+  const keysCase cases[] = {
+      {"nothing pressed", {}, 1},
+      {"Down twice", {kbDown, kbDown}, 3},
+      {"PgDn", {kbPgDn}, 21},
+      {"PgDn twice", {kbPgDn, kbPgDn}, 41},
+      {"End: the last page", {kbEnd}, 380},
+      {"Ctrl-PgDn: the last page", {kbCtrlPgDn}, 380},
+      {"Down at the end stays", {kbEnd, kbDown}, 380},
+      {"PgUp from the end", {kbEnd, kbPgUp}, 360},
+      {"Home from the end", {kbEnd, kbHome}, 1},
+      {"Ctrl-PgUp from the end", {kbEnd, kbCtrlPgUp}, 1},
+      {"Up at the top stays", {kbUp}, 1},
+  };
+  for (const keysCase& c : cases) {
+    show(400);
+    for (TKey k : c.keys) screen.pushKey(k);
+    std::string top, bottom;
+    screen.pushCheck([&] {
+      top = interiorRow(0);
+      bottom = interiorRow(20);
+    });
+    app.run();
+    EXPECT_EQ(top, padded("Line " + std::to_string(c.firstLine))) << c.what;
+    EXPECT_EQ(bottom, padded("Line " + std::to_string(c.firstLine + 20))) << c.what;
+  }
+}
+
+TEST_F(FileViewerTest, ScrollsAcrossTheWidestLine) {
+  std::string wide = "W" + std::string(79, '-') + "E";  // 81 characters, the widest a line can be
+  makeReport(context, {true, false, false}, "", "Game Report", fixedText(wide + "\nab\n"));
+  screen.pushKey(kbCtrlEnd);
+  std::vector<std::string> seen;
+  snapshot(seen, 1, 2, 78, 3);
+  app.run();
+  // 82 columns in a 78-column interior: the view moves 4 across; the short
+  // line lies wholly left of it and shows blank.
+  EXPECT_EQ(seen, (std::vector<std::string>{std::string(76, '-') + "E ", std::string(78, ' ')}));
+}
+
+TEST(ReportWindowBounds, TheWindowFitsTheDesktop) {
+  struct boundsCase {
+    TRect desktop;
+    TRect expected;
+  };
+  const boundsCase cases[] = {
+      {TRect(0, 0, 80, 23), TRect(0, 0, 80, 23)},
+      {TRect(0, 0, 132, 41), TRect(0, 0, 80, 23)},
+      {TRect(0, 0, 60, 13), TRect(0, 0, 60, 13)},
+      {TRect(0, 0, 100, 10), TRect(0, 0, 80, 10)},
+  };
+  for (const boundsCase& c : cases) {
+    TRect got = reportWindowBounds(c.desktop);
+    EXPECT_EQ(got, c.expected) << c.desktop.b.x << "x" << c.desktop.b.y;
+  }
+}
+
+TEST_F(FileViewerTest, TheWindowTakesItsPlaceOnTheDesktopOfAnyScreen) {
+  for (TPoint size : {TPoint{80, 25}, TPoint{132, 43}, TPoint{60, 15}}) {
+    TMemoryScreen other(size.x, size.y);
+    TApplication otherApp(other);
+    TView* slot = nullptr;
+    reportOutputContext there{*otherApp.deskTop, printer, messages, "", slot};
+    makeReport(there, {true, false, false}, "", "Roster Report", numberedLines(30));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->getBounds(), reportWindowBounds(otherApp.deskTop->getExtent())) << size.x << "x" << size.y;
+    closeReportWindow(slot);
+  }
+}
+
+TEST_F(FileViewerTest, TheSlotIsClearedHoweverTheWindowGoes) {
+  struct closeCase {
+    const char* what;
+    std::function<void(TMemoryScreen&)> close;
+  };
+  const closeCase cases[] = {
+      {"the close icon", [](TMemoryScreen& s) { s.pushClick(3, 1); }},
+      {"Alt-F3", [](TMemoryScreen& s) { s.pushKey(kbAltF3); }},
+  };
+  for (const closeCase& c : cases) {
+    show(10);
+    ASSERT_NE(reportWindow, nullptr);
+    c.close(screen);
+    app.run();
+    EXPECT_EQ(reportWindow, nullptr) << c.what;
+    EXPECT_EQ(app.deskTop->firstThat([](TView* v) { return dynamic_cast<fileViewer*>(v) != nullptr; }), nullptr)
+        << c.what;
+  }
+
+  show(10);
+  closeReportWindow(reportWindow);
+  EXPECT_EQ(reportWindow, nullptr);
+  EXPECT_EQ(app.deskTop->firstThat([](TView* v) { return dynamic_cast<fileViewer*>(v) != nullptr; }), nullptr);
+  closeReportWindow(reportWindow);  // nothing open: nothing happens
+  EXPECT_EQ(reportWindow, nullptr);
+}
+
+}  // namespace
