@@ -150,6 +150,9 @@ TEST_F(ScrollerTest, TheWheelScrollsThreeLinesWithinTheLimits) {
       EXPECT_EQ(v->value, s.top);
     });
   }
+  screen.pushWheel(39, 5, mwDown);  // over the scroll bar as over the text
+  screen.pushCheck([&] { EXPECT_EQ(view->delta.y, 3); });
+  screen.pushWheel(10, 5, mwUp);
   screen.pushWheel(10, 5, mwDown);
   std::vector<std::string> seen;
   snapshot(seen, 1, 2, 8, 2);
