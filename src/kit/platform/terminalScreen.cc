@@ -71,11 +71,9 @@ void onFatalSignal(int sig) {
 }
 
 // The end of a terminal that is gone without a SIGHUP (a pty whose other
-// side closed, an input that ended): the same as that signal's.
-[[noreturn]] void endOnHangUp() {
-  onFatalSignal(SIGHUP);
-  std::_Exit(128 + SIGHUP);  // SIGHUP was blocked
-}
+// side closed, an input that ended): the same as that signal's. Returns
+// only where SIGHUP is blocked; the terminal is put back all the same.
+void endOnHangUp() { onFatalSignal(SIGHUP); }
 
 // Whether the input is gone. Asked when wget_wch failed before its time-out:
 // a hang-up or an error on stdin, or a read that finds its end. A byte that
@@ -294,7 +292,7 @@ void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
 }
 
 void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) {
-  if (!ok_) return;
+  if (!ok_ || gone_) return;
   int w = std::min(COLS, buffer.width());
   int h = std::min(LINES, buffer.height());
   if (shown_.width() != buffer.width() || shown_.height() != buffer.height()) {
@@ -498,7 +496,10 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
     // A time-out takes its time; a terminal that is gone fails at once, and
     // would fail at once again on every call.
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    if ((timeoutMs <= 0 || waited < timeoutMs / 2) && inputGone()) endOnHangUp();
+    if ((timeoutMs <= 0 || waited < timeoutMs / 2) && inputGone()) {
+      endOnHangUp();
+      gone_ = true;  // SIGHUP is blocked: the program winds down instead
+    }
     return false;
   }
   if (r == KEY_CODE_YES) {
@@ -533,6 +534,12 @@ bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
   event = TEvent{};
   if (!ok_) {
     event = TEvent::command(cmQuit);
+    return true;
+  }
+  if (gone_) {
+    // Nobody is there: Esc closes whatever modal view is open, the quit
+    // command ends the program, and its caller decides what follows.
+    event = (goneAnswers_++ % 2) ? TEvent::command(cmQuit) : TEvent::key(kbEsc);
     return true;
   }
   if (!queued_.empty()) {

@@ -13,7 +13,9 @@
 // SIGXCPU, SIGXFSZ): the handler restores, then re-raises the signal with
 // its default action. Code that writes to a pipe and wants EPIPE instead
 // must ignore SIGPIPE itself. A terminal that goes away without a SIGHUP
-// (its input hangs up, fails or ends) ends the program as SIGHUP does.
+// (its input hangs up, fails or ends) ends the program as SIGHUP does;
+// where SIGHUP is blocked, the screen answers every read with Esc and the
+// quit command in turn, so that the program winds down by itself.
 //
 // The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
 // otherwise it is colour when the terminal has colours, else monochrome.
@@ -79,6 +81,8 @@ class TTerminalScreen : public TScreen {
   void putCell(int x, int y, const TCell& cell);
 
   bool ok_ = false;
+  bool gone_ = false;  // the terminal went away and SIGHUP is blocked
+  unsigned goneAnswers_ = 0;
   std::string error_;
   TScreenMode mode_ = smColor;
   bool utf8_ = false;
