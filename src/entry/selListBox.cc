@@ -18,41 +18,13 @@ void SelListBox::clearSelected(int item) {
 
 void SelListBox::getSelData(uint16_t* dst) const { std::copy(selected.begin(), selected.begin() + count, dst); }
 
-int SelListBox::trackMouse(TEvent& event) {
-  TEvent e = event;
-  int first = itemAt(mouseLocal(e));
-  if (first >= 0) focusItem(first);
-  while (mouseEvent(e, evMouseMove | evMouseAuto)) {
-    TPoint p = mouseLocal(e);
-    int item = itemAt(p);
-    if (item >= 0) {
-      if (item != focused) focusItem(item);
-    } else if (range > 0) {
-      if (p.y < 0) focusItemNum(focused - 1);
-      else if (p.y >= size.y) focusItemNum(focused + 1);
-      else if (numCols > 1 && p.x < 0) focusItemNum(focused - size.y);
-      else if (numCols > 1 && p.x >= size.x) focusItemNum(focused + size.y);
-    }
-  }
-  // `e` is the release now.
-  return itemAt(mouseLocal(e));
+void SelListBox::itemReleased(int item) {
+  if (item < 0 || item >= range) return;
+  toggleSelected(item);
+  drawView();
 }
 
 void SelListBox::handleEvent(TEvent& event) {
-  if (event.what == evMouseDown) {
-    TView::handleEvent(event);  // the click that selects the list, as in any view
-    if (event.what != evMouseDown) return;
-    bool dbl = event.mouse.doubleClick;
-    int released = trackMouse(event);
-    if (released >= 0 && released < range) {
-      focusItem(released);
-      toggleSelected(released);
-      drawView();
-      if (dbl) selectItem(focused);
-    }
-    clearEvent(event);
-    return;
-  }
   if (event.what == evKeyDown && range > 0) {
     switch (event.keyDown.keyCode) {
       case kbIns:

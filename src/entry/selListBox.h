@@ -29,11 +29,13 @@ class SelListBox : public TListBox {
 
   uint16_t count;
 
+ protected:
+  // The list follows the mouse while the button is down; the item under it
+  // where it comes up has its mark toggled.
+  void itemReleased(int item) override;
+
  private:
   bool inRange(int item) const { return item >= 0 && item < count; }
-  // Follows the mouse while the button is down, as the list viewer does;
-  // returns the item under the mouse where it was released, or -1.
-  int trackMouse(TEvent& event);
 
   std::array<uint16_t, kMaxItems> selected{};
 };

@@ -6,9 +6,7 @@
 unsigned streamMessageSink::show(const std::string& text, MessageKind kind, unsigned buttons) {
   err << text << '\n';
   if (kind == MessageKind::error) failed = true;
-  if (buttons & mbCancel) return answerCancel;
-  if (buttons & mbNo) return answerNo;
-  return answerOK;
+  return mostCautiousAnswer(buttons);
 }
 
 int batchTeam::open(const std::string& name, std::ostream& err) {

@@ -1,9 +1,12 @@
 #include "storage/fileOps.h"
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 const char* fileCallName(FileCall call) {
   switch (call) {
@@ -18,6 +21,7 @@ const char* fileCallName(FileCall call) {
     case FileCall::fchmod: return "fchmod";
     case FileCall::openDir: return "openDir";
     case FileCall::fsyncDir: return "fsyncDir";
+    case FileCall::read: return "read";
   }
   return "?";
 }
@@ -45,7 +49,58 @@ class PosixFileOps : public FileOps {
     return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
   int fsyncDir(int fd) override { return ::fsync(fd); }
+  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit) override;
+  std::int64_t clockNow() override {
+    struct ::timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  }
 };
+
+bool isRegularFile(const struct ::stat& info) { return S_ISREG(info.st_mode); }
+
+ssize_t PosixFileOps::readFile(const std::string& path, std::string& bytes, std::size_t limit) {
+  bytes.clear();
+  // Examined before it is opened: opening a pipe or a device could block.
+  struct ::stat info {};
+  if (::stat(path.c_str(), &info) != 0) return -1;
+  if (!isRegularFile(info)) {
+    errno = EINVAL;
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  // The name may have been given to something else in between.
+  if (::fstat(fd, &info) != 0 || !isRegularFile(info)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  // Room for what the file announced, then for whatever it grew by since.
+  const std::size_t announced = static_cast<std::size_t>(info.st_size);
+  bytes.resize(announced < limit ? announced : limit);
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (have >= limit) break;
+      bytes.resize(std::min(limit, have + 4096));
+    }
+    const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int saved = errno;
+      ::close(fd);
+      bytes.clear();
+      errno = saved;
+      return -1;
+    }
+    if (got == 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  bytes.resize(have);
+  return static_cast<ssize_t>(have);
+}
 
 PosixFileOps posixOps;
 FileOps* installedOps = &posixOps;
@@ -64,105 +119,20 @@ FileOps* setFileOps(FileOps* ops) {
 ScopedFileOps::ScopedFileOps(FileOps& ops) : previous_(setFileOps(&ops)) {}
 ScopedFileOps::~ScopedFileOps() { setFileOps(previous_); }
 
-void FailingFileOps::failNth(FileCall call, int n, int error) {
-  failAt_[static_cast<int>(call)] = n;
-  failErrno_[static_cast<int>(call)] = error;
-}
-
-void FailingFileOps::failAll(FileCall call, int error) {
-  failAlways_[static_cast<int>(call)] = true;
-  failErrno_[static_cast<int>(call)] = error;
-}
-
-void FailingFileOps::reset() {
-  for (int i = 0; i < fileCallCount; ++i) {
-    counts_[i] = 0;
-    failAt_[i] = 0;
-    failAlways_[i] = false;
-    failErrno_[i] = 0;
+bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  // One byte more than allowed tells a file that is too large.
+  const std::size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+  if (currentFileOps().readFile(path, bytes, limit) < 0 || bytes.size() > maxBytes) {
+    bytes.clear();
+    return false;
   }
-  writeLimit_ = 0;
-  injected_ = 0;
-  log_.clear();
+  return true;
 }
 
-int FailingFileOps::totalCalls() const {
-  int total = 0;
-  for (int c : counts_) total += c;
-  return total;
-}
-
-bool FailingFileOps::shouldFail(FileCall call, const std::string& what) {
-  int i = static_cast<int>(call);
-  ++counts_[i];
-  log_.push_back(std::string(fileCallName(call)) + " " + what);
-  if (failAlways_[i] || failAt_[i] == counts_[i]) {
-    ++injected_;
-    log_.back() += " (failed)";
-    errno = failErrno_[i];
-    return true;
+bool readFileStart(const std::string& path, std::size_t limit, std::string& bytes) {
+  if (currentFileOps().readFile(path, bytes, limit) < 0) {
+    bytes.clear();
+    return false;
   }
-  return false;
-}
-
-int FailingFileOps::open(const std::string& path, int flags, mode_t mode) {
-  if (shouldFail(FileCall::open, path)) return -1;
-  return inner_.open(path, flags, mode);
-}
-
-ssize_t FailingFileOps::write(int fd, const void* data, std::size_t size) {
-  if (shouldFail(FileCall::write, std::to_string(fd))) return -1;
-  if (writeLimit_ != 0 && size > writeLimit_) size = writeLimit_;
-  return inner_.write(fd, data, size);
-}
-
-int FailingFileOps::fsync(int fd) {
-  if (shouldFail(FileCall::fsync, std::to_string(fd))) return -1;
-  return inner_.fsync(fd);
-}
-
-int FailingFileOps::close(int fd) {
-  // A failed close still releases the descriptor, as the system call does.
-  if (shouldFail(FileCall::close, std::to_string(fd))) {
-    int saved = errno;
-    inner_.close(fd);
-    errno = saved;
-    return -1;
-  }
-  return inner_.close(fd);
-}
-
-int FailingFileOps::rename(const std::string& from, const std::string& to) {
-  if (shouldFail(FileCall::rename, from + " -> " + to)) return -1;
-  return inner_.rename(from, to);
-}
-
-int FailingFileOps::link(const std::string& from, const std::string& to) {
-  if (shouldFail(FileCall::link, from + " -> " + to)) return -1;
-  return inner_.link(from, to);
-}
-
-int FailingFileOps::unlink(const std::string& path) {
-  if (shouldFail(FileCall::unlink, path)) return -1;
-  return inner_.unlink(path);
-}
-
-int FailingFileOps::stat(const std::string& path, struct ::stat* info) {
-  if (shouldFail(FileCall::stat, path)) return -1;
-  return inner_.stat(path, info);
-}
-
-int FailingFileOps::fchmod(int fd, mode_t mode) {
-  if (shouldFail(FileCall::fchmod, std::to_string(fd))) return -1;
-  return inner_.fchmod(fd, mode);
-}
-
-int FailingFileOps::openDir(const std::string& path) {
-  if (shouldFail(FileCall::openDir, path)) return -1;
-  return inner_.openDir(path);
-}
-
-int FailingFileOps::fsyncDir(int fd) {
-  if (shouldFail(FileCall::fsyncDir, std::to_string(fd))) return -1;
-  return inner_.fsyncDir(fd);
+  return true;
 }

@@ -1,21 +1,22 @@
-// The file-operations seam: every call that changes a file on disk goes
-// through a FileOps, so a test can make any one of them fail.
+// The file-operations seam: every call that reads or changes a file on disk,
+// and the clock that file times are compared with, go through a FileOps, so a
+// test can make any one of them fail or move time without waiting.
 //
-// The calls mirror POSIX: they return what the system call returns (-1 on
-// failure) and leave the reason in errno. realFileOps() is the system itself;
-// FailingFileOps passes calls through to it until told to fail a chosen one.
+// The calls mirror POSIX (readFile stands for the open, reads and close of one
+// file): they return what the system call returns (-1 on failure) and leave
+// the reason in errno. realFileOps() is the system itself;
+// the tests' double passes calls through to it until told to fail a chosen one.
 #pragma once
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <vector>
 
-enum class FileCall { open, write, fsync, close, rename, link, unlink, stat, fchmod, openDir, fsyncDir };
-constexpr int fileCallCount = 11;
+enum class FileCall { open, write, fsync, close, rename, link, unlink, stat, fchmod, openDir, fsyncDir, read };
+constexpr int fileCallCount = 12;
 const char* fileCallName(FileCall call);
 
 class FileOps {
@@ -34,7 +35,23 @@ class FileOps {
   // Opens a directory for fsyncDir; returns a descriptor or -1.
   virtual int openDir(const std::string& path) = 0;
   virtual int fsyncDir(int fd) = 0;
+  // Puts the first |limit| bytes (or all, when shorter) of the regular file
+  // |path| into |bytes| and returns how many; -1 with errno when the file
+  // cannot be examined, opened or read, or is no regular file (EINVAL). A
+  // directory, device or pipe is never opened, so a read cannot hang on one.
+  virtual ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit) = 0;
+  // The wall clock, in nanoseconds since the epoch: the time that file
+  // status-change times are compared with.
+  virtual std::int64_t clockNow() = 0;
 };
+
+// Reads the whole regular file |path| into |bytes| through currentFileOps().
+// False (and |bytes| empty) when it cannot be read or is larger than
+// |maxBytes|.
+bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+// Reads at most the first |limit| bytes of |path|, for a reader that needs only
+// the start of a file; false (and |bytes| empty) when it cannot be read.
+bool readFileStart(const std::string& path, std::size_t limit, std::string& bytes);
 
 // The operating system's own calls.
 FileOps& realFileOps();
@@ -54,49 +71,4 @@ class ScopedFileOps {
 
  private:
   FileOps* previous_;
-};
-
-// A FileOps for tests. Every call is counted by kind and logged; a call can be
-// made to fail without touching the disk: the nth call of a kind (1-based),
-// or every call of a kind from now on. Writes can also be cut short to at most
-// a given number of bytes per call, to exercise write loops.
-class FailingFileOps : public FileOps {
- public:
-  explicit FailingFileOps(FileOps& inner = realFileOps()) : inner_(inner) {}
-
-  void failNth(FileCall call, int n, int error = EIO);
-  void failAll(FileCall call, int error = EIO);
-  void limitWrites(std::size_t maxBytes) { writeLimit_ = maxBytes; }
-  void reset();  // forgets failures, counts and the log
-
-  int count(FileCall call) const { return counts_[static_cast<int>(call)]; }
-  int totalCalls() const;
-  int failuresInjected() const { return injected_; }
-  // One line per call: "open /dir/name", "write 3", "rename a -> b", ...
-  const std::vector<std::string>& log() const { return log_; }
-
-  int open(const std::string& path, int flags, mode_t mode) override;
-  ssize_t write(int fd, const void* data, std::size_t size) override;
-  int fsync(int fd) override;
-  int close(int fd) override;
-  int rename(const std::string& from, const std::string& to) override;
-  int link(const std::string& from, const std::string& to) override;
-  int unlink(const std::string& path) override;
-  int stat(const std::string& path, struct ::stat* info) override;
-  int fchmod(int fd, mode_t mode) override;
-  int openDir(const std::string& path) override;
-  int fsyncDir(int fd) override;
-
- private:
-  // Counts the call, logs it and answers whether it must fail (errno set).
-  bool shouldFail(FileCall call, const std::string& what);
-
-  FileOps& inner_;
-  int counts_[fileCallCount] = {};
-  int failAt_[fileCallCount] = {};     // 0: none
-  bool failAlways_[fileCallCount] = {};
-  int failErrno_[fileCallCount] = {};
-  std::size_t writeLimit_ = 0;          // 0: no limit
-  int injected_ = 0;
-  std::vector<std::string> log_;
 };

@@ -1,11 +1,9 @@
 #include "storage/gameFile.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
 #include <sstream>
 
 #include "records/textIo.h"
+#include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/rewriteOrReport.h"
 
@@ -14,30 +12,6 @@ namespace {
 const char* const readFailedText = "Unable to access game information.  Check the disk.";
 const char* const writeFailedText = "Unable to update game information.  Check the disk.";
 const char* const replaceFailedText = "Error updating game information.  Check the disk.";
-
-// The whole file, or false when it cannot be opened or read, is not a
-// regular file, or is larger than any game file.
-bool slurp(const std::string& path, std::string& bytes) {
-  struct ::stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  if (static_cast<unsigned long long>(info.st_size) > gameFile::maxFileBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // Read what stat announced, then whatever the file grew by since.
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return false;
-  if (!in.eof()) {
-    in.clear();
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-      bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-      if (bytes.size() > gameFile::maxFileBytes) return false;
-    }
-  }
-  return !in.bad() && bytes.size() <= gameFile::maxFileBytes;
-}
 
 void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfterLast) {
   for (std::size_t i = 0; i < scores.size(); ++i) {
@@ -59,7 +33,9 @@ int gameFile::dataEntered() const {
 int gameFile::readGame() {
   playerRecs.reset();
   std::string bytes;
-  if (!slurp(path, bytes)) {
+  // A file that is no regular file, cannot be read or is larger than any
+  // game file is unreadable.
+  if (!readWholeFile(path, maxFileBytes, bytes)) {
     needsReadFlag = 1;
     showMessage(readFailedText, MessageKind::error, mbOK);
     return 2;

@@ -1,6 +1,6 @@
 #include "storage/gameFileMgr.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "records/stringToName.h"
 #include "records/textIo.h"
@@ -66,11 +66,13 @@ void gameFileMgr::buildGameLists() {
   const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
   for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
     const std::string path = dirPrefix() + name;
-    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
     scheduleItem item;
     // A file whose schedule item cannot be read is no game of the schedule;
     // its number stays taken all the same (new games never replace a file).
-    if (!in.is_open() || !item.read(in)) continue;
+    if (!readFileStart(path, gameFile::maxFileBytes, bytes)) continue;
+    std::istringstream in(std::move(bytes));
+    if (!item.read(in)) continue;
     scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
     dfList.push_back(gameEntry{item.getDateOpntStr(), path});
   }

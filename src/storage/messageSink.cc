@@ -1,22 +1,22 @@
 #include "storage/messageSink.h"
 
-#include <ostream>
-
 namespace {
 
 class SilentMessageSink : public MessageSink {
  public:
-  unsigned show(const std::string&, MessageKind, unsigned buttons) override {
-    if (buttons & mbCancel) return answerCancel;
-    if (buttons & mbNo) return answerNo;
-    return answerOK;
-  }
+  unsigned show(const std::string&, MessageKind, unsigned buttons) override { return mostCautiousAnswer(buttons); }
 };
 
 SilentMessageSink silentSink;
 MessageSink* installed = &silentSink;
 
 }  // namespace
+
+unsigned mostCautiousAnswer(unsigned buttons) {
+  if (buttons & mbCancel) return answerCancel;
+  if (buttons & mbNo) return answerNo;
+  return answerOK;
+}
 
 MessageSink& currentMessageSink() { return *installed; }
 
@@ -33,32 +33,3 @@ unsigned showMessage(const std::string& text, MessageKind kind, unsigned buttons
 ScopedMessageSink::ScopedMessageSink(MessageSink& sink) : previous_(setMessageSink(&sink)) {}
 
 ScopedMessageSink::~ScopedMessageSink() { setMessageSink(previous_); }
-
-unsigned RecordingMessageSink::show(const std::string& text, MessageKind kind, unsigned buttons) {
-  messages_.push_back({text, kind, buttons});
-  if (answers_.empty()) return answerOK;
-  unsigned answer = answers_.front();
-  answers_.pop_front();
-  return answer;
-}
-
-std::vector<std::string> RecordingMessageSink::texts() const {
-  std::vector<std::string> out;
-  out.reserve(messages_.size());
-  for (const Message& m : messages_) out.push_back(m.text);
-  return out;
-}
-
-const char* messageKindName(MessageKind kind) {
-  switch (kind) {
-    case MessageKind::error: return "error";
-    case MessageKind::warning: return "warning";
-    case MessageKind::information: return "information";
-    case MessageKind::confirmation: return "confirmation";
-  }
-  return "?";
-}
-
-std::ostream& operator<<(std::ostream& out, const RecordingMessageSink::Message& message) {
-  return out << messageKindName(message.kind) << " [buttons " << message.buttons << "] \"" << message.text << '"';
-}

@@ -4,15 +4,11 @@
 // Storage calls showMessage(text, kind, buttons) and gets back the command
 // number of the button the user pressed. The application installs a sink that
 // opens the kit's message box; a batch command-line mode installs one that
-// writes to stderr; tests install a RecordingMessageSink through a
-// ScopedMessageSink and check the exact text afterwards.
+// writes to stderr; tests install a recording sink through a ScopedMessageSink
+// and check the exact text afterwards.
 #pragma once
 
-#include <cstddef>
-#include <deque>
-#include <iosfwd>
 #include <string>
-#include <vector>
 
 enum class MessageKind { error, warning, information, confirmation };
 
@@ -44,14 +40,18 @@ class MessageSink {
 
 // The sink in use. When nothing has been installed this is a silent sink: it
 // prints nothing anywhere, remembers nothing, and answers with the most
-// cautious button offered (Cancel, else No, else OK), so that an unattended
-// question never confirms a removal.
+// cautious button offered (mostCautiousAnswer).
 MessageSink& currentMessageSink();
 
 // Installs |sink| as the current sink (nullptr goes back to the silent one).
 // The sink is not owned and must stay alive while it is installed. Returns the
 // sink that was installed before (never null).
 MessageSink* setMessageSink(MessageSink* sink);
+
+// The most cautious of |buttons|: Cancel, else No, else OK. What a sink
+// answers when nobody is there to choose, so that an unattended question never
+// confirms a removal.
+unsigned mostCautiousAnswer(unsigned buttons);
 
 // Shorthand for currentMessageSink().show(...).
 unsigned showMessage(const std::string& text, MessageKind kind, unsigned buttons);
@@ -67,30 +67,3 @@ class ScopedMessageSink {
  private:
   MessageSink* previous_;
 };
-
-// A sink for tests: records every message and answers from a script (answers
-// queued with answerWith are used in order; when none is left, answerOK).
-class RecordingMessageSink : public MessageSink {
- public:
-  struct Message {
-    std::string text;
-    MessageKind kind;
-    unsigned buttons;
-    bool operator==(const Message&) const = default;
-  };
-
-  unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override;
-
-  void answerWith(unsigned answer) { answers_.push_back(answer); }
-  const std::vector<Message>& messages() const { return messages_; }
-  // The texts alone, in order; handy for EXPECT_EQ against a list.
-  std::vector<std::string> texts() const;
-  void clear() { messages_.clear(); answers_.clear(); }
-
- private:
-  std::vector<Message> messages_;
-  std::deque<unsigned> answers_;
-};
-
-const char* messageKindName(MessageKind kind);
-std::ostream& operator<<(std::ostream& out, const RecordingMessageSink::Message& message);

@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/rewriteOrReport.h"
 
@@ -38,8 +38,11 @@ reportMgr::reportMgr(const std::string& directory) {
 }
 
 void reportMgr::read() {
-  std::ifstream in(path, std::ios::binary);
-  if (in) readFrom(in);
+  // A file that cannot be read leaves the defaults, as a missing one does.
+  std::string bytes;
+  if (!readFileStart(path, maxFileBytes, bytes)) return;
+  std::istringstream in(std::move(bytes));
+  readFrom(in);
 }
 
 void reportMgr::readFrom(std::istream& in) {

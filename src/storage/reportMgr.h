@@ -3,6 +3,7 @@
 // started from. Read once when made; rewritten whole (safely) by every setter.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -11,11 +12,13 @@
 class reportMgr {
  public:
   static constexpr const char* fileName = "SLRPTS.RPT";
+  // Only the start of a larger file is read: seven short lines of numbers.
+  static constexpr std::size_t maxFileBytes = 1 << 20;
 
   // Settings in the current working directory.
   reportMgr();
   // Settings in |directory| ("" is the root). Every record starts with its
-  // defaults; if the file can be opened its lines are read over them, a line
+  // defaults; if the file can be read its lines are read over them, a line
   // that cannot be read whole leaving its record's defaults. Nothing is
   // written here.
   explicit reportMgr(const std::string& directory);

@@ -1,18 +1,11 @@
 #include "storage/seasonCache.h"
 
-#include <time.h>
-
 #include "storage/fileChanges.h"
+#include "storage/fileOps.h"
 
 namespace {
 
 std::chrono::nanoseconds settleTimeInUse = seasonCache::defaultSettleTime;
-
-std::int64_t wallClockNow() {
-  struct ::timespec now {};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 }  // namespace
 
@@ -36,7 +29,7 @@ std::shared_ptr<gameFile> seasonCache::game(const std::string& path) {
   // Taken before the file is examined or read: any change made after this
   // moment gets a later status-change time than the file has now, unless the
   // file had changed within one clock tick of it (the settle rule below).
-  const std::int64_t readStart = wallClockNow();
+  const std::int64_t readStart = currentFileOps().clockNow();
   fileIdentity before;
   const bool identified = identifyFile(path, before);
 

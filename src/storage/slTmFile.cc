@@ -1,10 +1,10 @@
 #include "storage/slTmFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "records/textIo.h"
+#include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/rewriteOrReport.h"
 #include "storage/teamHeader.h"
@@ -29,24 +29,18 @@ bool currentDirectory(std::string& dir) {
 
 }  // namespace
 
-bool slTmFile::withinSizeLimit(std::istream& in) {
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  return size >= 0 && static_cast<std::uintmax_t>(size) <= maxFileBytes;
-}
-
 int slTmFile::openTeamFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
+  std::string bytes;
   teamHeader header;
   playerList players;
   std::string dir;
-  if (in.is_open() && withinSizeLimit(in) && readTeamHeader(in, header) && currentDirectory(dir)) {
-    players.read(in);
-  } else {
+  const bool read = readWholeFile(name, maxFileBytes, bytes);
+  std::istringstream in(std::move(bytes));
+  if (!read || !readTeamHeader(in, header) || !currentDirectory(dir)) {
     showMessage(kUnableToUpdate, MessageKind::error, mbOK);
     return 2;
   }
+  players.read(in);
   marker = header.marker;
   reserved = header.reserved;
   innings = header.innings;

@@ -27,9 +27,8 @@ class slTmFile : public teamFile {
 
   // Reads `fileName` in the current directory. Returns 0, or 2 after showing
   // "Unable to update team information.  Check the disk." when the file
-  // cannot be opened, is larger than maxFileBytes or its three header lines
-  // cannot be read; the object
-  // is then left as it was.
+  // is no regular file, cannot be read, is larger than maxFileBytes or its
+  // three header lines cannot be read; the object is then left as it was.
   int openTeamFile(const std::string& fileName);
   // Rewrites the team file safely. 0, or 2 after one of the two messages.
   int writeTeamFile();
@@ -62,7 +61,6 @@ class slTmFile : public teamFile {
 
  private:
   std::string fileBytes() const;
-  static bool withinSizeLimit(std::istream& in);
 
   std::uint16_t innings = 0;
   std::uint16_t teamType = 0;

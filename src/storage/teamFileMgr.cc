@@ -1,12 +1,12 @@
 #include "storage/teamFileMgr.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
+#include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/safeRewrite.h"
 #include "storage/slTmFile.h"
@@ -57,9 +57,13 @@ void teamFileMgr::buildTeamLists() {
   names.clear();
   nameFiles.clear();
   for (const std::string& file : scanDirectory(".", "SLTM???.SLT")) {
-    std::ifstream in(file, std::ios::binary);
+    // Only the header is wanted; a file too large to open as a team still
+    // shows its name here.
+    std::string bytes;
+    if (!readFileStart(file, slTmFile::maxFileBytes, bytes)) continue;
+    std::istringstream in(std::move(bytes));
     teamHeader header;
-    if (!in.is_open() || !readTeamHeader(in, header)) continue;
+    if (!readTeamHeader(in, header)) continue;
     auto at = std::lower_bound(names.begin(), names.end(), header.teamName);
     if (at == names.end() || *at != header.teamName) names.insert(at, header.teamName);
     nameFiles.emplace_back(header.teamName, file);

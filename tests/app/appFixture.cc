@@ -1,8 +1,5 @@
 #include "appFixture.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <filesystem>
 
 #include "records/scheduleItem.h"
@@ -34,34 +31,24 @@ std::string messageBoxText(const TMemoryScreen& screen) {
 }
 
 appFixture::appFixture() {
-  char buf[PATH_MAX];
-  if (getcwd(buf, sizeof buf)) oldDir_ = buf;
-  char pattern[] = "/tmp/sl-app-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  EXPECT_NE(made, nullptr);
-  dir_ = made ? made : "/tmp";
-  EXPECT_EQ(chdir(dir_.c_str()), 0);
+  EXPECT_TRUE(scratch_.made());
+  EXPECT_TRUE(here_.entered());
 }
 
 appFixture::~appFixture() {
   app.reset();
   state_.reset();
-  if (!oldDir_.empty()) {
-    EXPECT_EQ(chdir(oldDir_.c_str()), 0);
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
 }
 
 void appFixture::start(int width, int height, std::string programDir) {
   screen_ = std::make_unique<TMemoryScreen>(width, height);
   screen = screen_.get();
-  state_ = std::make_unique<appState>(dir_, std::move(programDir));
+  state_ = std::make_unique<appState>(dir(), std::move(programDir));
   app = std::make_unique<StatApp>(*screen);
 }
 
 void appFixture::installHelpFile() {
-  std::filesystem::copy_file(builtHelpDir() + "/HELP.HLP", dir_ + "/HELP.HLP",
+  std::filesystem::copy_file(builtHelpDir() + "/HELP.HLP", dir() + "/HELP.HLP",
                              std::filesystem::copy_options::overwrite_existing);
 }
 

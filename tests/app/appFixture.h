@@ -10,6 +10,7 @@
 #include "app/appState.h"
 #include "app/statApp.h"
 #include "kit/platform/memoryScreen.h"
+#include "support/scratchDir.h"
 
 class appFixture : public ::testing::Test {
  protected:
@@ -30,14 +31,14 @@ class appFixture : public ::testing::Test {
   void addGame(uint16_t innings);
 
   appState& state() { return *state_; }
-  const std::string& dir() const { return dir_; }
+  const std::string& dir() const { return scratch_.path(); }
 
   TMemoryScreen* screen = nullptr;
   std::unique_ptr<StatApp> app;
 
  private:
-  std::string dir_;
-  std::string oldDir_;
+  ScratchDir scratch_{"sl-app"};
+  ScopedWorkingDir here_{scratch_.path()};
   std::unique_ptr<TMemoryScreen> screen_;
   std::unique_ptr<appState> state_;
 };

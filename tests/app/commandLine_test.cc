@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <sstream>
 
 #include "app/version.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -68,15 +67,14 @@ namespace {
 // The report word hands the rest of the line to the batch reports, which
 // answer for themselves: here, a team that the (empty) directory lacks.
 TEST(CommandLine, ReportRunsTheBatchFormWithTheWordsAfterIt) {
-  char pattern[] = "/tmp/sl-cl-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  char old[4096];
-  ASSERT_NE(getcwd(old, sizeof old), nullptr);
-  ASSERT_EQ(chdir(pattern), 0);
-  run r = call({"report", "roster", "--team", "Nobody"});
-  run bare = call({"report"});
-  EXPECT_EQ(chdir(old), 0);
-  rmdir(pattern);
+  ScratchDir empty{"sl-cl"};
+  run r, bare;
+  {
+    ScopedWorkingDir here(empty.path());
+    ASSERT_TRUE(here.entered());
+    r = call({"report", "roster", "--team", "Nobody"});
+    bare = call({"report"});
+  }
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err, "");

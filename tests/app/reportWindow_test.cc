@@ -11,6 +11,7 @@
 #include "reports/ui/fileViewer.h"
 #include "reports/ui/reportOutput.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
 #include "../reports/ui/recordingRunner.h"
 
 namespace {

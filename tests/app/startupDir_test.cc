@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "support/scratchDir.h"
+
 namespace {
 
 TEST(StartupDir, TrailingSlashIsRemovedSoTheHelpPathHasNoDoubleSlash) {
@@ -35,16 +37,17 @@ TEST(StartupDir, OnlyAnAbsolutePathNamesTheStartupDirectory) {
 }
 
 TEST(StartupDir, ARemovedWorkingDirectoryCannotBeTold) {
-  namespace fs = std::filesystem;
-  fs::path before = fs::current_path();
-  fs::path gone = fs::temp_directory_path() / ("startup-gone-" + std::to_string(getpid()));
-  fs::create_directories(gone);
-  ASSERT_EQ(chdir(gone.c_str()), 0);
-  fs::remove(gone);
-  std::optional<std::string> dir = currentHelpDir();
-  ASSERT_EQ(chdir(before.c_str()), 0);
+  const std::string before = std::filesystem::current_path().string();
+  ScratchDir scratch;
+  std::optional<std::string> dir;
+  {
+    ScopedWorkingDir inGone(scratch.makeDir("gone"));
+    ASSERT_TRUE(inGone.entered());
+    std::filesystem::remove(scratch.file("gone"));
+    dir = currentHelpDir();
+  }
   EXPECT_EQ(dir, std::nullopt) << *dir;
-  EXPECT_EQ(currentHelpDir(), before.string());
+  EXPECT_EQ(currentHelpDir(), before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/scratchDir.h"
 #include "tmuxSession.h"
 
 namespace {
@@ -22,15 +23,10 @@ class Terminal : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/sl-e2e-data-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
+    ASSERT_TRUE(data.made());
+    dataDir = data.path();
   }
-  void TearDown() override {
-    session.reset();
-    std::error_code ec;
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
-  }
+  void TearDown() override { session.reset(); }
 
   void launch(int width = 80, int height = 25) {
     // The shell waits for a key before starting the program, so that tmux
@@ -53,6 +49,8 @@ class Terminal : public ::testing::Test {
 
   std::vector<std::string> rows() { return session->captureRows(); }
 
+  // Under /tmp, so that its path fits on the screens that show it.
+  ScratchDir data{"sl-e2e-data", "/tmp"};
   std::string dataDir;
   std::unique_ptr<tmuxSession> session;
 };

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratchDir.h"
+
 extern char** environ;
 
 namespace {
@@ -110,14 +112,14 @@ TEST(CommandLineProcess, WithoutATerminalTheProgramRefusesToStart) {
 TEST(CommandLineProcess, ARemovedStartupDirectoryStopsTheProgram) {
   // Started in a directory that was removed, the program cannot tell where
   // its help file and report settings are; it must not take the root's.
-  namespace fs = std::filesystem;
-  fs::path before = fs::current_path();
-  fs::path gone = fs::temp_directory_path() / ("scoreloft-gone-" + std::to_string(getpid()));
-  fs::create_directories(gone);
-  ASSERT_EQ(chdir(gone.c_str()), 0);
-  fs::remove(gone);
-  result r = runProgram({});
-  ASSERT_EQ(chdir(before.c_str()), 0);
+  ScratchDir scratch;
+  result r;
+  {
+    ScopedWorkingDir inGone(scratch.makeDir("gone"));
+    ASSERT_TRUE(inGone.entered());
+    std::filesystem::remove(scratch.file("gone"));
+    r = runProgram({});
+  }
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "scoreloft: cannot tell the current directory.\n");

@@ -6,35 +6,24 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "support/scratchDir.h"
 #include "tmuxSession.h"
 
 namespace {
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class NewSeason : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/sl-e2e-season-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
+    ASSERT_TRUE(data.made());
+    dataDir = data.path();
     session = std::make_unique<tmuxSession>(std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir,
                                             std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen"});
     ASSERT_TRUE(session->started());
     ASSERT_TRUE(session->waitForText("Game: NONE")) << session->capture();
   }
-  void TearDown() override {
-    session.reset();
-    std::error_code ec;
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
-  }
+  void TearDown() override { session.reset(); }
 
   // Types `text` into the focused field (its selected text goes), then Tab.
   void field(const std::string& text) {
@@ -44,6 +33,7 @@ class NewSeason : public ::testing::Test {
   void expectScreen(const std::string& text) { ASSERT_TRUE(session->waitForText(text)) << session->capture(); }
   void expectGone(const std::string& text) { ASSERT_TRUE(session->waitForGone(text)) << session->capture(); }
 
+  ScratchDir data{"sl-e2e-season", "/tmp"};
   std::string dataDir;
   std::unique_ptr<tmuxSession> session;
 };
@@ -127,10 +117,10 @@ TEST_F(NewSeason, TeamPlayersAndGamesFromTheMenus) {
   ASSERT_TRUE(session->waitForExit()) << session->capture();
 
   // The files: the roster in the team file and in the one game left.
-  EXPECT_EQ(fileText(dataDir + "/SLTM001.SLT").substr(fileText(dataDir + "/SLTM001.SLT").find("Adams")),
+  EXPECT_EQ(readBytes(dataDir + "/SLTM001.SLT").substr(readBytes(dataDir + "/SLTM001.SLT").find("Adams")),
             "Adams\r\nAlan\r\n1 0 0 0 0 0 3 0\r\nSmith\r\nJohn\r\n1 0 0 0 0 0 3 0\r\n");
   EXPECT_FALSE(std::filesystem::exists(dataDir + "/T001G001.SLG"));
-  const std::string game = fileText(dataDir + "/T001G002.SLG");
+  const std::string game = readBytes(dataDir + "/T001G002.SLG");
   EXPECT_EQ(game.rfind("4 19 96\r\nOwls\r\n0 0\r\n", 0), 0u) << game;
   EXPECT_NE(game.find("Adams\r\nAlan\r\n"), std::string::npos) << game;
   EXPECT_NE(game.find("Smith\r\nJohn\r\n"), std::string::npos) << game;

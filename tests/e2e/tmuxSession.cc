@@ -64,10 +64,8 @@ bool tmuxSession::available() {
 
 tmuxSession::tmuxSession(const std::vector<std::string>& argv, int width, int height, const std::string& workDir,
                          const std::vector<std::string>& env) {
-  char pattern[] = "/tmp/sl-e2e-XXXXXX";
-  if (!mkdtemp(pattern)) return;
-  dir_ = pattern;
-  socket_ = dir_ + "/tmux.sock";
+  if (!dir_.made()) return;
+  socket_ = dir_.file("tmux.sock");
   std::vector<std::string> args = {"new-session", "-d", "-s", "e2e", "-x", std::to_string(width), "-y",
                                    std::to_string(height), "-c", workDir};
   for (const std::string& e : env) {
@@ -85,10 +83,6 @@ tmuxSession::tmuxSession(const std::vector<std::string>& argv, int width, int he
 
 tmuxSession::~tmuxSession() {
   if (!socket_.empty()) tmux({"kill-server"});
-  if (!dir_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
 }
 
 std::string tmuxSession::tmux(const std::vector<std::string>& args, int* status) {

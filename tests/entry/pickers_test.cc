@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../storage/inDirectory.h"
-#include "../storage/scratchDir.h"
 #include "kit/application.h"
 #include "kit/commands.h"
 #include "kit/deskTop.h"
@@ -24,6 +22,8 @@
 #include "storage/schedList.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class Pickers : public ::testing::Test {
   }
 
   ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   slTmFile team;

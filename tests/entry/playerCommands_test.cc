@@ -11,6 +11,7 @@
 #include "kit/keys.h"
 #include "rosterFixture.h"
 #include "storage/fileOps.h"
+#include "support/failingFileOps.h"
 
 namespace {
 

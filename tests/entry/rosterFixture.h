@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "../storage/inDirectory.h"
-#include "../storage/scratchDir.h"
 #include "kit/application.h"
 #include "kit/deskTop.h"
 #include "kit/platform/memoryScreen.h"
@@ -19,6 +17,8 @@
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 class rosterFixture : public ::testing::Test {
  public:
@@ -69,7 +69,7 @@ class rosterFixture : public ::testing::Test {
   void check(std::function<void()> f) { screen.pushCheck(std::move(f)); }
 
   ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   slTmFile team;

@@ -55,6 +55,14 @@ class MarkList : public ::testing::Test {
     return marks;
   }
 
+  // The list's five rows and its scroll bar as the screen showed them at
+  // the last check queued.
+  std::vector<std::string> listRows() const {
+    std::vector<std::string> rows;
+    for (int y = kTop; y < kTop + 5; ++y) rows.push_back(screen.text(14, y, 29));
+    return rows;
+  }
+
   static constexpr int kTop = 6;  // the screen row of the list's first row
   static constexpr int kX = 16;   // a column inside the list's text
 
@@ -129,12 +137,43 @@ TEST_F(MarkList, MarkedRowsAreDrawnInTheSelectedColourAndTheFocusedRowInTheFocus
     focusRow = screen.attrAt(kX, kTop + 3);
     plainRow = screen.attrAt(kX, kTop + 1);
   });
+  std::vector<std::string> rows;
+  screen.pushCheck([&] { rows = listRows(); });
   run();
   EXPECT_NE(marked, normal);
   EXPECT_EQ(markedRow, marked);
   EXPECT_EQ(focusRow, focusedColour);
   EXPECT_EQ(plainRow, normal);
-  EXPECT_NE(shown.find("Adams, Ann"), std::string::npos);
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      " Adams, Ann                 ▲",
+                      " Baker, Bo                  ░",
+                      " Cole, Cy                   ■",
+                      " Dunn, Di                   ░",
+                      " Eck, Ed                    ▼",
+                  }));
+}
+
+// Held below the list, the mouse scrolls it on; where the button comes up,
+// in the scrolled list, is the item marked.
+TEST_F(MarkList, DraggingBelowTheListScrollsItAndTheReleaseMarksTheItemUnderTheMouse) {
+  screen.pushMouse(evMouseDown, kX, kTop);
+  screen.pushMouse(evMouseMove, kX, kTop + 5);
+  for (int i = 0; i < 5; ++i) screen.pushMouse(evMouseAuto, kX, kTop + 5);
+  screen.pushMouse(evMouseMove, kX, kTop + 4);
+  screen.pushMouse(evMouseUp, kX, kTop + 4);
+  std::vector<std::string> rows;
+  screen.pushCheck([&] { rows = listRows(); });
+  EXPECT_EQ(run(), marks({6}));
+  EXPECT_EQ(list->focused, 6);
+  EXPECT_EQ(list->topItem, 2);
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      " Cole, Cy                   ▲",
+                      " Dunn, Di                   ░",
+                      " Eck, Ed                    ░",
+                      " Fox, Flo                   ■",
+                      " Gray, Gus                  ▼",
+                  }));
+  EXPECT_EQ(recorder->selections, 0);
 }
 
 TEST(SelListBoxMarks, TogglingAndClearingFollowTheFlagRules) {

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "../storage/inDirectory.h"
-#include "../storage/scratchDir.h"
 #include "kit/application.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
@@ -28,6 +26,9 @@
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class TeamCommands : public ::testing::Test {
   }
 
   ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   slTmFile team;

@@ -9,19 +9,20 @@
 #include "kit/historyList.h"
 #include "kit/inputLine.h"
 #include "kitFixture.h"
-#include "scratchTree.h"
+#include "support/scratchDir.h"
 
 namespace {
 
 // The dialog (48 x 18) is centred on the desktop: screen (16,3)-(64,21); its
 // input line starts at screen (19,6), the tree at (19,9).
 struct ChDirTest : KitTest {
-  ScratchTree t;
-  std::string teams = t.dir("teams");
+  ScratchDir t;
+  ScopedWorkingDir back;
+  std::string teams = t.makeDir("teams");
   ChDirTest() {
-    t.dir("teams/varsity");
-    t.dir("teams/jv");
-    t.dir("other");
+    t.makeDir("teams/varsity");
+    t.makeDir("teams/jv");
+    t.makeDir("other");
     historyLists().clear();
     EXPECT_EQ(chdir(teams.c_str()), 0);
   }
@@ -83,8 +84,8 @@ TEST_F(ChDirTest, ChdirAndTheTreeShowOtherDirectoriesRevertGoesBackCancelKeepsAl
   screen.pushText("../other");
   screen.pushKey(kbAltC);
   screen.pushCheck([&] {
-    EXPECT_EQ(d.shownDirectory(), t.root() + "/other");
-    EXPECT_EQ(d.dirList()->focusedPath(), t.root() + "/other");
+    EXPECT_EQ(d.shownDirectory(), t.path() + "/other");
+    EXPECT_EQ(d.dirList()->focusedPath(), t.path() + "/other");
   });
   screen.pushKey(kbAltR);
   screen.pushCheck([&] { EXPECT_EQ(d.shownDirectory(), teams); });
@@ -106,22 +107,22 @@ TEST_F(ChDirTest, ChdirAndTheTreeShowOtherDirectoriesRevertGoesBackCancelKeepsAl
 
 TEST_F(ChDirTest, TheHistoryButtonOffersEarlierDirectories) {
   historyLists().add(204, teams);
-  historyLists().add(204, t.root() + "/other");
+  historyLists().add(204, t.path() + "/other");
   TChDirDialog d(cdNormal, 204);
   std::vector<std::string> popup;
   screen.pushKey(kbDown);  // in the input line: opens the history list
   screen.pushCheck([&] { popup = rows(19, 6, 38, 7); });
   screen.pushKeys({kbEnter});  // the first entry: the newest
-  screen.pushCheck([&] { EXPECT_EQ(d.dirInput()->text(), t.root() + "/other"); });
+  screen.pushCheck([&] { EXPECT_EQ(d.dirInput()->text(), t.path() + "/other"); });
   screen.pushClick(60, 6);  // the arrow button beside the line
   screen.pushKey(kbEsc);    // closes the list unchanged
-  screen.pushCheck([&] { EXPECT_EQ(d.dirInput()->text(), t.root() + "/other"); });
+  screen.pushCheck([&] { EXPECT_EQ(d.dirInput()->text(), t.path() + "/other"); });
   screen.pushKey(kbEnter);
   EXPECT_EQ(app.deskTop->execView(&d), cmOK);
-  EXPECT_EQ(currentDirectory(), t.root() + "/other");
-  EXPECT_EQ(popup[0].substr(1, teams.size()), t.root() + "/other");
+  EXPECT_EQ(currentDirectory(), t.path() + "/other");
+  EXPECT_EQ(popup[0].substr(1, teams.size()), t.path() + "/other");
   EXPECT_EQ(popup[1].substr(1, teams.size()), teams);
-  EXPECT_EQ(historyLists().entries(204), (std::vector<std::string>{t.root() + "/other", teams}));
+  EXPECT_EQ(historyLists().entries(204), (std::vector<std::string>{t.path() + "/other", teams}));
 }
 
 // Typed names that were refused, relative names and names only looked at
@@ -153,7 +154,7 @@ TEST_F(ChDirTest, TheHistoryKeepsOnlyAcceptedDirectoriesAbsoluteOnceEachNewestFi
     screen.pushKey(kbEsc);
     EXPECT_EQ(app.deskTop->execView(&d), cmCancel);
   }
-  EXPECT_EQ(historyLists().entries(204), (std::vector<std::string>{teams + "/varsity", t.root() + "/other"}));
+  EXPECT_EQ(historyLists().entries(204), (std::vector<std::string>{teams + "/varsity", t.path() + "/other"}));
 }
 
 }  // namespace

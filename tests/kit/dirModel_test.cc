@@ -4,24 +4,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "scratchTree.h"
+#include "support/scratchDir.h"
 
 namespace {
 
 TEST(DirModel, TreeIsTheChainDownToTheDirectoryThenItsSubdirectories) {
-  ScratchTree t;
-  t.dir("teams/varsity");
-  t.dir("teams/jv");
-  t.dir("teams/.hidden");
-  t.file("teams/SLTM001.SLT");
-  std::vector<TDirItem> items = directoryTree(t.root() + "/teams");
+  ScratchDir t;
+  ScopedWorkingDir back;
+  t.makeDir("teams/varsity");
+  t.makeDir("teams/jv");
+  t.makeDir("teams/.hidden");
+  t.touch("teams/SLTM001.SLT");
+  std::vector<TDirItem> items = directoryTree(t.path() + "/teams");
   size_t depth = items.size() - 3;  // "/" .. "teams"
   ASSERT_GE(items.size(), 4u);
   EXPECT_EQ(items.front(), (TDirItem{"/", "/", 0, false, false}));
-  EXPECT_EQ(items[depth], (TDirItem{"teams", t.root() + "/teams", static_cast<int>(depth), true, false}));
-  EXPECT_EQ(items[depth + 1], (TDirItem{"jv", t.root() + "/teams/jv", static_cast<int>(depth + 1), false, false}));
+  EXPECT_EQ(items[depth], (TDirItem{"teams", t.path() + "/teams", static_cast<int>(depth), true, false}));
+  EXPECT_EQ(items[depth + 1], (TDirItem{"jv", t.path() + "/teams/jv", static_cast<int>(depth + 1), false, false}));
   EXPECT_EQ(items[depth + 2],
-            (TDirItem{"varsity", t.root() + "/teams/varsity", static_cast<int>(depth + 1), false, true}));
+            (TDirItem{"varsity", t.path() + "/teams/varsity", static_cast<int>(depth + 1), false, true}));
   std::vector<TDirItem> root = directoryTree("/");
   EXPECT_TRUE(root.front().current);
   for (size_t i = 1; i < root.size(); ++i) EXPECT_EQ(root[i].path, "/" + root[i].name);
@@ -46,18 +47,19 @@ TEST(DirModel, TypedNamesAreReadAgainstTheShownDirectory) {
 }
 
 TEST(DirModel, ChangeDirectoryAndItsMessages) {
-  ScratchTree t;
-  t.dir("a");
-  t.file("plain");
-  EXPECT_EQ(changeDirectory(t.root() + "/missing"), "Invalid directory.");
-  EXPECT_EQ(changeDirectory(t.root() + "/plain"), "Invalid directory.");
+  ScratchDir t;
+  ScopedWorkingDir back;
+  t.makeDir("a");
+  t.touch("plain");
+  EXPECT_EQ(changeDirectory(t.path() + "/missing"), "Invalid directory.");
+  EXPECT_EQ(changeDirectory(t.path() + "/plain"), "Invalid directory.");
   if (geteuid() != 0) {
-    t.dir("locked");
-    chmod((t.root() + "/locked").c_str(), 0);
-    EXPECT_EQ(changeDirectory(t.root() + "/locked"), "Access to that directory is denied.");
+    t.makeDir("locked");
+    chmod((t.path() + "/locked").c_str(), 0);
+    EXPECT_EQ(changeDirectory(t.path() + "/locked"), "Access to that directory is denied.");
   }
-  EXPECT_EQ(changeDirectory(t.root() + "/a"), "");
-  EXPECT_EQ(currentDirectory(), t.root() + "/a");
+  EXPECT_EQ(changeDirectory(t.path() + "/a"), "");
+  EXPECT_EQ(currentDirectory(), t.path() + "/a");
 }
 
 }  // namespace

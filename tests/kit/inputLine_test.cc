@@ -10,6 +10,19 @@
 
 namespace {
 
+// An input line of |maxLen| characters at |bounds| in |d|, holding |text|
+// (set as the dialog's data, so that it is selected when the line is entered).
+TInputLine* addLine(TDialog& d, const TRect& bounds, int maxLen, const std::string& text = {}) {
+  auto* line = new TInputLine(bounds, maxLen);
+  d.insert(line);
+  if (!text.empty()) {
+    TDataRecord rec;
+    rec.addText(text);
+    d.setRecord(rec);
+  }
+  return line;
+}
+
 struct EditCase {
   const char* name;
   std::string start;
@@ -25,11 +38,7 @@ class InputLineEditing : public KitTest, public ::testing::WithParamInterface<Ed
 TEST_P(InputLineEditing, KeysEditTheText) {
   const EditCase& c = GetParam();
   TDialog d(TRect(10, 5, 40, 10), "Edit");
-  auto* line = new TInputLine(TRect(2, 2, 22, 3), 8);
-  d.insert(line);
-  TDataRecord rec;
-  rec.addText(c.start);
-  d.setRecord(rec);
+  TInputLine* line = addLine(d, TRect(2, 2, 22, 3), 8, c.start);
   for (TKey k : c.keys) screen.pushKey(k);
   int cursor = -1;
   screen.pushCheck([&] { cursor = line->curPos; });
@@ -95,8 +104,7 @@ TEST_F(InputLineTest, ACharacterOutsideLatin1IsRefusedWithABeep) {
 
 TEST_F(InputLineTest, WideTextScrollsSidewaysWithArrowsAtTheEnds) {
   TDialog d(TRect(10, 5, 40, 10), "Scroll");
-  auto* line = new TInputLine(TRect(2, 2, 12, 3), 30);  // 8 characters show
-  d.insert(line);
+  addLine(d, TRect(2, 2, 12, 3), 30);  // 8 characters show
   std::vector<std::string> seen;
   screen.pushText("abcdefghijklmn");
   snapshot(seen, 12, 8, 10, 8);
@@ -111,8 +119,7 @@ TEST_F(InputLineTest, WideTextScrollsSidewaysWithArrowsAtTheEnds) {
 
 TEST_F(InputLineTest, AClickOnTheLeftArrowScrollsBeforeTheNextKey) {
   TDialog d(TRect(10, 5, 40, 10), "Scroll");
-  auto* line = new TInputLine(TRect(2, 2, 12, 3), 30);  // 8 characters show
-  d.insert(line);
+  addLine(d, TRect(2, 2, 12, 3), 30);  // 8 characters show
   std::vector<std::string> seen;
   screen.pushText("abcdefghijklmn");
   screen.pushClick(12, 8);  // the left arrow
@@ -124,11 +131,7 @@ TEST_F(InputLineTest, AClickOnTheLeftArrowScrollsBeforeTheNextKey) {
 
 TEST_F(InputLineTest, SelectionOnEntryIsShownAndClickPlacesTheCursor) {
   TDialog d(TRect(10, 5, 40, 10), "Mouse");
-  auto* line = new TInputLine(TRect(2, 2, 22, 3), 20);
-  d.insert(line);
-  TDataRecord rec;
-  rec.addText("Tigers");
-  d.setRecord(rec);
+  TInputLine* line = addLine(d, TRect(2, 2, 22, 3), 20, "Tigers");
   uint8_t selected = 0, plain = 0;
   screen.pushCheck([&] {
     selected = screen.attrAt(13, 8);
@@ -148,11 +151,7 @@ TEST_F(InputLineTest, SelectionOnEntryIsShownAndClickPlacesTheCursor) {
 
 TEST_F(InputLineTest, DraggingSelectsAndTypingReplacesTheSelection) {
   TDialog d(TRect(10, 5, 40, 10), "Mouse");
-  auto* line = new TInputLine(TRect(2, 2, 22, 3), 20);
-  d.insert(line);
-  TDataRecord rec;
-  rec.addText("Tigers");
-  d.setRecord(rec);
+  TInputLine* line = addLine(d, TRect(2, 2, 22, 3), 20, "Tigers");
   screen.pushMouse(evMouseDown, 14, 8);   // before 'i'
   screen.pushMouse(evMouseMove, 17, 8);   // after 'e'
   screen.pushMouse(evMouseUp, 17, 8);

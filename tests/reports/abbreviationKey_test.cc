@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "reportTestText.h"
+#include "support/goldenText.h"
 
 namespace {
 
@@ -15,12 +15,9 @@ std::string key(keySections sections, keyWording wording) {
   return out.str();
 }
 
-TEST(AbbreviationKey, HittingSection) {
-  EXPECT_EQ(key({true, false, false}, keyWording::teamGame), reportEnds(R"(
+const std::string kHead = "\n\n                          Abbreviation Key:\n\n";
 
-                          Abbreviation Key:
-
-Hitting and Running Stats:
+const std::string kHitting = R"(Hitting and Running Stats:
    2B:    Doubles                        MM:    General Mental Mistake
    3B:    Triples                        MS:    Missed Signal
    AB:    At Bats                        OBA:   On Base Average
@@ -36,10 +33,9 @@ Hitting and Running Stats:
    HR:    Home Runs                      SLA:   Slugging Average
    HUR:   Heads Up Running               SO:    Strike Outs
 
-)"));
-}
+)";
 
-const char* const kFielding = R"(Fielding and Catching Stats:
+const std::string kFielding = R"(Fielding and Catching Stats:
    DPA:   Double Play Assists            PB:    Pass Balls
    FB:    Failure to Backup Base         PO:    Put Outs
    FE:    Fielding Errors                POA:   Pick Off Assists
@@ -51,35 +47,45 @@ const char* const kFielding = R"(Fielding and Catching Stats:
 
 )";
 
-TEST(AbbreviationKey, FieldingAndPitchingInBothWordings) {
-  const std::string head = "\n\n                          Abbreviation Key:\n\n";
-  EXPECT_EQ(key({false, true, true}, keyWording::teamGame), reportEnds(head + kFielding + R"(Pitching Stats:
-   BB:    Base on Balls (Walks)          L:     Loss
+// The pitching section: one game's key names a loss, a save and a win, a
+// season's key losses, saves and wins.
+std::string pitching(const std::string& loss, const std::string& save, const std::string& win) {
+  return R"(Pitching Stats:
+   BB:    Base on Balls (Walks)          L:     )" + loss + R"(
    BK:    Balks                          PA:    Pick Off Assists
    CG:    Complete Game                  R:     Runs
-   ER:    Earned Runs                    S:     Save
+   ER:    Earned Runs                    S:     )" + save + R"(
    ERA:   Earned Run Average             SO:    Strike Outs
-   H:     Hits                           W:     Win
+   H:     Hits                           W:     )" + win + R"(
    HB:    Hit Batters                    W1:    Walked 1st Batter of Inning
    IP:    Innings Pitched                WP:    Wild Pitches
 
-)"));
-  EXPECT_EQ(key({false, false, true}, keyWording::teamSeason), reportEnds(head + R"(Pitching Stats:
-   BB:    Base on Balls (Walks)          L:     Losses
-   BK:    Balks                          PA:    Pick Off Assists
-   CG:    Complete Game                  R:     Runs
-   ER:    Earned Runs                    S:     Saves
-   ERA:   Earned Run Average             SO:    Strike Outs
-   H:     Hits                           W:     Wins
-   HB:    Hit Batters                    W1:    Walked 1st Batter of Inning
-   IP:    Innings Pitched                WP:    Wild Pitches
-
-)"));
+)";
 }
 
-TEST(AbbreviationKey, NothingWithoutASection) {
-  EXPECT_EQ(key({}, keyWording::teamGame), "");
-  EXPECT_EQ(key({}, keyWording::teamSeason), "");
+struct KeyCase {
+  const char* what;
+  keySections sections;
+  keyWording wording;
+  std::string expected;  // with plain newlines
+};
+
+TEST(AbbreviationKey, EachSectionInItsPlaceAndWording) {
+  const std::string gamePitching = pitching("Loss", "Save", "Win");
+  const std::string seasonPitching = pitching("Losses", "Saves", "Wins");
+  const KeyCase cases[] = {
+      {"hitting", {true, false, false}, keyWording::teamGame, kHead + kHitting},
+      {"fielding and a game's pitching", {false, true, true}, keyWording::teamGame, kHead + kFielding + gamePitching},
+      {"a season's pitching", {false, false, true}, keyWording::teamSeason, kHead + seasonPitching},
+      {"all three, a season's", {true, true, true}, keyWording::teamSeason,
+       kHead + kHitting + kFielding + seasonPitching},
+      {"nothing without a section, one game", {}, keyWording::teamGame, ""},
+      {"nothing without a section, a season", {}, keyWording::teamSeason, ""},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(key(c.sections, c.wording), reportEnds(c.expected));
+  }
 }
 
 }  // namespace

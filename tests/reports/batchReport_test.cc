@@ -11,11 +11,11 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
 #include "records/textEncoding.h"
 #include "reportFixture.h"
 #include "reports/batchExport.h"
 #include "storage/reportMgr.h"
+#include "support/goldenText.h"
 
 namespace {
 

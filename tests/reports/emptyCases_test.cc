@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "reportFixture.h"
-#include "reportTestText.h"
 #include "reports/tgTables.h"
 #include "reports/tsgSections.h"
 #include "reports/tspSections.h"
+#include "support/goldenText.h"
 
 namespace {
 
 using namespace statSlot;
 
+// The season's hitting tables of the two season reports over a season whose
+// only game has not been played.
 class SeasonWithoutFigures : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -23,42 +27,36 @@ class SeasonWithoutFigures : public ::testing::Test {
     f.addPlayer("Baker", "Tom", 12, 6, 0, 170, 3, posOutfield);
     f.addGame("05/02/26", "Westside", locAway, gameNonconference);  // not played yet
   }
-  std::string hitting(const tsgOptions& options, std::uint16_t which) {
-    schedList set;
-    if (which == 1)
-      f.games->getConfDOStrings(set);
-    else
-      f.games->getDateOpntStrings(set);
-    std::ostringstream out;
-    writeTSGHitStats(out, options, set, *f.games, seasonFigures{7, defaultRatingWeights()});
-    return out.str();
-  }
   reportFixture f;
 };
 
-TEST_F(SeasonWithoutFigures, EmptySetWithoutTotalsIsAnEmptyLinePerBlock) {
-  tsgOptions options{};
-  options[14] = options[15] = 1;
-  EXPECT_EQ(hitting(options, 1), "\n");
-}
+enum class seasonTable {
+  gamesOfConference,  // the games report over the conference games: none
+  gamesOfSeason,      // the games report over every game
+  playersNone,        // the players report over every game, for no player
+};
 
-TEST_F(SeasonWithoutFigures, EmptySetWithTeamTotalsShowsZeros) {
-  tsgOptions options{};
-  for (std::size_t word : {14, 15, 31, 77}) options[word] = 1;
-  EXPECT_EQ(hitting(options, 1), reportEnds(R"(
+struct EmptySeasonCase {
+  const char* what;
+  seasonTable table;
+  std::vector<std::size_t> ticked;  // the option words set to 1
+  std::string expected;             // with plain newlines
+};
+
+// A hitting table with one ticked column and nothing but the team's totals.
+const char* const kTotalsOnly = R"(
     Hitting and Running
 ===========================
                    AB   Avg
 ---------------------------
     Team Totals     0  .000
 ===========================
-)"));
-}
+)";
 
-TEST_F(SeasonWithoutFigures, GamesWithoutFiguresAverageToZero) {
-  tsgOptions options{};
-  for (std::size_t word : {14, 15, 31, 78}) options[word] = 1;
-  EXPECT_EQ(hitting(options, 0), reportEnds(R"(
+const EmptySeasonCase emptySeasonCases[] = {
+    {"an empty set without totals is an empty line per block", seasonTable::gamesOfConference, {14, 15}, "\n"},
+    {"an empty set with team totals shows zeros", seasonTable::gamesOfConference, {14, 15, 31, 77}, kTotalsOnly},
+    {"games without figures average to zero", seasonTable::gamesOfSeason, {14, 15, 31, 78}, R"(
     Hitting and Running
 ===========================
                    AB   Avg
@@ -66,28 +64,34 @@ TEST_F(SeasonWithoutFigures, GamesWithoutFiguresAverageToZero) {
 ---------------------------
   Team Averages   0.0  .000
 ===========================
-)"));
-}
+)"},
+    {"an empty player list shows only the totals", seasonTable::playersNone, {15, 16, 32, 78}, kTotalsOnly},
+    {"an empty player list without totals is an empty line", seasonTable::playersNone, {15, 16, 32}, "\n"},
+};
 
-TEST_F(SeasonWithoutFigures, EmptyPlayerListShowsOnlyTheTotals) {
-  tspOptions options{};
-  for (std::size_t word : {15, 16, 32, 78}) options[word] = 1;
-  schedList set;
-  f.games->getDateOpntStrings(set);
-  std::ostringstream out;
-  writeTSPHitStats(out, options, set, {}, *f.games, seasonFigures{7, defaultRatingWeights()});
-  EXPECT_EQ(out.str(), reportEnds(R"(
-    Hitting and Running
-===========================
-                   AB   Avg
----------------------------
-    Team Totals     0  .000
-===========================
-)"));
-  options[78] = 0;
-  std::ostringstream bare;
-  writeTSPHitStats(bare, options, set, {}, *f.games, seasonFigures{7, defaultRatingWeights()});
-  EXPECT_EQ(bare.str(), "\n");
+TEST_F(SeasonWithoutFigures, HittingTablesWithNothingToList) {
+  const seasonFigures figures{7, defaultRatingWeights()};
+  for (const EmptySeasonCase& c : emptySeasonCases) {
+    SCOPED_TRACE(c.what);
+    schedList set;
+    std::ostringstream out;
+    if (c.table == seasonTable::playersNone) {
+      tspOptions options{};
+      for (std::size_t word : c.ticked) options[word] = 1;
+      f.games->getDateOpntStrings(set);
+      writeTSPHitStats(out, options, set, {}, *f.games, figures);
+    } else {
+      tsgOptions options{};
+      for (std::size_t word : c.ticked) options[word] = 1;
+      if (c.table == seasonTable::gamesOfConference) {
+        f.games->getConfDOStrings(set);
+      } else {
+        f.games->getDateOpntStrings(set);
+      }
+      writeTSGHitStats(out, options, set, *f.games, figures);
+    }
+    EXPECT_EQ(out.str(), reportEnds(c.expected));
+  }
 }
 
 class TeamGameTables : public ::testing::Test {
@@ -106,20 +110,23 @@ class TeamGameTables : public ::testing::Test {
   teamGameTableData data;
 };
 
-TEST_F(TeamGameTables, NoHittingColumnWritesNothing) {
-  tgOptions options{};
-  options[13] = options[76] = options[77] = 1;
-  std::ostringstream out;
-  writeHitStats(out, options, players, data);
-  EXPECT_EQ(out.str(), "");
+using tableWriter = void (*)(std::ostream&, const tgOptions&, const playerRecordList&, const teamGameTableData&);
+
+struct TeamGameTableCase {
+  const char* what;
+  tableWriter write;
+  std::vector<std::size_t> ticked;  // the option words set to 1
+  std::string expected;             // with plain newlines
+};
+
+std::vector<std::size_t> withCountColumns(std::vector<std::size_t> words) {
+  for (std::size_t word = 14; word <= 28; ++word) words.push_back(word);
+  return words;
 }
 
-TEST_F(TeamGameTables, NoFieldingColumnLeavesNamesBetweenSixteenCharacterRules) {
-  tgOptions options{};
-  options[42] = options[76] = 1;
-  std::ostringstream out;
-  writeFieldStats(out, options, players, data);
-  EXPECT_EQ(out.str(), reportEnds(R"(
+const TeamGameTableCase teamGameTableCases[] = {
+    {"no hitting column writes nothing", writeHitStats, {13, 76, 77}, ""},
+    {"no fielding column leaves the names between sixteen-character rules", writeFieldStats, {42, 76}, R"(
 Fielding and Catching
 ================
                 
@@ -128,18 +135,11 @@ Baker, Tom
 ----------------
 Eagles          
 ================
-)"));
-}
-
-TEST_F(TeamGameTables, SecondHittingBlockWithoutATickedColumnIsAnEmptyLine) {
-  // Fifteen of the sixteen count columns: two blocks by the count, and the
-  // second, from Avg on, holds nothing.
-  tgOptions options{};
-  options[13] = options[76] = 1;
-  for (std::size_t word = 14; word <= 28; ++word) options[word] = 1;
-  std::ostringstream out;
-  writeHitStats(out, options, players, data);
-  EXPECT_EQ(out.str(), reportEnds(R"(
+)"},
+    // Fifteen of the sixteen count columns: two blocks by the count, and the
+    // second, from Avg on, holds nothing.
+    {"a second hitting block without a ticked column is an empty line", writeHitStats,
+     withCountColumns({13, 76}), R"(
                              Hitting and Running
 ============================================================================
                   AB   R   H  2B  3B  HR  BB RBI Sac  SO CSO  HP ROE  AR GWH
@@ -149,21 +149,25 @@ Baker, Tom         0   1   2   0   1   2   0   1   2   0   1   2   0   1   2
 Eagles             0   1   2   0   1   2   0   1   2   0   1   2   0   1   2
 ============================================================================
 
-)"));
-}
-
-TEST_F(TeamGameTables, PitchingHeaderStandsWithoutPitchers) {
-  // Nobody pitched: the header still stands, with no rule after the body.
-  tgOptions options{};
-  options[59] = options[60] = 1;
-  std::ostringstream out;
-  writePitchStats(out, options, players, data);
-  EXPECT_EQ(out.str(), reportEnds(R"(
+)"},
+    // Nobody pitched: the header still stands, with no rule after the body.
+    {"the pitching header stands without pitchers", writePitchStats, {59, 60}, R"(
        Pitching
 =======================
                      IP
 -----------------------
-)"));
+)"},
+};
+
+TEST_F(TeamGameTables, TablesWithNothingToShow) {
+  for (const TeamGameTableCase& c : teamGameTableCases) {
+    SCOPED_TRACE(c.what);
+    tgOptions options{};
+    for (std::size_t word : c.ticked) options[word] = 1;
+    std::ostringstream out;
+    c.write(out, options, players, data);
+    EXPECT_EQ(out.str(), reportEnds(c.expected));
+  }
 }
 
 }  // namespace

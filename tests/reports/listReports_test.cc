@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "eaglesSeason.h"
-#include "goldenText.h"
 #include "reports/listOptionData.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"
 #include "reports/yearText.h"
 #include "storage/reportRecords.h"
+#include "support/goldenText.h"
 
 namespace {
 

@@ -1,22 +1,12 @@
 #include "reportFixture.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-reportFixture::reportFixture() {
-  previous = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "sl-reports-XXXXXX").string();
-  char* made = ::mkdtemp(pattern.data());
-  dir = made ? made : "";
-  std::filesystem::current_path(dir);
-}
+reportFixture::reportFixture() {}
 
 reportFixture::~reportFixture() {
   current.reset();
   games.reset();
-  std::filesystem::current_path(previous);
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
 }
 
 void reportFixture::makeTeam(const std::string& name, std::uint16_t innings, std::uint16_t type) {

@@ -4,10 +4,7 @@
 // classes, for the report tests. Storage messages are recorded; a test
 // can check that none was shown.
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -21,6 +18,8 @@
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 class reportFixture {
  public:
@@ -29,7 +28,7 @@ class reportFixture {
   reportFixture(const reportFixture&) = delete;
   reportFixture& operator=(const reportFixture&) = delete;
 
-  const std::string& directory() const { return dir; }
+  const std::string& directory() const { return scratch.path(); }
 
   // Creates the team in the directory and opens it.
   void makeTeam(const std::string& name, std::uint16_t innings, std::uint16_t type);
@@ -52,7 +51,7 @@ class reportFixture {
   RecordingMessageSink messages;
 
  private:
-  std::string dir;
-  std::filesystem::path previous;
+  ScratchDir scratch{"sl-reports"};
+  ScopedWorkingDir here{scratch.path()};
   ScopedMessageSink sinkGuard{messages};
 };

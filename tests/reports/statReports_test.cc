@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
-#include "goldenText.h"
 #include "reports/gameSet.h"
 #include "reports/psReport.h"
 #include "reports/teamGameReport.h"
 #include "reports/tsgReport.h"
 #include "reports/tspReport.h"
 #include "storage/reportRecords.h"
+#include "support/goldenText.h"
 
 namespace {
 

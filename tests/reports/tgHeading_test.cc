@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "reportTestText.h"
+#include "support/goldenText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "reportTestText.h"
+#include "support/goldenText.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "reportFixture.h"
-#include "reportTestText.h"
 #include "reports/psReport.h"
 #include "reports/seasonHeading.h"
 #include "reports/tgTables.h"
 #include "reports/tsgSections.h"
+#include "support/goldenText.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 #include "records/playerList.h"
 #include "records/scheduleItem.h"
-#include "scratchDir.h"
 #include "storage/gameFile.h"
 #include "storage/reportMgr.h"
 #include "storage/safeRewrite.h"
 #include "storage/slTmFile.h"
 #include "storage/teamHeader.h"
+#include "support/scratchDir.h"
 
 namespace {
 

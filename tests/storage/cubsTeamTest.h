@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "inDirectory.h"
-#include "scratchDir.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 // Public, so that tables of cases can reach the fixture.
 class CubsTeamTest : public ::testing::Test {
@@ -49,7 +49,7 @@ class CubsTeamTest : public ::testing::Test {
   }
 
   ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   slTmFile team;

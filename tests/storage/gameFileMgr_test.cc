@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cubsTeamTest.h"
-#include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
 
 namespace {
 

@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "saveFailures.h"
-#include "scratchDir.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
 const char* const accessText = "Unable to access game information.  Check the disk.";
 
-std::string crlf(std::initializer_list<std::string> lines, const char* end = "\r\n") {
+std::string crlf(const std::vector<std::string>& lines, const char* end = "\r\n") {
   std::string out;
   for (const std::string& l : lines) out += l + end;
   return out;
@@ -30,21 +32,26 @@ std::string numbers(std::size_t count, std::initializer_list<unsigned> first, bo
 
 // Adams, Al pitched 2 2/3 innings with a wild pitch; Smith, John had 2 runs,
 // 3 hits and a fielding error and pitched 3 2/3; Young, Cy did not play.
+// One line per entry: the schedule item (3 lines), the score line, the
+// opponent's line, then three lines of names and flags and one of figures
+// for each player (Adams from line 5, Smith from 9, Young from 13).
+std::vector<std::string> sampleLines(bool trailingBlank = true) {
+  return {"4 5 96", "Central", "0 0",
+          numbers(40, {7, 1, 0, 2, 0, 1, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7,  // team: innings 1-18, score
+                       1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},      // opponent
+                  trailingBlank),
+          numbers(30, {31, 4, 7}),
+          "Adams", "Al", "1 1 0 0 0 0 0 0",
+          numbers(53, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 1}),
+          "Smith", "John", "1 1 0 0 0 0 0 0",
+          numbers(53, {0, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 2}),
+          "Young", "Cy", "1 0 0 0 0 0 0 0", numbers(53, {})};
+}
+
 std::string sampleGame(bool trailingBlank = true, const char* end = "\r\n") {
-  std::string adams(53, ' ');
-  return crlf({"4 5 96", "Central", "0 0",
-               numbers(40, {7, 1, 0, 2, 0, 1, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7,  // team: innings 1-18, score
-                            1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},      // opponent
-                       trailingBlank),
-               numbers(30, {31, 4, 7}),
-               "Adams", "Al", "1 1 0 0 0 0 0 0",
-               numbers(53, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 1}),
-               "Smith", "John", "1 1 0 0 0 0 0 0",
-               numbers(53, {0, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                            0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 2}),
-               "Young", "Cy", "1 0 0 0 0 0 0 0", numbers(53, {})},
-              end);
+  return crlf(sampleLines(trailingBlank), end);
 }
 
 class GameFileTest : public ::testing::Test {
@@ -166,9 +173,11 @@ TEST_F(GameFileTest, RemovePlayerKeepsOneWithFiguresAsInactive) {
   EXPECT_EQ(game.removePlayer("Smith, John"), 0);  // has figures
   EXPECT_EQ(game.removePlayer("Young, Cy"), 0);    // has none
   EXPECT_EQ(game.removePlayer("Nobody, At"), 0);
-  std::string text = readBytes(path());
-  EXPECT_NE(text.find("Smith\r\nJohn\r\n0 1 0 0 0 0 0 0\r\n"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Young"), std::string::npos) << text;
+  std::vector<std::string> expected = sampleLines();
+  expected[11] = "0 1 0 0 0 0 0 0";  // Smith, inactive now
+  expected.resize(13);               // Young gone
+  EXPECT_EQ(readBytes(path()), crlf(expected));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
 TEST_F(GameFileTest, EditPlayerRenamesAndCarriesFlags) {
@@ -188,6 +197,10 @@ TEST_F(GameFileTest, EditPlayerRenamesAndCarriesFlags) {
   EXPECT_EQ(renamed->getStats()[statSlot::hits], 3);
   EXPECT_EQ(renamed->getName().dataEntered, 1);
   EXPECT_EQ(renamed->getName().active, 1);
+  std::vector<std::string> expected = sampleLines();
+  expected[9] = "Smyth";
+  expected[10] = "Jon";
+  EXPECT_EQ(readBytes(path()), crlf(expected));
 
   // Renaming onto another record's names would lose one of them: refused.
   std::string before = readBytes(path());
@@ -210,7 +223,10 @@ TEST_F(GameFileTest, AddPlayerWhoseWriteFailsIsTakenOutAgain) {
   EXPECT_EQ(game.getPlayerRec(playerName("Baker", "Bo")), nullptr);
   EXPECT_EQ(readBytes(path()), sampleGame());
   EXPECT_EQ(game.addPlayer(playerName("Baker", "Bo")), 0);
-  EXPECT_EQ(gameFile(path()).getPlayerRecList()->size(), 4u);
+  // In name order after Adams, active, with no figures.
+  std::vector<std::string> expected = sampleLines();
+  expected.insert(expected.begin() + 9, {"Baker", "Bo", "1 0 0 0 0 0 0 0", numbers(53, {})});
+  EXPECT_EQ(readBytes(path()), crlf(expected));
 }
 
 TEST_F(GameFileTest, MarkedImageIsReadAgainBeforeItsNextChange) {

@@ -2,11 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/recordingMessageSink.h"
+
 TEST(MessageSinkTest, SilentDefaultAnswersTheMostCautiousButton) {
   // Nothing installed: questions must never be confirmed unattended.
-  EXPECT_EQ(showMessage("Remove?", MessageKind::warning, mbOKCancel), answerCancel);
-  EXPECT_EQ(showMessage("Save?", MessageKind::confirmation, mbYes | mbNo), answerNo);
-  EXPECT_EQ(showMessage("Disk.", MessageKind::error, mbOK), answerOK);
+  struct {
+    unsigned buttons;
+    unsigned answer;
+  } const cases[] = {
+      {mbOKCancel, answerCancel},    {mbYesNoCancel, answerCancel}, {mbYes | mbNo, answerNo},
+      {mbOK, answerOK},              {mbCancel, answerCancel},      {mbOK | mbNo, answerNo},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("buttons " + std::to_string(c.buttons));
+    EXPECT_EQ(showMessage("Remove?", MessageKind::warning, c.buttons), c.answer);
+    EXPECT_EQ(mostCautiousAnswer(c.buttons), c.answer);
+  }
 }
 
 TEST(MessageSinkTest, RecorderKeepsMessagesAndAnswersFromItsScript) {

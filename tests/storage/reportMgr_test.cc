@@ -6,10 +6,10 @@
 #include <memory>
 #include <sstream>
 
-#include "inDirectory.h"
 #include "saveFailures.h"
-#include "scratchDir.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -84,10 +84,10 @@ TEST_F(ReportMgrTest, StaysInTheStartUpDirectoryAfterAChangeOfDirectory) {
   ScratchDir other;
   std::unique_ptr<reportMgr> mgr;
   {
-    InDirectory startUp(dir.path());
+    ScopedWorkingDir startUp(dir.path());
     mgr = std::make_unique<reportMgr>();
   }
-  InDirectory changed(other.path());
+  ScopedWorkingDir changed(other.path());
   ASSERT_EQ(mgr->setSchedRpt(mgr->getSchedRpt()), 0);
   EXPECT_TRUE(fileExists(path()));
   EXPECT_EQ(other.names(), std::vector<std::string>{});

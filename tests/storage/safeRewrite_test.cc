@@ -7,10 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "saveFailures.h"
-#include "scratchDir.h"
-#include "storage/fileOps.h"
+#include "support/failingFileOps.h"
+#include "support/scratchDir.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "scratchDir.h"
-#include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/safeRewrite.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 // One call of the save protocol and what its failure means to the caller.
 struct SaveStep {

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <ostream>
-#include <thread>
 
 #include "cubsTeamTest.h"
 #include "records/stringToName.h"
@@ -19,6 +19,7 @@
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
+#include "support/failingFileOps.h"
 
 namespace {
 
@@ -298,10 +299,23 @@ TEST_F(SeasonCacheTest, AFileChangedJustBeforeItWasReadIsReadAgain) {
 }
 
 TEST_F(SeasonCacheTest, AGameIsKeptOnceItsFileHasSettled) {
-  ScopedSettleTime settle(100ms);
+  // The clock stands at the moment the newest of the three files changed.
+  std::int64_t newest = 0;
+  for (int number = 1; number <= 3; ++number) {
+    fileIdentity identity;
+    ASSERT_TRUE(identifyFile(gamePath(number), identity));
+    newest = std::max(newest, identity.changedAt());
+  }
+  FailingFileOps clock;
+  clock.freezeClock(newest);
+  ScopedFileOps guard(clock);
+
   const Figures before = figuresOf(mgr());
   EXPECT_EQ(mgr().cachedGames(), 0u);
-  std::this_thread::sleep_for(150ms);
+  clock.advanceClock(seasonCache::settleTime() - 1ns);
+  EXPECT_EQ(figuresOf(mgr()), before);
+  EXPECT_LT(mgr().cachedGames(), 3u) << "the newest file has not stood long enough";
+  clock.advanceClock(1ns);
   EXPECT_EQ(figuresOf(mgr()), before);
   EXPECT_EQ(mgr().cachedGames(), 3u);
 }

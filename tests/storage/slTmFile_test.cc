@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "inDirectory.h"
+#include <filesystem>
+
 #include "saveFailures.h"
-#include "scratchDir.h"
-#include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ class SlTmFileTest : public ::testing::Test {
   std::string fileNow() const { return readBytes(dir.file("SLTM001.SLT")); }
 
   ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   slTmFile team;

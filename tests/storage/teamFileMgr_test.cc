@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
-#include "inDirectory.h"
-#include "scratchDir.h"
-#include "storage/fileOps.h"
+#include <filesystem>
+
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "support/failingFileOps.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ std::string teamText(const std::string& name) { return "\xE0 0\r\n9 0\r\n" + nam
 class TeamFileMgrTest : public ::testing::Test {
  protected:
   ScratchDir dir;
-  InDirectory here{dir.path()};
+  ScopedWorkingDir here{dir.path()};
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard{messages};
   slTmFile team;
@@ -139,7 +141,7 @@ TEST_F(TeamFileMgrTest, ListsAreRebuiltOnlyWhenMarked) {
   // after a change of directory the marked lists show the new directory
   ScratchDir other;
   writeBytes(other.file("SLTM009.SLT"), teamText("Elsewhere"));
-  InDirectory there(other.path());
+  ScopedWorkingDir there(other.path());
   mgr.markListsStale();
   EXPECT_EQ(mgr.nameFileList(), (std::vector<teamEntry>{{"Elsewhere", "SLTM009.SLT"}}));
 }

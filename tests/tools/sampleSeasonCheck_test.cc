@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "inDirectory.h"
 #include "reports/batchCheck.h"
 #include "sampleSeason.h"
-#include "scratchDir.h"
 #include "seasonGen.h"
 #include "storage/gameFile.h"
+#include "support/scratchDir.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ class SampleSeasonCheckTest : public ::testing::Test {
 };
 
 TEST_F(SampleSeasonCheckTest, FindsNothingInTheSampleSeason) {
-  InDirectory here(dir.path());
+  ScopedWorkingDir here(dir.path());
   checkRun run = check({"--team", sampleTeamName});
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_EQ(run.out, "");
@@ -48,7 +47,7 @@ TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
     changed.setOpntRecord(o);
     ASSERT_EQ(game.setOpntRec(changed), 0);
   }
-  InDirectory here(dir.path());
+  ScopedWorkingDir here(dir.path());
   checkRun all = check({"--team", sampleTeamName});
   EXPECT_EQ(all.status, 1);
   ASSERT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 1) << all.out;
@@ -66,7 +65,7 @@ TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
 }
 
 TEST_F(SampleSeasonCheckTest, CannotRunSaysWhyWithStatusTwo) {
-  InDirectory here(dir.path());
+  ScopedWorkingDir here(dir.path());
   const struct {
     std::vector<std::string> args;
     std::string err;

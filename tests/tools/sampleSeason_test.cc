@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "records/statRecord.h"
-#include "scratchDir.h"
 #include "seasonGen.h"
 #include "storage/gameFile.h"
+#include "support/scratchDir.h"
 
 namespace {
 

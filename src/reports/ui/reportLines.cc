@@ -1,33 +1,17 @@
 #include "reports/ui/reportLines.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <cstdint>
 
 #include "storage/fileOps.h"
 
 bool readReportFile(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  FileOps& ops = currentFileOps();
-  int fd = ops.open(path, O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return false;
-  char buffer[8192];
-  bool ok = true;
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ok = false;
-      break;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+  // A report has no size of its own to keep to: all of it is read.
+  if (currentFileOps().readFile(path, bytes, SIZE_MAX) < 0) {
+    bytes.clear();
+    return false;
   }
-  ops.close(fd);
-  if (!ok) bytes.clear();
-  return ok;
+  return true;
 }
 
 std::vector<std::string> reportLines(std::string_view text) {

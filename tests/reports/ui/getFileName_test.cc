@@ -10,6 +10,7 @@
 #include "kit/commands.h"
 #include "screenMessageSink.h"
 #include "storage/fileOps.h"
+#include "support/failingFileOps.h"
 #include "uiFixture.h"
 
 namespace {

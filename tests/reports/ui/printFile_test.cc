@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../../storage/scratchDir.h"
 #include "recordingRunner.h"
 #include "reports/ui/printerCommand.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "reports/ui/fileViewer.h"
 #include "reports/ui/msg.h"
 #include "storage/fileOps.h"
+#include "support/failingFileOps.h"
 #include "uiFixture.h"
 
 namespace {
@@ -165,7 +166,8 @@ TEST_F(ReportOutputTest, TheTemporaryFileGoesToTmpElseTheTeamsDirectoryElseTheCu
 TEST_F(ReportOutputTest, NoPlaceForTheTemporaryFileProducesNothing) {
   std::string gone = dir.file("gone");
   std::filesystem::create_directory(gone);
-  scopedCwd inGone(gone);
+  ScopedWorkingDir inGone(gone);
+  ASSERT_TRUE(inGone.entered());
   std::filesystem::remove(gone);  // the current directory itself is gone
   bool wrote = false;
   makeReport(context, {true, true, true}, dir.file("OUT.TXT"), "Roster Report", [&](std::ostream&) { wrote = true; });
@@ -235,7 +237,7 @@ TEST_F(ReportOutputTest, ACopyThatFailsLeavesTheUsersFileAsItWas) {
 
 TEST_F(ReportOutputTest, AReportFileTheWindowCannotReadGivesAnEmptyWindow) {
   FailingFileOps ops;
-  ops.failNth(FileCall::open, 1);
+  ops.failNth(FileCall::read, 1);
   ScopedFileOps seam(ops);
   makeReport(context, {true, false, false}, "", "Roster Report", numberedLines(3));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to display report.  Check the disk."});

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "../../storage/scratchDir.h"
 #include "kit/application.h"
 #include "kit/deskTop.h"
 #include "kit/platform/memoryScreen.h"
 #include "recordingRunner.h"
 #include "reports/ui/reportOutput.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
+#include "support/scratchDir.h"
 
 // Sets or unsets an environment variable for the lifetime of the guard.
 class scopedEnv {
@@ -39,29 +40,11 @@ class scopedEnv {
   std::optional<std::string> old_;
 };
 
-// Makes `dir` the current directory for the lifetime of the guard.
-class scopedCwd {
- public:
-  explicit scopedCwd(const std::string& dir) {
-    char buffer[4096];
-    if (::getcwd(buffer, sizeof buffer)) old_ = buffer;
-    if (::chdir(dir.c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir;
-  }
-  ~scopedCwd() {
-    if (!old_.empty() && ::chdir(old_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << old_;
-  }
-  scopedCwd(const scopedCwd&) = delete;
-  scopedCwd& operator=(const scopedCwd&) = delete;
-
- private:
-  std::string old_;
-};
-
 struct uiTest : ::testing::Test {
   TMemoryScreen screen;
   TApplication app{screen};
   ScratchDir dir;
-  scopedCwd inDir{dir.path()};
+  ScopedWorkingDir inDir{dir.path()};
   scopedEnv noTmp{"TMP", nullptr};
   RecordingMessageSink messages;
   recordingRunner printer;
