@@ -1,4 +1,4 @@
-// The handlers of the Display, Enter and Report commands whose
+// The handlers of the Enter commands whose
 // dialogs are not part of the program yet. Each is reached through the
 // command dispatch and its enabling rule, and returns without doing
 // anything; a handler moves to the file of its menu group when its dialogs
@@ -6,18 +6,9 @@
 
 #include "app/statApp.h"
 
-void StatApp::displaySched(TDeskTop*) {}
-
-void StatApp::displayRoster(TDeskTop*) {}
-
 void StatApp::enterGameScore(TDeskTop*) {}
 void StatApp::enterOpntStats(TDeskTop*) {}
 void StatApp::enterHittingStats(TDeskTop*) {}
 void StatApp::enterFieldingStats(TDeskTop*) {}
 void StatApp::enterPitchingStats(TDeskTop*) {}
 void StatApp::enterCatchingStats(TDeskTop*) {}
-
-void StatApp::teamGameReport(TDeskTop*) {}
-void StatApp::teamSeasonGmRpt(TDeskTop*) {}
-void StatApp::teamSeasonReport(TDeskTop*) {}
-void StatApp::playerSeasonReport(TDeskTop*) {}

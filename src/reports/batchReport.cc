@@ -8,6 +8,7 @@
 #include "reports/batchTeam.h"
 #include "reports/gameSet.h"
 #include "reports/gameSplits.h"
+#include "reports/optionWords.h"
 #include "reports/psReport.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"
@@ -179,8 +180,9 @@ class batchRun {
     if (game.needsRead()) return 1;
     if (!game.dataEntered()) return refuse(kNoGameStats);
     const tgOptions& options = settings.getGmRpt().values();
-    playerRecordList players = teamGamePlayers(game, options[3]);
-    if (options[3] == 1 && players.empty()) return refuse(kNobodyPlayed);
+    playerRecordList players = teamGamePlayers(team, game, options[tgWord::players]);
+    if (options[tgWord::players] == tgPlayedPlayers && players.empty())
+      return refuse(kNobodyPlayed);
     writeTGReport(text, options, team, game, *games, players, weights());
     return 0;
   }
@@ -190,11 +192,13 @@ class batchRun {
   // False (after the refusal) when the splits match no game.
   template <typename Options>
   bool seasonSet(Options& options, schedList& set) {
+    // The games word is the same in the three season reports.
+    static_assert(psWord::games == tsgWord::games && tspWord::games == tsgWord::games);
     if (!args.splits.any()) {
-      fillGameSet(*games, options[3], set);
+      fillGameSet(*games, options[tsgWord::games], set);
       return true;
     }
-    options[3] = 4;
+    options[tsgWord::games] = selectedGames;
     fillSplitGames(*games, args.splits, set);
     if (set.empty()) refuse(kNoSplitGames);
     return !set.empty();

@@ -202,6 +202,42 @@ TEST_F(Enabling, TheStartStateHoldsBeforeTheFirstEvent) {
   EXPECT_FALSE(app->commandEnabled(cmCloseReport));
 }
 
+}  // namespace
+
+namespace {
+
+// Each report command reaches its first step: a refusal (the team has no
+// players) or its options dialog.
+TEST_F(Enabling, EachReportCommandOpensItsFirstStep) {
+  struct firstStep {
+    uint16_t command;
+    std::string shown;
+  };
+  const firstStep cases[] = {
+      {cmDisplayRoster, "There are no players entered"},
+      {cmDisplaySched, " Display Schedule Options "},
+      {cmTeamGameRpt, " Team Game Report Options "},
+      {cmTeamSeasonGmRpt, " Team Season Games Report Options "},
+      {cmTeamSeasonRpt, " Team Season Players Report Options "},
+      {cmPlayerSeasonRpt, "There are no players entered"},
+  };
+  reach(stage::scored);
+  std::vector<std::string> seen(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    screen->pushCommand(cases[i].command);
+    screen->pushCheck([this, &seen, i] { seen[i] = screen->screenText(); });
+    screen->pushKey(kbEsc);
+  }
+  screen->pushKey(kbAltX);
+  run();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(seen[i].find(cases[i].shown), std::string::npos) << cases[i].command << "\n" << seen[i];
+}
+
+}  // namespace
+
+namespace {
+
 TEST_F(Enabling, EnteringAScoreEnablesTheStatisticsAtTheNextEvent) {
   reach(stage::game);
   bool before = true, after = false;

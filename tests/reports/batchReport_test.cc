@@ -14,6 +14,7 @@
 #include "records/textEncoding.h"
 #include "reportFixture.h"
 #include "reports/batchExport.h"
+#include "reports/optionWords.h"
 #include "storage/reportMgr.h"
 #include "support/goldenText.h"
 
@@ -268,6 +269,43 @@ TEST(BatchReportTeams, AnUnreadableGameFileIsAFailure) {
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("Unable to access game information.  Check the disk."),
             std::string::npos);
+}
+
+TEST(BatchReportTeams, SelectedPlayersOfATeamGameAreTheRostersPlayers) {
+  auto hawksGame = [](reportFixture& f) {
+    f.makeTeam("Hawks", 9, 0);
+    f.addPlayer("Diaz", "Al", 9, 5, 10, 160, 1, posPitcher);
+    f.addGame("05/02/26", "Westside", locAway, gameNonconference);
+    f.setScore(true, {1, 0, 2}, {0, 0, 1});
+    f.setStats("Diaz", "Al", {{statSlot::atBats, 3}, {statSlot::hits, 1}});
+  };
+  auto gameWith = [](std::uint16_t players) {
+    reportMgr settings;
+    gameReport options;
+    options[tgWord::players] = players;
+    EXPECT_EQ(settings.setGmRpt(options), 0);
+    batchResult result = runBatch({"game", "--team", "Hawks", "--game", "1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::remove(reportMgr::fileName);
+    return result.out;
+  };
+  std::string selected, all;
+  {
+    reportFixture f;
+    hawksGame(f);
+    // A record whose player is not on the roster (as a file edited elsewhere
+    // may hold): the player picker never offers it.
+    ASSERT_EQ(f.current->addPlayer(playerName("Ghost", "Gus")), 0);
+    ASSERT_EQ(f.current->setPlayerRec(playerName("Ghost", "Gus"),
+                                      playerSlots({{statSlot::atBats, 4}})),
+              0);
+    selected = gameWith(tgSelectPlayers);
+    all = gameWith(tgAllPlayers);
+  }
+  EXPECT_NE(all.find("Ghost, Gus"), std::string::npos);
+  reportFixture withoutStray;
+  hawksGame(withoutStray);
+  EXPECT_EQ(selected, gameWith(tgAllPlayers));
 }
 
 }  // namespace
