@@ -359,7 +359,7 @@ TKey TTerminalScreen::translateKey(int code) const {
   return kbNoKey;
 }
 
-bool TTerminalScreen::queueMouse(const TMouseReport& report, TEvent& event) {
+void TTerminalScreen::addMouse(const TMouseReport& report) {
   TPoint where = report.where;
   mousePos_ = where;
   auto now = Clock::now();
@@ -391,6 +391,10 @@ bool TTerminalScreen::queueMouse(const TMouseReport& report, TEvent& event) {
       break;
     }
   }
+}
+
+bool TTerminalScreen::queueMouse(const TMouseReport& report, TEvent& event) {
+  addMouse(report);
   if (queued_.empty()) return false;
   event = queued_.front();
   queued_.pop_front();
@@ -407,8 +411,7 @@ bool TTerminalScreen::readMouse(TEvent& event) {
     r.kind = kind;
     r.button = button;
     r.where = where;
-    TEvent ignored;
-    if (queueMouse(r, ignored)) queued_.push_front(ignored);
+    addMouse(r);
   };
   if (b & BUTTON4_PRESSED) report(TMouseReport::wheelUp, 0);
   if (b & BUTTON5_PRESSED) report(TMouseReport::wheelDown, 0);

@@ -75,7 +75,9 @@ class TTerminalScreen : public TScreen {
   // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
   bool readEscape(TEvent& event);
   bool readMouse(TEvent& event);
-  // Turns a mouse report into the events the kit gets and takes the first.
+  // Queues the events the kit gets for a mouse report.
+  void addMouse(const TMouseReport& report);
+  // addMouse, then takes the first queued event.
   bool queueMouse(const TMouseReport& report, TEvent& event);
   TKey translateKey(int code) const;
   void putCell(int x, int y, const TCell& cell);
