@@ -138,8 +138,8 @@ TEST_P(EnablingStages, CommandsFollowTheirRulesAndTheMenusGreyTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, EnablingStages,
                          ::testing::Values(stage::start, stage::team, stage::game, stage::scored, stage::report),
-                         [](const auto& info) {
-                           std::string name = stageName(info.param);
+                         [](const auto& testInfo) {
+                           std::string name = stageName(testInfo.param);
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
