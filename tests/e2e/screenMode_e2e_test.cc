@@ -14,6 +14,18 @@
 
 namespace {
 
+// Whether one of the SGR sequences (ESC [ ... m) of `row` sets `param`.
+bool setsParameter(const std::string& row, const std::string& param) {
+  for (size_t at = row.find("\x1b["); at != std::string::npos; at = row.find("\x1b[", at + 1)) {
+    size_t end = row.find('m', at);
+    if (end == std::string::npos) break;
+    std::istringstream params(row.substr(at + 2, end - at - 2));
+    for (std::string p; std::getline(params, p, ';');)
+      if (p == param) return true;
+  }
+  return false;
+}
+
 // The first row of the screen, with its escape sequences, once the program
 // has drawn its status line.
 std::string menuBarRow(const std::vector<std::string>& env) {
@@ -38,7 +50,6 @@ std::string menuBarRow(const std::vector<std::string>& env) {
 
 TEST(ScreenModeE2E, TheVariableChoosesThePalette) {
   if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  const std::string red = "\x1b[31m", reverse = "\x1b[7m";
   struct row {
     const char* setting;  // nullptr: not set
     bool colour;
@@ -49,8 +60,8 @@ TEST(ScreenModeE2E, TheVariableChoosesThePalette) {
     if (r.setting) env.push_back(std::string("SCORELOFT_SCREEN=") + r.setting);
     std::string bar = menuBarRow(env);
     ASSERT_NE(bar.find("eam"), std::string::npos) << bar;
-    EXPECT_EQ(bar.find(red) != std::string::npos, r.colour) << bar;
-    EXPECT_EQ(bar.find(reverse) != std::string::npos, !r.colour) << bar;
+    EXPECT_EQ(setsParameter(bar, "31"), r.colour) << bar;  // red
+    EXPECT_EQ(setsParameter(bar, "7"), !r.colour) << bar;  // reverse video
   }
 }
 
