@@ -8,6 +8,7 @@
 
 #include "benchSeason.h"
 #include "reports/gameSet.h"
+#include "reports/optionWords.h"
 #include "reports/psReport.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"
@@ -56,7 +57,7 @@ psOptions psBenchOptions() {
 std::size_t teamGameReport(benchTeam& open, const tgOptions& options,
                            const std::string& gamePath) {
   gameFile game(gamePath);
-  playerRecordList players = teamGamePlayers(game, options[3]);
+  playerRecordList players = teamGamePlayers(open.team, game, options[tgWord::players]);
   std::ostringstream out;
   writeTGReport(out, options, open.team, game, *open.games, players, defaultRatingWeights());
   return out.str().size();

@@ -1,7 +1,8 @@
 #pragma once
-// The set of games a season report covers, by its option word: 0 all
-// games, 1 the conference, 2 the nonconference, 3 the tournament games,
-// 4 selected games (all games here; the game picker narrows them).
+// The set of games a season report covers, by its option word (a
+// gameChoice, reports/optionWords.h): all games, the conference, the
+// nonconference or the tournament games, or selected games (all games
+// here; the game picker narrows them).
 
 #include <cstdint>
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "reports/optionWords.h"
+
 namespace {
 
 // Bit i of the result is set when word first + i is exactly 1.
@@ -22,37 +24,41 @@ void setWords(Words& words, std::size_t first, std::size_t count, std::uint16_t 
 }  // namespace
 
 void getOptionData(const rosterOptions& words, rosterOptionData& record) {
-  record.destinations = bitsOf(words, 0, 3);
-  record.sort = words[3];
-  record.grades = bitsOf(words, 4, 4);
-  record.headings = bitsOf(words, 8, 2);
-  record.nameFormat = words[10];
-  record.columns = bitsOf(words, 11, 6);
+  using namespace rosterWord;
+  record.destinations = bitsOf(words, screen, 3);
+  record.sort = words[sort];
+  record.grades = bitsOf(words, freshmen, 4);
+  record.headings = bitsOf(words, title, 2);
+  record.nameFormat = words[nameFormat];
+  record.columns = bitsOf(words, uniformColumn, 6);
 }
 
 void getOptionData(const schedOptions& words, schedOptionData& record) {
-  record.destinations = bitsOf(words, 0, 3);
-  record.gameTypes = bitsOf(words, 3, 3);
-  record.locations = bitsOf(words, 6, 3);
-  record.headings = bitsOf(words, 9, 2);
-  record.columns = bitsOf(words, 11, 5);
+  using namespace schedWord;
+  record.destinations = bitsOf(words, screen, 3);
+  record.gameTypes = bitsOf(words, conference, 3);
+  record.locations = bitsOf(words, home, 3);
+  record.headings = bitsOf(words, title, 2);
+  record.columns = bitsOf(words, numberColumn, 5);
 }
 
 void getRosterReport(const rosterOptionData& record, rosterOptions& words) {
+  using namespace rosterWord;
   words.fill(0);
-  setWords(words, 0, 3, record.destinations);
-  words[3] = record.sort;
-  setWords(words, 4, 4, record.grades);
-  setWords(words, 8, 2, record.headings);
-  words[10] = record.nameFormat;
-  setWords(words, 11, 6, record.columns);
+  setWords(words, screen, 3, record.destinations);
+  words[sort] = record.sort;
+  setWords(words, freshmen, 4, record.grades);
+  setWords(words, title, 2, record.headings);
+  words[nameFormat] = record.nameFormat;
+  setWords(words, uniformColumn, 6, record.columns);
 }
 
 void getSchedReport(const schedOptionData& record, schedOptions& words) {
+  using namespace schedWord;
   words.fill(0);
-  setWords(words, 0, 3, record.destinations);
-  setWords(words, 3, 3, record.gameTypes);
-  setWords(words, 6, 3, record.locations);
-  setWords(words, 9, 2, record.headings);
-  setWords(words, 11, 5, record.columns);
+  setWords(words, screen, 3, record.destinations);
+  setWords(words, conference, 3, record.gameTypes);
+  setWords(words, home, 3, record.locations);
+  setWords(words, title, 2, record.headings);
+  setWords(words, numberColumn, 5, record.columns);
 }

@@ -4,23 +4,14 @@
 #include <span>
 
 #include "reports/abbreviationKey.h"
+#include "reports/columnLayout.h"
 #include "reports/gameSet.h"
+#include "reports/optionWords.h"
 #include "reports/rating.h"
 #include "reports/reportText.h"
 #include "reports/statTable.h"
 
 namespace {
-
-constexpr std::size_t kTotals = 70, kAverages = 71;
-
-std::size_t firstWordOf(statSection section) {
-  switch (section) {
-    case statSection::hitting: return 8;
-    case statSection::fielding: return 37;
-    case statSection::pitching: return 54;
-  }
-  return 8;
-}
 
 void centredThenEmpty(std::ostream& out, const std::string& text) {
   writeChar(out, centreMargin(text.size()), ' ');
@@ -35,7 +26,7 @@ void writeTable(std::ostream& out, const psOptions& options, statSection section
   statTable table;
   table.section = section;
   table.widths = columnWidths::season;
-  table.columnWords = {options.data() + firstWordOf(section), sectionColumns(section).size()};
+  table.columnWords = columnWordsOf(options, statReport::playerSeason, section);
   table.blocks = seasonBlockCount(tickedColumns(table.columnWords),
                                   section == statSection::hitting ? 3 : 2);
   if (table.blocks == 0) return;
@@ -49,8 +40,8 @@ void writeTable(std::ostream& out, const psOptions& options, statSection section
   }
   if (pitching && table.body.empty()) return;
 
-  bool totalsLine = options[kTotals] != 0;
-  bool averagesLine = options[kAverages] != 0;
+  bool totalsLine = options[psWord::totals] != 0;
+  bool averagesLine = options[psWord::averages] != 0;
   table.header = true;
   table.ruleAfterBody = totalsLine || averagesLine;
   table.closingRule = true;
@@ -74,10 +65,10 @@ void writeTable(std::ostream& out, const psOptions& options, statSection section
 void writeHeading(std::ostream& out, const psOptions& options, const std::string& teamName,
                   const std::string& playerName) {
   lineEnd(out);
-  if (options[5] != 0) centredThenEmpty(out, teamName);
-  if (options[4] != 0)
-    centredThenEmpty(out, std::string("Player Season Report:") + gameSetName(options[3]) + " Games");
-  if (options[6] != 0) {
+  if (options[psWord::teamName] != 0) centredThenEmpty(out, teamName);
+  if (options[psWord::title] != 0)
+    centredThenEmpty(out, std::string("Player Season Report:") + gameSetName(options[psWord::games]) + " Games");
+  if (options[psWord::playerName] != 0) {
     std::size_t length = playerName.size();
     writeChar(out, length >= 66 ? 0u : static_cast<unsigned>((66 - length) / 2), ' ');
     putText(out, "Player name:  " + playerName);
@@ -102,15 +93,16 @@ void writePitchStats(std::ostream& out, const psOptions& options, const playerGS
 }
 
 void writePSAbbrKey(std::ostream& out, const psOptions& options) {
-  writeAbbrKey(out, {options[7] != 0, options[36] != 0, options[53] != 0}, keyWording::teamGame);
+  writeAbbrKey(out, {options[psWord::hitting] != 0, options[psWord::fielding] != 0,
+                      options[psWord::pitching] != 0}, keyWording::teamGame);
 }
 
 void writePSReport(std::ostream& out, const psOptions& options, const std::string& teamName,
                    const std::string& playerName, const playerGSList& games,
                    const seasonFigures& figures) {
   writeHeading(out, options, teamName, playerName);
-  if (options[7] != 0) writeHitStats(out, options, games, figures);
-  if (options[36] != 0) writeFieldStats(out, options, games, figures);
-  if (options[53] != 0) writePitchStats(out, options, games, figures);
-  if (options[72] != 0) writePSAbbrKey(out, options);
+  if (options[psWord::hitting] != 0) writeHitStats(out, options, games, figures);
+  if (options[psWord::fielding] != 0) writeFieldStats(out, options, games, figures);
+  if (options[psWord::pitching] != 0) writePitchStats(out, options, games, figures);
+  if (options[psWord::abbreviationKey] != 0) writePSAbbrKey(out, options);
 }

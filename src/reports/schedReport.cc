@@ -4,15 +4,14 @@
 #include <ostream>
 #include <string>
 
+#include "reports/optionWords.h"
 #include "reports/reportText.h"
 #include "reports/yearText.h"
 #include "storage/slTmFile.h"
 
 namespace {
 
-enum column { numberColumn, dateColumn, opponentColumn, typeColumn, locationColumn };
-
-bool chosen(const schedOptions& o, column c) { return o[11 + c] != 0; }
+bool chosen(const schedOptions& o, std::size_t column) { return o[column] != 0; }
 
 const char* typeWord(std::uint16_t type) {
   switch (type) {
@@ -33,7 +32,7 @@ const char* locationWord(std::uint16_t location) {
 bool listed(const schedOptions& o, const scheduleItem& item) {
   std::uint16_t type = std::min<std::uint16_t>(item.getGameType(), 2);
   std::uint16_t location = std::min<std::uint16_t>(item.getLocation(), 2);
-  return o[3 + type] != 0 && o[6 + location] != 0;
+  return o[schedWord::conference + type] != 0 && o[schedWord::home + location] != 0;
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ std::size_t maxOpntNameLen(const std::vector<scheduleItem>& schedule) {
 
 void writeSchedReport(std::ostream& out, const schedOptions& options, const slTmFile& team,
                       const std::vector<scheduleItem>& schedule) {
-  if (options[9] != 0) {
+  if (options[schedWord::title] != 0) {
     std::string title = team.getTeamName() +
                         (team.getTeamType() == 1 ? " Softball Schedule " : " Baseball Schedule ") +
                         makeYearString(schedule);
@@ -56,9 +55,9 @@ void writeSchedReport(std::ostream& out, const schedOptions& options, const slTm
     lineEnd(out);
     lineEnd(out);
   }
-  bool number = chosen(options, numberColumn), date = chosen(options, dateColumn),
-       opponent = chosen(options, opponentColumn), type = chosen(options, typeColumn),
-       location = chosen(options, locationColumn);
+  bool number = chosen(options, schedWord::numberColumn), date = chosen(options, schedWord::dateColumn),
+       opponent = chosen(options, schedWord::opponentColumn), type = chosen(options, schedWord::typeColumn),
+       location = chosen(options, schedWord::locationColumn);
   if (!number && !date && !opponent && !type && !location) return;
 
   std::size_t opponentWidth = maxOpntNameLen(schedule);
@@ -73,7 +72,7 @@ void writeSchedReport(std::ostream& out, const schedOptions& options, const slTm
   if (type && location) width += 4;
   std::string margin(centreMargin(width), ' ');
 
-  if (options[10] != 0) {
+  if (options[schedWord::columnHeading] != 0) {
     std::string heading = margin;
     if (number) heading += "    ";
     if (date) heading += (opponent || type || location) ? "Date      " : "Date  ";

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "reports/gameSet.h"
+#include "reports/optionWords.h"
 #include "reports/reportText.h"
 #include "storage/teamFile.h"
 
@@ -168,12 +169,12 @@ void writeSeasonHeading(std::ostream& out, seasonHeadingItems items, const seaso
 
 namespace {
 
-// `base` is the word of the team name line: 4 in the games report, 5 in
-// the players report.
+// `base` is the word of the team name line, the first of the ten heading
+// words.
 template <typename Words>
 seasonHeadingItems headingItems(const Words& o, std::size_t base) {
   seasonHeadingItems items;
-  items.gameSet = o[3];
+  items.gameSet = o[tsgWord::games];  // the same word in both reports
   items.teamName = o[base] != 0;
   items.title = o[base + 1] != 0;
   items.conference = o[base + 2] != 0;
@@ -189,8 +190,8 @@ seasonHeadingItems headingItems(const Words& o, std::size_t base) {
 
 }  // namespace
 
-seasonHeadingItems tsgHeadingItems(const tsgOptions& options) { return headingItems(options, 4); }
-seasonHeadingItems tspHeadingItems(const tspOptions& options) { return headingItems(options, 5); }
+seasonHeadingItems tsgHeadingItems(const tsgOptions& options) { return headingItems(options, tsgWord::teamName); }
+seasonHeadingItems tspHeadingItems(const tspOptions& options) { return headingItems(options, tspWord::teamName); }
 
 void writeTSGHd(std::ostream& out, const tsgOptions& options, const teamFile& team,
                 gameFileMgr& games) {

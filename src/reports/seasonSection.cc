@@ -5,12 +5,7 @@
 namespace {
 
 std::size_t firstWordOf(const seasonWordLayout& layout, statSection section) {
-  switch (section) {
-    case statSection::hitting: return layout.hitting;
-    case statSection::fielding: return layout.fielding;
-    case statSection::pitching: return layout.pitching;
-  }
-  return layout.hitting;
+  return sectionWordsOf(layout.report, section).firstColumn;
 }
 
 }  // namespace
@@ -18,7 +13,7 @@ std::size_t firstWordOf(const seasonWordLayout& layout, statSection section) {
 std::span<const std::uint16_t> seasonSectionWords(std::span<const std::uint16_t> options,
                                                   const seasonWordLayout& layout,
                                                   statSection section) {
-  return options.subspan(firstWordOf(layout, section), sectionColumns(section).size());
+  return columnWordsOf(options, layout.report, section);
 }
 
 bool wantsSeasonOpponents(std::span<const std::uint16_t> options, const seasonWordLayout& layout) {

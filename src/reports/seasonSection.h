@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "reports/seasonLines.h"
+#include "reports/columnLayout.h"
 
-// The word numbers of a team season report: the first column word of each
-// section, and Team Totals followed by Team Averages, Opponent Totals and
-// Opponent Averages.
+// Which team season report a section belongs to (where its column words
+// are, reports/columnLayout.h), and its word of Team Totals, followed by
+// Team Averages, Opponent Totals and Opponent Averages.
 struct seasonWordLayout {
-  std::size_t hitting = 0, fielding = 0, pitching = 0;
+  statReport report = statReport::seasonGames;
   std::size_t teamTotals = 0;
 };
 

@@ -1,14 +1,22 @@
 #include "reports/teamGameReport.h"
 
+#include "reports/optionWords.h"
 #include "reports/tgTables.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/slTmFile.h"
 
-playerRecordList teamGamePlayers(gameFile& game, std::uint16_t which) {
+playerRecordList teamGamePlayers(const slTmFile& team, gameFile& game, std::uint16_t which) {
   playerRecordList players;
-  if (which == 1) {
+  if (which == tgPlayedPlayers) {
     game.playersWhoPlayed(players);
+  } else if (which == tgSelectPlayers) {
+    const playerRecordList* all = game.getPlayerRecList();
+    std::vector<std::string> names;
+    team.getPlayerNames(names);
+    for (const std::string& name : names)
+      if (const playerRecord* record = all ? all->findPlayerRec(name) : nullptr)
+        players.insert(*record);
   } else if (const playerRecordList* all = game.getPlayerRecList()) {
     players = *all;
   }
@@ -25,8 +33,8 @@ void writeTGReport(std::ostream& out, const tgOptions& options, const slTmFile& 
   data.opponent = game.getOpntRec().getStats();
   data.inningsPerGame = team.getInnings();
   data.weights = weights;
-  if (options[13] != 0) writeHitStats(out, options, players, data);
-  if (options[42] != 0) writeFieldStats(out, options, players, data);
-  if (options[59] != 0) writePitchStats(out, options, players, data);
-  if (options[78] != 0) writeTGAbbrKey(out, options);
+  if (options[tgWord::hitting] != 0) writeHitStats(out, options, players, data);
+  if (options[tgWord::fielding] != 0) writeFieldStats(out, options, players, data);
+  if (options[tgWord::pitching] != 0) writePitchStats(out, options, players, data);
+  if (options[tgWord::abbreviationKey] != 0) writeTGAbbrKey(out, options);
 }

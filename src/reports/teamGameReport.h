@@ -13,10 +13,11 @@ class gameFile;
 class gameFileMgr;
 class slTmFile;
 
-// The players the report lists by word 3: 0 every record of the game,
-// 1 those who played, 2 a selection (every record here; the player picker
-// narrows it). The records are copies.
-playerRecordList teamGamePlayers(gameFile& game, std::uint16_t which);
+// The players the report lists by its players word (tgPlayers): every
+// record of the game, those who played, or a selection, which is here the
+// records of every roster player (the player picker offers only the
+// roster's players and narrows them). The records are copies.
+playerRecordList teamGamePlayers(const slTmFile& team, gameFile& game, std::uint16_t which);
 
 // Writes the whole report for `game` of `team`, its season record from
 // `games`.

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "reports/optionWords.h"
 #include "reports/reportText.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
@@ -28,8 +29,8 @@ void writeLineThenEmpty(std::ostream& out, unsigned blanks, const std::string& t
 }
 
 void writeGameKind(std::ostream& out, const tgOptions& options, const scheduleItem& item) {
-  bool type = options[6] != 0;
-  bool location = options[7] != 0;
+  bool type = options[tgWord::gameType] != 0;
+  bool location = options[tgWord::location] != 0;
   std::uint16_t where = item.getLocation();
   if (type && location) {
     int blanks = 25;
@@ -87,17 +88,17 @@ void writeTGHd(std::ostream& out, const tgOptions& options, const teamGameHeadin
   const std::string& team = heading.lineScore.teamName;
   const std::string& opponent = heading.lineScore.opponentName;
   emptyLine(out);
-  if (options[4] != 0) {
+  if (options[tgWord::teamNames] != 0) {
     std::size_t names = team.size() + opponent.size();
     unsigned blanks = names >= 76 ? 0u : static_cast<unsigned>((76 - names) / 2);
     writeLineThenEmpty(out, blanks, team + " -- " + opponent);
   }
-  if (options[5] != 0) {
+  if (options[tgWord::date] != 0) {
     std::string date = heading.item.getLDateStr();
     writeLineThenEmpty(out, centreMargin(date.size()), date);
   }
   writeGameKind(out, options, heading.item);
-  if (options[8] != 0) {
+  if (options[tgWord::teamRecord] != 0) {
     writeChar(out, 34, ' ');
     putText(out, "Team Record:");
     lineEnd(out);
@@ -109,7 +110,8 @@ void writeTGHd(std::ostream& out, const tgOptions& options, const teamGameHeadin
     lineEnd(out);
     emptyLine(out);
   }
-  lineScoreItems items{options[9] != 0, options[10] != 0, options[11] != 0, options[12] != 0};
+  lineScoreItems items{options[tgWord::eachInning] != 0, options[tgWord::totalRuns] != 0,
+                       options[tgWord::totalHits] != 0, options[tgWord::totalErrors] != 0};
   if (items.any()) {
     writeTGLineScore(out, heading.lineScore, items);
     emptyLine(out);

@@ -3,27 +3,26 @@
 #include <span>
 
 #include "reports/abbreviationKey.h"
+#include "reports/columnLayout.h"
+#include "reports/optionWords.h"
 #include "reports/statTable.h"
 
 namespace {
 
-constexpr std::size_t kHittingWords = 14, kFieldingWords = 43, kPitchingWords = 60;
-
 void writeTable(std::ostream& out, const tgOptions& options, statSection section,
-                std::size_t firstWord, const playerRecordList& players,
+                const playerRecordList& players,
                 const teamGameTableData& data) {
-  std::size_t columnCount = sectionColumns(section).size();
   statTable table;
   table.section = section;
   table.widths = columnWidths::teamGame;
-  table.columnWords = std::span<const std::uint16_t>(options.data() + firstWord, columnCount);
+  table.columnWords = columnWordsOf(options, statReport::teamGame, section);
   unsigned ticked = tickedColumns(table.columnWords);
   if (section == statSection::hitting) {
     if (ticked == 0) return;
     table.blocks = ticked > 14 ? 2 : 1;
   }
-  bool teamTotals = options[76] != 0;
-  bool opponentLine = options[77] != 0;
+  bool teamTotals = options[tgWord::teamTotals] != 0;
+  bool opponentLine = options[tgWord::opponentLine] != 0;
   table.header = !players.empty() || teamTotals || opponentLine;
 
   lineStyle playerStyle;
@@ -57,19 +56,20 @@ void writeTable(std::ostream& out, const tgOptions& options, statSection section
 
 void writeHitStats(std::ostream& out, const tgOptions& options, const playerRecordList& players,
                    const teamGameTableData& data) {
-  writeTable(out, options, statSection::hitting, kHittingWords, players, data);
+  writeTable(out, options, statSection::hitting, players, data);
 }
 
 void writeFieldStats(std::ostream& out, const tgOptions& options, const playerRecordList& players,
                      const teamGameTableData& data) {
-  writeTable(out, options, statSection::fielding, kFieldingWords, players, data);
+  writeTable(out, options, statSection::fielding, players, data);
 }
 
 void writePitchStats(std::ostream& out, const tgOptions& options, const playerRecordList& players,
                      const teamGameTableData& data) {
-  writeTable(out, options, statSection::pitching, kPitchingWords, players, data);
+  writeTable(out, options, statSection::pitching, players, data);
 }
 
 void writeTGAbbrKey(std::ostream& out, const tgOptions& options) {
-  writeAbbrKey(out, {options[13] != 0, options[42] != 0, options[59] != 0}, keyWording::teamGame);
+  writeAbbrKey(out, {options[tgWord::hitting] != 0, options[tgWord::fielding] != 0,
+                      options[tgWord::pitching] != 0}, keyWording::teamGame);
 }

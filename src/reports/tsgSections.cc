@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "reports/abbreviationKey.h"
+#include "reports/optionWords.h"
 #include "reports/seasonSection.h"
 
 namespace {
 
-// The first column word of each section, then Team Totals.
-constexpr seasonWordLayout kLayout{15, 44, 61, 77};
+constexpr seasonWordLayout kLayout{statReport::seasonGames, tsgWord::teamTotals};
 
 void writeSection(std::ostream& out, const tsgOptions& options, statSection section,
                   const tsgSeasonData& data, const seasonFigures& figures) {
@@ -111,6 +111,7 @@ void writeTSGOpPTotals(std::ostream& out, const tsgOptions& options,
 }
 
 void writeTSGAbbrKey(std::ostream& out, const tsgOptions& options) {
-  writeAbbrKey(out, {options[14] != 0, options[43] != 0, options[60] != 0},
+  writeAbbrKey(out, {options[tsgWord::hitting] != 0, options[tsgWord::fielding] != 0,
+                      options[tsgWord::pitching] != 0},
                keyWording::teamSeason);
 }

@@ -4,12 +4,12 @@
 
 #include "records/seasonRecord.h"
 #include "reports/abbreviationKey.h"
+#include "reports/optionWords.h"
 #include "reports/seasonSection.h"
 
 namespace {
 
-// The first column word of each section, then Team Totals.
-constexpr seasonWordLayout kLayout{16, 45, 62, 78};
+constexpr seasonWordLayout kLayout{statReport::seasonPlayers, tspWord::teamTotals};
 
 void writeSection(std::ostream& out, const tspOptions& options, statSection section,
                   const tspSeasonData& data, const seasonFigures& figures) {
@@ -113,6 +113,7 @@ void writeTSPOpPTotals(std::ostream& out, const tspOptions& options,
 }
 
 void writeTSPAbbrKey(std::ostream& out, const tspOptions& options) {
-  writeAbbrKey(out, {options[15] != 0, options[44] != 0, options[61] != 0},
+  writeAbbrKey(out, {options[tspWord::hitting] != 0, options[tspWord::fielding] != 0,
+                      options[tspWord::pitching] != 0},
                keyWording::teamSeason);
 }

@@ -138,8 +138,8 @@ TEST_P(EnablingStages, CommandsFollowTheirRulesAndTheMenusGreyTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, EnablingStages,
                          ::testing::Values(stage::start, stage::team, stage::game, stage::scored, stage::report),
-                         [](const auto& info) {
-                           std::string name = stageName(info.param);
+                         [](const auto& testInfo) {
+                           std::string name = stageName(testInfo.param);
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
@@ -201,6 +201,42 @@ TEST_F(Enabling, TheStartStateHoldsBeforeTheFirstEvent) {
   EXPECT_FALSE(app->commandEnabled(cmEditTeam));
   EXPECT_FALSE(app->commandEnabled(cmCloseReport));
 }
+
+}  // namespace
+
+namespace {
+
+// Each report command reaches its first step: a refusal (the team has no
+// players) or its options dialog.
+TEST_F(Enabling, EachReportCommandOpensItsFirstStep) {
+  struct firstStep {
+    uint16_t command;
+    std::string shown;
+  };
+  const firstStep cases[] = {
+      {cmDisplayRoster, "There are no players entered"},
+      {cmDisplaySched, " Display Schedule Options "},
+      {cmTeamGameRpt, " Team Game Report Options "},
+      {cmTeamSeasonGmRpt, " Team Season Games Report Options "},
+      {cmTeamSeasonRpt, " Team Season Players Report Options "},
+      {cmPlayerSeasonRpt, "There are no players entered"},
+  };
+  reach(stage::scored);
+  std::vector<std::string> seen(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    screen->pushCommand(cases[i].command);
+    screen->pushCheck([this, &seen, i] { seen[i] = screen->screenText(); });
+    screen->pushKey(kbEsc);
+  }
+  screen->pushKey(kbAltX);
+  run();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(seen[i].find(cases[i].shown), std::string::npos) << cases[i].command << "\n" << seen[i];
+}
+
+}  // namespace
+
+namespace {
 
 TEST_F(Enabling, EnteringAScoreEnablesTheStatisticsAtTheNextEvent) {
   reach(stage::game);

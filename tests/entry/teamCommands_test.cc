@@ -48,9 +48,9 @@ class TeamCommands : public ::testing::Test {
     writeBytes(dir.file(teamFileName(number)), header(name));
     teams.markListsStale();
   }
-  // An empty game file of team `team`, game `number`.
-  void writeGame(int team, int number) {
-    writeBytes(dir.file("T" + threeDigits(team) + "G" + threeDigits(number) + ".SLG"),
+  // An empty game file of team `teamNumber`, game `number`.
+  void writeGame(int teamNumber, int number) {
+    writeBytes(dir.file("T" + threeDigits(teamNumber) + "G" + threeDigits(number) + ".SLG"),
                gameFile::newGameText(scheduleItem("4/12/96", "Eagles", locHome, gameConference), playerList{}));
   }
   void openTeam(const std::string& fileName) {

@@ -7,6 +7,7 @@
 
 #include "eaglesSeasonSuite.h"
 #include "reports/gameSet.h"
+#include "reports/optionWords.h"
 #include "reports/psReport.h"
 #include "reports/teamGameReport.h"
 #include "reports/tsgReport.h"
@@ -27,7 +28,7 @@ class StatReports : public EaglesSeasonSuite {
 
   static std::string teamGame(const tgOptions& options, const std::string& description) {
     gameFile game(gamePath(description));
-    playerRecordList players = teamGamePlayers(game, options[3]);
+    playerRecordList players = teamGamePlayers(season->team, game, options[tgWord::players]);
     std::ostringstream out;
     writeTGReport(out, options, season->team, game, *season->games, players,
                   defaultRatingWeights());

@@ -1,0 +1,129 @@
+#include "entry/playerStatsEntry.h"
+
+#include "entry/checks/statChecks.h"
+#include "entry/pitchingRadios.h"
+#include "entry/statDialogLayout.h"
+#include "entry/tStatDialog.h"
+#include "kit/commands.h"
+#include "kit/messageBox.h"
+#include "records/playerRecord.h"
+#include "records/stringToName.h"
+#include "storage/gameFile.h"
+#include "storage/slTmFile.h"
+
+namespace {
+
+std::optional<checkFailure> checkOf(statGroup group, const statRecord& stats) {
+  switch (group) {
+    case statGroup::hitting: return checkHitting(stats);
+    case statGroup::catching: return checkCatching(stats);
+    case statGroup::pitching: return checkPitching(stats);
+    case statGroup::fielding: break;
+  }
+  return std::nullopt;
+}
+
+// The dialog's words for the player's slots: one per field, then the
+// pitching radio items.
+std::vector<std::uint16_t> wordsOf(const statDialogLayout& layout, const statRecord& stats) {
+  std::vector<std::uint16_t> words;
+  for (const fieldLayout& f : layout.fields) words.push_back(stats[f.slot]);
+  if (!layout.radios.empty()) {
+    words.push_back(completeGameItemOf(stats));
+    words.push_back(recordItemOf(stats));
+  }
+  return words;
+}
+
+void storeWords(const statDialogLayout& layout, const std::vector<std::uint16_t>& words, statRecord& stats) {
+  std::size_t i = 0;
+  for (const fieldLayout& f : layout.fields) stats[f.slot] = i < words.size() ? words[i++] : 0;
+  if (!layout.radios.empty()) {
+    storeCompleteGameItem(stats, i < words.size() ? words[i] : 1);
+    storeRecordItem(stats, i + 1 < words.size() ? words[i + 1] : std::uint16_t{recordItem::none});
+  }
+}
+
+}  // namespace
+
+const statDialogLayout& layoutOf(statGroup group) {
+  switch (group) {
+    case statGroup::fielding: return fieldingLayout();
+    case statGroup::catching: return catchingLayout();
+    case statGroup::pitching: return pitchingLayout();
+    case statGroup::hitting: break;
+  }
+  return hittingLayout();
+}
+
+statPickerFacts pickerFactsOf(statGroup group) {
+  switch (group) {
+    case statGroup::fielding: return {"Enter Fielding Stats", 48};
+    case statGroup::catching: return {"Enter Catching Stats", 52};
+    case statGroup::pitching: return {"Enter Pitching Stats", 50};
+    case statGroup::hitting: break;
+  }
+  return {"Enter Hitting Stats", 46};
+}
+
+std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+                             const playerName& key) {
+  playerRecord* record = game.getPlayerRec(key);
+  if (!record) return 2;
+  statRecord stats;
+  record->getStatRecord(stats);
+
+  const statDialogLayout& layout = layoutOf(group);
+  TStatDialog dialog(layout, key.getDisplayName());
+  std::vector<std::uint16_t> words = wordsOf(layout, stats);
+  auto check = [&](const std::vector<std::uint16_t>& typed) {
+    statRecord tried = stats;
+    storeWords(layout, typed, tried);
+    return checkOf(group, tried);
+  };
+  if (runStatDialog(desktop, dialog, words, check) != cmOK) return cmCancel;
+  storeWords(layout, words, stats);
+
+  int result = game.setPlayerRec(key, stats);
+  // The image is read again on its next use, so that it is what the disk holds.
+  game.setNeedsRead();
+  if (result == 2) return 2;
+  if (group == statGroup::hitting && game.getTeamScore() < game.getTotalRuns())
+    messageBox("The number of runs entered for players exceeds the team runs.", mfWarning | mfOKButton);
+  // A team file that cannot be written says so itself; the figures stay
+  // stored in the game.
+  static_cast<void>(team.setDataEntered(playerName(key.getLastName(), key.getFirstName())));
+  return static_cast<std::uint16_t>(result);
+}
+
+std::uint16_t getHittingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
+  return getPlayerStats(statGroup::hitting, d, g, t, key);
+}
+std::uint16_t getFieldingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
+  return getPlayerStats(statGroup::fielding, d, g, t, key);
+}
+std::uint16_t getCatchingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
+  return getPlayerStats(statGroup::catching, d, g, t, key);
+}
+std::uint16_t getPitchingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
+  return getPlayerStats(statGroup::pitching, d, g, t, key);
+}
+
+void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+                      const playerChooser& choose) {
+  std::vector<std::string> names;
+  team.getPlayerNames(names);
+  if (names.empty()) {
+    messageBox("There are no players entered for this team.", mfInformation | mfOKButton);
+    return;
+  }
+  statPickerFacts facts = pickerFactsOf(group);
+  for (;;) {
+    std::string chosen;
+    if (choose(names, facts.title, facts.helpCtx, chosen) != cmOK) return;
+    std::string last, first;
+    stringToName(chosen, last, first);
+    std::uint16_t result = getPlayerStats(group, desktop, game, team, playerName(last, first));
+    if (result == cmCancel || result == 2) return;
+  }
+}

@@ -1,0 +1,184 @@
+// A new user makes the reports in the real program: from the menu through
+// the options dialogs (Screen and File ticked, Printer cleared), the column
+// and rating dialogs, to the report window and the file; the file holds
+// what `scoreloft report ...` writes for the same saved options.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tmuxSession.h"
+
+namespace {
+
+#ifdef SCORELOFT_DEMO_SEASON
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ReportsByHand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    char pattern[] = "/tmp/sl-e2e-reports-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dataDir = pattern;
+    std::string make = std::string("'") + SCORELOFT_DEMO_SEASON + "' '" + dataDir + "' >/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    session = std::make_unique<tmuxSession>(
+        std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir,
+        std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen", "SCORELOFT_PRINTER=false"});
+    ASSERT_TRUE(session->started());
+    ASSERT_TRUE(session->waitForText("Team: NONE")) << session->capture();
+  }
+  void TearDown() override {
+    session.reset();
+    std::error_code ec;
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+  }
+
+  void keys(const std::vector<std::string>& k) { session->sendKeys(k); }
+  void tabs(int n) { keys(std::vector<std::string>(static_cast<std::size_t>(n), "Tab")); }
+  // In the destination boxes, which have the focus: Screen on, Printer
+  // off, File on.
+  void screenAndFile() { keys({"Space", "Down", "Space", "Down", "Space"}); }
+  // Waits for `title`, then presses its OK, `clusters` Tabs away.
+  void confirm(const std::string& title, int clusters) {
+    ASSERT_TRUE(session->waitForText(title)) << title << "\n" << session->capture();
+    tabs(clusters);
+    keys({"Space"});
+  }
+  // The file-name dialog: types `name`, then waits for the report window
+  // titled `window` and for the file.
+  void toFile(const std::string& name, const std::string& window) {
+    ASSERT_TRUE(session->waitForText("Report File Name")) << session->capture();
+    session->sendText(name);
+    keys({"Enter"});
+    ASSERT_TRUE(session->waitForText(" " + window + " ")) << session->capture();
+    std::string path = dataDir + "/" + name;
+    ASSERT_TRUE(session->waitFor([&](const std::string&) { return std::filesystem::exists(path); }));
+  }
+  // What the batch form writes for `args` in the data directory.
+  std::string batch(const std::string& args) {
+    std::string out = dataDir + "/batch.out";
+    std::string line = "cd '" + dataDir + "' && '" + SCORELOFT_BINARY + "' report " + args + " >'" + out + "'";
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    return readFile(out);
+  }
+
+  // The file the program wrote is the batch form's text, and a report of
+  // the team.
+  void expectAsBatch(const std::string& name, const std::string& args) {
+    std::string text = readFile(dataDir + "/" + name);
+    EXPECT_NE(text.find("Lakeside Loons"), std::string::npos) << name << "\n" << text;
+    EXPECT_EQ(text, batch(args)) << name;
+  }
+
+  std::string dataDir;
+  std::unique_ptr<tmuxSession> session;
+};
+
+TEST_F(ReportsByHand, EachReportOnScreenAndInAFileAsTheBatchFormWritesIt) {
+  keys({"M-t", "Enter"});  // Team, Select...
+  ASSERT_TRUE(session->waitForText("Select team:")) << session->capture();
+  keys({"Enter"});
+  ASSERT_TRUE(session->waitForText("Team: Lakeside Loons")) << session->capture();
+  const std::string team = "--team 'Lakeside Loons'";
+
+  keys({"M-p", "d"});
+  ASSERT_TRUE(session->waitForText("Display Roster Options")) << session->capture();
+  screenAndFile();
+  confirm("Display Roster Options", 6);
+  toFile("ROSTER.TXT", "Roster Report");
+  expectAsBatch("ROSTER.TXT", "roster " + team);
+
+  keys({"M-g", "d"});
+  ASSERT_TRUE(session->waitForText("Display Schedule Options")) << session->capture();
+  screenAndFile();
+  confirm("Display Schedule Options", 5);
+  toFile("SCHED.TXT", "Schedule Report");
+  expectAsBatch("SCHED.TXT", "schedule " + team);
+
+  // The statistic reports: every table and column, the rating weights too.
+  auto columnsAndRating = [&](const std::string& report) {
+    confirm(report + " Report--Hitting/Running Selections", 4);
+    confirm(report + " Report--Fielding/Catching Selections", 2);
+    confirm(report + " Report--Pitching Selections", 2);
+  };
+
+  keys({"M-r", "t"});
+  ASSERT_TRUE(session->waitForText("Team Season Games Report Options")) << session->capture();
+  screenAndFile();
+  confirm("Team Season Games Report Options", 7);
+  columnsAndRating("Team Season Games");
+  ASSERT_TRUE(session->waitForText("Report File Name")) << session->capture();
+  session->sendText("TSG.TXT");
+  keys({"Enter"});
+  confirm("Enter Rating Values", 54);
+  ASSERT_TRUE(session->waitForText(" Team Season Games Report ")) << session->capture();
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return std::filesystem::exists(dataDir + "/TSG.TXT"); }));
+  expectAsBatch("TSG.TXT", "season-games " + team);
+
+  keys({"M-r", "s"});
+  ASSERT_TRUE(session->waitForText("Team Season Players Report Options")) << session->capture();
+  screenAndFile();
+  confirm("Team Season Players Report Options", 8);
+  columnsAndRating("Team Season Players");
+  ASSERT_TRUE(session->waitForText("Report File Name")) << session->capture();
+  session->sendText("TSP.TXT");
+  keys({"Enter"});
+  confirm("Enter Rating Values", 54);
+  ASSERT_TRUE(session->waitForText(" Team Season Players Report ")) << session->capture();
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return std::filesystem::exists(dataDir + "/TSP.TXT"); }));
+  expectAsBatch("TSP.TXT", "season-players " + team);
+
+  keys({"M-r", "p"});
+  ASSERT_TRUE(session->waitForText("Select player:")) << session->capture();
+  session->sendText("Baker");
+  keys({"Enter"});
+  ASSERT_TRUE(session->waitForText("Player Season Report Options")) << session->capture();
+  screenAndFile();
+  confirm("Player Season Report Options", 6);
+  columnsAndRating("Player Season");
+  ASSERT_TRUE(session->waitForText("Report File Name")) << session->capture();
+  session->sendText("PS.TXT");
+  keys({"Enter"});
+  confirm("Enter Rating Values", 54);
+  ASSERT_TRUE(session->waitForText(" Player Season Report ")) << session->capture();
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return std::filesystem::exists(dataDir + "/PS.TXT"); }));
+  expectAsBatch("PS.TXT", "player-season " + team + " --player 'Baker, Tom'");
+
+  // The box score of the first game of the schedule.
+  keys({"M-g", "s"});
+  ASSERT_TRUE(session->waitForText("Select game:")) << session->capture();
+  keys({"Enter"});
+  ASSERT_TRUE(session->waitForGone("Select game:")) << session->capture();
+  ASSERT_EQ(session->capture().find("Game: NONE"), std::string::npos) << session->capture();
+  keys({"M-r", "g"});
+  ASSERT_TRUE(session->waitForText("Team Game Report Options")) << session->capture();
+  screenAndFile();
+  confirm("Team Game Report Options", 7);
+  columnsAndRating("Team Game");
+  ASSERT_TRUE(session->waitForText("Report File Name")) << session->capture();
+  session->sendText("GAME.TXT");
+  keys({"Enter"});
+  confirm("Enter Rating Values", 54);
+  ASSERT_TRUE(session->waitForText(" Game Report ")) << session->capture();
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return std::filesystem::exists(dataDir + "/GAME.TXT"); }));
+  expectAsBatch("GAME.TXT", "game " + team + " --game 1");
+
+  keys({"M-r", "c"});  // Close Report
+  ASSERT_TRUE(session->waitForGone(" Player Season Report ")) << session->capture();
+  keys({"M-x"});
+  EXPECT_TRUE(session->waitForExit());
+}
+
+#endif  // SCORELOFT_DEMO_SEASON
+
+}  // namespace

@@ -1,0 +1,329 @@
+// One player's figures through the in-memory screen: each of the four
+// dialogs stores its group and leaves the others as they were, refuses
+// figures that do not fit, warns about the team's runs, marks the player in
+// the team file, and keeps every file as it was on Cancel or a failed write.
+
+#include "entry/playerStatsEntry.h"
+
+#include <gtest/gtest.h>
+
+#include "entryFixture.h"
+#include "entry/statDialogLayout.h"
+#include "kit/commands.h"
+#include "records/playerRecord.h"
+#include "storage/fileOps.h"
+
+namespace {
+
+const playerName kAdams("Adams", "Al");
+const playerName kBaker("Baker", "Bo");
+
+// Every slot 1: what Adams has before each dialog.
+statRecord allOnes() {
+  statRecord s;
+  s.fill(1);
+  return s;
+}
+
+std::string line(const std::string& numbers) { return numbers + "\r\n"; }
+std::string ones(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += " 1";
+  return out;
+}
+
+struct storeCase {
+  statGroup group;
+  const char* title;
+  int nameColumn;                    // where "Player: Adams, Al" starts in the dialog
+  std::vector<std::string> typed;    // one per field, in Tab order
+  std::vector<TKey> radioKeys;       // after the fields: keys for the radio groups (Tab between)
+  std::string adamsSlots;            // the 53 numbers stored
+};
+
+class playerStatsEntry : public entryFixture {
+ public:
+  void SetUp() override {
+    entryFixture::SetUp();
+    makeGame();
+  }
+  std::uint16_t run(statGroup group, const playerName& who = kAdams) {
+    return getPlayerStats(group, desk(), *game, team, who);
+  }
+};
+
+TEST_F(playerStatsEntry, eachDialogStoresItsGroupAndLeavesTheOthersAsTheyWere) {
+  const storeCase cases[] = {
+      {statGroup::hitting, "Enter Hitting/Running Stats", 25,
+       {"4", "1", "2", "1", "0", "1", "1", "2", "1", "1", "1", "0", "1", "1", "1", "3", "2", "1", "0", "1", "0", "1",
+        "1", "1"},
+       {},
+       "4 1 2 1 0 1 1 2 1 1 1 0 1 1 1 3 2 1 0 1 0 1 1 1" + ones(29)},
+      {statGroup::fielding, "Enter Fielding Stats", 15, {"12", "3", "2", "10", "0", "2", "1", "0", "4"}, {},
+       "1" + ones(23) + " 12 3 2 10 0 2 1 0 4" + ones(20)},
+      {statGroup::catching, "Enter Catching Stats", 12, {"2", "1", "5", "3"}, {},
+       "1" + ones(32) + " 2 1 5 3" + ones(16)},
+      // The stored ones show complete game Yes and record Won; Down gives No and Lost.
+      {statGroup::pitching, "Enter Pitching Stats", 19,
+       {"6", "2", "5", "3", "2", "4", "1", "1", "0", "9", "0", "1"},
+       {kbDown, kbTab, kbDown},
+       "1" + ones(36) + " 6 2 5 3 2 4 1 1 0 9 0 1 0 0 1 0"},
+  };
+  for (const storeCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    writeBytes(dir.file("SLTM001.SLT"), kTeamBytes);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    makeGame();
+    ASSERT_EQ(game->setPlayerRec(kAdams, allOnes()), 0);
+
+    const TRect bounds = layoutOf(c.group).bounds;
+    screen.pushCheck([&] {
+      EXPECT_EQ(frontTitle(), c.title);
+      EXPECT_EQ(textAt(bounds, c.nameColumn - 1, 2, 19), " Player: Adams, Al ");
+      EXPECT_EQ(focusedAt(), layoutOf(c.group).fields.front().field.a);
+    });
+    type(c.typed);
+    for (TKey k : c.radioKeys) screen.pushKey(k);
+    screen.pushKey(kbAltO);
+    EXPECT_EQ(run(c.group), 0);
+    EXPECT_EQ(boxes, std::vector<shownBox>{});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), line(c.adamsSlots), numberLine(53),
+                                    1, 0));
+    EXPECT_EQ(teamBytes(),
+              "\xE0 0\r\n7 0\r\nCubs\r\n"
+              "Adams\r\nAl\r\n1 1 4 6 1 190 3 1\r\n"
+              "Baker\r\nBo\r\n1 0 7 5 9 160 1 4\r\n");
+  }
+}
+
+TEST_F(playerStatsEntry, figuresThatDoNotFitAreRefusedWithTheFieldFocusedAndNothingWritten) {
+  struct {
+    statGroup group;
+    std::vector<std::string> typed;
+    const char* message;
+    std::size_t focusedSlot;
+  } cases[] = {
+      {statGroup::hitting, {"5", "", "3", "2", "", "2"},
+       "The number of doubles, triples, and home runs cannot be larger than the number of hits.", statSlot::doubles},
+      {statGroup::hitting, {"4", "", "2", "", "", "", "", "", "", "3"},
+       "The number of strike outs and hits cannot be larger than the number of at bats.", statSlot::strikeOuts},
+      {statGroup::catching, {"", "", "2", "3"},
+       "The number of runners caught cannot be larger than the number of steal attempts.", statSlot::stealAttempts},
+      {statGroup::pitching, {"2", "1", "", "", "", "", "", "", "", "8"},
+       "The number of strike outs cannot be larger than the number of outs pitched.", statSlot::pitchStrikeOuts},
+  };
+  const std::string gameBefore = gameBytes(), teamBefore = teamBytes();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    boxes.clear();
+    const statDialogLayout& layout = layoutOf(c.group);
+    TPoint expectedFocus{-1, -1};
+    for (const fieldLayout& f : layout.fields)
+      if (f.slot == c.focusedSlot) expectedFocus = f.field.a;
+    type(c.typed);
+    screen.pushKey(kbAltO);
+    answerBox();
+    screen.pushCheck([&] {
+      EXPECT_EQ(focusedAt(), expectedFocus);
+      // What was typed is still there.
+      const TRect& first = layout.fields.front().field;
+      std::string shown = c.typed[0].empty() ? "0" : c.typed[0];
+      EXPECT_EQ(textAt(layout.bounds, first.a.x + 1, first.a.y, static_cast<int>(shown.size())), shown);
+    });
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(run(c.group), cmCancel);
+    EXPECT_EQ(boxes, (std::vector<shownBox>{{"Error", c.message}}));
+    EXPECT_EQ(gameBytes(), gameBefore);
+    EXPECT_EQ(teamBytes(), teamBefore);
+  }
+}
+
+TEST_F(playerStatsEntry, eachFieldTakesItsSlotsRange) {
+  struct {
+    statGroup group;
+    int tabs;            // to the field
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {statGroup::hitting, 0, "10", "Number must be from 0 to 9."},          // At Bats
+      {statGroup::hitting, 14, "2", "Number must be from 0 to 1."},          // Game Winning Hit
+      {statGroup::fielding, 2, "10", "Number must be from 0 to 9."},         // Double Play Assists
+      {statGroup::pitching, 1, "3", "Number must be from 0 to 2."},          // Third Innings
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    boxes.clear();
+    for (int i = 0; i < c.tabs; ++i) screen.pushKey(kbTab);
+    screen.pushText(c.typed);
+    screen.pushKey(kbAltO);
+    answerBox();
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(run(c.group), cmCancel);
+    EXPECT_EQ(boxes, (std::vector<shownBox>{{"Error", c.message}}));
+  }
+  // The thirds field takes one digit, the others two.
+  screen.pushKey(kbTab);
+  screen.pushText("12");
+  screen.pushKey(kbTab);
+  screen.pushText("123");
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::pitching), 0);
+  EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::thirdInnings], 1);
+  EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::hitsAllowed], 12);
+}
+
+TEST_F(playerStatsEntry, enterInAFieldNeverStoresAndCancelKeepsEveryFile) {
+  const std::string gameBefore = gameBytes(), teamBefore = teamBytes();
+  screen.pushText("7");
+  screen.pushKey(kbEnter);
+  screen.pushCheck([&] { EXPECT_EQ(frontTitle(), "Enter Catching Stats"); });
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(run(statGroup::catching), cmCancel);
+  EXPECT_EQ(boxes, std::vector<shownBox>{});
+  EXPECT_EQ(gameBytes(), gameBefore);
+  EXPECT_EQ(teamBytes(), teamBefore);
+}
+
+TEST_F(playerStatsEntry, okWithoutChangesMarksThePlayerInTheTeamFile) {
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), 0);
+  EXPECT_EQ(teamBytes(),
+            "\xE0 0\r\n7 0\r\nCubs\r\n"
+            "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
+            "Baker\r\nBo\r\n1 1 7 5 9 160 1 4\r\n");
+  // The game's record has no figures, so its own flag stays 0.
+  EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53), numberLine(53)));
+}
+
+TEST_F(playerStatsEntry, playersRunsAboveTheTeamsScoreAreWarnedAboutAfterTheStore) {
+  // The team scored 5; Adams 3 runs is fine, Baker's 3 more is not.
+  for (const playerName* who : {&kAdams, &kBaker}) {
+    boxes.clear();
+    type({"", "3"});
+    screen.pushKey(kbAltO);
+    if (who == &kBaker) answerBox();
+    EXPECT_EQ(run(statGroup::hitting, *who), 0);
+  }
+  EXPECT_EQ(boxes, (std::vector<shownBox>{{"Warning", "The number of runs entered for players exceeds the team runs."}}));
+  EXPECT_EQ(game->getTotalRuns(), 6);
+  EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53, {{1, 3}}),
+                                  numberLine(53, {{1, 3}}), 1, 1));
+}
+
+TEST_F(playerStatsEntry, aGameFileThatCannotBeWrittenLeavesBothFilesAsTheyWere) {
+  const std::string gameBefore = gameBytes(), teamBefore = teamBytes();
+  FailingFileOps ops;
+  ops.failNth(FileCall::rename, 1);
+  ScopedFileOps guard(ops);
+  type({"", "9"});  // 9 runs against the team's 5: no warning about figures that were not stored
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::hitting), 2);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
+  EXPECT_EQ(boxes, std::vector<shownBox>{});
+  EXPECT_EQ(gameBytes(), gameBefore);
+  EXPECT_EQ(teamBytes(), teamBefore);
+  EXPECT_EQ(ops.count(FileCall::rename), 1);  // the team file was not rewritten
+  // The image is what the disk holds again.
+  EXPECT_EQ(game->getPlayerRec(kAdams)->getStats(), statRecord{});
+  EXPECT_EQ(game->getTotalRuns(), 0);
+}
+
+TEST_F(playerStatsEntry, theMouseFocusesFieldsAndPressesOk) {
+  const TRect bounds = catchingLayout().bounds;
+  auto click = [&](int x, int y) {
+    TPoint at = desk().makeGlobal({bounds.a.x + x, bounds.a.y + y});
+    screen.pushClick(at.x, at.y);
+  };
+  // A click puts the cursor after the 0 shown; Backspace takes it away.
+  click(22, 6);  // Steal Attempts
+  screen.pushKey(kbBack);
+  screen.pushText("3");
+  click(22, 7);  // Runners Caught
+  screen.pushKey(kbBack);
+  screen.pushText("2");
+  click(29, 4);  // OK
+  EXPECT_EQ(run(statGroup::catching), 0);
+  EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53, {{35, 3}, {36, 2}}),
+                                  numberLine(53), 1, 0));
+}
+
+TEST_F(playerStatsEntry, aNameTooLongForTheDialogIsCutAtItsFrame) {
+  const playerName longName("Abercrombie-Fitzgera", "Maximilian");  // 20 and 10 characters
+  auto entry = std::make_unique<playerNmGr>();
+  entry->setLastName(longName.getLastName());
+  entry->setFirstName(longName.getFirstName());
+  entry->makeName();
+  ASSERT_EQ(team.addPlayer(std::move(entry)), 1);
+  ASSERT_EQ(game->addPlayer(longName), 0);
+  const TRect bounds = catchingLayout().bounds;  // 38 columns: room for 36 characters
+  screen.pushCheck([&] {
+    EXPECT_EQ(textAt(bounds, 0, 2, 1), "\u2551");
+    EXPECT_EQ(textAt(bounds, 1, 2, 36), "Player: Abercrombie-Fitzgera, Maximi");
+    EXPECT_EQ(textAt(bounds, 37, 2, 1), "\u2551");
+  });
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(run(statGroup::catching, longName), cmCancel);
+}
+
+TEST_F(playerStatsEntry, aPlayerWithoutARecordInTheGameEndsTheCommand) {
+  EXPECT_EQ(run(statGroup::hitting, playerName("Cole", "")), 2);
+  EXPECT_EQ(boxes, std::vector<shownBox>{});
+}
+
+// The command's loop: the list comes back after every store, and ends with
+// its own Cancel or a dialog's.
+class statsCommand : public playerStatsEntry {
+ public:
+  struct offered {
+    std::vector<std::string> names;
+    std::string title;
+    std::uint16_t helpCtx;
+  };
+  // Picks the given names in turn, then cancels.
+  playerChooser chooser(std::vector<std::string> picks) {
+    return [this, picks](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
+                         std::string& chosen) -> std::uint16_t {
+      calls.push_back({names, title, helpCtx});
+      if (calls.size() > picks.size()) return cmCancel;
+      chosen = picks[calls.size() - 1];
+      return cmOK;
+    };
+  }
+  std::vector<offered> calls;
+};
+
+TEST_F(statsCommand, theListComesBackAfterEachStoreUntilItIsCancelled) {
+  type({"1"});
+  screen.pushKey(kbAltO);
+  type({"2"});
+  screen.pushKey(kbAltO);
+  enterPlayerStats(statGroup::pitching, desk(), *game, team, chooser({"Adams, Al", "Baker, Bo"}));
+  ASSERT_EQ(calls.size(), 3u);
+  for (const offered& o : calls) {
+    EXPECT_EQ(o.names, (std::vector<std::string>{"Adams, Al", "Baker, Bo"}));
+    EXPECT_EQ(o.title, "Enter Pitching Stats");
+    EXPECT_EQ(o.helpCtx, 50);
+  }
+  EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::fullInnings], 1);
+  EXPECT_EQ(game->getPlayerRec(kBaker)->getStats()[statSlot::fullInnings], 2);
+}
+
+TEST_F(statsCommand, cancelInTheDialogEndsTheCommand) {
+  screen.pushKey(kbEsc);
+  enterPlayerStats(statGroup::hitting, desk(), *game, team, chooser({"Adams, Al", "Baker, Bo"}));
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].title, "Enter Hitting Stats");
+  EXPECT_EQ(calls[0].helpCtx, 46);
+}
+
+TEST_F(statsCommand, aTeamWithoutPlayersIsToldSo) {
+  writeBytes(dir.file("SLTM001.SLT"), "\xE0 0\r\n7 0\r\nCubs\r\n");
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  answerBox();
+  enterPlayerStats(statGroup::fielding, desk(), *game, team, chooser({}));
+  EXPECT_EQ(calls.size(), 0u);
+  EXPECT_EQ(boxes, (std::vector<shownBox>{{"Information", "There are no players entered for this team."}}));
+}
+
+}  // namespace
