@@ -34,6 +34,8 @@ const char* const gameChanged =
 // How long the two programs save side by side, and at most how many rounds.
 constexpr std::chrono::milliseconds saveTime{1500};
 constexpr int maxRounds = 5000;
+// How often a refused change of a shared file is entered again.
+constexpr int maxAttempts = 5;
 
 // What one program reports back when it is done.
 struct report {
@@ -91,27 +93,35 @@ report runProgram(int program, const std::string& directory, int startSignal) {
 
   const auto end = std::chrono::steady_clock::now() + saveTime;
   for (; r.ok && r.rounds < maxRounds && std::chrono::steady_clock::now() < end; ++r.rounds) {
-    const playerNmGr* me = team.getPlayer(playerOf(program));
-    if (me == nullptr) {
-      fail(r, "own player lost");
-      break;
-    }
-    auto counted = std::make_unique<playerNmGr>(*me);
-    ++counted->uniformNumber;
-    const playerName names = *me;
-    if (checkSave(r, messages, team.editPlayerName(names, std::move(counted)), teamChanged, "team save"))
-      ++r.teamSaves;
-    else
+    // A refused change is entered again at once, as the message asks, a few
+    // times at most.
+    for (int attempt = 0; r.ok && attempt < maxAttempts; ++attempt) {
+      const playerNmGr* me = team.getPlayer(playerOf(program));
+      if (me == nullptr) {
+        fail(r, "own player lost");
+        break;
+      }
+      auto counted = std::make_unique<playerNmGr>(*me);
+      ++counted->uniformNumber;
+      const playerName names = *me;
+      if (checkSave(r, messages, team.editPlayerName(names, std::move(counted)), teamChanged, "team save")) {
+        ++r.teamSaves;
+        break;
+      }
       ++r.teamRefusals;
+    }
 
-    opntStatRecord slots = shared.getOpntRec().getStats();
-    ++slots[program];
-    opntRecord figures;
-    figures.setOpntRecord(slots);
-    if (checkSave(r, messages, shared.setOpntRec(figures), gameChanged, "shared game save"))
-      ++r.gameSaves;
-    else
+    for (int attempt = 0; r.ok && attempt < maxAttempts; ++attempt) {
+      opntStatRecord slots = shared.getOpntRec().getStats();
+      ++slots[program];
+      opntRecord figures;
+      figures.setOpntRecord(slots);
+      if (checkSave(r, messages, shared.setOpntRec(figures), gameChanged, "shared game save")) {
+        ++r.gameSaves;
+        break;
+      }
       ++r.gameRefusals;
+    }
 
     gameScores score{};
     score[scoreIndex::innings] = 7;
