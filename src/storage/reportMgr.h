@@ -65,7 +65,7 @@ class reportMgr {
  private:
   // Another program's saves cannot hold up a setter for longer than this
   // many rounds of taking them over.
-  static constexpr int maxMerges = 10;
+  static constexpr int maxMerges = 20;
 
   void read();
   // Applies |change| to the records and writes them, after taking over the
