@@ -9,6 +9,7 @@
 #include "kit/help/helpFile.h"
 #include "kit/help/helpWindow.h"
 #include "kit/messageBox.h"
+#include "kit/commands.h"
 #include "kit/deskTop.h"
 #include "kit/program.h"
 
@@ -53,6 +54,7 @@ bool requestHelp(TProgram& app) {
   if (s.helpInUse) return false;
   helpInUseGuard guard(s.helpInUse);
   uint16_t context = app.getHelpCtx();
+  if (context == hcNoContext) context = hcHelpIndex;
   THelpFile file;
   std::optional<std::string> path = findHelpFile(s.helpDir, s.programDir);
   bool opened = false;

@@ -3,6 +3,7 @@
 // dialog and menu), Help Index and Help on help. The help file is looked up
 // in the start-up directory first, then beside the program.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,12 @@ std::vector<std::string> helpFileCandidates(const std::string& helpDir, const st
 // The first candidate that can be opened for reading, if any.
 std::optional<std::string> findHelpFile(const std::string& helpDir, const std::string& programDir);
 
-// Shows the help window at the application's current help context and runs
-// it modally. Returns true when the window was shown (the caller clears the
+// The help index's context, also the application's after Help Index.
+inline constexpr uint16_t hcHelpIndex = 69;
+
+// Shows the help window at the application's current help context (the
+// help index where nothing has a context yet, as on the empty desktop right
+// after start) and runs it modally. Returns true when the window was shown (the caller clears the
 // event). Does nothing and returns false while the help window is already
 // shown; shows "Could not open help file" and returns false when there is no
 // readable help file.

@@ -20,6 +20,7 @@ class leftButtonScreen : public TScreen {
   }
   bool getEvent(TEvent& event, int timeoutMs) override;
   bool resized() override { return inner_.resized(); }
+  void beep() override { inner_.beep(); }
 
  private:
   TScreen& inner_;

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/commandLine.h"
 #include "app/startupDir.h"
 #include "app/statApp.h"
+#include "kit/platform/terminalScreen.h"
 
 namespace {
 
@@ -52,7 +54,13 @@ int main(int argc, char** argv) {
 
   appState state(*startupDir, programDirectory(argc > 0 ? argv[0] : nullptr));
   {
-    StatApp app;
+    std::string error;
+    std::unique_ptr<TTerminalScreen> screen = TTerminalScreen::open(error);
+    if (!screen) {
+      std::cerr << "scoreloft: " << error << "\n";
+      return 1;
+    }
+    StatApp app(*screen);
     app.run();
   }
   return 0;

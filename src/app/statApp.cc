@@ -108,7 +108,7 @@ void StatApp::getEvent(TEvent& event) {
   if (event.what != evCommand) return;
   switch (event.message.command) {
     case cmHelpIndex:
-      helpCtx = 69;
+      helpCtx = hcHelpIndex;
       break;
     case cmHelpOnHelp:
       helpCtx = 1;

@@ -15,7 +15,11 @@ TChDirDialog::TChDirDialog(uint16_t aOptions, uint16_t historyId)
   input_ = new TInputLine(TRect(3, 3, 42, 4), 255);
   insert(input_);
   insert(new TLabel(TRect(2, 2, 17, 3), "Directory ~n~ame", input_));
-  insert(new THistory(TRect(42, 3, 45, 4), input_, historyId));
+  // Only directories changed to go on the history (absolute, once each,
+  // newest first): never a name as typed, nor one that was refused.
+  auto* history = new THistory(TRect(42, 3, 45, 4), input_, historyId);
+  history->recordsTyped = false;
+  insert(history);
 
   auto* bar = new TScrollBar(TRect(32, 6, 33, 16));
   insert(bar);

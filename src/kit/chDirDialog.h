@@ -8,8 +8,10 @@
 //     shows the directory typed or chosen; Revert shows the one the dialog
 //     started in. Nothing changes on disk until OK.
 //   - OK makes the typed directory (read against the shown one) the working
-//     directory and records it in the history; if that fails the dialog
-//     says why in an error box and stays open. Cancel changes nothing.
+//     directory and records it in the history, as an absolute path; if that
+//     fails the dialog says why in an error box and stays open. Cancel
+//     changes nothing. Nothing else reaches the history: not what was typed
+//     and refused, nor a relative name.
 // The caller gives the help context (helpCtx) and the history number.
 
 #include <cstdint>

@@ -51,7 +51,8 @@ void TCluster::drawBox(const char32_t* icon, char32_t marker) {
       b.moveChar(x, U' ', color, w);
       for (int k = 0; k < 5; ++k) b.moveChar(x + k, icon[k], 0, 1);
       if (mark(i)) b.putChar(x + 2, marker);
-      b.moveCStr(x + 5, items[i], color, cur ? color : hot);
+      // The focused item keeps its hot letter highlighted.
+      b.moveCStr(x + 5, items[i], color, hot);
     }
     writeLine(0, y, size.x, 1, b);
   }

@@ -25,6 +25,15 @@ class TDeskTop : public TGroup {
   // Replaces the background (deleting the old one); the desktop owns `b`.
   void setBackground(TDeskBackground* b);
   void handleEvent(TEvent& event) override;
+  // When the desktop shrinks (a smaller terminal) its windows and dialogs
+  // are moved back inside it by the same rule as when they were inserted.
+  void changeBounds(const TRect& bounds) override;
 
   TDeskBackground* background = nullptr;
+
+ protected:
+  // Windows and dialogs keep their sizes and are placed inside the desktop:
+  // moved up or left where they would run past its bottom or right edge,
+  // clipped only where the desktop is smaller than they are.
+  void placeInserted(TView* p) override;
 };

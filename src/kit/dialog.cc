@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/program.h"
+
 TDialog::TDialog(const TRect& bounds, std::string aTitle) : TGroup(bounds), title(std::move(aTitle)) {
   state |= sfShadow;
   options |= ofSelectable | ofTopSelect;
@@ -66,8 +68,8 @@ void TDialog::handleEvent(TEvent& event) {
     }
     if (!getState(sfSelected)) select();
     if (owner) {
-      TRect limits = owner->getExtent();
-      TPoint min{16, 6}, max = owner->size;
+      TRect limits = windowArea(owner);
+      TPoint min{16, 6}, max = limits.b - limits.a;
       dragView(event, dragMode | dmDragMove, limits, min, max);
     }
     clearEvent(event);
@@ -113,7 +115,7 @@ void TDialog::handleEvent(TEvent& event) {
         case cmResize:
           // Moved from the keyboard: arrows, then Enter keeps or Esc restores.
           if (owner && getState(sfSelected)) {
-            dragView(event, dragMode | dmDragMove, owner->getExtent(), TPoint{16, 6}, owner->size);
+            dragView(event, dragMode | dmDragMove, windowArea(owner), TPoint{16, 6}, windowArea(owner).b - windowArea(owner).a);
             clearEvent(event);
           }
           break;

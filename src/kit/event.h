@@ -17,21 +17,26 @@ enum : uint16_t {
   evMouseMove = 0x0004,
   evMouseAuto = 0x0008,  // repeated while a button is held still
   evKeyDown = 0x0010,
+  evMouseWheel = 0x0020,  // to the view under the mouse; mouse.wheel says which way
   evCommand = 0x0100,
   evBroadcast = 0x0200,
 
-  evMouse = 0x000F,
+  evMouse = 0x002F,
   evKeyboard = 0x0010,
   evMessage = 0xFF00,
 };
 
 // Mouse button mask: only the left button acts in this program.
 enum : uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
+// Wheel directions; one notch scrolls a list or a scroller this many rows.
+enum : uint8_t { mwUp = 0x01, mwDown = 0x02 };
+inline constexpr int kWheelLines = 3;
 
 struct TMouseEvent {
   TPoint where;          // screen coordinates
   uint8_t buttons = 0;   // buttons held (for a release: the buttons released)
   bool doubleClick = false;
+  uint8_t wheel = 0;     // mwUp or mwDown for evMouseWheel
 };
 
 struct TKeyEvent {

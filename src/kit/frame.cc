@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/program.h"
 #include "kit/window.h"
 
 TFrame::TFrame(const TRect& bounds) : TView(bounds) {
@@ -110,7 +111,7 @@ void TFrame::handleEvent(TEvent& event) {
     if (w->flags & wfMove) {
       TPoint min, max;
       w->sizeLimits(min, max);
-      w->dragView(event, w->dragMode | dmDragMove, w->owner ? w->owner->getExtent() : getExtent(), min, max);
+      w->dragView(event, w->dragMode | dmDragMove, w->owner ? windowArea(w->owner) : getExtent(), min, max);
     }
     clearEvent(event);
     return;
@@ -118,7 +119,7 @@ void TFrame::handleEvent(TEvent& event) {
   if (p.y == size.y - 1 && p.x >= wd - 2 && (w->flags & wfGrow)) {
     TPoint min, max;
     w->sizeLimits(min, max);
-    w->dragView(event, w->dragMode | dmDragGrow, w->owner ? w->owner->getExtent() : getExtent(), min, max);
+    w->dragView(event, w->dragMode | dmDragGrow, w->owner ? windowArea(w->owner) : getExtent(), min, max);
     clearEvent(event);
   }
 }

@@ -31,6 +31,7 @@ void TGroup::insertBefore(TView* p, TView* target) {
   p->owner = this;
   if (p->options & ofCenterX) p->origin.x = (size.x - p->size.x) / 2;
   if (p->options & ofCenterY) p->origin.y = (size.y - p->size.y) / 2;
+  placeInserted(p);
   if (p->isSelectable()) p->select();
   if (getState(sfActive)) p->setState(sfActive, true);
   p->drawView();

@@ -71,6 +71,11 @@ class TGroup : public TView {
   Phase phase = phFocused;
   uint16_t endState = 0;
 
+ protected:
+  // Called by insert once `p` is in and centred, before it is selected; a
+  // group may move it (the desktop keeps it inside itself).
+  virtual void placeInserted(TView*) {}
+
  private:
   void deliver(TView* p, TEvent& event);
   // When several subviews have hot letter `c`, focuses the next of them after

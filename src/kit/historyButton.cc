@@ -22,7 +22,7 @@ void THistory::draw() {
 }
 
 void THistory::recordHistory() {
-  if (link) lists_.add(historyId, link->text());
+  if (link && recordsTyped) lists_.add(historyId, link->text());
 }
 
 uint16_t THistory::openList() {

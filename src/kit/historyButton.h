@@ -27,10 +27,15 @@ class THistory : public TView {
   // Records the line's text, then opens the list; returns the command that
   // closed it (cmOK when an entry was taken).
   uint16_t openList();
+  // Records the line's text, unless recordsTyped is off.
   void recordHistory();
 
   TInputLine* link;
   uint16_t historyId;
+  // Whether whatever is typed goes on the history (when the line loses the
+  // focus, a button is pressed or the list is opened). A dialog that checks
+  // its text turns this off and records only what it accepted.
+  bool recordsTyped = true;
 
  private:
   THistoryList& lists_;

@@ -67,6 +67,21 @@ void TInputLine::deleteSelection() {
   selStart = selEnd = 0;
 }
 
+int TInputLine::previousWord(int pos) const {
+  auto blank = [&](int i) { return data[static_cast<size_t>(i)] == ' '; };
+  while (pos > 0 && blank(pos - 1)) --pos;
+  while (pos > 0 && !blank(pos - 1)) --pos;
+  return pos;
+}
+
+int TInputLine::nextWord(int pos) const {
+  int len = static_cast<int>(data.size());
+  auto blank = [&](int i) { return data[static_cast<size_t>(i)] == ' '; };
+  while (pos < len && !blank(pos)) ++pos;
+  while (pos < len && blank(pos)) ++pos;
+  return pos;
+}
+
 int TInputLine::mouseDelta(const TEvent& event) const {
   int x = mouseLocal(event).x;
   if (x <= 0) return -1;
@@ -111,11 +126,23 @@ void TInputLine::handleEvent(TEvent& event) {
     case evKeyDown: {
       TKey k = event.keyDown.keyCode;
       bool keepSelection = false;
+      int target = -1;  // where a selecting key takes the cursor
       switch (k) {
         case kbLeft: --curPos; break;
         case kbRight: ++curPos; break;
         case kbHome: curPos = 0; break;
         case kbEnd: curPos = len; break;
+        case kbCtrlLeft: curPos = previousWord(std::min(curPos, len)); break;
+        case kbCtrlRight: curPos = nextWord(std::min(curPos, len)); break;
+        case kbShiftLeft: target = std::max(0, curPos - 1); break;
+        case kbShiftRight: target = std::min(len, curPos + 1); break;
+        case kbShiftHome: target = 0; break;
+        case kbShiftEnd: target = len; break;
+        case kbCtrlY:
+          data.clear();
+          curPos = 0;
+          firstPos = 0;
+          break;
         case kbBack:
           if (hasSelection()) deleteSelection();
           else if (curPos > 0) data.erase(static_cast<size_t>(--curPos), 1);
@@ -137,6 +164,14 @@ void TInputLine::handleEvent(TEvent& event) {
             data.insert(static_cast<size_t>(curPos++), 1, static_cast<char>(k));
           }
           break;
+      }
+      if (target >= 0) {
+        // The end of the selection away from the cursor stays put.
+        int anchor = !hasSelection() ? curPos : curPos == selStart ? selEnd : selStart;
+        curPos = target;
+        selStart = std::min(anchor, curPos);
+        selEnd = std::max(anchor, curPos);
+        keepSelection = true;
       }
       if (!keepSelection) selStart = selEnd = 0;
       adjustFirst();

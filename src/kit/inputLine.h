@@ -3,10 +3,13 @@
 // typed (its data record field is the text; dataSize is maxLen + 1, the C
 // buffer it stands for). When it gets the focus, or gets data, the whole
 // text is selected so that typing replaces it. Left, Right, Home, End move;
-// Backspace and Del delete (the selection first); Ins switches between
-// insert and overwrite; a text wider than the field scrolls sideways, with
-// arrows at the ends showing there is more. A click places the cursor, a
-// double click selects everything, dragging selects.
+// Ctrl-Left and Ctrl-Right move to the start of the previous and the next
+// word; with Shift, Left, Right, Home and End select from where the cursor
+// was (or grow and shrink the selection it is at the end of); Backspace and
+// Del delete (the selection first); Ctrl-Y clears the line; Ins switches
+// between insert and overwrite; a text wider than the field scrolls
+// sideways, with arrows at the ends showing there is more. A click places
+// the cursor, a double click selects everything, dragging selects.
 //
 // Colours: 1 passive, 2 active, 3 selected text, 4 arrows.
 
@@ -43,6 +46,10 @@ class TInputLine : public TView {
 
  private:
   bool hasSelection() const { return selEnd > selStart; }
+  // Where the word before or after `pos` starts (words are runs of
+  // non-blanks).
+  int previousWord(int pos) const;
+  int nextWord(int pos) const;
   void deleteSelection();
   void adjustFirst();
   int mouseDelta(const TEvent& event) const;

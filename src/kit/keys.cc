@@ -20,7 +20,7 @@ char getAltChar(TKey key) {
 std::string_view keyName(TKey key) {
   static thread_local std::string name;
   struct Named { TKey key; const char* name; };
-  static const std::array<Named, 28> named{{
+  static const std::array<Named, 31> named{{
       {kbBack, "Backspace"}, {kbTab, "Tab"}, {kbEnter, "Enter"}, {kbEsc, "Esc"},
       {kbUp, "Up"}, {kbDown, "Down"}, {kbLeft, "Left"}, {kbRight, "Right"},
       {kbHome, "Home"}, {kbEnd, "End"}, {kbPgUp, "PgUp"}, {kbPgDn, "PgDn"},
@@ -28,7 +28,8 @@ std::string_view keyName(TKey key) {
       {kbShiftTab, "Shift-Tab"}, {kbCtrlLeft, "Ctrl-Left"}, {kbCtrlRight, "Ctrl-Right"},
       {kbCtrlHome, "Ctrl-Home"}, {kbCtrlEnd, "Ctrl-End"}, {kbAltBack, "Alt-Backspace"},
       {kbAltF3, "Alt-F3"}, {kbCtrlF5, "Ctrl-F5"}, {kbShiftUp, "Shift-Up"}, {kbShiftDown, "Shift-Down"},
-      {kbShiftLeft, "Shift-Left"}, {kbShiftRight, "Shift-Right"}}};
+      {kbShiftLeft, "Shift-Left"}, {kbShiftRight, "Shift-Right"}, {kbShiftHome, "Shift-Home"}, {kbShiftEnd, "Shift-End"},
+      {kbAltF1, "Alt-F1"}}};
   for (const auto& n : named)
     if (n.key == key) return n.name;
   if (key >= kbF1 && key <= kbF12) name = "F" + std::to_string(key - kbF1 + 1);

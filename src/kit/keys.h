@@ -14,6 +14,7 @@ inline constexpr TKey kbTab = 0x09;
 inline constexpr TKey kbEnter = 0x0D;
 inline constexpr TKey kbEsc = 0x1B;
 inline constexpr TKey kbCtrlA = 0x01;  // Ctrl+letter is 1..26
+inline constexpr TKey kbCtrlY = 0x19;
 
 inline constexpr TKey kbSpecial = 0x110000;
 inline constexpr TKey kbUp = kbSpecial + 1;
@@ -40,6 +41,9 @@ inline constexpr TKey kbShiftUp = kbSpecial + 21;
 inline constexpr TKey kbShiftDown = kbSpecial + 22;
 inline constexpr TKey kbShiftLeft = kbSpecial + 23;
 inline constexpr TKey kbShiftRight = kbSpecial + 24;
+inline constexpr TKey kbShiftHome = kbSpecial + 25;
+inline constexpr TKey kbShiftEnd = kbSpecial + 26;
+inline constexpr TKey kbAltF1 = kbSpecial + 27;
 inline constexpr TKey kbF1 = kbSpecial + 0x40;  // F1..F12 are consecutive
 inline constexpr TKey kbF2 = kbF1 + 1;
 inline constexpr TKey kbF3 = kbF1 + 2;

@@ -10,7 +10,7 @@ bool TListViewer::showMarkers = false;
 TListViewer::TListViewer(const TRect& bounds, int aNumCols, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar), numCols(std::max(1, aNumCols)) {
   options |= ofSelectable | ofFirstClick;
-  eventMask |= evBroadcast | evMouseMove | evMouseAuto;
+  eventMask |= evBroadcast | evMouseMove | evMouseAuto | evMouseWheel;
   if (vScrollBar) vScrollBar->setParams(0, 0, 0, std::max(1, size.y * numCols - 1), 1);
 }
 
@@ -51,6 +51,17 @@ void TListViewer::focusItem(int item) {
 void TListViewer::focusItemNum(int item) {
   if (range <= 0) return;
   focusItem(std::clamp(item, 0, range - 1));
+}
+
+void TListViewer::scrollLines(int lines) {
+  if (range <= 0 || size.y <= 0 || lines == 0) return;
+  int step = numCols == 1 ? lines : (lines > 0 ? size.y : -size.y);
+  int lastTop = numCols == 1 ? range - size.y : ((range - 1) / size.y - numCols + 1) * size.y;
+  int top = std::clamp(topItem + step, 0, std::max(0, lastTop));
+  if (top == topItem) return;
+  topItem = top;
+  // Within the new page focusItem keeps topItem where it is.
+  focusItem(std::clamp(focused, topItem, std::min(range, topItem + perPage()) - 1));
 }
 
 void TListViewer::selectItem(int) {
@@ -140,6 +151,11 @@ void TListViewer::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   if (event.what == evMouseDown) {
     trackMouse(event);
+    clearEvent(event);
+    return;
+  }
+  if (event.what == evMouseWheel) {
+    scrollLines(event.mouse.wheel == mwUp ? -kWheelLines : kWheelLines);
     clearEvent(event);
     return;
   }

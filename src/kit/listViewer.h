@@ -40,6 +40,10 @@ class TListViewer : public TView {
   void focusItemNum(int item);
   virtual void selectItem(int item);
   void setRange(int aRange);
+  // Scrolls the list by `lines` rows (a column at a time where there are
+  // several), as the mouse wheel does; the focus moves only as far as it
+  // must to stay on the visible page.
+  void scrollLines(int lines);
   // The item at `local` (view coordinates), or -1 when there is none.
   int itemAt(TPoint local) const;
   // Whether side markers are drawn now.

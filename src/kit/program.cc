@@ -5,6 +5,7 @@
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
 #include "kit/menuBar.h"
+#include "kit/messageBox.h"
 #include "kit/statusLine.h"
 
 TProgram* TProgram::application = nullptr;
@@ -14,7 +15,16 @@ namespace {
 constexpr int kIdleTimeoutMs = 50;
 }  // namespace
 
-TPoint programSize(TPoint screen) { return {std::max(screen.x, 80), std::max(screen.y, 25)}; }
+TPoint programSize(TPoint screen) { return {std::max(screen.x, kMinProgramWidth), std::max(screen.y, kMinProgramHeight)}; }
+
+TRect windowArea(const TGroup* owner) {
+  if (!owner) return TRect(0, 0, 0, 0);
+  TProgram* app = TProgram::application;
+  if (app && owner == app && app->deskTop) return app->deskTop->getBounds();
+  return owner->getExtent();
+}
+
+bool belowIntendedSize(TPoint screen) { return screen.x < 80 || screen.y < 24; }
 
 TProgram::TProgram(TScreen& screen, const TProgramHooks& hooks)
     : TGroup(TRect(TPoint{0, 0}, programSize(screen.size()))), screen_(screen) {
@@ -68,7 +78,16 @@ TDeskTop* TProgram::initDeskTop(TRect r) {
   return new TDeskTop(r);
 }
 
-void TProgram::run() { execute(); }
+void TProgram::run() {
+  showSmallScreenNotice();
+  execute();
+}
+
+void TProgram::showSmallScreenNotice() {
+  if (smallNoticeShown_ || !belowIntendedSize(screen_.size()) || !deskTop) return;
+  smallNoticeShown_ = true;
+  messageBox(kSmallScreenNotice, mfInformation | mfOKButton);
+}
 
 void TProgram::getEvent(TEvent& event) {
   event = TEvent{};
@@ -83,6 +102,12 @@ void TProgram::getEvent(TEvent& event) {
     }
     if (dirty_) paint();
     if (!screen_.getEvent(event, kIdleTimeoutMs)) event.what = evNothing;
+    if (event.what == evKeyDown && event.keyDown.keyCode >= 0x100 && event.keyDown.keyCode < kbSpecial) {
+      // A character the program cannot store (it keeps Latin-1): refused
+      // out loud rather than dropped or changed.
+      screen_.beep();
+      event.what = evNothing;
+    }
     if (screen_.resized()) applySize();
     if (event.what == evNothing) idle();
   }
@@ -221,4 +246,5 @@ void TProgram::applySize() {
   changeBounds(TRect(TPoint{0, 0}, s));
   dirty_ = true;
   unlock();
+  if (!modalView() || modalView() == this) showSmallScreenNotice();
 }

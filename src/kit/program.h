@@ -32,8 +32,11 @@ class TProgram : public TGroup {
  public:
   static TProgram* application;
 
-  // `screen` must outlive the program. The program is at least 80 x 25; a
-  // smaller display shows its upper left part.
+  // `screen` must outlive the program. The program takes the display's size
+  // (menu bar on the first row, status line on the last, the desktop
+  // between), and follows it when it changes; below
+  // kMinProgramWidth x kMinProgramHeight it keeps that size and the display
+  // shows its upper left part.
   explicit TProgram(TScreen& screen, const TProgramHooks& hooks = {});
   ~TProgram() override;
 
@@ -43,7 +46,9 @@ class TProgram : public TGroup {
   static TMenuBar* initMenuBar(TRect r);
   static TDeskTop* initDeskTop(TRect r);
 
-  // Runs the event loop until the quit command.
+  // Runs the event loop until the quit command. On a display smaller than
+  // 80 x 24 it first says, once, that the program is made for that size or
+  // larger (and once more never, also after a resize).
   virtual void run();
   void getEvent(TEvent& event) override;
   void putEvent(const TEvent& event) override;
@@ -90,6 +95,7 @@ class TProgram : public TGroup {
  private:
   void paint();
   void applySize();
+  void showSmallScreenNotice();
 
   TScreen& screen_;
   TScreenBuffer buffer_;
@@ -98,9 +104,22 @@ class TProgram : public TGroup {
   bool commandsChanged_ = false;
   bool drawing_ = false;
   bool dirty_ = true;
+  bool smallNoticeShown_ = false;
   int lock_ = 0;
   std::vector<TView*> modal_;
 };
 
+inline constexpr int kMinProgramWidth = 20;
+inline constexpr int kMinProgramHeight = 5;
+inline constexpr const char* kSmallScreenNotice =
+    "This program is made for a terminal of 80 x 24 or larger.";
+
 // The size a program takes on a display of `screen` cells.
 TPoint programSize(TPoint screen);
+// The part of `owner` (in its own coordinates) that its windows and dialogs
+// may take when moved, resized or zoomed: the desktop's area when the
+// application itself holds them (the help window in front of a menu), so
+// that they never cover the menu bar or the status line; else all of it.
+TRect windowArea(const TGroup* owner);
+// Whether a display is smaller than the 80 x 24 the program is made for.
+bool belowIntendedSize(TPoint screen);

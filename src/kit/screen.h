@@ -30,4 +30,6 @@ class TScreen {
   virtual bool getEvent(TEvent& event, int timeoutMs) = 0;
   // True once after the display changed its size.
   virtual bool resized() { return false; }
+  // Sounds the bell (a key that was refused, say).
+  virtual void beep() {}
 };

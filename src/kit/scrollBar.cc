@@ -5,7 +5,7 @@
 #include "kit/group.h"
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
-  eventMask |= evMouseMove | evMouseAuto | evBroadcast;
+  eventMask |= evMouseMove | evMouseAuto | evBroadcast | evMouseWheel;
   growMode = vertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
 }
 
@@ -70,6 +70,12 @@ void TScrollBar::step(Part part) {
 
 void TScrollBar::handleEvent(TEvent& event) {
   TView::handleEvent(event);
+  if (event.what == evMouseWheel) {
+    // Over the bar as over what it scrolls.
+    setValue(value + (event.mouse.wheel == mwUp ? -kWheelLines : kWheelLines) * arStep);
+    clearEvent(event);
+    return;
+  }
   if (event.what == evMouseDown) {
     if (owner) message(owner, evBroadcast, cmScrollBarClicked, this);
     Part part = partAt(mouseLocal(event));

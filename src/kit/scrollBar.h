@@ -2,7 +2,8 @@
 // TScrollBar: a vertical (one column wide) or horizontal (one row high) bar
 // with two arrows, a page area and a thumb showing `value` between `minVal`
 // and `maxVal`. A click on an arrow moves by arStep, on the page area by
-// pgStep; the thumb can be dragged. With ofPostProcess set (standard scroll
+// pgStep; the thumb can be dragged; a notch of the mouse wheel over it moves
+// by kWheelLines arrow steps. With ofPostProcess set (standard scroll
 // bars of a window) it also takes the keys its owner's views leave:
 //   vertical:   Up, Down, PgUp, PgDn, Ctrl-PgUp (first), Ctrl-PgDn (last),
 //               Home (first), End (last)

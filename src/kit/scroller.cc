@@ -5,7 +5,7 @@
 TScroller::TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar) {
   options |= ofSelectable;
-  eventMask |= evBroadcast;
+  eventMask |= evBroadcast | evMouseWheel;
   growMode = gfGrowHiX | gfGrowHiY;
 }
 
@@ -41,6 +41,11 @@ void TScroller::changeBounds(const TRect& bounds) {
 
 void TScroller::handleEvent(TEvent& event) {
   TView::handleEvent(event);
+  if (event.what == evMouseWheel) {
+    scrollTo(delta.x, delta.y + (event.mouse.wheel == mwUp ? -kWheelLines : kWheelLines));
+    clearEvent(event);
+    return;
+  }
   if (event.what == evBroadcast && event.message.command == cmScrollBarChanged && !updating_ &&
       (event.message.infoPtr == hScrollBar || event.message.infoPtr == vScrollBar) && event.message.infoPtr) {
     TPoint d{hScrollBar ? hScrollBar->value : delta.x, vScrollBar ? vScrollBar->value : delta.y};

@@ -3,7 +3,8 @@
 // the part from `delta` on is visible. It follows its scroll bars (which
 // take the keys, see TScrollBar) and keeps their ranges in step with its
 // size, so a scroller that grows with its window shows more and scrolls
-// less. A derived view draws rows delta.y .. delta.y + size.y - 1 only.
+// less. The mouse wheel scrolls it by kWheelLines rows. A derived view
+// draws rows delta.y .. delta.y + size.y - 1 only.
 //
 // Palette: 1 normal text, 2 selected text (the window's entries 6 and 7).
 

@@ -1,6 +1,7 @@
 #include "kit/window.h"
 
 #include "kit/frame.h"
+#include "kit/program.h"
 #include "kit/scrollBar.h"
 
 TWindow::TWindow(const TRect& bounds, std::string aTitle, int16_t aNumber)
@@ -30,7 +31,7 @@ std::string TWindow::getTitle(int maxSize) const {
 void TWindow::sizeLimits(TPoint& min, TPoint& max) {
   TView::sizeLimits(min, max);
   min = minWinSize;
-  if (owner) max = owner->size;
+  if (owner) max = windowArea(owner).b - windowArea(owner).a;
 }
 
 TScrollBar* TWindow::standardScrollBar(uint16_t aOptions) {
@@ -60,9 +61,10 @@ void TWindow::close() {
 void TWindow::zoom() {
   TPoint min, max;
   sizeLimits(min, max);
-  if (!(size == max)) {
+  TRect area = windowArea(owner);
+  if (!(getBounds() == TRect(area.a, area.a + max))) {
     zoomRect = getBounds();
-    locate(TRect(0, 0, max.x, max.y));
+    locate(TRect(area.a, area.a + max));
   } else {
     locate(zoomRect);
   }
@@ -74,7 +76,7 @@ void TWindow::dragFromKeyboard() {
   TPoint min, max;
   sizeLimits(min, max);
   TEvent e = TEvent::command(cmResize);
-  dragView(e, dragMode | mode, owner ? owner->getExtent() : getExtent(), min, max);
+  dragView(e, dragMode | mode, owner ? windowArea(owner) : getExtent(), min, max);
 }
 
 void TWindow::handleEvent(TEvent& event) {

@@ -105,7 +105,7 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
     err << kNoSplitGames << '\n';
     return 2;
   }
-  out << text.str();
+  out << textForOutside(text.str(), opened.utf8);
   out.flush();
   if (!out) {
     err << "Unable to write the findings.\n";

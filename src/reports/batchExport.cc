@@ -92,7 +92,7 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
     case exportKind::games: writeGamesCsv(text, season); break;
     case exportKind::playerGames: writePlayerGamesCsv(text, season); break;
   }
-  out << text.str();
+  out << textForOutside(text.str(), opened.utf8);
   out.flush();
   if (!out) {
     err << "Unable to write the export.\n";

@@ -123,11 +123,13 @@ std::size_t gameNumber(const std::string& text) {
 
 class batchRun {
  public:
-  batchRun(const batchArguments& args, std::ostream& text, std::ostream& err)
-      : args(args), text(text), err(err) {}
+  // `utf8`: the names in `args` are UTF-8 (converted for the lookup).
+  batchRun(const batchArguments& args, bool utf8, std::ostream& text, std::ostream& err)
+      : args(args), utf8(utf8), text(text), err(err) {}
 
   // 0 when the report was written to `text`.
   int run() {
+    opened.utf8 = utf8;
     if (opened.open(args.team, err) != 0) return 1;
     switch (args.kind) {
       case reportKind::roster: return roster();
@@ -224,8 +226,9 @@ class batchRun {
 
   int playerSeason() {
     if (team.getPlayerList().size() == 0) return refuse(kNoPlayers);
-    const playerNmGr* player = team.getPlayer(*args.player);
-    if (player == nullptr || player->getDisplayName() != *args.player)
+    std::optional<std::string> name = textFromOutside(*args.player, utf8);
+    const playerNmGr* player = name ? team.getPlayer(*name) : nullptr;
+    if (player == nullptr || player->getDisplayName() != *name)
       return refuse("There is no player named \"" + *args.player + "\" on the roster.");
     if (player->dataEntered == 0) return refuse(kNoPlayerStats);
     psOptions options = settings.getPSRpt().values();
@@ -240,6 +243,7 @@ class batchRun {
   }
 
   const batchArguments& args;
+  bool utf8;
   std::ostream& text;
   std::ostream& err;
   batchTeam opened;
@@ -257,6 +261,10 @@ std::string batchReportUsage() {
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return runBatchReport(args, out, err, localeIsUtf8());
+}
+
+int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8) {
   std::string problem;
   std::optional<batchArguments> parsed = parseArguments(args, problem);
   if (!parsed) {
@@ -266,11 +274,11 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
   std::ostringstream text;
-  int status = batchRun(*parsed, text, err).run();
+  int status = batchRun(*parsed, utf8, text, err).run();
   if (status != 0 || sink.failed) return 1;
   // A report that did not reach its reader (a full disk, a closed pipe) is a
   // failure the script must see.
-  out << text.str();
+  out << textForOutside(text.str(), utf8);
   out.flush();
   if (!out) {
     err << "Unable to write the report.\n";

@@ -9,7 +9,9 @@
 // saved options (the defaults when there is none) choose what the report
 // shows. Where the options say Select for games or players, every game or
 // player is taken. The text written to `out` is byte for byte what the
-// File destination receives.
+// File destination receives: in a UTF-8 locale the report's Latin-1 text
+// converted to UTF-8 after its layout, so its columns line up by character;
+// the team and player names given are then read as UTF-8 too.
 
 #include <iosfwd>
 #include <string>
@@ -20,7 +22,11 @@
 // would show) or a storage message to `err`; 2 after writing what is wrong
 // with the arguments, in one line. Nothing is written to `out` but the
 // report.
+// The names and the text follow the current locale (see localeIsUtf8).
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same with the edge given: `utf8` set, the names are read as UTF-8
+// and the text written as UTF-8; else both are bytes as they are.
+int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8);
 
 // The usage line of the batch form.
 std::string batchReportUsage();

@@ -1,5 +1,6 @@
 #include "reports/batchTeam.h"
 
+#include <optional>
 #include <ostream>
 
 unsigned streamMessageSink::show(const std::string& text, MessageKind kind, unsigned buttons) {
@@ -10,8 +11,9 @@ unsigned streamMessageSink::show(const std::string& text, MessageKind kind, unsi
 
 int batchTeam::open(const std::string& name, std::ostream& err) {
   const teamEntry* entry = nullptr;
+  std::optional<std::string> stored = textFromOutside(name, utf8);
   for (const teamEntry& candidate : teams.nameFileList())
-    if (candidate.name == name) {
+    if (stored && candidate.name == *stored) {
       entry = &candidate;
       break;
     }
@@ -23,7 +25,7 @@ int batchTeam::open(const std::string& name, std::ostream& err) {
     else {
       err << "Teams: ";
       for (std::size_t i = 0; i < teams.nameFileList().size(); ++i)
-        err << (i ? ", " : "") << teams.nameFileList()[i].name;
+        err << (i ? ", " : "") << textForOutside(teams.nameFileList()[i].name, utf8);
       err << ".\n";
     }
     return 1;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "records/textEncoding.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -31,8 +32,11 @@ class streamMessageSink : public MessageSink {
 struct batchTeam {
   // Opens the team called `name` in the current directory. Returns 0, or 1
   // after writing why not to `err` (no such team, or the storage message).
+  // With `utf8` set, `name` is read as UTF-8 (the files hold Latin-1) and
+  // the team names it lists are written as UTF-8.
   int open(const std::string& name, std::ostream& err);
 
+  bool utf8 = localeIsUtf8();
   reportMgr settings;
   slTmFile team;
   teamFileMgr teams{team};

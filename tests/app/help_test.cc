@@ -118,6 +118,66 @@ TEST_F(Help, HelpIndexAndHelpOnHelpSetTheContextF1UsesOnTheDesktop) {
   EXPECT_EQ(desktopAfterOnHelp.context, 1);
 }
 
+TEST_F(Help, F1OnTheEmptyDesktopRightAfterStartShowsTheIndex) {
+  installHelpFile();
+  start();
+  look l;
+  screen->pushKey(kbF1);
+  pushLook(l);
+  screen->pushKey(kbEsc);
+  run();
+  EXPECT_EQ(l.windows, 1);
+  EXPECT_EQ(l.context, 69);
+  EXPECT_EQ(l.title, "Help Index");
+  EXPECT_EQ(l.screen.find("No help is available"), std::string::npos) << l.screen;
+}
+
+// Zoomed (F5) or moved (Ctrl-F5 and the arrows; a drag by its top row), the
+// help window stays inside the desktop: the menu bar and the status line
+// are never covered.
+TEST_F(Help, AZoomedOrMovedHelpWindowLeavesTheMenuBarAndStatusLineAlone) {
+  installHelpFile();
+  for (TPoint size : {TPoint{80, 24}, TPoint{100, 40}}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    start(size.x, size.y);
+    std::string menuRow, statusRow;
+    screen->pushCheck([&] {
+      menuRow = screen->rowText(0);
+      statusRow = screen->rowText(size.y - 1);
+    });
+    std::vector<TRect> bounds;
+    auto note = [&] {
+      screen->pushCheck([&] {
+        for (TView* v : app->children())
+          if (auto* w = dynamic_cast<THelpWindow*>(v)) bounds.push_back(w->getBounds());
+        EXPECT_EQ(screen->rowText(0), menuRow);
+        EXPECT_EQ(screen->rowText(size.y - 1), statusRow);
+      });
+    };
+    screen->pushKey(kbF1);
+    screen->pushKey(kbF5);
+    note();
+    screen->pushKey(kbF5);
+    screen->pushKey(kbCtrlF5);
+    for (int i = 0; i < 30; ++i) screen->pushKey(kbDown);
+    screen->pushKey(kbEnter);
+    note();
+    screen->pushKey(kbCtrlF5);
+    for (int i = 0; i < 30; ++i) screen->pushKey(kbUp);
+    screen->pushKey(kbEnter);
+    note();
+    screen->pushKey(kbEsc);
+    run();
+    int w = std::min(size.x, 78), h = std::min(size.y - 2, 20);
+    ASSERT_EQ(bounds.size(), 3u);
+    EXPECT_EQ(bounds[0], TRect(0, 1, size.x, size.y - 1));  // zoomed: the whole desktop
+    EXPECT_EQ(bounds[1].b.y, size.y - 1);                   // moved down: to the desktop's bottom
+    EXPECT_EQ(bounds[1].height(), h);
+    EXPECT_EQ(bounds[1].width(), w);
+    EXPECT_EQ(bounds[2].a.y, 1);  // moved up: to the row below the menu bar
+  }
+}
+
 TEST_F(Help, TheHelpMenuItemsOpenTheirTopics) {
   installHelpFile();
   start();
@@ -166,7 +226,7 @@ TEST_F(Help, TheInstalledCopiesAreTheFallback) {
   screen->pushKey(kbEsc);
   run();
   EXPECT_EQ(l.windows, 1);
-  EXPECT_EQ(l.context, 0);
+  EXPECT_EQ(l.context, hcHelpIndex);
   EXPECT_EQ(helpFileCandidates("/home/coach", "/usr/local/bin"),
             (std::vector<std::string>{"/home/coach/HELP.HLP", "/usr/local/share/scoreloft/HELP.HLP",
                                       "/usr/local/bin/HELP.HLP"}));

@@ -106,12 +106,13 @@ TEST_F(ChDirTest, ChdirAndTheTreeShowOtherDirectoriesRevertGoesBackCancelKeepsAl
 }
 
 TEST_F(ChDirTest, TheHistoryButtonOffersEarlierDirectories) {
+  historyLists().add(204, teams);
   historyLists().add(204, t.path() + "/other");
   TChDirDialog d(cdNormal, 204);
   std::vector<std::string> popup;
   screen.pushKey(kbDown);  // in the input line: opens the history list
   screen.pushCheck([&] { popup = rows(19, 6, 38, 7); });
-  screen.pushKeys({kbDown, kbEnter});  // the second entry: the older one
+  screen.pushKeys({kbEnter});  // the first entry: the newest
   screen.pushCheck([&] { EXPECT_EQ(d.dirInput()->text(), t.path() + "/other"); });
   screen.pushClick(60, 6);  // the arrow button beside the line
   screen.pushKey(kbEsc);    // closes the list unchanged
@@ -119,9 +120,41 @@ TEST_F(ChDirTest, TheHistoryButtonOffersEarlierDirectories) {
   screen.pushKey(kbEnter);
   EXPECT_EQ(app.deskTop->execView(&d), cmOK);
   EXPECT_EQ(currentDirectory(), t.path() + "/other");
-  EXPECT_EQ(popup[0].substr(1, teams.size()), teams);
-  EXPECT_EQ(popup[1].substr(1, teams.size()), t.path() + "/other");
+  EXPECT_EQ(popup[0].substr(1, teams.size()), t.path() + "/other");
+  EXPECT_EQ(popup[1].substr(1, teams.size()), teams);
   EXPECT_EQ(historyLists().entries(204), (std::vector<std::string>{t.path() + "/other", teams}));
+}
+
+// Typed names that were refused, relative names and names only looked at
+// (Chdir, the tree, the list opened) never reach the history; each accepted
+// directory is there once, as an absolute path, the newest first.
+TEST_F(ChDirTest, TheHistoryKeepsOnlyAcceptedDirectoriesAbsoluteOnceEachNewestFirst) {
+  auto run = [&](const std::vector<std::string>& typed, bool ok) {
+    TChDirDialog d(cdNormal, 204);
+    for (const std::string& text : typed) {
+      screen.pushKey(altLetter('N'));
+      screen.pushKey(kbCtrlY);
+      screen.pushText(text);
+      screen.pushKey(kbEnter);
+      if (&text != &typed.back() || !ok) screen.pushKey(kbEnter);  // closes the error box
+    }
+    if (!ok) screen.pushKey(kbEsc);
+    EXPECT_EQ(app.deskTop->execView(&d), ok ? cmOK : cmCancel);
+  };
+  run({"alpha", "/nonexistent/x", "varsity"}, true);       // in teams
+  run({"../../other"}, true);                              // from teams/varsity
+  run({"alpha"}, false);                                   // refused, then cancelled
+  run({teams + "/varsity"}, true);                         // again: moves to the front
+  {
+    TChDirDialog d(cdNormal, 204);
+    screen.pushText("jv");
+    screen.pushKey(kbAltC);  // only shown
+    screen.pushKey(kbDown);  // the list opened on a typed name
+    screen.pushKey(kbEsc);
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(app.deskTop->execView(&d), cmCancel);
+  }
+  EXPECT_EQ(historyLists().entries(204), (std::vector<std::string>{teams + "/varsity", t.path() + "/other"}));
 }
 
 }  // namespace

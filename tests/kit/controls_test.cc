@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/appPalette.h"
 #include "kit/button.h"
 #include "kit/checkBoxes.h"
 #include "kit/dialog.h"
@@ -152,6 +153,39 @@ TEST_F(ControlsTest, ADisabledCommandGreysItsButtonWhichCannotBePressed) {
   PlayerParts again;
   screen.pushKey(kbEnter);
   EXPECT_EQ(app.deskTop->execView(&again.d), cmOK);
+}
+
+}  // namespace
+
+namespace {
+
+// The focused item of a radio button or check box cluster keeps its hot
+// letter in the hot colour, on every screen mode; the other letters of the
+// focused item take the focused colour.
+TEST(ClusterHotLetters, TheFocusedItemKeepsItsHotLetterHighlighted) {
+  for (TScreenMode mode : {smColor, smBW, smMono}) {
+    SCOPED_TRACE(mode);
+    TMemoryScreen screen(80, 25, mode);
+    TApplication app(screen);
+    PlayerParts p;  // "Freshman" at screen (17,6), "Sophomore" at (17,7)
+    uint8_t focusedHot = 0, focusedText = 0, otherHot = 0, checkHot = 0;
+    screen.pushKey(kbAltH);  // focuses Sophomore, its hot letter "h" at screen (20,7)
+    screen.pushCheck([&] {
+      focusedHot = screen.attrAt(20, 7);
+      focusedText = screen.attrAt(17, 7);
+      otherHot = screen.attrAt(17, 6);
+    });
+    screen.pushKey(kbTab);  // the positions: "Infield" focused, its "I" at screen (35,6)
+    screen.pushCheck([&] { checkHot = screen.attrAt(35, 6); });
+    screen.pushKey(kbEsc);
+    app.deskTop->execView(&p.d);
+    TPalette pal = standardAppPalette(mode);
+    // The cluster's normal, selected and hot colours are entries 47, 48, 49.
+    EXPECT_EQ(otherHot, pal[49]);
+    EXPECT_EQ(focusedText, pal[48]);
+    EXPECT_EQ(focusedHot, pal[49]);
+    EXPECT_EQ(checkHot, pal[49]);
+  }
 }
 
 }  // namespace

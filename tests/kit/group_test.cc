@@ -8,7 +8,10 @@
 
 #include "kit/application.h"
 #include "kit/deskTop.h"
+#include "kit/dialog.h"
+#include "kit/window.h"
 #include "kit/platform/memoryScreen.h"
+#include "kit/menuBar.h"
 #include "kit/statusLine.h"
 
 namespace {
@@ -237,21 +240,94 @@ TEST_F(GroupTest, AltDigitSelectsTheDesktopViewWithThatNumber) {
   EXPECT_EQ(app.deskTop->children().back(), two);  // brought to the front
 }
 
-TEST(SmallScreen, ProgramKeepsEightyByTwentyFiveAndShowsTheCorner) {
-  TMemoryScreen screen(30, 8);
+// The program takes the display's size at any size: menu bar on the first
+// row, status line on the last, the desktop between; a display too small
+// for the program says so once.
+TEST(SmallScreen, ProgramTakesTheDisplaysSizeAndSaysOnceWhenItIsSmall) {
+  struct sizeCase {
+    int width, height;
+    bool notice;
+  };
+  for (const sizeCase& c : {sizeCase{80, 24, false}, sizeCase{80, 25, false}, sizeCase{100, 40, false},
+                            sizeCase{79, 24, true}, sizeCase{80, 23, true}, sizeCase{30, 8, true}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    TMemoryScreen screen(c.width, c.height);
+    TApplication app(screen);
+    EXPECT_EQ(app.size, (TPoint{c.width, c.height}));
+    EXPECT_EQ(app.menuBar->origin.y, 0);
+    EXPECT_EQ(app.statusLine->origin.y, c.height - 1);
+    EXPECT_EQ(app.deskTop->getBounds(), TRect(0, 1, c.width, c.height - 1));
+    int notices = 0;
+    screen.pushCheck([&] { notices += screen.screenText().find("This program is made") != std::string::npos; });
+    screen.pushKey(kbEnter);
+    screen.pushCheck([&] { notices += screen.screenText().find("This program is made") != std::string::npos; });
+    screen.pushCommand(cmQuit);
+    app.run();
+    EXPECT_EQ(notices, c.notice ? 1 : 0);
+  }
+}
+
+TEST(SmallScreen, AResizeLaysTheProgramOutAgainAndTheNoticeComesOnlyOnce) {
+  TMemoryScreen screen(100, 30);
   TApplication app(screen);
-  EXPECT_EQ(app.size, (TPoint{80, 25}));
-  EXPECT_EQ(app.deskTop->size, (TPoint{80, 23}));
-  app.drawView();
-  std::string shade;
-  for (int i = 0; i < 30; ++i) shade += "▒";
-  EXPECT_EQ(screen.rowText(1), shade);
-  screen.resize(100, 30);
+  int notices = 0;
+  auto count = [&] { notices += screen.screenText().find("This program is made") != std::string::npos; };
+  screen.pushCheck([&] { screen.resize(60, 20); });
+  screen.pushKey(kbNoKey);
+  screen.pushCheck(count);
+  screen.pushKey(kbEnter);
+  screen.pushCheck([&] { screen.resize(50, 15); });
+  screen.pushKey(kbNoKey);
+  screen.pushCheck(count);
+  screen.pushCheck([&] {
+    EXPECT_EQ(app.size, (TPoint{50, 15}));
+    EXPECT_EQ(app.statusLine->origin.y, 14);
+    EXPECT_EQ(app.deskTop->size, (TPoint{50, 13}));
+  });
   screen.pushCommand(cmQuit);
   app.run();
-  EXPECT_EQ(app.size, (TPoint{100, 30}));
-  EXPECT_EQ(app.statusLine->origin.y, 29);
-  EXPECT_EQ(app.deskTop->size, (TPoint{100, 28}));
+  EXPECT_EQ(notices, 1);
+}
+
+// A window is placed inside the desktop with its size: moved up and left
+// where it would run past the desktop's bottom or right edge, its top left
+// corner shown where the desktop is smaller than it.
+TEST(SmallScreen, WindowsAndDialogsArePlacedInsideTheDesktop) {
+  struct placeCase {
+    TRect asked;
+    TPoint screen;
+    TRect placed;  // in desktop coordinates
+  };
+  for (const placeCase& c : {placeCase{TRect(10, 5, 50, 15), {80, 25}, TRect(10, 5, 50, 15)},
+                             placeCase{TRect(10, 18, 50, 28), {80, 24}, TRect(10, 12, 50, 22)},
+                             placeCase{TRect(60, 2, 90, 8), {80, 24}, TRect(50, 2, 80, 8)},
+                             placeCase{TRect(5, 5, 100, 40), {80, 24}, TRect(0, 0, 95, 35)}}) {
+    TMemoryScreen screen(c.screen.x, c.screen.y);
+    TApplication app(screen);
+    auto* dialog = new TDialog(c.asked, "D");
+    app.deskTop->insert(dialog);
+    EXPECT_EQ(dialog->getBounds(), c.placed);
+    auto* window = new TWindow(c.asked, "W", wnNoNumber);
+    app.deskTop->insert(window);
+    EXPECT_EQ(window->getBounds(), c.placed);
+  }
+}
+
+TEST(SmallScreen, AShrinkingTerminalMovesDialogsBackInsideTheDesktop) {
+  TMemoryScreen screen(100, 40);
+  TApplication app(screen);
+  auto* dialog = new TDialog(TRect(50, 25, 90, 35), "D");
+  app.deskTop->insert(dialog);
+  auto* small = new TDialog(TRect(2, 2, 20, 8), "S");
+  app.deskTop->insert(small);
+  screen.pushCheck([&] { screen.resize(80, 24); });
+  screen.pushKey(kbNoKey);
+  screen.pushCheck([&] {
+    EXPECT_EQ(dialog->getBounds(), TRect(40, 12, 80, 22));
+    EXPECT_EQ(small->getBounds(), TRect(2, 2, 20, 8));
+  });
+  screen.pushCommand(cmQuit);
+  app.run();
 }
 
 }  // namespace

@@ -125,3 +125,62 @@ TEST_F(HelpTest, EscAndTheCloseIconEndTheModalWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alt-F1 and Backspace go back along the references followed, each topic as
+// it was left (scrolled, its reference selected); with nothing to go back
+// to they do nothing.
+TEST_F(HelpTest, AltF1AndBackspaceGoBackAlongTheReferencesFollowed) {
+  struct Step {
+    TKey key;
+    uint16_t context;
+    int selected;
+    int top;
+  } steps[] = {
+      {kbBack, 69, 0, 0},                                // nothing to go back to
+      {kbShiftTab, 69, 3, 15}, {kbEnter, 11, -1, 0},     // "Select again", far down the index
+      {kbAltF1, 69, 3, 15},                              // back where it was
+      {kbTab, 69, 0, 0},       {kbTab, 69, 1, 0},      {kbEnter, 15, -1, 0},
+      {kbBack, 69, 1, 0},      {kbTab, 69, 2, 0},      {kbEnter, 1, -1, 0},
+      {kbAltF1, 69, 2, 0},     {kbAltF1, 69, 2, 0},    // the history is used up
+  };
+  for (const Step& s : steps) {
+    screen.pushKey(s.key);
+    screen.pushCheck([&, s] {
+      EXPECT_EQ(v->context(), s.context) << keyName(s.key);
+      EXPECT_EQ(v->selected(), s.selected) << keyName(s.key);
+      EXPECT_EQ(v->delta.y, s.top) << keyName(s.key);
+    });
+  }
+  std::vector<std::string> seen;
+  screen.pushCheck([&] { seen = rows(1, 2, 78, 3); });
+  app.deskTop->execView(&w);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "╔═[■]════════════════════════════ Help Index ════════════════════════════[↑]═╗",
+                      "║Teams: Select, Add                                                          ▲",
+                  }));
+}
+
+TEST_F(HelpTest, ClicksGoOnTheHistoryAndItKeepsOnlyTheLatestTopics) {
+  screen.pushClick(10, 4);  // "Using help"
+  screen.pushKey(kbBack);
+  screen.pushCheck([&] { EXPECT_EQ(v->context(), 69); });
+  app.deskTop->execView(&w);
+  for (size_t i = 0; i < THelpViewer::kMaxHistory + 10; ++i) v->followTopic(i % 2 ? 1 : 11);
+  EXPECT_EQ(v->historySize(), THelpViewer::kMaxHistory);
+  size_t back = 0;
+  while (v->goBack()) ++back;
+  EXPECT_EQ(back, THelpViewer::kMaxHistory);
+}
+
+// The wheel scrolls the topic three lines a notch.
+TEST_F(HelpTest, TheWheelScrollsTheTopic) {
+  for (int i = 0; i < 6; ++i) screen.pushWheel(40, 10, mwDown);
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 15); });  // the last top line
+  screen.pushWheel(40, 10, mwUp);
+  screen.pushCheck([&] { EXPECT_EQ(v->delta.y, 12); });
+  app.deskTop->execView(&w);
+}
+
+}  // namespace

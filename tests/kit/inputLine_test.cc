@@ -63,9 +63,44 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Ins switches to overwrite", "abcd", {kbHome, kbIns, 'X', 'Y'}, "XYcd", 2},
         EditCase{"overwrite extends at the end up to the limit", "abcdefg", {kbEnd, kbIns, 'h', 'i'}, "abcdefgh", 8},
         EditCase{"Left and Right stop at the ends", "ab", {kbHome, kbLeft, kbLeft, 'x', kbEnd, kbRight, 'y'}, "xaby", 4},
-        EditCase{"bytes above 127 are kept as typed", "", {0xE9, 'a'}, "\xE9" "a", 2}));
+        EditCase{"bytes above 127 are kept as typed", "", {0xE9, 'a'}, "\xE9" "a", 2},
+        EditCase{"Ctrl-Left goes to the start of the word, then the one before", "ab cd", {kbEnd, kbCtrlLeft, 'X', kbCtrlLeft, kbCtrlLeft, 'Y'}, "Yab Xcd", 1},
+        EditCase{"Ctrl-Right goes to the start of the next word, then the end", "ab  cd", {kbHome, kbCtrlRight, 'X', kbCtrlRight, 'Y'}, "ab  XcdY", 8},
+        EditCase{"Ctrl-Left and Ctrl-Right stop at the ends", "a b", {kbHome, kbCtrlLeft, kbCtrlRight, kbCtrlRight, kbCtrlRight, 'c'}, "a bc", 4},
+        EditCase{"Ctrl-Y clears the line", "Tigers", {kbHome, kbCtrlY}, "", 0},
+        EditCase{"Ctrl-Y clears, then typing starts afresh", "Tigers", {kbCtrlY, 'O', 'x'}, "Ox", 2},
+        EditCase{"Shift-Left selects what typing replaces", "abcd", {kbEnd, kbShiftLeft, kbShiftLeft, 'X'}, "abX", 3},
+        EditCase{"Shift-Home selects to the start", "abcd", {kbEnd, kbLeft, kbShiftHome, kbDel}, "d", 0},
+        EditCase{"Shift-End selects to the end", "abcd", {kbHome, kbRight, kbShiftEnd, kbBack}, "a", 1},
+        EditCase{"Shift-Right then Shift-Left shrinks the selection", "abcd", {kbHome, kbShiftRight, kbShiftRight, kbShiftRight, kbShiftLeft, 'X'}, "Xcd", 1},
+        EditCase{"Shift-Left past the anchor turns the selection round", "abcd", {kbHome, kbRight, kbRight, kbShiftRight, kbShiftLeft, kbShiftLeft, 'X'}, "aXcd", 2},
+        EditCase{"Shift-Left shrinks the selection made on entry", "ab", {kbShiftLeft, 'X'}, "Xb", 1},
+        EditCase{"an arrow after Shift ends the selection", "abcd", {kbHome, kbShiftEnd, kbRight, 'X'}, "abcdX", 5}));
 
 using InputLineTest = KitTest;
+
+// A typed character is stored as one Latin-1 byte; one outside Latin-1
+// cannot be, and is refused with a beep instead of being dropped without a
+// word or stored as something else.
+TEST_F(InputLineTest, ACharacterOutsideLatin1IsRefusedWithABeep) {
+  TDialog d(TRect(10, 5, 40, 10), "Edit");
+  auto* line = new TInputLine(TRect(2, 2, 22, 3), 20);
+  d.insert(line);
+  screen.pushText("Mu");
+  screen.pushKey(U'ñ');
+  screen.pushKeys({'o', 'z', ' '});
+  screen.pushKey(U'ł');   // Polish l with stroke
+  screen.pushKey(U'€');
+  screen.pushKey(0x1F600);  // an emoji
+  screen.pushKey('!');
+  std::string shown;
+  screen.pushCheck([&] { shown = screen.text(13, 8, 10); });
+  screen.pushKey(kbEsc);
+  app.deskTop->execView(&d);
+  EXPECT_EQ(line->text(), "Mu\xF1oz !");
+  EXPECT_EQ(shown, "Muñoz !   ");
+  EXPECT_EQ(screen.beeps(), 3);
+}
 
 TEST_F(InputLineTest, WideTextScrollsSidewaysWithArrowsAtTheEnds) {
   TDialog d(TRect(10, 5, 40, 10), "Scroll");

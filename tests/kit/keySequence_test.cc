@@ -19,7 +19,8 @@ TEST(KeySequence, DecodesTheCommonFormsAndRefusesTheRest) {
       {"[5;5~", kbCtrlPgUp}, {"[6;5~", kbCtrlPgDn},  {"[1;5H", kbCtrlHome},  {"[1;5F", kbCtrlEnd},
       {"[Z", kbShiftTab},   {"OP", kbF1},            {"OS", kbF4},           {"[15~", kbF5},
       {"[21~", kbF10},      {"[24~", kbF12},         {"[99~", kbNoKey},      {"[", kbNoKey},
-      {"[M", kbNoKey},      {"", kbNoKey},
+      {"[M", kbNoKey},      {"", kbNoKey},           {"[1;2H", kbShiftHome}, {"[1;2F", kbShiftEnd},
+      {"[1;3P", kbAltF1},   {"[11;3~", kbAltF1},     {"[1;2~", kbShiftHome}, {"[4;2~", kbShiftEnd},
   };
   for (const auto& [seq, key] : cases) EXPECT_EQ(decodeKeySequence(seq), key) << "ESC " << seq;
 }

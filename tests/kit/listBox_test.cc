@@ -211,3 +211,51 @@ TEST_F(ListTest, TypeAheadFindsTheFirstItemWithThePrefix) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel over the list (screen rows 6..11) scrolls it three rows a notch;
+// the focus stays where it was while it is on the page, else it is kept on
+// the nearest visible row. Several columns scroll a column at a time.
+TEST_F(ListTest, TheWheelScrollsThreeRowsAndKeepsTheFocusOnThePage) {
+  TListBox* l = add(20);
+  struct Step {
+    uint8_t wheel;
+    int top;
+    int focused;
+  } steps[] = {{mwDown, 3, 3}, {mwDown, 6, 6}, {mwUp, 3, 6}, {mwDown, 6, 6}, {mwDown, 9, 9},
+               {mwDown, 12, 12}, {mwDown, 14, 14}, {mwDown, 14, 14}, {mwUp, 11, 14}, {mwUp, 8, 13},
+               {mwUp, 5, 10}, {mwUp, 2, 7}, {mwUp, 0, 5}, {mwUp, 0, 5}};
+  for (const Step& s : steps) {
+    screen.pushWheel(20, 8, s.wheel);
+    screen.pushCheck([&, s] {
+      EXPECT_EQ(l->topItem, s.top) << (s.wheel == mwUp ? "up" : "down");
+      EXPECT_EQ(l->focused, s.focused);
+      EXPECT_EQ(bar->value, s.focused);
+    });
+  }
+  std::vector<std::string> seen;
+  snapshot(seen, 12, 6, 28, 7);
+  app.deskTop->execView(&d);
+  EXPECT_EQ(seen, (std::vector<std::string>{" Item 0                     ", " Item 1                     "}));
+}
+
+TEST_F(ListTest, TheWheelMovesSeveralColumnsAColumnAtATime) {
+  TListBox* l = add(30, 2);  // six rows: a page is twelve items, the last page starts at 18
+  for (uint8_t wheel : {mwDown, mwDown, mwDown, mwDown, mwUp}) screen.pushWheel(20, 8, wheel);
+  std::vector<int> tops;
+  screen.pushCheck([&] { tops.push_back(l->topItem); });
+  app.deskTop->execView(&d);
+  EXPECT_EQ(tops, std::vector<int>{12});
+  EXPECT_EQ(l->focused, 18);
+}
+
+TEST_F(ListTest, TheWheelOverAnEmptyListDoesNothing) {
+  TListBox* l = add(0);
+  screen.pushWheel(20, 8, mwDown);
+  app.deskTop->execView(&d);
+  EXPECT_EQ(l->topItem, 0);
+  EXPECT_EQ(l->focused, 0);
+}
+
+}  // namespace

@@ -22,12 +22,12 @@
 
 namespace {
 
-enum : uint16_t { cmOpenFile = 200, cmCloseFile = 201 };
+enum : uint16_t { cmOpenFile = 200, cmCloseFile = 201, cmSaveFile = 202 };
 
 TMenuBar* makeMenuBar(TRect r) {
   r.b.y = r.a.y + 1;
   TMenu file;
-  file.item("~O~pen", cmOpenFile).item("~C~lose", cmCloseFile);
+  file.item("~O~pen", cmOpenFile).item("~C~lose", cmCloseFile).item("~S~ave", cmSaveFile);
   TMenu bar;
   bar.subMenu("~F~ile", std::move(file));
   return new TMenuBar(r, std::move(bar));
@@ -52,8 +52,8 @@ THelpFile oneTopic() {
 }
 
 // Attributes a monochrome screen shows: normal, bright, reverse, bright on
-// reverse, and the underlined forms.
-const std::set<uint8_t> kMonoAttrs = {0x07, 0x0F, 0x70, 0x7F, 0x01, 0x09};
+// reverse, and the underlined forms (bright underlined on reverse too).
+const std::set<uint8_t> kMonoAttrs = {0x07, 0x0F, 0x70, 0x7F, 0x01, 0x09, 0x79};
 
 void expectMonoOnly(const TMemoryScreen& screen, const char* where) {
   TPoint s = screen.size();
@@ -74,7 +74,7 @@ struct ModeCase {
 const ModeCase kCases[] = {
     {smColor, "colour", 0x7F, 0x70, 0x2B, 0x2F, 0x78, 0x20, {0x37, 0x3F, 0x3A, 0x13, 0x13, 0x30, 0x3E, 0x1E}},
     {smBW, "black-and-white", 0x7F, 0x70, 0x0F, 0x70, 0x78, 0x07, {0x07, 0x07, 0x0F, 0x70, 0x70, 0x07, 0x0F, 0x70}},
-    {smMono, "monochrome", 0x70, 0x70, 0x0F, 0x70, 0x70, 0x07, {0x07, 0x07, 0x0F, 0x70, 0x70, 0x07, 0x0F, 0x70}},
+    {smMono, "monochrome", 0x70, 0x70, 0x0F, 0x70, 0x70, 0x0F, {0x07, 0x07, 0x0F, 0x70, 0x70, 0x07, 0x0F, 0x70}},
 };
 
 class ScreenModeTest : public ::testing::TestWithParam<ModeCase> {};
@@ -117,6 +117,9 @@ TEST_P(ScreenModeTest, CellsTakeTheModesPalette) {
   screen.pushCheck([&] {
     EXPECT_EQ(screen.attrAt(5, 2), c.highlightedItem) << "highlighted menu item";
     EXPECT_EQ(screen.attrAt(5, 3), c.greyedItem) << "greyed menu item";
+    // Plainly different from an enabled one, on every screen.
+    EXPECT_NE(screen.attrAt(5, 3), screen.attrAt(5, 4)) << "greyed and enabled menu items";
+    EXPECT_NE(screen.attrAt(6, 3), screen.attrAt(6, 4)) << "greyed and enabled menu items";
     if (c.mode == smMono) expectMonoOnly(screen, "open menu over the help window");
   });
   screen.pushKey(kbEsc);

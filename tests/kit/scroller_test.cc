@@ -132,3 +132,32 @@ TEST_F(ScrollerTest, GrowsWithItsWindowAndScrollsLess) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel over the interior scrolls three lines a notch, within the limits,
+// and the scroll bar follows.
+TEST_F(ScrollerTest, TheWheelScrollsThreeLinesWithinTheLimits) {
+  open(14);  // 14 lines in 10 rows: the last top line is 4
+  struct Step {
+    uint8_t wheel;
+    int top;
+  } steps[] = {{mwUp, 0}, {mwDown, 3}, {mwDown, 4}, {mwDown, 4}, {mwUp, 1}, {mwUp, 0}};
+  for (const Step& s : steps) {
+    screen.pushWheel(10, 5, s.wheel);
+    screen.pushCheck([&, s] {
+      EXPECT_EQ(view->delta.y, s.top);
+      EXPECT_EQ(v->value, s.top);
+    });
+  }
+  screen.pushWheel(39, 5, mwDown);  // over the scroll bar as over the text
+  screen.pushCheck([&] { EXPECT_EQ(view->delta.y, 3); });
+  screen.pushWheel(10, 5, mwUp);
+  screen.pushWheel(10, 5, mwDown);
+  std::vector<std::string> seen;
+  snapshot(seen, 1, 2, 8, 2);
+  app.run();
+  EXPECT_EQ(seen, std::vector<std::string>{"line 3.."});
+}
+
+}  // namespace

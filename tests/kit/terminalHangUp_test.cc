@@ -59,6 +59,7 @@ std::optional<int> waitEnd(pid_t pid, std::chrono::seconds limit) {
 struct hangUpCase {
   const char* name;
   bool inputAtEnd;  // stdin /dev/null; else the pty, closed once the demo has drawn
+  bool sighupBlocked = false;  // the demo starts with SIGHUP blocked: it winds down and exits
 };
 
 void PrintTo(const hangUpCase& c, std::ostream* os) { *os << c.name; }
@@ -88,8 +89,18 @@ TEST_P(TerminalHangUp, TheProgramEndsAsOnSighup) {
   std::vector<char*> argv = {binary.data(), nullptr};
   std::string term = "TERM=xterm", lang = "LANG=C.UTF-8";
   std::vector<char*> env = {term.data(), lang.data(), nullptr};
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  if (GetParam().sighupBlocked) {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGHUP);
+    posix_spawnattr_setsigmask(&attr, &blocked);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+  }
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), env.data());
+  int rc = posix_spawn(&pid, binary.c_str(), &actions, &attr, argv.data(), env.data());
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   close(slave);
   ASSERT_EQ(rc, 0);
@@ -119,11 +130,15 @@ TEST_P(TerminalHangUp, TheProgramEndsAsOnSighup) {
     waitpid(pid, nullptr, 0);
   }
   ASSERT_TRUE(status) << "the demo kept running without its terminal";
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << "wait status " << *status;
+  if (GetParam().sighupBlocked)
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
+  else
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << "wait status " << *status;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TerminalHangUp,
-                         ::testing::Values(hangUpCase{"ClosedPty", false}, hangUpCase{"InputAtEnd", true}),
+                         ::testing::Values(hangUpCase{"ClosedPty", false}, hangUpCase{"InputAtEnd", true},
+                                           hangUpCase{"InputAtEndWithSighupBlocked", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 #endif

@@ -85,7 +85,10 @@ class TerminalScreenTest : public ::testing::Test {
     std::string cmd = tmux("-f /dev/null new-session -d -x " + std::to_string(w) + " -y " + std::to_string(h) +
                            " 'env TERM=xterm-256color LANG=C.UTF-8 sh \"" + (dir_ / "run.sh").string() + "\"'");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    ASSERT_TRUE(waitFor([&] { return fs::exists(dir_ / "pid") && screenText().find("Dialogs") != std::string::npos; }))
+    ASSERT_TRUE(waitFor([&] {
+      std::string s = screenText();
+      return fs::exists(dir_ / "pid") && (s.find("Dialogs") != std::string::npos || s.find("This program") != std::string::npos);
+    }))
         << screenText();
     pid_ = std::stoi(slurp(dir_ / "pid"));
 #endif
@@ -131,6 +134,10 @@ TEST_F(TerminalScreenTest, DrawsWithMouseOnAndRestoresOnExit) {
 
 TEST_F(TerminalScreenTest, ASmallTerminalIsClippedAndAResizeRedraws) {
   start(30, 8);
+  // Once, at start: the size the program is made for.
+  ASSERT_TRUE(waitFor([&] { return screenText().find("This program is made") != std::string::npos; })) << screenText();
+  keys("Enter");
+  ASSERT_TRUE(waitFor([&] { return screenText().find("This program is made") == std::string::npos; })) << screenText();
   keys("F2");  // a dialog larger than the terminal
   ASSERT_TRUE(waitFor([&] { return screenText().find("╔═[■]") != std::string::npos; })) << screenText();
   run(tmux("resize-window -x 100 -y 30"));

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
+#include "records/textEncoding.h"
+#include "reportFixture.h"
+#include "reports/batchExport.h"
 #include "reports/optionWords.h"
 #include "storage/reportMgr.h"
 #include "support/goldenText.h"
@@ -302,6 +306,127 @@ TEST(BatchReportTeams, SelectedPlayersOfATeamGameAreTheRostersPlayers) {
   reportFixture withoutStray;
   hawksGame(withoutStray);
   EXPECT_EQ(selected, gameWith(tgAllPlayers));
+}
+
+}  // namespace
+
+namespace {
+
+// Hernández, Muñoz and Suárez on a roster: one byte a character in the files
+// and the layout, UTF-8 on standard output in a UTF-8 locale, with the
+// columns where they are for plain names.
+class AccentedBatchReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.makeTeam("Mu\xF1oz Tigers", 7, 1);
+    f.addPlayer("Hern\xE1ndez", "Jos\xE9", 12, 6, 0, 170, 3, posOutfield);
+    f.addPlayer("Mu\xF1oz", "Ana", 7, 5, 9, 150, 2, posInfield);
+    f.addPlayer("Baker", "Tom", 3, 5, 4, 140, 0, posCatcher);
+  }
+  void TearDown() override { std::remove(reportMgr::fileName); }
+  reportFixture f;
+};
+
+// The number of characters of valid UTF-8 text; -1 when it is not valid.
+int utf8Length(const std::string& s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size(); ++n) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return -1;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return -1;
+    i += len;
+  }
+  return n;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+  }
+  return out;
+}
+
+TEST_F(AccentedBatchReport, TheRosterOnAUtf8OutputIsValidUtf8AndItsColumnsLineUp) {
+  std::ostringstream out, err, latin1Out, latin1Err;
+  ASSERT_EQ(runBatchReport({"roster", "--team", "Mu\xC3\xB1oz Tigers"}, out, err, true), 0) << err.str();
+  ASSERT_EQ(runBatchReport({"roster", "--team", "Mu\xF1oz Tigers"}, latin1Out, latin1Err, false), 0);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(out.str(), latin1ToUtf8(latin1Out.str()));
+  std::vector<std::string> utf8Lines = lines(out.str()), latin1Lines = lines(latin1Out.str());
+  ASSERT_EQ(utf8Lines.size(), latin1Lines.size());
+  ASSERT_GE(utf8Lines.size(), 8u) << out.str();
+  for (size_t i = 0; i < utf8Lines.size(); ++i)
+    EXPECT_EQ(utf8Length(utf8Lines[i]), static_cast<int>(latin1Lines[i].size())) << utf8Lines[i];
+  EXPECT_EQ(std::vector<std::string>(utf8Lines.begin() + 3, utf8Lines.begin() + 8),
+            (std::vector<std::string>{
+                "  No.  Name                              Height  Weight  Grade      Position(s)",
+                "-------------------------------------------------------------------------------",
+                "   3   Tom Baker                         5' 4\"   140 lb  Freshman   C",
+                "  12   Jos\xC3\xA9 Hern\xC3\xA1ndez                    6' 0\"   170 lb  Senior     OF",
+                "   7   Ana Mu\xC3\xB1oz                         5' 9\"   150 lb  Junior     IF",
+            }));
+}
+
+TEST_F(AccentedBatchReport, NamesGivenAsUtf8AreFoundAndOthersAreNot) {
+  f.addGame("03/14/25", "Central", locHome, gameConference);
+  f.setScore(false, {0, 1, 0, 2, 0, 2, 0}, {1, 0, 0, 0, 2, 0, 0});
+  f.setStats("Mu\xF1oz", "Ana", {{statSlot::atBats, 3}, {statSlot::hits, 1}});
+  struct nameCase {
+    std::vector<std::string> args;
+    bool utf8;
+    int status;
+    std::string err;
+  };
+  const std::vector<nameCase> cases{
+      {{"player-season", "--team", "Mu\xC3\xB1oz Tigers", "--player", "Mu\xC3\xB1oz, Ana"}, true, 0, ""},
+      {{"player-season", "--team", "Mu\xF1oz Tigers", "--player", "Mu\xF1oz, Ana"}, false, 0, ""},
+      // A Latin-1 byte where UTF-8 was promised, a character Latin-1 lacks.
+      {{"roster", "--team", "Mu\xF1oz Tigers"}, true, 1,
+       "There is no team named \"Mu\xF1oz Tigers\" here.  Teams: Mu\xC3\xB1oz Tigers.\n"},
+      {{"roster", "--team", "Mu\xC5\x82oz Tigers"}, true, 1,
+       "There is no team named \"Mu\xC5\x82oz Tigers\" here.  Teams: Mu\xC3\xB1oz Tigers.\n"},
+      {{"player-season", "--team", "Mu\xC3\xB1oz Tigers", "--player", "Mu\xC5\x82oz, Ana"}, true, 1,
+       "There is no player named \"Mu\xC5\x82oz, Ana\" on the roster.\n"},
+  };
+  for (const nameCase& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runBatchReport(c.args, out, err, c.utf8), c.status) << c.args[2];
+    EXPECT_EQ(err.str(), c.err) << c.args[2];
+    if (c.status == 0) EXPECT_NE(out.str().find(c.args[4]), std::string::npos) << out.str();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The locale decides the edge: under a UTF-8 LC_CTYPE the report and the
+// CSV export come out as UTF-8 and the team is found by its UTF-8 name.
+class Utf8Locale {
+ public:
+  Utf8Locale() : ok_(std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {}
+  ~Utf8Locale() { std::setlocale(LC_CTYPE, "C"); }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+TEST_F(AccentedBatchReport, TheLocaleChoosesUtf8ForReportsAndTheCsvExport) {
+  Utf8Locale locale;
+  if (!locale.ok()) GTEST_SKIP() << "no C.UTF-8 locale here";
+  ASSERT_TRUE(localeIsUtf8());
+  std::ostringstream report, reportErr, csv, csvErr;
+  EXPECT_EQ(runBatchReport({"roster", "--team", "Mu\xC3\xB1oz Tigers"}, report, reportErr), 0) << reportErr.str();
+  EXPECT_NE(report.str().find("Ana Mu\xC3\xB1oz "), std::string::npos) << report.str();
+  EXPECT_EQ(runBatchExport({"players", "--team", "Mu\xC3\xB1oz Tigers"}, csv, csvErr), 0) << csvErr.str();
+  EXPECT_NE(csv.str().find("Mu\xC3\xB1oz"), std::string::npos) << csv.str();
+  EXPECT_EQ(csv.str().find("Mu\xF1oz"), std::string::npos) << csv.str();
 }
 
 }  // namespace

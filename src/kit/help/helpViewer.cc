@@ -23,6 +23,23 @@ void THelpViewer::switchToTopic(uint16_t context) {
   drawView();
 }
 
+void THelpViewer::followTopic(uint16_t context) {
+  if (history_.size() == kMaxHistory) history_.erase(history_.begin());
+  history_.push_back({context_, delta, selected_});
+  switchToTopic(context);
+}
+
+bool THelpViewer::goBack() {
+  if (history_.empty()) return false;
+  visit v = history_.back();
+  history_.pop_back();
+  switchToTopic(v.context);
+  if (v.selected < static_cast<int>(topic_.refs.size())) selected_ = v.selected;
+  scrollTo(v.delta.x, v.delta.y);
+  drawView();
+  return true;
+}
+
 void THelpViewer::draw() {
   uint8_t normal = getColor(1), keyword = getColor(2), chosen = getColor(3);
   TDrawBuffer b(size.x);
@@ -73,7 +90,11 @@ void THelpViewer::handleEvent(TEvent& event) {
       case kbTab: selectRef(selected_ + 1); break;
       case kbShiftTab: selectRef(selected_ - 1); break;
       case kbEnter:
-        if (selected_ >= 0) switchToTopic(topic_.refs[static_cast<size_t>(selected_)].target);
+        if (selected_ >= 0) followTopic(topic_.refs[static_cast<size_t>(selected_)].target);
+        break;
+      case kbAltF1:
+      case kbBack:
+        goBack();
         break;
       default: return;
     }
@@ -83,7 +104,7 @@ void THelpViewer::handleEvent(TEvent& event) {
     if (i >= 0) {
       TEvent e = event;
       while (mouseEvent(e, evMouseMove | evMouseAuto)) {}
-      if (refAt(mouseLocal(e) + delta) == i) switchToTopic(topic_.refs[static_cast<size_t>(i)].target);
+      if (refAt(mouseLocal(e) + delta) == i) followTopic(topic_.refs[static_cast<size_t>(i)].target);
     }
     clearEvent(event);
   }

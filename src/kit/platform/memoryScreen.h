@@ -21,6 +21,9 @@ class TMemoryScreen : public TScreen {
   void flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) override;
   bool getEvent(TEvent& event, int timeoutMs) override;
   bool resized() override;
+  void beep() override { ++beeps_; }
+  // How often the bell was sounded.
+  int beeps() const { return beeps_; }
 
   // Input.
   void push(const TEvent& event) { queue_.push_back({event, nullptr}); }
@@ -33,6 +36,12 @@ class TMemoryScreen : public TScreen {
   void pushClick(int x, int y, bool doubleClick = false, uint8_t buttons = mbLeftButton);
   void pushMouse(uint16_t what, int x, int y, uint8_t buttons = mbLeftButton, bool doubleClick = false) {
     push(TEvent::mouseEvent(what, {x, y}, buttons, doubleClick));
+  }
+  // One notch of the mouse wheel over (x, y): mwUp or mwDown.
+  void pushWheel(int x, int y, uint8_t direction) {
+    TEvent e = TEvent::mouseEvent(evMouseWheel, {x, y}, 0);
+    e.mouse.wheel = direction;
+    push(e);
   }
   // Runs `check` when the application reads this point of the queue, with
   // the screen as drawn at that moment (to look inside a modal loop).
@@ -71,6 +80,7 @@ class TMemoryScreen : public TScreen {
   bool blockCursor_ = false;
   bool resized_ = false;
   int flushes_ = 0;
+  int beeps_ = 0;
   int exhausted_ = 0;
   int answers_ = 0;         // Esc and quit answers given
   uint8_t held_ = 0;        // buttons down after the events read so far

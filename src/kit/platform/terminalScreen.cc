@@ -1,5 +1,7 @@
 #include "kit/platform/terminalScreen.h"
 
+#include "kit/platform/cellStyle.h"
+#include "kit/commands.h"
 #include "kit/platform/keySequence.h"
 
 #include <fcntl.h>
@@ -69,11 +71,9 @@ void onFatalSignal(int sig) {
 }
 
 // The end of a terminal that is gone without a SIGHUP (a pty whose other
-// side closed, an input that ended): the same as that signal's.
-[[noreturn]] void endOnHangUp() {
-  onFatalSignal(SIGHUP);
-  std::_Exit(128 + SIGHUP);  // SIGHUP was blocked
-}
+// side closed, an input that ended): the same as that signal's. Returns
+// only where SIGHUP is blocked; the terminal is put back all the same.
+void endOnHangUp() { onFatalSignal(SIGHUP); }
 
 // Whether the input is gone. Asked when wget_wch failed before its time-out:
 // a hang-up or an error on stdin, or a read that finds its end. A byte that
@@ -108,61 +108,48 @@ char* capability(const char* name) {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// The line-drawing character of the terminal for a Unicode box or block
-// character (0 when there is none).
-chtype lineDrawing(char32_t ch) {
-  switch (ch) {
-    case U'─': case U'═': return ACS_HLINE;
-    case U'│': case U'║': return ACS_VLINE;
-    case U'┌': case U'╔': return ACS_ULCORNER;
-    case U'┐': case U'╗': return ACS_URCORNER;
-    case U'└': case U'╚': return ACS_LLCORNER;
-    case U'┘': case U'╝': return ACS_LRCORNER;
-    case U'├': case U'╟': case U'╠': return ACS_LTEE;
-    case U'┤': case U'╢': case U'╣': return ACS_RTEE;
-    case U'┬': case U'╤': return ACS_TTEE;
-    case U'┴': case U'╧': return ACS_BTEE;
-    case U'┼': return ACS_PLUS;
-    case U'░': case U'▒': return ACS_CKBOARD;
-    case U'▓': case U'█': return ACS_BLOCK;
-    case U'▲': return ACS_UARROW;
-    case U'▼': return ACS_DARROW;
-    case U'◄': return ACS_LARROW;
-    case U'►': return ACS_RARROW;
-    case U'■': case U'•': case U'·': return ACS_BULLET;
-    case U'√': return ACS_DIAMOND;
-    default: return 0;
-  }
-}
-
-// A plain stand-in where the terminal has no better one.
-char asciiFallback(char32_t ch) {
-  switch (ch) {
-    case U'▄': case U'▀': case U'▌': case U'▐': return ' ';
-    case U'↑': return '^';
-    case U'↓': return 'v';
-    case U'←': return '<';
-    case U'→': return '>';
-    default: return '?';
-  }
-}
-
 }  // namespace
 
 TTerminalScreen::TTerminalScreen() {
-  // Only the character set follows the user's locale; numbers keep the C
-  // forms the files and reports are written in.
+  followLocaleCharacterSet();
+  if (!openTerminal()) return;
+  setInputModes();
+  setUpColours();
+  chooseMode();
+  enableMouse();
+  findExtendedKeys();
+  prepareRestore();
+  ok_ = true;
+  clear();
+  refresh();
+}
+
+std::unique_ptr<TTerminalScreen> TTerminalScreen::open(std::string& error) {
+  auto screen = std::make_unique<TTerminalScreen>();
+  if (screen->ok()) return screen;
+  error = screen->error();
+  return nullptr;
+}
+
+// Only the character set follows the user's locale; numbers keep the C forms
+// the files and reports are written in.
+void TTerminalScreen::followLocaleCharacterSet() {
   std::setlocale(LC_CTYPE, "");
   const char* cs = nl_langinfo(CODESET);
   utf8_ = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+}
 
+// Starts curses on stdin and stdout, as an xterm when TERM is not known.
+bool TTerminalScreen::openTerminal() {
   gRestore.haveTermios = tcgetattr(STDIN_FILENO, &gRestore.termios) == 0;
-  if (!newterm(nullptr, stdout, stdin)) {
-    if (!newterm("xterm", stdout, stdin)) {
-      std::fputs("Cannot open the terminal: TERM is not known.\n", stderr);
-      std::exit(1);
-    }
-  }
+  if (newterm(nullptr, stdout, stdin) || newterm("xterm", stdout, stdin)) return true;
+  error_ = "Cannot open the terminal: TERM is not known.";
+  return false;
+}
+
+// Every key reaches the program as it is: no echo, no line buffering, no
+// signals from Ctrl-C, function keys decoded, Esc seen at once.
+void TTerminalScreen::setInputModes() {
   raw();
   noecho();
   nonl();
@@ -171,40 +158,49 @@ TTerminalScreen::TTerminalScreen() {
   meta(stdscr, TRUE);
   set_escdelay(25);
   curs_set(0);
+}
 
-  if (has_colors()) {
-    start_color();
-    if (COLORS >= 16 && COLOR_PAIRS >= 256) {
-      // Pair n is attribute n; pair 0 (black on black) stays the terminal's own.
-      colours_ = 16;
-      for (int a = 1; a < 256; ++a) {
-        int fg = a & 0x0F, bg = a >> 4;
-        init_pair(static_cast<short>(a), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
-                  static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
-      }
-    } else if (COLOR_PAIRS >= 64) {
-      // Pair bg * 8 + fg; pair 0 (black on black) stays the terminal's own.
-      colours_ = 8;
-      for (int a = 1; a < 64; ++a) init_pair(static_cast<short>(a), kCursesColour[a & 7], kCursesColour[a >> 3]);
+void TTerminalScreen::setUpColours() {
+  if (!has_colors()) return;
+  start_color();
+  if (COLORS >= 16 && COLOR_PAIRS >= 256) {
+    // Pair n is attribute n; pair 0 (black on black) stays the terminal's own.
+    colours_ = 16;
+    for (int a = 1; a < 256; ++a) {
+      int fg = a & 0x0F, bg = a >> 4;
+      init_pair(static_cast<short>(a), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
+                static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
     }
+  } else if (COLOR_PAIRS >= 64) {
+    // Pair bg * 8 + fg; pair 0 (black on black) stays the terminal's own.
+    colours_ = 8;
+    for (int a = 1; a < 64; ++a) init_pair(static_cast<short>(a), kCursesColour[a & 7], kCursesColour[a >> 3]);
   }
+}
+
+void TTerminalScreen::chooseMode() {
   mode_ = colours_ ? smColor : smMono;
   if (const char* m = std::getenv("SCORELOFT_SCREEN")) {
     if (std::strcmp(m, "mono") == 0) mode_ = smMono;
     else if (std::strcmp(m, "bw") == 0 && colours_) mode_ = smBW;
     else if (std::strcmp(m, "color") == 0 && colours_) mode_ = smColor;
   }
+}
 
-  // ncurses asks an xterm for presses and releases; motion while a button
-  // is held (for dragging) is asked for here.
-  if (mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0) {
-    mouseinterval(0);
-    std::fputs(kMouseOn, stdout);
-    std::fflush(stdout);
-  }
+// ncurses asks an xterm for presses and releases; motion while a button is
+// held (for dragging) and the SGR form of the reports are asked for here,
+// whatever the terminal description says: the reports are decoded in both
+// forms.
+void TTerminalScreen::enableMouse() {
+  mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+  mouseinterval(0);
+  std::fputs(kMouseOn, stdout);
+  std::fflush(stdout);
+}
 
-  // Ctrl+ keys are extended capabilities: their code is the one ncurses
-  // bound to the capability's sequence.
+// Ctrl+ keys are extended capabilities: their code is the one ncurses bound
+// to the capability's sequence.
+void TTerminalScreen::findExtendedKeys() {
   auto extendedKey = [](const char* name) {
     const char* seq = capability(name);
     return seq ? std::max(0, key_defined(seq)) : 0;
@@ -215,8 +211,10 @@ TTerminalScreen::TTerminalScreen() {
   keyCtrlRight_ = extendedKey("kRIT5");
   keyCtrlHome_ = extendedKey("kHOM5");
   keyCtrlEnd_ = extendedKey("kEND5");
+}
 
-  // The bytes that put the terminal back, for the signal handler.
+// The bytes that put the terminal back, for the signal handler and exit().
+void TTerminalScreen::prepareRestore() {
   gRestore.resetLen = 0;
   appendReset(kMouseOff);
   appendReset(capability("sgr0"));
@@ -235,11 +233,10 @@ TTerminalScreen::TTerminalScreen() {
     std::atexit(atExitRestore);
     gAtexitRegistered = true;
   }
-  clear();
-  refresh();
 }
 
 TTerminalScreen::~TTerminalScreen() {
+  if (!ok_) return;
   for (size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i)
     sigaction(kFatalSignals[i], &gOldActions[i], nullptr);
   if (gRestore.active) {
@@ -253,7 +250,14 @@ TTerminalScreen::~TTerminalScreen() {
   if (SCREEN* s = set_term(nullptr)) delscreen(s);
 }
 
-TPoint TTerminalScreen::size() const { return {std::max(COLS, 1), std::max(LINES, 1)}; }
+TPoint TTerminalScreen::size() const {
+  if (!ok_) return {80, 25};
+  return {std::max(COLS, 1), std::max(LINES, 1)};
+}
+
+void TTerminalScreen::beep() {
+  if (ok_) ::beep();
+}
 
 bool TTerminalScreen::resized() {
   bool r = resized_;
@@ -262,33 +266,25 @@ bool TTerminalScreen::resized() {
 }
 
 void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
+  TCellStyle style = cellStyle(cell.attr, colours_, mode_);
   attr_t a = A_NORMAL;
-  short pair = 0;
-  uint8_t attr = cell.attr;
-  int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
-  if (mode_ == smMono || colours_ == 0) {
-    if ((bg & 7) >= 4 || bg == 7) a |= A_REVERSE;  // a light background reads as reverse video
-    if (fg & 8) a |= A_BOLD;
-    if (fg == 1) a |= A_UNDERLINE;
-    if (fg == bg) a |= A_INVIS;
-  } else if (colours_ == 16) {
-    pair = static_cast<short>(attr);
-    if (pair == 0) a |= A_INVIS;
-  } else {
-    pair = static_cast<short>((bg & 7) << 3 | (fg & 7));
-    if (fg & 8) a |= A_BOLD;
-    if (pair == 0) a |= A_INVIS;
-  }
+  if (style.bold) a |= A_BOLD;
+  if (style.dim) a |= A_DIM;
+  if (style.reverse) a |= A_REVERSE;
+  if (style.underline) a |= A_UNDERLINE;
+  if (style.invisible) a |= A_INVIS;
+  short pair = style.pair;
   wchar_t wc[2] = {L' ', 0};
   char32_t ch = cell.ch ? cell.ch : U' ';
   if (ch < 0x20 || ch == 0x7F) ch = U' ';
   if (utf8_ || ch < 0x80) {
     wc[0] = static_cast<wchar_t>(ch);
-  } else if (chtype acs = lineDrawing(ch)) {
+  } else if (TPlainGlyph g = plainGlyph(ch); g.lineDrawing) {
+    chtype acs = NCURSES_ACS(static_cast<unsigned char>(g.ch));
     wc[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
     a |= (acs & A_ATTRIBUTES);
   } else {
-    wc[0] = static_cast<wchar_t>(asciiFallback(ch));
+    wc[0] = static_cast<wchar_t>(g.ch);
   }
   cchar_t cc;
   setcchar(&cc, wc, a, pair, nullptr);
@@ -296,6 +292,7 @@ void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
 }
 
 void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) {
+  if (!ok_ || gone_) return;
   int w = std::min(COLS, buffer.width());
   int h = std::min(LINES, buffer.height());
   if (shown_.width() != buffer.width() || shown_.height() != buffer.height()) {
@@ -340,6 +337,8 @@ TKey TTerminalScreen::translateKey(int code) const {
     case KEY_SRIGHT: return kbShiftRight;
     case KEY_SR: return kbShiftUp;
     case KEY_SF: return kbShiftDown;
+    case KEY_SHOME: return kbShiftHome;
+    case KEY_SEND: return kbShiftEnd;
     case KEY_A1: return kbHome;
     case KEY_C1: return kbEnd;
     case KEY_A3: return kbPgUp;
@@ -349,6 +348,7 @@ TKey TTerminalScreen::translateKey(int code) const {
   if (code >= KEY_F(1) && code <= KEY_F(12)) return kbF1 + (code - KEY_F(1));
   // xterm numbers Ctrl+F5 as F29 and Alt+F3 as F51: the window keys.
   if (code == KEY_F(29)) return kbCtrlF5;
+  if (code == KEY_F(49)) return kbAltF1;
   if (code == KEY_F(51)) return kbAltF3;
   if (code == keyCtrlPgUp_ && code) return kbCtrlPgUp;
   if (code == keyCtrlPgDn_ && code) return kbCtrlPgDn;
@@ -359,36 +359,134 @@ TKey TTerminalScreen::translateKey(int code) const {
   return kbNoKey;
 }
 
+void TTerminalScreen::addMouse(const TMouseReport& report) {
+  TPoint where = report.where;
+  mousePos_ = where;
+  auto now = Clock::now();
+  switch (report.kind) {
+    case TMouseReport::press: {
+      if (!report.button) break;
+      buttons_ |= report.button;
+      bool dbl = doubleClick_.press(report.button, where, now);
+      nextAuto_ = now + std::chrono::milliseconds(400);
+      queued_.push_back(TEvent::mouseEvent(evMouseDown, where, buttons_, dbl));
+      break;
+    }
+    case TMouseReport::release: {
+      // The older form does not say which button went up: all of them.
+      uint8_t up = report.button ? report.button : buttons_;
+      if (!up) break;
+      buttons_ &= static_cast<uint8_t>(~up);
+      queued_.push_back(TEvent::mouseEvent(evMouseUp, where, up));
+      break;
+    }
+    case TMouseReport::motion:
+      queued_.push_back(TEvent::mouseEvent(evMouseMove, where, buttons_));
+      break;
+    case TMouseReport::wheelUp:
+    case TMouseReport::wheelDown: {
+      TEvent e = TEvent::mouseEvent(evMouseWheel, where, 0);
+      e.mouse.wheel = report.kind == TMouseReport::wheelUp ? mwUp : mwDown;
+      queued_.push_back(e);
+      break;
+    }
+  }
+}
+
+bool TTerminalScreen::queueMouse(const TMouseReport& report, TEvent& event) {
+  addMouse(report);
+  if (queued_.empty()) return false;
+  event = queued_.front();
+  queued_.pop_front();
+  return true;
+}
+
 bool TTerminalScreen::readMouse(TEvent& event) {
   MEVENT me;
   if (getmouse(&me) != OK) return false;
   TPoint where{me.x, me.y};
-  mousePos_ = where;
-  auto now = Clock::now();
-  auto press = [&](uint8_t button) {
-    buttons_ |= button;
-    bool dbl = doubleClick_.press(button, where, now);
-    nextAuto_ = now + std::chrono::milliseconds(400);
-    queued_.push_back(TEvent::mouseEvent(evMouseDown, where, buttons_, dbl));
-  };
-  auto release = [&](uint8_t button) {
-    buttons_ &= ~button;
-    queued_.push_back(TEvent::mouseEvent(evMouseUp, where, button));
-  };
   mmask_t b = me.bstate;
-  if (b & BUTTON1_PRESSED) press(mbLeftButton);
-  if (b & BUTTON2_PRESSED) press(mbMiddleButton);
-  if (b & BUTTON3_PRESSED) press(mbRightButton);
-  if (b & (BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) { press(mbLeftButton); release(mbLeftButton); }
-  if (b & BUTTON3_CLICKED) { press(mbRightButton); release(mbRightButton); }
-  if (b & BUTTON1_RELEASED) release(mbLeftButton);
-  if (b & BUTTON2_RELEASED) release(mbMiddleButton);
-  if (b & BUTTON3_RELEASED) release(mbRightButton);
-  if (queued_.empty() && (b & REPORT_MOUSE_POSITION))
-    queued_.push_back(TEvent::mouseEvent(evMouseMove, where, buttons_));
+  auto report = [&](TMouseReport::Kind kind, uint8_t button) {
+    TMouseReport r;
+    r.kind = kind;
+    r.button = button;
+    r.where = where;
+    addMouse(r);
+  };
+  if (b & BUTTON4_PRESSED) report(TMouseReport::wheelUp, 0);
+  if (b & BUTTON5_PRESSED) report(TMouseReport::wheelDown, 0);
+  if (b & BUTTON1_PRESSED) report(TMouseReport::press, mbLeftButton);
+  if (b & BUTTON2_PRESSED) report(TMouseReport::press, mbMiddleButton);
+  if (b & BUTTON3_PRESSED) report(TMouseReport::press, mbRightButton);
+  if (b & (BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
+    report(TMouseReport::press, mbLeftButton);
+    report(TMouseReport::release, mbLeftButton);
+  }
+  if (b & BUTTON3_CLICKED) {
+    report(TMouseReport::press, mbRightButton);
+    report(TMouseReport::release, mbRightButton);
+  }
+  if (b & BUTTON1_RELEASED) report(TMouseReport::release, mbLeftButton);
+  if (b & BUTTON2_RELEASED) report(TMouseReport::release, mbMiddleButton);
+  if (b & BUTTON3_RELEASED) report(TMouseReport::release, mbRightButton);
+  if (queued_.empty() && (b & REPORT_MOUSE_POSITION)) report(TMouseReport::motion, 0);
+  mousePos_ = where;
   if (queued_.empty()) return false;
   event = queued_.front();
   queued_.pop_front();
+  return true;
+}
+
+bool TTerminalScreen::readEscape(TEvent& event) {
+  // ESC alone is Esc; ESC followed at once by a key is Alt+key.
+  timeout(30);
+  wint_t next = 0;
+  int r2 = wget_wch(stdscr, &next);
+  if (r2 == ERR || (r2 == OK && next == 27)) {
+    if (r2 == OK) unget_wch(next);  // a second Esc is a key of its own
+    event = TEvent::key(kbEsc);
+    return true;
+  }
+  if (r2 == KEY_CODE_YES) {
+    if (next == KEY_MOUSE) return readMouse(event);
+    TKey k = translateKey(static_cast<int>(next));
+    if (k == kbF1) k = kbAltF1;
+    if (k == kbNoKey) return false;
+    event = TEvent::key(k);
+    return true;
+  }
+  if (next == 127 || next == 8) {
+    event = TEvent::key(kbAltBack);
+    return true;
+  }
+  if (next == '[' || next == 'O') {
+    // A sequence the terminal description does not know: a mouse report in
+    // either form, or a key (a terminal multiplexer's Home, End or
+    // Ctrl+PgUp, say). Read it to its final byte and decode it.
+    std::string seq(1, static_cast<char>(next));
+    for (int i = 0; i < 24; ++i) {
+      wint_t c = 0;
+      if (wget_wch(stdscr, &c) != OK) break;
+      seq += static_cast<char>(c);
+      if (c >= 0x40 && c <= 0x7E && seq.size() > 1 && !(seq.size() == 2 && c == '<')) break;
+    }
+    if (isOldMousePrefix(seq)) {
+      // Three raw bytes follow: button, column and row.
+      for (int i = 0; i < 3; ++i) {
+        int c = wgetch(stdscr);
+        if (c == ERR) break;
+        seq += static_cast<char>(c);
+      }
+    }
+    TMouseReport report;
+    if (decodeMouseSequence(seq, report)) return queueMouse(report, event);
+    TKey k = decodeKeySequence(seq);
+    if (k == kbNoKey) return false;
+    event = TEvent::key(k);
+    return true;
+  }
+  TKey alt = getAltCode(static_cast<char32_t>(next));
+  event = TEvent::key(alt != kbNoKey ? alt : kbEsc);
   return true;
 }
 
@@ -401,7 +499,10 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
     // A time-out takes its time; a terminal that is gone fails at once, and
     // would fail at once again on every call.
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    if ((timeoutMs <= 0 || waited < timeoutMs / 2) && inputGone()) endOnHangUp();
+    if ((timeoutMs <= 0 || waited < timeoutMs / 2) && inputGone()) {
+      endOnHangUp();
+      gone_ = true;  // SIGHUP is blocked: the program winds down instead
+    }
     return false;
   }
   if (r == KEY_CODE_YES) {
@@ -416,53 +517,16 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
     event = TEvent::key(k);
     return true;
   }
-  if (ch == 27) {
-    // ESC alone is Esc; ESC followed at once by a key is Alt+key.
-    timeout(30);
-    wint_t next = 0;
-    int r2 = wget_wch(stdscr, &next);
-    if (r2 == ERR || (r2 == OK && next == 27)) {
-      if (r2 == OK) unget_wch(next);  // a second Esc is a key of its own
-      event = TEvent::key(kbEsc);
-      return true;
-    }
-    if (r2 == KEY_CODE_YES) {
-      TKey k = translateKey(static_cast<int>(next));
-      if (k == kbNoKey) return false;
-      event = TEvent::key(k);
-      return true;
-    }
-    if (next == 127 || next == 8) {
-      event = TEvent::key(kbAltBack);
-      return true;
-    }
-    if (next == '[' || next == 'O') {
-      // A key sequence the terminal description does not know (a terminal
-      // multiplexer's Home, End or Ctrl+PgUp, say): read it to its final
-      // byte and decode the common forms.
-      std::string seq(1, static_cast<char>(next));
-      for (int i = 0; i < 16; ++i) {
-        wint_t c = 0;
-        if (wget_wch(stdscr, &c) != OK) break;
-        seq += static_cast<char>(c);
-        if (c >= 0x40 && c <= 0x7E && seq.size() > 1) break;
-      }
-      TKey k = decodeKeySequence(seq);
-      if (k == kbNoKey) return false;
-      event = TEvent::key(k);
-      return true;
-    }
-    TKey alt = getAltCode(static_cast<char32_t>(next));
-    event = TEvent::key(alt != kbNoKey ? alt : kbEsc);
-    return true;
-  }
+  if (ch == 27) return readEscape(event);
   TKey k;
   switch (ch) {
     case 13: case 10: k = kbEnter; break;
     case 9: k = kbTab; break;
     case 127: case 8: k = kbBack; break;
     default:
-      if (ch >= 0x100) return false;  // outside the character set the program stores
+      // A character outside Latin-1 comes as its code point: the program
+      // refuses it with a beep rather than storing something else.
+      if (ch >= kbSpecial) return false;
       k = static_cast<TKey>(ch);
   }
   event = TEvent::key(k);
@@ -471,6 +535,16 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
 
 bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
   event = TEvent{};
+  if (!ok_) {
+    event = TEvent::command(cmQuit);
+    return true;
+  }
+  if (gone_) {
+    // Nobody is there: Esc closes whatever modal view is open, the quit
+    // command ends the program, and its caller decides what follows.
+    event = (goneAnswers_++ % 2) ? TEvent::command(cmQuit) : TEvent::key(kbEsc);
+    return true;
+  }
   if (!queued_.empty()) {
     event = queued_.front();
     queued_.pop_front();

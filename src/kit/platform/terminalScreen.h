@@ -13,15 +13,30 @@
 // SIGXCPU, SIGXFSZ): the handler restores, then re-raises the signal with
 // its default action. Code that writes to a pipe and wants EPIPE instead
 // must ignore SIGPIPE itself. A terminal that goes away without a SIGHUP
-// (its input hangs up, fails or ends) ends the program as SIGHUP does.
+// (its input hangs up, fails or ends) ends the program as SIGHUP does;
+// where SIGHUP is blocked, the screen answers every read with Esc and the
+// quit command in turn, so that the program winds down by itself.
 //
 // The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
 // otherwise it is colour when the terminal has colours, else monochrome.
+//
+// Mouse reports are read in both xterm forms (SGR and the older one)
+// whatever the terminal description lists; the wheel comes as evMouseWheel.
+// A typed character outside Latin-1 is delivered as its code point, for the
+// program to refuse.
+//
+// When the terminal cannot be opened (TERM unknown and no xterm fallback),
+// the screen ends the program nowhere itself: open() gives no screen and
+// says why; a screen made with the constructor reports ok() false, shows
+// nothing and answers every read with the quit command.
 
 #include <chrono>
 #include <deque>
+#include <memory>
+#include <string>
 
 #include "kit/platform/doubleClick.h"
+#include "kit/platform/mouseSequence.h"
 #include "kit/screen.h"
 
 class TTerminalScreen : public TScreen {
@@ -29,21 +44,48 @@ class TTerminalScreen : public TScreen {
   TTerminalScreen();
   ~TTerminalScreen() override;
 
+  // The terminal screen, or null with `error` set when there is no terminal
+  // to draw on.
+  static std::unique_ptr<TTerminalScreen> open(std::string& error);
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+
   TPoint size() const override;
   TScreenMode mode() const override { return mode_; }
   void flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) override;
   bool getEvent(TEvent& event, int timeoutMs) override;
   bool resized() override;
+  void beep() override;
 
   bool utf8() const { return utf8_; }
 
  private:
   using Clock = std::chrono::steady_clock;
+  // The steps of opening the terminal, in order.
+  void followLocaleCharacterSet();
+  bool openTerminal();
+  void setInputModes();
+  void setUpColours();
+  void chooseMode();
+  void enableMouse();
+  void findExtendedKeys();
+  void prepareRestore();
+
   bool readKey(TEvent& event, int timeoutMs);
+  // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
+  bool readEscape(TEvent& event);
   bool readMouse(TEvent& event);
+  // Queues the events the kit gets for a mouse report.
+  void addMouse(const TMouseReport& report);
+  // addMouse, then takes the first queued event.
+  bool queueMouse(const TMouseReport& report, TEvent& event);
   TKey translateKey(int code) const;
   void putCell(int x, int y, const TCell& cell);
 
+  bool ok_ = false;
+  bool gone_ = false;  // the terminal went away and SIGHUP is blocked
+  unsigned goneAnswers_ = 0;
+  std::string error_;
   TScreenMode mode_ = smColor;
   bool utf8_ = false;
   int colours_ = 0;  // 16, 8 or 0

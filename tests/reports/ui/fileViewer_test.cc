@@ -82,6 +82,15 @@ TEST_F(FileViewerTest, PagingKeysMoveAsInAnyViewer) {
   }
 }
 
+TEST_F(FileViewerTest, TheWheelScrollsThreeLinesANotch) {
+  show(400);
+  for (uint8_t wheel : {mwDown, mwDown, mwUp, mwDown}) screen.pushWheel(40, 10, wheel);
+  std::string top;
+  screen.pushCheck([&] { top = interiorRow(0); });
+  app.run();
+  EXPECT_EQ(top, padded("Line 7"));
+}
+
 TEST_F(FileViewerTest, ScrollsAcrossTheWidestLine) {
   std::string wide = "W" + std::string(79, '-') + "E";  // 81 characters, the widest a line can be
   makeReport(context, {true, false, false}, "", "Game Report", fixedText(wide + "\nab\n"));

@@ -1,0 +1,54 @@
+#include "records/textEncoding.h"
+
+#include <langinfo.h>
+
+#include <cstring>
+
+std::string latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size() + latin1.size() / 8);
+  for (unsigned char c : latin1) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> utf8ToLatin1(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    // Only the two-byte forms of U+0080..U+00FF (lead bytes C2 and C3) are
+    // Latin-1; overlong forms (C0, C1), longer sequences and stray
+    // continuation bytes are not.
+    if ((c != 0xC2 && c != 0xC3) || i + 1 >= utf8.size()) return std::nullopt;
+    auto next = static_cast<unsigned char>(utf8[i + 1]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    out += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
+    ++i;
+  }
+  return out;
+}
+
+bool localeIsUtf8() {
+  const char* cs = nl_langinfo(CODESET);
+  return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+}
+
+std::string textForOutside(std::string_view latin1, bool utf8) {
+  return utf8 ? latin1ToUtf8(latin1) : std::string(latin1);
+}
+
+std::optional<std::string> textFromOutside(std::string_view text, bool utf8) {
+  if (!utf8) return std::string(text);
+  return utf8ToLatin1(text);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The program keeps one byte per character, in Latin-1: inside, in the data
+// files, and in every fixed-width layout. Text leaves and enters in the
+// user's locale: in a UTF-8 locale, report text and CSV written to a file,
+// to standard output or to the printer are converted after the layout (so
+// columns still line up by character), and names given on the command line
+// are converted before they are looked up.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The UTF-8 form of Latin-1 text (every byte is a character).
+std::string latin1ToUtf8(std::string_view latin1);
+
+// The Latin-1 form of UTF-8 text; nothing when the text is not valid UTF-8
+// or holds a character outside Latin-1.
+std::optional<std::string> utf8ToLatin1(std::string_view utf8);
+
+// Whether the character set of the current C locale (LC_CTYPE, as set by
+// setlocale) is UTF-8.
+bool localeIsUtf8();
+
+// The form of program text (Latin-1) that goes out to a file, a pipe or the
+// printer: UTF-8 when `utf8` is set, else the bytes as they are.
+std::string textForOutside(std::string_view latin1, bool utf8);
+
+// The form of text from outside (an argument) that the program stores:
+// converted from UTF-8 when `utf8` is set; nothing when it cannot be held.
+std::optional<std::string> textFromOutside(std::string_view text, bool utf8);

@@ -1,0 +1,140 @@
+// The program under the terminal types people use (xterm, tmux, screen, the
+// Linux console) and at the sizes they use: clicks in both mouse forms, the
+// layout at 80 x 24 and larger, a zoomed help window, and the notice on a
+// terminal smaller than 80 x 24.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tmuxSession.h"
+
+namespace {
+
+// The program in tmux under TERM=`term`, in a data directory of its own.
+class TerminalKind : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    char pattern[] = "/tmp/sl-e2e-kind-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dataDir = pattern;
+  }
+  void TearDown() override {
+    session.reset();
+    std::error_code ec;
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+  }
+
+  // Starts the program once tmux has settled the pane's size; waits for
+  // `ready` on its screen.
+  void launch(const std::string& term, int width, int height, const std::string& ready = "SCORELOFT") {
+    std::string line = "TERM=" + term + "; export TERM; printf 'BEFORE\\n'; read go; exec '" +
+                       std::string(SCORELOFT_BINARY) + "'";
+    session = std::make_unique<tmuxSession>(std::vector<std::string>{"sh", "-c", line}, width, height, dataDir,
+                                            std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
+    ASSERT_TRUE(session->started());
+    ASSERT_TRUE(session->waitForText("BEFORE")) << session->capture();
+    session->sendKeys({"Enter"});
+    ASSERT_TRUE(session->waitForText(ready)) << term << "\n" << session->capture();
+  }
+
+  // The bytes of a mouse report as send-keys -H arguments.
+  static std::vector<std::string> hexKeys(const std::string& bytes) {
+    std::vector<std::string> keys = {"-H"};
+    char hex[3];
+    for (unsigned char c : bytes) {
+      snprintf(hex, sizeof hex, "%02x", c);
+      keys.push_back(hex);
+    }
+    return keys;
+  }
+  // A left click at 1-based (column, row) in the SGR form: press, release.
+  void sgrClick(int column, int row) {
+    std::string at = std::to_string(column) + ";" + std::to_string(row);
+    session->sendKeys(hexKeys("\x1b[<0;" + at + "M"));
+    session->sendKeys(hexKeys("\x1b[<0;" + at + "m"));
+  }
+  // The same in the older form: button, column and row, each plus 32.
+  void oldClick(int column, int row) {
+    for (int button : {0, 3})
+      session->sendKeys(hexKeys(std::string("\x1b[M") + static_cast<char>(32 + button) +
+                                static_cast<char>(32 + column) + static_cast<char>(32 + row)));
+  }
+
+  std::string dataDir;
+  std::unique_ptr<tmuxSession> session;
+};
+
+// "Game" is at columns 13-16 of the menu bar (1-based).
+TEST_F(TerminalKind, AClickOnTheGameMenuOpensItUnderEveryTerminalType) {
+  for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
+    SCOPED_TRACE(term);
+    launch(term, 80, 25);
+    sgrClick(13, 1);
+    EXPECT_TRUE(session->waitForText("Display Schedule...")) << term << "\n" << session->capture();
+    session->sendKeys({"Escape"});
+    EXPECT_TRUE(session->waitForGone("Display Schedule...")) << session->capture();
+    oldClick(13, 1);
+    EXPECT_TRUE(session->waitForText("Display Schedule...")) << term << " (older form)\n" << session->capture();
+    session->sendKeys({"Escape"});
+    EXPECT_TRUE(session->waitForGone("Display Schedule...")) << session->capture();
+    session.reset();
+  }
+}
+
+TEST_F(TerminalKind, TheStatusLineIsOnTheLastRowAtEverySize) {
+  struct sizeCase {
+    int width, height;
+  };
+  for (sizeCase c : {sizeCase{80, 24}, sizeCase{100, 40}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    launch("xterm-256color", c.width, c.height);
+    ASSERT_TRUE(session->waitForText("Game: NONE")) << session->capture();
+    std::vector<std::string> rows = session->captureRows();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(c.height)) << session->capture();
+    EXPECT_EQ(rows[0], "  Team      Game      Player      Enter      Report      Help");
+    EXPECT_EQ(rows.back().rfind(" F1 Help  Alt-X Exit", 0), 0u) << rows.back();
+    EXPECT_NE(rows.back().find("| Team: NONE"), std::string::npos) << rows.back();
+    EXPECT_NE(rows.back().find(" Game: NONE"), std::string::npos) << rows.back();
+    EXPECT_EQ(session->capture().find("This program is made"), std::string::npos);
+    session.reset();
+  }
+}
+
+TEST_F(TerminalKind, AZoomedHelpWindowLeavesTheMenuBarAndTheStatusLineAlone) {
+  launch("xterm-256color", 80, 24);
+  std::vector<std::string> before = session->captureRows();
+  session->sendKeys({"F1"});
+  ASSERT_TRUE(session->waitForText("Help Index")) << session->capture();
+  session->sendKeys({"F5"});
+  // Zoomed, the frame's top is on row 1 and its bottom on row 22.
+  ASSERT_TRUE(session->waitFor([](const std::string& s) {
+    std::vector<std::string> rows;
+    size_t start = 0;
+    for (size_t nl; (nl = s.find('\n', start)) != std::string::npos; start = nl + 1) rows.push_back(s.substr(start, nl - start));
+    return rows.size() >= 23 && rows[1].rfind("\u2554", 0) == 0 && rows[22].rfind("\u255a", 0) == 0;
+  })) << session->capture();
+  std::vector<std::string> zoomed = session->captureRows();
+  EXPECT_EQ(zoomed[0], before[0]);
+  EXPECT_EQ(zoomed.back(), before.back());
+}
+
+TEST_F(TerminalKind, ASmallTerminalSaysOnceWhatSizeTheProgramIsMadeFor) {
+  launch("xterm-256color", 70, 20, "This program is made");
+  session->sendKeys({"Enter"});
+  ASSERT_TRUE(session->waitForGone("This program is made")) << session->capture();
+  std::vector<std::string> rows = session->captureRows();
+  ASSERT_EQ(rows.size(), 20u);
+  // Narrower than 80 columns, the team and game views cover part of the hints.
+  EXPECT_EQ(rows.back().rfind(" F1 Help", 0), 0u) << rows.back();
+  EXPECT_NE(rows.back().find("Game: NONE"), std::string::npos) << rows.back();
+  EXPECT_EQ(rows[0].rfind("  Team      Game", 0), 0u) << rows[0];
+}
+
+}  // namespace
