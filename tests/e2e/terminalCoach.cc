@@ -27,6 +27,41 @@ AssertionResult terminalCoach::gone(const std::string& text) {
   return AssertionFailure() << "waiting for \"" << text << "\" to go\n" << session_.capture();
 }
 
+namespace {
+
+// The words of `text`, one blank between them; frames, shading and other
+// characters beyond ASCII count as blanks.
+std::string words(const std::string& text) {
+  std::string out;
+  bool blank = true;
+  for (unsigned char c : text) {
+    if (c > ' ' && c < 0x7f) {
+      if (blank && !out.empty()) out += ' ';
+      out += static_cast<char>(c);
+      blank = false;
+    } else {
+      blank = true;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+AssertionResult terminalCoach::says(const std::string& text) {
+  const std::string want = words(text);
+  if (session_.waitFor([&](const std::string& s) { return words(s).find(want) != std::string::npos; }))
+    return AssertionSuccess();
+  return AssertionFailure() << "waiting for the message \"" << text << "\"\n" << session_.capture();
+}
+
+AssertionResult terminalCoach::stopsSaying(const std::string& text) {
+  const std::string want = words(text);
+  if (session_.waitFor([&](const std::string& s) { return words(s).find(want) == std::string::npos; }))
+    return AssertionSuccess();
+  return AssertionFailure() << "waiting for the message \"" << text << "\" to go\n" << session_.capture();
+}
+
 AssertionResult terminalCoach::opens(const std::string& menu, const std::string& letter, const std::string& title) {
   keys({menu, letter});
   return shown(title);

@@ -33,6 +33,10 @@ class terminalCoach {
   ::testing::AssertionResult shown(const std::string& text,
                                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
   ::testing::AssertionResult gone(const std::string& text);
+  // Waits for the sentence `text` in a message box, however the box wraps
+  // it: only the words count, not the blanks, frames and line ends between.
+  ::testing::AssertionResult says(const std::string& text);
+  ::testing::AssertionResult stopsSaying(const std::string& text);
   // Opens a menu item (Alt key of the menu, then the item's letter) and
   // waits for `title`.
   ::testing::AssertionResult opens(const std::string& menu, const std::string& letter, const std::string& title);

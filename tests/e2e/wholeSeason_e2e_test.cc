@@ -192,9 +192,9 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
   coach->keys({"Enter"});
   ASSERT_TRUE(coach->gone("Change Directory"));
   coach->keys({"M-t", "s"});
-  ASSERT_TRUE(coach->shown("There are no teams in this"));
+  ASSERT_TRUE(coach->says("There are no teams in this directory.  Change directories or add a new team."));
   coach->keys({"Enter"});
-  ASSERT_TRUE(coach->gone("There are no teams"));
+  ASSERT_TRUE(coach->stopsSaying("There are no teams in this directory."));
   ASSERT_TRUE(coach->opens("M-t", "c", "Change Directory"));
   coach->type(data.path());
   coach->keys({"Enter"});
@@ -232,14 +232,12 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
   // A player with figures stays; Evans, who never played, goes.
   ASSERT_TRUE(coach->opens("M-p", "r", "Remove Player from Roster"));
   coach->keys({"Down", "Down", "Enter"});
-  ASSERT_TRUE(coach->shown("Cruz, Ty.\""));
-  ASSERT_TRUE(coach->shown("This player cannot be removed."));
+  ASSERT_TRUE(coach->says("Stats were entered for \"Cruz, Ty.\"  This player cannot be removed."));
   coach->keys({"Enter"});
-  ASSERT_TRUE(coach->gone("This player cannot be removed."));
+  ASSERT_TRUE(coach->stopsSaying("This player cannot be removed."));
   ASSERT_TRUE(coach->opens("M-p", "r", "Remove Player from Roster"));
   coach->keys({"Down", "Down", "Down", "Down", "Enter"});
-  ASSERT_TRUE(coach->shown("Confirm removal of"));
-  ASSERT_TRUE(coach->shown("Evans, Ed"));
+  ASSERT_TRUE(coach->says("Confirm removal of \"Evans, Ed\" from the team roster."));
   coach->keys({"Enter"});
   ASSERT_TRUE(coach->gone("Confirm removal of"));
 
