@@ -2,9 +2,10 @@
 // a team, five players and three games; two games entered completely
 // (score, every player who played, the opponent); every report into a file,
 // each compared with the text in tests/e2e/expected/, whose figures were
-// worked out by hand from the box scores below; a change of directory and
-// back; a player renamed, whose figures follow him into every game and
-// report; a game and a player removed; and the end.
+// worked out by hand from the box scores below; a change of directory to
+// where there is no team, and there a player renamed, whose figures follow
+// him into every game and report of his team's own directory; back again;
+// a game and a player removed; and the end.
 //
 // The two games, as the coach scored them (Blue Sox hitting AB R H 2B 3B HR
 // BB RBI SO; fielding A PO E; pitching IP H R ER BB SO):
@@ -185,7 +186,8 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
   coach->keys({"M-r", "c"});  // Close Report
   ASSERT_TRUE(coach->gone(" Player Season Report "));
 
-  // Away to an empty directory, where there is no team, and back.
+  // Away to an empty directory, where there is no team; the open team stays
+  // open and goes on keeping its files where they are.
   std::filesystem::create_directory(data.file("elsewhere"));
   ASSERT_TRUE(coach->opens("M-t", "c", "Change Directory"));
   coach->type("elsewhere");
@@ -195,14 +197,6 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
   ASSERT_TRUE(coach->says("There are no teams in this directory.  Change directories or add a new team."));
   coach->keys({"Enter"});
   ASSERT_TRUE(coach->stopsSaying("There are no teams in this directory."));
-  ASSERT_TRUE(coach->opens("M-t", "c", "Change Directory"));
-  coach->type(data.path());
-  coach->keys({"Enter"});
-  ASSERT_TRUE(coach->gone("Change Directory"));
-  coach->keys({"M-t", "s"});
-  ASSERT_TRUE(coach->shown("Select team:"));
-  coach->keys({"Enter"});
-  ASSERT_TRUE(coach->gone("Select team:"));
   ASSERT_TRUE(coach->shown("Team: Blue Sox"));
 
   // Cruz, Cy is Cruz, Ty: every game keeps his figures under the new name.
@@ -224,6 +218,18 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
   // The roster is written last; the reports find him there.
   ASSERT_TRUE(session->waitFor(
       [&](const std::string&) { return fileText(data.file("SLTM001.SLT")).find("Cruz\r\nTy\r\n") != std::string::npos; }));
+  EXPECT_TRUE(std::filesystem::is_empty(data.file("elsewhere")));
+
+  // And back.
+  ASSERT_TRUE(coach->opens("M-t", "c", "Change Directory"));
+  coach->type(data.path());
+  coach->keys({"Enter"});
+  ASSERT_TRUE(coach->gone("Change Directory"));
+  coach->keys({"M-t", "s"});
+  ASSERT_TRUE(coach->shown("Select team:"));
+  coach->keys({"Enter"});
+  ASSERT_TRUE(coach->gone("Select team:"));
+  ASSERT_TRUE(coach->shown("Team: Blue Sox"));
   EXPECT_EQ(batchOutput(data.path(), "report player-season --team 'Blue Sox' --player 'Cruz, Ty'"),
             replaced(expectedText("ps.txt"), "Cruz, Cy", "Cruz, Ty"));
   EXPECT_EQ(batchOutput(data.path(), "report season-players --team 'Blue Sox'"),
