@@ -222,6 +222,28 @@ TEST_F(Robustness, InADirectoryThatCannotBeWrittenEverySaveSaysSoAndNothingIsLos
   coach->keys({"Escape"});
   ASSERT_TRUE(coach->gone("Add Player to Roster"));
 
+  // A rename stops at the first game file it cannot write; the roster
+  // keeps the old name.
+  ASSERT_TRUE(coach->opens("M-p", "e", "Select player:"));
+  coach->keys({"Enter"});
+  ASSERT_TRUE(coach->shown("Edit Player Name"));
+  coach->type("Tommy");
+  coach->keys({"Enter"});
+  refused("Unable to update game information.  Check the disk.");
+  ASSERT_TRUE(coach->gone("Edit Player Name"));
+  ASSERT_TRUE(coach->opens("M-p", "e", "Select player:"));
+  EXPECT_TRUE(coach->shown("Baker, Tom "));
+  EXPECT_EQ(session->capture().find("Tommy"), std::string::npos) << session->capture();
+  coach->keys({"Escape"});
+  ASSERT_TRUE(coach->gone("Select player:"));
+
+  ASSERT_TRUE(coach->opens("M-g", "a", "Add Game to Schedule"));
+  coach->fields({"Owls", "5/30/26"});
+  coach->keys({"M-o"});
+  refused("Unable to add game.  Check the disk.");
+  coach->keys({"Escape"});
+  ASSERT_TRUE(coach->gone("Add Game to Schedule"));
+
   coach->keys({"M-g", "s"});
   ASSERT_TRUE(coach->shown("Select game:"));
   coach->keys({"Enter"});
