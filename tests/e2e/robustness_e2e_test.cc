@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -152,6 +153,13 @@ TEST_F(Robustness, ThePlainLocaleAndAVt100OpenTheMenusAndDialogs) {
     ASSERT_TRUE(coach->gone("Change Dir..."));
     ASSERT_TRUE(coach->opens("M-t", "a", "Team Name:"));
     EXPECT_TRUE(coach->shown("Add Team"));
+    // In the C locale the terminal takes ASCII only: frames and shading
+    // come from its own line-drawing set, never as UTF-8 bytes.
+    if (std::string(s.lang) == "C") {
+      const std::string screen = session->capture();
+      EXPECT_TRUE(std::all_of(screen.begin(), screen.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+          << screen;
+    }
     coach->type("Blue Sox");
     coach->keys({"Enter"});
     EXPECT_TRUE(coach->shown("Team: Blue Sox"));
