@@ -274,11 +274,28 @@ TEST_F(Robustness, InADirectoryThatCannotBeWrittenEverySaveSaysSoAndNothingIsLos
   coach->keys({"Escape", "Escape"});
   ASSERT_TRUE(coach->gone("Select player:"));
 
-  // The roster report still shows, though its options cannot be kept.
+  // The roster report still shows, though neither its options nor its
+  // file can be kept.
   coach->keys({"M-p", "d"});
   ASSERT_TRUE(coach->shown("Display Roster Options"));
-  // Screen on, Printer off; then OK.
-  coach->keys({"Space", "Down", "Space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Space"});
+  // Screen on, Printer off, File on; then OK.
+  coach->keys({"Space", "Down", "Space", "Down", "Space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Space"});
+  refused("Unable to update report information.  Check the disk.");
+  ASSERT_TRUE(coach->shown("Report File Name"));
+  coach->type("ROSTER.TXT");
+  coach->keys({"Enter"});
+  refused("Unable to create file.  Illegal file name or disk problem.");
+  // The name is asked again; Esc gives the report up.
+  ASSERT_TRUE(coach->shown("Report File Name"));
+  coach->keys({"Escape"});
+  ASSERT_TRUE(coach->gone("Report File Name"));
+  // Once more to the screen alone: the options come back as chosen last
+  // time, though they could not be kept on disk.
+  coach->keys({"M-p", "d"});
+  ASSERT_TRUE(coach->shown("Display Roster Options"));
+  EXPECT_TRUE(coach->shown("[X] Screen"));
+  EXPECT_TRUE(coach->shown("[X] File..."));
+  coach->keys({"Down", "Down", "Space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Space"});
   refused("Unable to update report information.  Check the disk.");
   ASSERT_TRUE(coach->shown(" Roster Report "));
 
