@@ -157,8 +157,8 @@ TEST_F(Robustness, ThePlainLocaleAndAVt100OpenTheMenusAndDialogs) {
     // come from its own line-drawing set, never as UTF-8 bytes.
     if (std::string(s.lang) == "C") {
       const std::string screen = session->capture();
-      EXPECT_TRUE(std::all_of(screen.begin(), screen.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-          << screen;
+      auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+      EXPECT_TRUE(std::all_of(screen.begin(), screen.end(), ascii)) << screen;
     }
     coach->type("Blue Sox");
     coach->keys({"Enter"});

@@ -1,7 +1,6 @@
 #include "terminalCoach.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>

@@ -162,7 +162,12 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
            {{{"M-p", "d"}, "Display Roster Options", 6, false, "", "Roster Report"}, "roster.txt"},
            {{{"M-g", "d"}, "Display Schedule Options", 5, false, "", "Schedule Report"}, "schedule.txt"},
            {{{"M-r", "g"}, "Team Game Report Options", 7, true, "Team Game", "Game Report"}, "game.txt"},
-           {{{"M-r", "t"}, "Team Season Games Report Options", 7, true, "Team Season Games", "Team Season Games Report"},
+           {{{"M-r", "t"},
+             "Team Season Games Report Options",
+             7,
+             true,
+             "Team Season Games",
+             "Team Season Games Report"},
             "tsg.txt"},
            {{{"M-r", "s"},
              "Team Season Players Report Options",
@@ -216,8 +221,9 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
         << gameFiles[i] << " holds:\n" << fileText(gameFiles[i]);
   }
   // The roster is written last; the reports find him there.
-  ASSERT_TRUE(session->waitFor(
-      [&](const std::string&) { return fileText(data.file("SLTM001.SLT")).find("Cruz\r\nTy\r\n") != std::string::npos; }));
+  ASSERT_TRUE(session->waitFor([&](const std::string&) {
+    return fileText(data.file("SLTM001.SLT")).find("Cruz\r\nTy\r\n") != std::string::npos;
+  }));
   EXPECT_TRUE(std::filesystem::is_empty(data.file("elsewhere")));
 
   // And back.
