@@ -191,10 +191,19 @@ TEST_F(Robustness, InADirectoryThatCannotBeWrittenEverySaveSaysSoAndNothingIsLos
   // Reports are made in a temporary file; without TMP that would be the
   // data directory too.
   argv.insert(argv.end() - 1, "TMP=/tmp");
+  ScratchDir bin{"sl-e2e-bin", "/tmp"};
   if (::geteuid() == 0) {
+    // A copy of the program that nobody may run, wherever the build is.
+    ASSERT_TRUE(bin.made());
+    const std::string program = bin.file("scoreloft");
+    std::error_code ec;
+    std::filesystem::copy_file(SCORELOFT_BINARY, program, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_EQ(::chmod(bin.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    argv.back() = program;
     std::vector<std::string> drop = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    std::string probe = "setpriv --reuid=65534 --regid=65534 --clear-groups test -x '" +
-                        std::string(SCORELOFT_BINARY) + "' 2>/dev/null";
+    std::string probe = "setpriv --reuid=65534 --regid=65534 --clear-groups test -x '" + program + "' 2>/dev/null";
     if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "cannot run the program as the user nobody here";
     argv.insert(argv.begin(), drop.begin(), drop.end());
     ASSERT_EQ(::chmod(data.path().c_str(), 0755), 0);
