@@ -108,6 +108,11 @@ TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
   auto clickIn = [&](int x, int y) { session->sendKeys(leftClick(22 + x, 6 + y)); };
   for (auto [y, figure] : {std::pair{4, "1"}, {6, "2"}, {7, "1"}}) {
     clickIn(22, y);
+    // The click has put the cursor in that field's row before anything is typed.
+    const std::string row = std::to_string(5 + y);
+    ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->paneFormat("#{cursor_y}") == row; }))
+        << "the click on row " << row << " left the cursor on row " << session->paneFormat("#{cursor_y}") << "\n"
+        << session->capture();
     session->sendKeys({"BSpace"});
     session->sendText(figure);
   }
