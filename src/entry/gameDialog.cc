@@ -1,11 +1,12 @@
 #include "entry/gameDialog.h"
 
+#include "entry/dialogRecord.h"
+#include "entry/labelled.h"
 #include "entry/tDateInputLine.h"
 #include "kit/button.h"
 #include "kit/commands.h"
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
-#include "kit/label.h"
 #include "kit/radioButtons.h"
 
 gameDialogData gameDialogData::fromItem(const scheduleItem& item) {
@@ -17,21 +18,9 @@ gameDialogData gameDialogData::fromItem(const scheduleItem& item) {
   return data;
 }
 
-TDataRecord gameDialogData::toRecord() const {
-  TDataRecord record;
-  record.addText(date).addWord(location).addWord(gameType).addText(opponent);
-  return record;
-}
+TDataRecord gameDialogData::toRecord() const { return recordOf(*this); }
 
-gameDialogData gameDialogData::fromRecord(const TDataRecord& record) {
-  TDataReader in(record);
-  gameDialogData data;
-  data.date = in.nextText();
-  data.location = in.nextWord();
-  data.gameType = in.nextWord();
-  data.opponent = in.nextText();
-  return data;
-}
+gameDialogData gameDialogData::fromRecord(const TDataRecord& record) { return dataOf<gameDialogData>(record); }
 
 gameDialog makeGameDialog(gameDialogKind kind) {
   const bool adding = kind == gameDialogKind::add;
@@ -39,16 +28,12 @@ gameDialog makeGameDialog(gameDialogKind kind) {
   auto* d = new TDialog(TRect(17, 4, 63, 17), adding ? "Add Game to Schedule" : "Edit Game");
   d->helpCtx = adding ? 27 : 25;
 
-  auto* date = new TDateInputLine(TRect(20, 4, 31, 5), 9);
-  d->insert(date);
-  d->insert(new TLabel(TRect(2, 4, 19, 5), "Date (MM/DD/YY):", date));
+  insertLabelled(*d, new TDateInputLine(TRect(20, 4, 31, 5), 9), TRect(2, 4, 19, 5), "Date (MM/DD/YY):");
   d->insert(new TRadioButtons(TRect(5, 6, 18, 9), {"~H~ome", "~A~way", "~N~eutral"}));
   d->insert(new TRadioButtons(TRect(21, 6, 41, 9), {"~C~onference", "~N~onconference", "~T~ournament"}));
   d->insert(new TButton(TRect(10, 10, 20, 12), "~O~K", cmOK, bfNormal));
   d->insert(new TButton(TRect(26, 10, 36, 12), "~C~ancel", cmCancel, bfNormal));
-  out.opponent = new TInputLine(TRect(13, 2, 43, 3), 30);
-  d->insert(out.opponent);
-  d->insert(new TLabel(TRect(2, 2, 12, 3), "Opponent:", out.opponent));
+  out.opponent = insertLabelled(*d, new TInputLine(TRect(13, 2, 43, 3), 30), TRect(2, 2, 12, 3), "Opponent:");
 
   out.dialog = d;
   return out;

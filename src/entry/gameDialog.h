@@ -24,6 +24,15 @@ struct gameDialogData {
 
   TDataRecord toRecord() const;
   static gameDialogData fromRecord(const TDataRecord& record);
+
+  // The fields in the insertion order of their controls.
+  template <class Self, class Visit>
+  static void eachField(Self& self, Visit&& visit) {
+    visit(self.date);
+    visit(self.location);
+    visit(self.gameType);
+    visit(self.opponent);
+  }
 };
 
 enum class gameDialogKind { add, edit };

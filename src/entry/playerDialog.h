@@ -29,6 +29,19 @@ struct playerDialogData {
 
   TDataRecord toRecord() const;
   static playerDialogData fromRecord(const TDataRecord& record);
+
+  // The fields in the insertion order of their controls.
+  template <class Self, class Visit>
+  static void eachField(Self& self, Visit&& visit) {
+    visit(self.lastName);
+    visit(self.uniformNumber);
+    visit(self.weight);
+    visit(self.heightFeet);
+    visit(self.heightInches);
+    visit(self.grade);
+    visit(self.positions);
+    visit(self.firstName);
+  }
 };
 
 enum class playerDialogKind { add, edit };

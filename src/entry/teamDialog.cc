@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "entry/labelled.h"
 #include "entry/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/commands.h"
@@ -27,17 +28,13 @@ teamDialogParts makeTeamDialog(const std::string& title, std::uint16_t helpCtx) 
   parts.dialog = std::make_unique<TDialog>(TRect(15, 6, 64, 15), title);
   TDialog& d = *parts.dialog;
   d.helpCtx = helpCtx;
-  auto* type = new TRadioButtons(TRect(2, 5, 16, 7), {"~B~aseball", "~S~oftball"});
-  d.insert(type);
-  d.insert(new TLabel(TRect(2, 4, 13, 5), "Team Type:", type));
-  auto* innings = new TNumInputLine(TRect(40, 4, 44, 5), 2, 1, 9);
-  d.insert(innings);
-  d.insert(new TLabel(TRect(20, 4, 38, 5), "Innings Per Game:", innings));
+  insertLabelled(d, new TRadioButtons(TRect(2, 5, 16, 7), {"~B~aseball", "~S~oftball"}), TRect(2, 4, 13, 5),
+                 "Team Type:");
+  insertLabelled(d, new TNumInputLine(TRect(40, 4, 44, 5), 2, 1, 9), TRect(20, 4, 38, 5), "Innings Per Game:");
   d.insert(new TButton(TRect(19, 6, 29, 8), "~O~K", cmOK, bfDefault));
   d.insert(new TButton(TRect(35, 6, 45, 8), "~C~ancel", cmCancel, bfNormal));
-  parts.name = new TInputLine(TRect(14, 2, 43, 3), static_cast<int>(slTmFile::teamNameMax));
-  d.insert(parts.name);
-  d.insert(new TLabel(TRect(2, 2, 13, 3), "Team Name:", parts.name));
+  parts.name = insertLabelled(d, new TInputLine(TRect(14, 2, 43, 3), static_cast<int>(slTmFile::teamNameMax)),
+                              TRect(2, 2, 13, 3), "Team Name:");
   return parts;
 }
 
