@@ -63,6 +63,24 @@ std::uint16_t statOptions(TDeskTop& desktop, statReport report, const clusterDia
   return cmOK;
 }
 
+// The options step of a statistic report and the saving of its new words.
+// Cancelling the options dialog saves nothing and returns cmCancel. With
+// `columnsMustConfirm`, cancelling a column dialog does the same; without
+// it, the words are saved all the same and the column dialogs' command is
+// returned. A failed save has shown its own message and kept the new words
+// in memory, so the report runs with them all the same.
+template <typename Report, typename Save>
+std::uint16_t statReportOptions(TDeskTop& desktop, statReport report, const clusterDialogSpec& spec, Report words,
+                                Save save, MessageSink& messages, bool columnsMustConfirm) {
+  typename Report::words values = words.values();
+  std::uint16_t columns = cmCancel;
+  if (statOptions(desktop, report, spec, values, messages, columns) != cmOK) return cmCancel;
+  if (columnsMustConfirm && columns != cmOK) return cmCancel;
+  words.set(values);
+  (void)save(words);
+  return columns;
+}
+
 }  // namespace
 
 clusterDialogSpec rosterOptionsSpec() {
@@ -211,53 +229,26 @@ std::uint16_t getSchedRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSin
 }
 
 std::uint16_t getTGRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& messages) {
-  gameReport words = settings.getGmRpt();
-  gameReport::words values = words.values();
-  std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::teamGame, statOptionsSpec(statReport::teamGame), values, messages, columns) !=
-          cmOK ||
-      columns != cmOK)
-    return cmCancel;
-  words.set(values);
-  (void)settings.setGmRpt(words);  // a failed save has said so itself
-  return cmOK;
+  return statReportOptions(
+      desktop, statReport::teamGame, statOptionsSpec(statReport::teamGame), settings.getGmRpt(),
+      [&settings](const gameReport& words) { return settings.setGmRpt(words); }, messages, true);
 }
 
 std::uint16_t getTSGRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& messages) {
-  TSGReport words = settings.getTSGRpt();
-  TSGReport::words values = words.values();
-  std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::seasonGames, statOptionsSpec(statReport::seasonGames), values, messages,
-                  columns) != cmOK ||
-      columns != cmOK)
-    return cmCancel;
-  words.set(values);
-  (void)settings.setTSGRpt(words);  // a failed save has said so itself
-  return cmOK;
+  return statReportOptions(
+      desktop, statReport::seasonGames, statOptionsSpec(statReport::seasonGames), settings.getTSGRpt(),
+      [&settings](const TSGReport& words) { return settings.setTSGRpt(words); }, messages, true);
 }
 
 std::uint16_t getTSPRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& messages) {
-  TSReport words = settings.getTSRpt();
-  TSReport::words values = words.values();
-  std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::seasonPlayers, statOptionsSpec(statReport::seasonPlayers), values, messages,
-                  columns) != cmOK ||
-      columns != cmOK)
-    return cmCancel;
-  words.set(values);
-  (void)settings.setTSRpt(words);  // a failed save has said so itself
-  return cmOK;
+  return statReportOptions(
+      desktop, statReport::seasonPlayers, statOptionsSpec(statReport::seasonPlayers), settings.getTSRpt(),
+      [&settings](const TSReport& words) { return settings.setTSRpt(words); }, messages, true);
 }
 
 std::uint16_t getPSRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& messages,
                            const std::string& playerName) {
-  PSReport words = settings.getPSRpt();
-  PSReport::words values = words.values();
-  std::uint16_t columns = cmCancel;
-  if (statOptions(desktop, statReport::playerSeason, statOptionsSpec(statReport::playerSeason, playerName), values,
-                  messages, columns) != cmOK)
-    return cmCancel;
-  words.set(values);
-  (void)settings.setPSRpt(words);  // a failed save has said so itself
-  return columns;
+  return statReportOptions(
+      desktop, statReport::playerSeason, statOptionsSpec(statReport::playerSeason, playerName), settings.getPSRpt(),
+      [&settings](const PSReport& words) { return settings.setPSRpt(words); }, messages, false);
 }
