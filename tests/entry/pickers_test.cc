@@ -22,12 +22,12 @@
 #include "storage/schedList.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
-#include "support/recordingMessageSink.h"
-#include "support/scratchDir.h"
+#include "support/scratchTeam.h"
+#include "support/screenSnapshot.h"
 
 namespace {
 
-class Pickers : public ::testing::Test {
+class Pickers : public ::testing::Test, public scratchTeam {
  protected:
   Pickers() {
     EXPECT_EQ(teams.addTeam("Cubs", 7, 0), 0);
@@ -44,37 +44,20 @@ class Pickers : public ::testing::Test {
     for (const auto& [last, first] : names)
       ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>(last, first, 0, 0, 0, 0, 0, 0)), 1);
   }
-  gameFileMgr& games() {
-    if (!gameDir)
-      gameDir = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame);
-    return *gameDir;
-  }
   void addGame(const char* date, const char* opponent) {
-    ASSERT_EQ(games().addGame(scheduleItem(date, opponent, locHome, gameConference)), 1);
+    ASSERT_EQ(gameDir().addGame(scheduleItem(date, opponent, locHome, gameConference)), 1);
   }
 
   // Rows y0..y1 of the screen, columns x0..x0+w-1, taken when the queue
   // reaches this point (set KIT_SHOW to print them while writing a test).
   void snapshot(std::vector<std::string>& out, int x0, int y0, int w, int y1) {
-    screen.pushCheck([this, &out, x0, y0, w, y1] {
-      out.clear();
-      for (int y = y0; y <= y1; ++y) out.push_back(screen.text(x0, y, w));
-      if (std::getenv("KIT_SHOW"))
-        for (const auto& r : out) std::cerr << '"' << r << "\",\n";
-    });
+    pushSnapshot(screen, out, x0, y0, w, y1);
   }
   void helpContextNow(std::uint16_t& out) {
     screen.pushCheck([this, &out] { out = app.getHelpCtx(); });
   }
 
-  ScratchDir dir;
-  ScopedWorkingDir here{dir.path()};
-  RecordingMessageSink messages;
-  ScopedMessageSink sinkGuard{messages};
-  slTmFile team;
   teamFileMgr teams{team};
-  std::unique_ptr<gameFile> currentGame;
-  std::unique_ptr<gameFileMgr> gameDir;
   TMemoryScreen screen;
   TApplication app{screen};
   TDeskTop& desk = *app.deskTop;
@@ -137,7 +120,7 @@ TEST_F(Pickers, GamePickerListsTheScheduleInDateOrder) {
   snapshot(shown, 8, 8, 50, 9);
   screen.pushKeys({kbDown, kbEnter});
   std::string line;
-  EXPECT_EQ(getGame(desk, games(), "Select Game", 23, line), cmOK);
+  EXPECT_EQ(getGame(desk, gameDir(), "Select Game", 23, line), cmOK);
   EXPECT_EQ(line, "May  1  Western                      HOME");
   EXPECT_EQ(shown, (std::vector<std::string>{
                        " Apr  5  Central                      HOME        ",
@@ -197,25 +180,25 @@ TEST_F(Pickers, GamePlayersPickerCopiesTheMarkedPlayersRecordsOfTheGame) {
   addPlayers({{"Adams", "Al"}, {"Baker", "Bo"}});
   addGame("04/05/96", "Central");
   addPlayers({{"Cole", "Cy"}});  // on the roster, but not in the game's file
-  ASSERT_TRUE(currentGame);
+  ASSERT_TRUE(current);
   statRecord slots{};
   slots[0] = 4;
-  ASSERT_EQ(currentGame->setPlayerRec(playerName("Baker", "Bo"), slots), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), slots), 0);
 
   std::uint16_t help = 0;
   helpContextNow(help);
   screen.pushKeys({kbDown, kbIns, kbDown, kbIns, kbEnter});
   playerRecordList chosen;
-  EXPECT_EQ(getPlayers(desk, team, *currentGame, chosen), cmOK);
+  EXPECT_EQ(getPlayers(desk, team, *current, chosen), cmOK);
   EXPECT_EQ(help, 68);
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0].getName().getDisplayName(), "Baker, Bo");
   EXPECT_EQ(chosen[0].getStats()[0], 4);
-  EXPECT_NE(&chosen[0], currentGame->getPlayerRecList()->findPlayerRec("Baker, Bo")) << "a copy, owned by the list";
+  EXPECT_NE(&chosen[0], current->getPlayerRecList()->findPlayerRec("Baker, Bo")) << "a copy, owned by the list";
 
   screen.pushKeys({kbIns, kbEsc});
   playerRecordList none;
-  EXPECT_EQ(getPlayers(desk, team, *currentGame, none), cmCancel);
+  EXPECT_EQ(getPlayers(desk, team, *current, none), cmCancel);
   EXPECT_TRUE(none.empty());
 }
 

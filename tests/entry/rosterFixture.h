@@ -17,10 +17,9 @@
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
-#include "support/recordingMessageSink.h"
-#include "support/scratchDir.h"
+#include "support/scratchTeam.h"
 
-class rosterFixture : public ::testing::Test {
+class rosterFixture : public ::testing::Test, public scratchTeam {
  public:
   static constexpr const char* teamHeader = "\xE0 0\r\n7 0\r\nBlue Sox\r\n";
 
@@ -29,7 +28,8 @@ class rosterFixture : public ::testing::Test {
   void openTeam(const std::string& rosterLines) {
     writeBytes(dir.file("SLTM001.SLT"), std::string(teamHeader) + rosterLines);
     ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
-    games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, current);
+    games.reset();
+    gameDir();
   }
 
   // Adds a game through the game directory (it becomes the current game).
@@ -68,13 +68,6 @@ class rosterFixture : public ::testing::Test {
   // Looks at the screen inside the next modal loop.
   void check(std::function<void()> f) { screen.pushCheck(std::move(f)); }
 
-  ScratchDir dir;
-  ScopedWorkingDir here{dir.path()};
-  RecordingMessageSink messages;
-  ScopedMessageSink sinkGuard{messages};
-  slTmFile team;
-  std::unique_ptr<gameFile> current;
-  std::unique_ptr<gameFileMgr> games;
   TMemoryScreen screen;
   TApplication app{screen};
   TDeskTop& desktop = *app.deskTop;

@@ -27,8 +27,8 @@
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
 #include "support/failingFileOps.h"
-#include "support/recordingMessageSink.h"
-#include "support/scratchDir.h"
+#include "support/scratchTeam.h"
+#include "support/screenSnapshot.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::string header(const std::string& name, int innings = 7, int type = 0) {
 Message error(const std::string& text) { return {text, MessageKind::error, mbOK}; }
 Message information(const std::string& text) { return {text, MessageKind::information, mbOK}; }
 
-class TeamCommands : public ::testing::Test {
+class TeamCommands : public ::testing::Test, public scratchTeam {
  protected:
   // A team file with the given number and name, written directly.
   void writeTeam(int number, const std::string& name) {
@@ -55,7 +55,8 @@ class TeamCommands : public ::testing::Test {
   }
   void openTeam(const std::string& fileName) {
     ASSERT_EQ(team.openTeamFile(fileName), 0);
-    games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, game);
+    games.reset();
+    gameDir();
     teams.markListsStale();
   }
 
@@ -69,26 +70,14 @@ class TeamCommands : public ::testing::Test {
     });
   }
   void snapshot(std::vector<std::string>& out, int x0, int y0, int w, int y1) {
-    screen.pushCheck([this, &out, x0, y0, w, y1] {
-      out.clear();
-      for (int y = y0; y <= y1; ++y) out.push_back(screen.text(x0, y, w));
-      if (std::getenv("KIT_SHOW"))
-        for (const auto& r : out) std::cerr << '"' << r << "\",\n";
-    });
+    pushSnapshot(screen, out, x0, y0, w, y1);
   }
 
-  ScratchDir dir;
-  ScopedWorkingDir here{dir.path()};
-  RecordingMessageSink messages;
-  ScopedMessageSink sinkGuard{messages};
-  slTmFile team;
   teamFileMgr teams{team};
-  std::unique_ptr<gameFileMgr> games;
-  std::unique_ptr<gameFile> game;
   TMemoryScreen screen;
   TApplication app{screen};
   std::vector<std::string> teamShown, gameShown;
-  teamSession session{*app.deskTop, teams, team, games, game, messages,
+  teamSession session{*app.deskTop, teams, team, games, current, messages,
                       [this](const std::string& t) { teamShown.push_back(t); },
                       [this](const std::string& g) { gameShown.push_back(g); }};
 };
@@ -185,12 +174,12 @@ TEST_F(TeamCommands, AddTeamReplacesTheOpenGameAndGameDirectory) {
   writeTeam(1, "Reds");
   writeGame(1, 1);
   openTeam("SLTM001.SLT");
-  game = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
+  current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
   const gameFileMgr* oldGames = games.get();
   screen.pushText("Cubs");
   screen.pushKey(kbEnter);
   addTeam(session);
-  EXPECT_EQ(game, nullptr);
+  EXPECT_EQ(current, nullptr);
   ASSERT_TRUE(games);
   EXPECT_NE(games.get(), oldGames);
   EXPECT_EQ(games->filePrefix(), dir.path() + "/T002G");
@@ -278,13 +267,13 @@ TEST_F(TeamCommands, SelectTeamOpensTheChosenTeamWithAFreshGameDirectoryAndNoGam
   writeTeam(2, "Cubs");
   writeGame(1, 1);
   openTeam("SLTM001.SLT");
-  game = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
+  current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
   screen.pushText("c");
   screen.pushKey(kbEnter);
   selectTeam(session);
   EXPECT_EQ(team.getTeamName(), "Cubs");
   EXPECT_EQ(team.getTeamFileName(), "SLTM002.SLT");
-  EXPECT_EQ(game, nullptr);
+  EXPECT_EQ(current, nullptr);
   ASSERT_TRUE(games);
   EXPECT_EQ(games->filePrefix(), dir.path() + "/T002G");
   EXPECT_EQ(teamShown, std::vector<std::string>{"Cubs"});
@@ -341,13 +330,13 @@ TEST_F(TeamCommands, RemovingTheCurrentTeamClosesItAndItsGame) {
   writeTeam(1, "Cubs");
   writeGame(1, 1);
   openTeam("SLTM001.SLT");
-  game = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
+  current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
   screen.pushKey(kbEnter);
   removeTeam(session);
   EXPECT_EQ(dir.names(), std::vector<std::string>{});
   EXPECT_EQ(team.teamExists(), 0);
   EXPECT_EQ(games, nullptr);
-  EXPECT_EQ(game, nullptr);
+  EXPECT_EQ(current, nullptr);
   EXPECT_EQ(teamShown, std::vector<std::string>{"NONE"});
   EXPECT_EQ(gameShown, (std::vector<std::string>{"NONE", "NONE"}));
   EXPECT_TRUE(teams.nameList().empty());

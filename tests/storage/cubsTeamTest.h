@@ -13,11 +13,10 @@
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
-#include "support/recordingMessageSink.h"
-#include "support/scratchDir.h"
+#include "support/scratchTeam.h"
 
 // Public, so that tables of cases can reach the fixture.
-class CubsTeamTest : public ::testing::Test {
+class CubsTeamTest : public ::testing::Test, public scratchTeam {
  public:
   void SetUp() override {
     writeBytes(dir.file("SLTM001.SLT"),
@@ -28,12 +27,7 @@ class CubsTeamTest : public ::testing::Test {
     ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
   }
 
-  gameFileMgr& mgr() {
-    if (!manager)
-      manager = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team,
-                                              current);
-    return *manager;
-  }
+  gameFileMgr& mgr() { return gameDir(); }
 
   // Adds a game and enters a seven-inning score through the current game:
   // |ours| runs in the first inning, |theirs| in the second.
@@ -48,11 +42,4 @@ class CubsTeamTest : public ::testing::Test {
     ASSERT_EQ(current->setScores(s), 0);
   }
 
-  ScratchDir dir;
-  ScopedWorkingDir here{dir.path()};
-  RecordingMessageSink messages;
-  ScopedMessageSink sinkGuard{messages};
-  slTmFile team;
-  std::unique_ptr<gameFile> current;
-  std::unique_ptr<gameFileMgr> manager;
 };
