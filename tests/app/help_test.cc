@@ -46,6 +46,17 @@ class Help : public appFixture {
       l.message = messageBoxText(*screen);
     });
   }
+  // F1 on what is in front, a look at the screen, then `close` (which
+  // closes the help window or the message in its place); the program runs
+  // until its queue is empty.
+  look f1Look(TKey close = kbEsc) {
+    look l;
+    screen->pushKey(kbF1);
+    pushLook(l);
+    screen->pushKey(close);
+    run();
+    return l;
+  }
 };
 
 TEST_F(Help, F1OnAHighlightedMenuItemShowsItsTopic) {
@@ -124,11 +135,7 @@ TEST_F(Help, HelpIndexAndHelpOnHelpSetTheContextF1UsesOnTheDesktop) {
 TEST_F(Help, F1OnTheEmptyDesktopRightAfterStartShowsTheIndex) {
   installHelpFile();
   start();
-  look l;
-  screen->pushKey(kbF1);
-  pushLook(l);
-  screen->pushKey(kbEsc);
-  run();
+  look l = f1Look();
   EXPECT_EQ(l.windows, 1);
   EXPECT_EQ(l.context, 69);
   EXPECT_EQ(l.title, "Help Index");
@@ -198,11 +205,7 @@ TEST_F(Help, TheHelpMenuItemsOpenTheirTopics) {
 
 TEST_F(Help, AMissingHelpFileIsReportedAndNoWindowOpens) {
   start();  // no HELP.HLP in the start-up directory, none beside the program
-  look l;
-  screen->pushKey(kbF1);
-  pushLook(l);
-  screen->pushKey(kbEnter);
-  run();
+  look l = f1Look(kbEnter);
   EXPECT_EQ(l.windows, 0);
   EXPECT_EQ(l.message, "Could not open help file") << l.screen;
   EXPECT_FALSE(state().helpInUse);
@@ -213,21 +216,13 @@ TEST_F(Help, TheStartupDirectoryIsUsedEvenAfterTheWorkingDirectoryChanges) {
   start();
   std::filesystem::create_directory(dir() + "/other");
   ASSERT_EQ(chdir((dir() + "/other").c_str()), 0);
-  look l;
-  screen->pushKey(kbF1);
-  pushLook(l);
-  screen->pushKey(kbEsc);
-  run();
+  look l = f1Look();
   EXPECT_EQ(l.windows, 1);
 }
 
 TEST_F(Help, TheInstalledCopiesAreTheFallback) {
   start(80, 25, builtHelpDir());
-  look l;
-  screen->pushKey(kbF1);
-  pushLook(l);
-  screen->pushKey(kbEsc);
-  run();
+  look l = f1Look();
   EXPECT_EQ(l.windows, 1);
   EXPECT_EQ(l.context, hcHelpIndex);
   EXPECT_EQ(helpFileCandidates("/home/coach", "/usr/local/bin"),

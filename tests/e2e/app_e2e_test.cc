@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "support/scratchDir.h"
+#include "terminalCoach.h"
 #include "tmuxSession.h"
 
 namespace {
@@ -153,21 +154,8 @@ TEST_F(Terminal, ChangeDirMovesToTheChosenDirectory) {
   EXPECT_TRUE(session->waitForText("EXIT=0")) << session->capture();
 }
 
-// A mouse report in the X10 form: ESC [ M, then the button, column and row
-// (1-based), each plus 32. Button 0 is the left, 2 the right, 3 a release.
-std::vector<std::string> mouseBytes(int button, int column, int row) {
-  std::string bytes = "\x1b[M";
-  bytes += static_cast<char>(32 + button);
-  bytes += static_cast<char>(32 + column);
-  bytes += static_cast<char>(32 + row);
-  std::vector<std::string> keys = {"-H"};
-  char hex[3];
-  for (unsigned char c : bytes) {
-    snprintf(hex, sizeof hex, "%02x", c);
-    keys.push_back(hex);
-  }
-  return keys;
-}
+// A mouse report in the X10 form as send-keys arguments.
+std::vector<std::string> mouseBytes(int button, int column, int row) { return hexKeys(x10Mouse(button, column, row)); }
 
 TEST_F(Terminal, OnlyTheLeftButtonActs) {
   launch();

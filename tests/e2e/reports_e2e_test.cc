@@ -25,9 +25,7 @@ class ReportsByHand : public ::testing::Test {
     dataDir = pattern;
     std::string make = std::string("'") + SCORELOFT_DEMO_SEASON + "' '" + dataDir + "' >/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0);
-    session = std::make_unique<tmuxSession>(
-        std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir,
-        std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen", "SCORELOFT_PRINTER=false"});
+    session = startProgram(dataDir, {"SCORELOFT_PRINTER=false"});
     ASSERT_TRUE(session->started());
     ASSERT_TRUE(session->waitForText("Team: NONE")) << session->capture();
   }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "support/scratchDir.h"
+#include "terminalCoach.h"
 #include "tmuxSession.h"
 
 namespace {
@@ -18,8 +19,7 @@ class NewSeason : public ::testing::Test {
     if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     ASSERT_TRUE(data.made());
     dataDir = data.path();
-    session = std::make_unique<tmuxSession>(std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir,
-                                            std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen"});
+    session = startProgram(dataDir);
     ASSERT_TRUE(session->started());
     ASSERT_TRUE(session->waitForText("Game: NONE")) << session->capture();
   }

@@ -189,18 +189,30 @@ std::vector<std::string> textLines(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> leftClick(int column, int row) {
+std::unique_ptr<tmuxSession> startProgram(const std::string& dataDir, const std::vector<std::string>& moreEnv) {
+  std::vector<std::string> env = {"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen"};
+  env.insert(env.end(), moreEnv.begin(), moreEnv.end());
+  return std::make_unique<tmuxSession>(std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir, env);
+}
+
+std::vector<std::string> hexKeys(const std::string& bytes) {
   std::vector<std::string> keys = {"-H"};
-  for (int button : {0, 3}) {
-    std::string bytes = "\x1b[M";
-    bytes += static_cast<char>(32 + button);
-    bytes += static_cast<char>(32 + column);
-    bytes += static_cast<char>(32 + row);
-    char hex[3];
-    for (unsigned char c : bytes) {
-      snprintf(hex, sizeof hex, "%02x", c);
-      keys.push_back(hex);
-    }
+  char hex[3];
+  for (unsigned char c : bytes) {
+    snprintf(hex, sizeof hex, "%02x", c);
+    keys.push_back(hex);
   }
   return keys;
+}
+
+std::string x10Mouse(int button, int column, int row) {
+  std::string bytes = "\x1b[M";
+  bytes += static_cast<char>(32 + button);
+  bytes += static_cast<char>(32 + column);
+  bytes += static_cast<char>(32 + row);
+  return bytes;
+}
+
+std::vector<std::string> leftClick(int column, int row) {
+  return hexKeys(x10Mouse(0, column, row) + x10Mouse(3, column, row));
 }

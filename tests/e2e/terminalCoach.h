@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,16 @@ std::string fileText(const std::string& path);
 std::string batchOutput(const std::string& dir, const std::string& args);
 // The lines of `text` without their line ends.
 std::vector<std::string> textLines(const std::string& text);
+
+// The program started in tmux at 80 by 25 in `dataDir`, under UTF-8 and the
+// "screen" terminal description, with `moreEnv` added to its environment.
+std::unique_ptr<tmuxSession> startProgram(const std::string& dataDir, const std::vector<std::string>& moreEnv = {});
+
+// `bytes` as tmux send-keys -H arguments.
+std::vector<std::string> hexKeys(const std::string& bytes);
+// A mouse report in the X10 form: ESC [ M, then the button (0 left, 1
+// middle, 2 right, 3 release), column and row (1-based), each plus 32.
+std::string x10Mouse(int button, int column, int row);
 
 // A left click (press and release) in the X10 mouse form of the "screen"
 // terminal description, as tmux send-keys -H arguments; column and row

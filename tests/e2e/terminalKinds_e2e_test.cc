@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "terminalCoach.h"
 #include "tmuxSession.h"
 
 namespace {
@@ -44,16 +45,6 @@ class TerminalKind : public ::testing::Test {
     ASSERT_TRUE(session->waitForText(ready)) << term << "\n" << session->capture();
   }
 
-  // The bytes of a mouse report as send-keys -H arguments.
-  static std::vector<std::string> hexKeys(const std::string& bytes) {
-    std::vector<std::string> keys = {"-H"};
-    char hex[3];
-    for (unsigned char c : bytes) {
-      snprintf(hex, sizeof hex, "%02x", c);
-      keys.push_back(hex);
-    }
-    return keys;
-  }
   // A left click at 1-based (column, row) in the SGR form: press, release.
   void sgrClick(int column, int row) {
     std::string at = std::to_string(column) + ";" + std::to_string(row);
@@ -63,8 +54,7 @@ class TerminalKind : public ::testing::Test {
   // The same in the older form: button, column and row, each plus 32.
   void oldClick(int column, int row) {
     for (int button : {0, 3})
-      session->sendKeys(hexKeys(std::string("\x1b[M") + static_cast<char>(32 + button) +
-                                static_cast<char>(32 + column) + static_cast<char>(32 + row)));
+      session->sendKeys(hexKeys(x10Mouse(button, column, row)));
   }
 
   std::string dataDir;

@@ -55,9 +55,7 @@ class WholeSeason : public ::testing::Test {
   void SetUp() override {
     if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     ASSERT_TRUE(data.made());
-    session = std::make_unique<tmuxSession>(
-        std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, data.path(),
-        std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen", "SCORELOFT_PRINTER=false"});
+    session = startProgram(data.path(), {"SCORELOFT_PRINTER=false"});
     ASSERT_TRUE(session->started());
     coach = std::make_unique<terminalCoach>(*session, data.path());
     ASSERT_TRUE(coach->shown("Game: NONE"));
