@@ -1,5 +1,6 @@
 #include "records/textIo.h"
 
+#include <cstring>
 #include <istream>
 
 bool readLine(std::istream& in, std::string& text, std::size_t maxChars) {
@@ -90,4 +91,108 @@ bool atEnd(std::istream& in) {
 
 std::string cutText(std::string_view text, std::size_t maxChars) {
   return std::string(text.substr(0, maxChars));
+}
+
+bool readNonBlank(std::istream& in, char& c) { return static_cast<bool>(in >> c); }
+
+// The readers over bytes in memory. A stream that reaches its end is no
+// longer good, and neither is a cursor: the two agree byte for byte.
+
+bool readLine(textCursor& in, std::string& text, std::size_t maxChars) {
+  text.clear();
+  if (!in.good()) return false;
+  const char* p = in.at();
+  const char* end = in.end();
+  if (p == end) {
+    in.fail();
+    return false;
+  }
+  const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+  const char* lineEnd = found ? static_cast<const char*>(found) : end;
+  // One character beyond the limit is looked at, so that a CR ending a line
+  // of exactly maxChars characters is still dropped.
+  std::size_t length = static_cast<std::size_t>(lineEnd - p);
+  std::size_t kept = length <= maxChars ? length : maxChars + 1;
+  if (kept > 0 && p[kept - 1] == '\r') --kept;
+  if (kept > maxChars) kept = maxChars;
+  text.assign(p, kept);
+  if (found) {
+    in.moveTo(lineEnd + 1);
+  } else {
+    in.moveTo(end);
+    in.fail();
+  }
+  return true;
+}
+
+namespace {
+
+bool readNumber(textCursor& in, std::uint16_t& value) {
+  if (!in.good()) return false;
+  const char* p = in.at();
+  const char* end = in.end();
+  while (p != end && isBlank(static_cast<unsigned char>(*p))) ++p;
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) {
+    negative = *p == '-';
+    ++p;
+  }
+  const char* digitsStart = p;
+  std::uint32_t v = 0;
+  while (p != end && static_cast<unsigned char>(*p - '0') <= 9) {
+    v = (v * 10 + static_cast<std::uint32_t>(*p - '0')) & 0xFFFFu;
+    ++p;
+  }
+  in.moveTo(p);
+  if (p == end) in.fail();
+  if (p == digitsStart) {
+    in.fail();
+    return false;
+  }
+  if (negative) v = (0x10000u - v) & 0xFFFFu;
+  value = static_cast<std::uint16_t>(v);
+  return true;
+}
+
+}  // namespace
+
+bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value); }
+
+bool readSigned(textCursor& in, std::int16_t& value) {
+  std::uint16_t v = 0;
+  if (!readNumber(in, v)) return false;
+  value = static_cast<std::int16_t>(v);
+  return true;
+}
+
+void skipLine(textCursor& in) {
+  if (atEnd(in)) {
+    in.fail();
+    return;
+  }
+  const char* p = in.at();
+  const void* found = std::memchr(p, '\n', static_cast<std::size_t>(in.end() - p));
+  if (found) {
+    in.moveTo(static_cast<const char*>(found) + 1);
+  } else {
+    in.moveTo(in.end());
+    in.fail();
+  }
+}
+
+bool atEnd(const textCursor& in) { return !in.good() || in.at() == in.end(); }
+
+bool readNonBlank(textCursor& in, char& c) {
+  if (!in.good()) return false;
+  const char* p = in.at();
+  const char* end = in.end();
+  while (p != end && isBlank(static_cast<unsigned char>(*p))) ++p;
+  if (p == end) {
+    in.moveTo(p);
+    in.fail();
+    return false;
+  }
+  c = *p;
+  in.moveTo(p + 1);
+  return true;
 }

@@ -13,6 +13,8 @@ namespace {
 
 const char* const kUnableToUpdate = "Unable to update team information.  Check the disk.";
 const char* const kErrorUpdating = "Error updating team information.  Check the disk.";
+const char* const kDamaged = "The team information is damaged.  Part of it could not be read.";
+constexpr std::uint16_t kMaxInnings = 9;
 const char* const kRosterFull =
     "A player cannot be added.  This team already has the maximum number of players.";
 
@@ -35,12 +37,14 @@ int slTmFile::openTeamFile(const std::string& name) {
   playerList players;
   std::string dir;
   const bool read = readWholeFile(name, maxFileBytes, bytes);
-  std::istringstream in(std::move(bytes));
+  textCursor in(bytes);
   if (!read || !readTeamHeader(in, header) || !currentDirectory(dir)) {
-    showMessage(kUnableToUpdate, MessageKind::error, mbOK);
+    showFileMessage(name, kUnableToUpdate, MessageKind::error, mbOK);
     return 2;
   }
+  in.markTaken();
   players.read(in);
+  damagedFlag = in.leftOver() || header.innings < 1 || header.innings > kMaxInnings;
   marker = header.marker;
   reserved = header.reserved;
   innings = header.innings;
@@ -49,6 +53,7 @@ int slTmFile::openTeamFile(const std::string& name) {
   roster = std::move(players);
   fileName = name;
   directory = dir;
+  if (damagedFlag) showFileMessage(name, kDamaged, MessageKind::error, mbOK);
   return 0;
 }
 
@@ -108,7 +113,8 @@ int slTmFile::removePlayer(std::string_view displayName) {
 int slTmFile::setDataEntered(const playerName& names) {
   playerNmGr* entry = roster.find(names);
   if (entry == nullptr) return 0;
-  if (entry->dataEntered == 0) entry->dataEntered = 1;
+  if (entry->dataEntered != 0 && damagedFlag) return 0;
+  entry->dataEntered = 1;
   return writeTeamFile();
 }
 
