@@ -23,6 +23,7 @@ void runReportCommand(TDeskTop* desktop, Command command) {
                              shared.reportWindow};
   reportSession session{*desktop,           shared.rptMgr, currentMessageSink(), shared.currentTeamFile,
                         *shared.currentGFM, output};
+  gameFileMgr::reportScope oneReport(*shared.currentGFM);
   command(session, shared);
 }
 

@@ -26,6 +26,11 @@ void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfter
 
 gameFile::gameFile(std::string path) : path(std::move(path)) { readGame(); }
 
+gameFile::gameFile(std::string path, damageNotice notice)
+    : path(std::move(path)), tellDamage(notice == damageNotice::tell) {
+  readGame();
+}
+
 gameFile::gameFile(std::string path, std::string_view bytes) : path(std::move(path)) {
   if (!readFromText(bytes)) needsReadFlag = 1;
 }
@@ -47,7 +52,7 @@ int gameFile::readGame() {
     showFileMessage(path, readFailedText, MessageKind::error, mbOK);
     return 2;
   }
-  if (damagedFlag && !wasDamaged) showFileMessage(path, damagedText, MessageKind::error, mbOK);
+  if (damagedFlag && !wasDamaged && tellDamage) showFileMessage(path, damagedText, MessageKind::error, mbOK);
   return 0;
 }
 
@@ -72,6 +77,16 @@ bool gameFile::readFromText(std::string_view bytes) {
   damagedFlag = haveItem && (in.leftOver() || scores[scoreIndex::innings] > maxInnings || schedItem.getLocation() > locNeutral ||
                               schedItem.getGameType() > gameTournament);
   return haveItem;
+}
+
+bool gameFile::readHead(std::string_view bytes, scheduleItem& item, gameScores& numbers) {
+  textCursor in(bytes);
+  item = scheduleItem();
+  numbers.fill(0);
+  if (!item.read(in)) return false;
+  for (std::uint16_t& n : numbers)
+    if (!readUnsigned(in, n)) break;
+  return true;
 }
 
 bool gameFile::ensureRead() {

@@ -48,6 +48,9 @@ class gameFile {
   // when the read failed (its message has then been shown). A damaged file
   // (damaged()) is read as far as it goes; its message is shown once.
   explicit gameFile(std::string path);
+  // Whether the constructor's read tells of a damaged file.
+  enum class damageNotice { tell, quiet };
+  gameFile(std::string path, damageNotice notice);
   // The image of the file at |path| from |bytes|, its contents read by the
   // caller; nothing is read from disk and nothing is shown. needsRead() is 1
   // when the bytes hold no schedule item.
@@ -130,6 +133,11 @@ class gameFile {
   // holds no player records).
   bool readFromText(std::string_view bytes);
 
+  // Reads only the schedule item and the score line from |bytes|, the
+  // contents of a game file, as readFromText reads them. False when the bytes
+  // hold no schedule item.
+  static bool readHead(std::string_view bytes, scheduleItem& item, gameScores& scores);
+
   // The bytes writeGame writes.
   std::string fileText() const;
   // The bytes of a new game file for |item| and |roster|: every roster entry
@@ -145,6 +153,7 @@ class gameFile {
   std::string path;
   int needsReadFlag = 0;
   bool damagedFlag = false;
+  bool tellDamage = true;
   scheduleItem schedItem;
   gameScores scores{};
   opntRecord opntRec;

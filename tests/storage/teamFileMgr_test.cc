@@ -128,9 +128,9 @@ TEST_F(TeamFileMgrTest, UnreadableTeamFilesAreLeftOutOfTheLists) {
 // Remembers the largest number of bytes any read was allowed.
 class LimitRecordingOps : public FailingFileOps {
  public:
-  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit) override {
+  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit, struct ::stat* info) override {
     if (limit > largestLimit) largestLimit = limit;
-    return FailingFileOps::readFile(path, bytes, limit);
+    return FailingFileOps::readFile(path, bytes, limit, info);
   }
   std::size_t largestLimit = 0;
 };
