@@ -74,8 +74,7 @@ bool gameFile::readFromText(std::string_view bytes) {
   if (opntRec.read(in)) in.markTaken();
   playerRecs->read(in);
   needsReadFlag = 0;
-  damagedFlag = haveItem && (in.leftOver() || scores[scoreIndex::innings] > maxInnings || schedItem.getLocation() > locNeutral ||
-                              schedItem.getGameType() > gameTournament);
+  damagedFlag = haveItem && (in.leftOver() || impossibleValues(schedItem, scores));
   return haveItem;
 }
 
@@ -87,6 +86,11 @@ bool gameFile::readHead(std::string_view bytes, scheduleItem& item, gameScores& 
   for (std::uint16_t& n : numbers)
     if (!readUnsigned(in, n)) break;
   return true;
+}
+
+bool gameFile::impossibleValues(const scheduleItem& item, const gameScores& numbers) {
+  return numbers[scoreIndex::innings] > maxInnings || item.getLocation() > locNeutral ||
+         item.getGameType() > gameTournament;
 }
 
 bool gameFile::ensureRead() {

@@ -137,6 +137,8 @@ class gameFile {
   // contents of a game file, as readFromText reads them. False when the bytes
   // hold no schedule item.
   static bool readHead(std::string_view bytes, scheduleItem& item, gameScores& scores);
+  // True when |item| or |scores| hold a value this program never writes.
+  static bool impossibleValues(const scheduleItem& item, const gameScores& scores);
 
   // The bytes writeGame writes.
   std::string fileText() const;

@@ -85,6 +85,9 @@ void gameFileMgr::buildGameLists() {
       continue;
     }
     toldUnreadable.erase(path);
+    // Bytes left over show only when the whole file is parsed, for a figure
+    // that needs it; values never written show here already.
+    if (head->impossibleValues) tellOnce(toldDamaged, path, kDamaged);
     const std::size_t at = whereToInsert(head->item);
     scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(at), head->item);
     schedulePaths.insert(schedulePaths.begin() + static_cast<std::ptrdiff_t>(at), path);

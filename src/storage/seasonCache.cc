@@ -81,6 +81,7 @@ seasonCache::keptGame* seasonCache::readNow(const std::string& path, keptGame& s
   struct ::stat info {};
   if (!readWholeFile(path, gameFile::maxFileBytes, read.bytes, &info)) return nullptr;
   if (!gameFile::readHead(read.bytes, read.head.item, read.head.scores)) return nullptr;
+  read.head.impossibleValues = gameFile::impossibleValues(read.head.item, read.head.scores);
   identityFromStat(info, read.identity);
   read.settled = readStart - read.identity.changedAt() >= settleTimeInUse.count();
   read.readInReport = read.checkedInReport = inReport() ? report : 0;

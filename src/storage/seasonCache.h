@@ -46,6 +46,7 @@ class seasonCache {
   struct gameHead {
     scheduleItem item;
     gameScores scores{};
+    bool impossibleValues = false;  // gameFile::impossibleValues
   };
 
   seasonCache();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "cubsTeamTest.h"
@@ -319,6 +320,59 @@ TEST_F(SeasonCacheTest, AGameIsKeptOnceItsFileHasSettled) {
   clock.advanceClock(1ns);
   EXPECT_EQ(figuresOf(mgr()), before);
   EXPECT_EQ(mgr().cachedGames(), 3u);
+}
+
+// Reads of each game file through the file seam during one report: the scan
+// and every season figure after it.
+std::map<std::string, int> readsOf(const FailingFileOps& ops) {
+  std::map<std::string, int> reads;
+  for (const std::string& line : ops.log())
+    if (line.rfind("read ", 0) == 0) ++reads[line.substr(line.rfind('/') + 1)];
+  return reads;
+}
+
+TEST_F(SeasonCacheTest, AReportReadsEachGameFileOnceAndAKeptOneNotAgain) {
+  const std::map<std::string, int> once = {{"T001G001.SLG", 1}, {"T001G002.SLG", 1}, {"T001G003.SLG", 1}};
+  FailingFileOps ops;
+  ScopedFileOps guard(ops);
+  mgr().markListsStale();
+  Figures first;
+  {
+    // Written a moment ago: too young to keep past this report.
+    gameFileMgr::reportScope report(mgr());
+    first = figuresOf(mgr());
+  }
+  EXPECT_EQ(readsOf(ops), once);
+  ops.reset();
+  {
+    gameFileMgr::reportScope report(mgr());
+    EXPECT_EQ(figuresOf(mgr()), first);
+  }
+  EXPECT_EQ(readsOf(ops), once) << "young files are read again by the next report, once";
+
+  ScopedSettleTime keepAtOnce(0ns);
+  ops.reset();
+  {
+    gameFileMgr::reportScope report(mgr());
+    EXPECT_EQ(figuresOf(mgr()), first);
+  }
+  EXPECT_EQ(readsOf(ops), once);
+  ops.reset();
+  {
+    gameFileMgr::reportScope report(mgr());
+    EXPECT_EQ(figuresOf(mgr()), first);
+  }
+  EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{})) << "settled files are kept";
+
+  // Saving one game reads only that one again.
+  ASSERT_EQ(current->setScores(gameScores{}), 0);
+  ops.reset();
+  {
+    gameFileMgr::reportScope report(mgr());
+    figuresOf(mgr());
+  }
+  EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{{"T001G003.SLG", 1}}));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
 TEST_F(SeasonCacheTest, AKeptGameWhoseFileCannotBeReadAnyMoreIsReportedAtEachUse) {
