@@ -22,7 +22,9 @@ std::chrono::nanoseconds seasonCache::settleTime() { return settleTimeInUse; }
 
 std::size_t seasonCache::size() {
   forgetChanged();
-  return games.size();
+  std::size_t settled = 0;
+  for (const auto& [path, kept] : games) settled += kept.settled ? 1 : 0;
+  return settled;
 }
 
 void seasonCache::clear() {
@@ -84,9 +86,12 @@ seasonCache::keptGame* seasonCache::readNow(const std::string& path, keptGame& s
   read.head.impossibleValues = gameFile::impossibleValues(read.head.item, read.head.scores);
   identityFromStat(info, read.identity);
   read.settled = readStart - read.identity.changedAt() >= settleTimeInUse.count();
-  read.readInReport = read.checkedInReport = inReport() ? report : 0;
+  // What is read between two reports counts for the report that follows (the
+  // game directory is scanned when the team is opened, before its first
+  // report begins).
+  read.readInReport = read.checkedInReport = inReport() ? report : report + 1;
   forget(path);
-  if ((read.settled || inReport()) && bytes + read.identity.size <= maxBytes) {
+  if (bytes + read.identity.size <= maxBytes) {
     bytes += read.identity.size;
     return &(games[path] = std::move(read));
   }

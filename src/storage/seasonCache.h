@@ -17,7 +17,7 @@
 //    within the tick of the change before it, could leave every field of the
 //    identity as it was. A file changed less than settleTime ago is therefore
 //    read afresh by each report (and at each use outside one), and never kept
-//    beyond it.
+//    beyond it. What is read between two reports counts for the next one.
 // A file that cannot be read is never kept: its failure is shown at each use.
 //
 // At most maxBytes bytes of game files are kept, however many games there are;
@@ -72,7 +72,8 @@ class seasonCache {
   void clear();
   // Forgets the game of |path|.
   void forget(const std::string& path);
-  // How many games are kept whole (parsed) or as bytes.
+  // How many games are kept beyond the report that read them (whole or as
+  // bytes): those whose files had settled.
   std::size_t size();
 
   static std::chrono::nanoseconds settleTime();

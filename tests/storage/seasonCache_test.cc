@@ -335,42 +335,33 @@ TEST_F(SeasonCacheTest, AReportReadsEachGameFileOnceAndAKeptOneNotAgain) {
   const std::map<std::string, int> once = {{"T001G001.SLG", 1}, {"T001G002.SLG", 1}, {"T001G003.SLG", 1}};
   FailingFileOps ops;
   ScopedFileOps guard(ops);
-  mgr().markListsStale();
-  Figures first;
-  {
-    // Written a moment ago: too young to keep past this report.
-    gameFileMgr::reportScope report(mgr());
-    first = figuresOf(mgr());
-  }
+  auto report = [](gameFileMgr& games) {
+    gameFileMgr::reportScope scope(games);
+    return figuresOf(games);
+  };
+  // The scan when the team is opened counts for the first report.
+  gameFileMgr games(team.getDirectory(), team.getTeamFileName(), team, current);
+  const Figures first = report(games);
   EXPECT_EQ(readsOf(ops), once);
+  // Written a moment ago: too young to keep past a report.
   ops.reset();
-  {
-    gameFileMgr::reportScope report(mgr());
-    EXPECT_EQ(figuresOf(mgr()), first);
-  }
+  EXPECT_EQ(report(games), first);
   EXPECT_EQ(readsOf(ops), once) << "young files are read again by the next report, once";
 
   ScopedSettleTime keepAtOnce(0ns);
   ops.reset();
-  {
-    gameFileMgr::reportScope report(mgr());
-    EXPECT_EQ(figuresOf(mgr()), first);
-  }
+  EXPECT_EQ(report(games), first);
   EXPECT_EQ(readsOf(ops), once);
   ops.reset();
-  {
-    gameFileMgr::reportScope report(mgr());
-    EXPECT_EQ(figuresOf(mgr()), first);
-  }
+  EXPECT_EQ(report(games), first);
   EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{})) << "settled files are kept";
 
   // Saving one game reads only that one again.
-  ASSERT_EQ(current->setScores(gameScores{}), 0);
+  gameScores won{};
+  won[scoreIndex::teamScore] = 1;
+  ASSERT_EQ(current->setScores(won), 0);
   ops.reset();
-  {
-    gameFileMgr::reportScope report(mgr());
-    figuresOf(mgr());
-  }
+  EXPECT_NE(report(games), first);
   EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{{"T001G003.SLG", 1}}));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
