@@ -139,7 +139,11 @@ bool readSlotsFrom(In& in, std::uint16_t* slots, std::size_t count) {
 }  // namespace
 
 bool readSlots(std::istream& in, std::uint16_t* slots, std::size_t count) { return readSlotsFrom(in, slots, count); }
-bool readSlots(textCursor& in, std::uint16_t* slots, std::size_t count) { return readSlotsFrom(in, slots, count); }
+bool readSlots(textCursor& in, std::uint16_t* slots, std::size_t count) {
+  if (readUnsignedRun(in, slots, count) != count) return false;
+  skipLine(in);
+  return true;
+}
 
 bool anySlotSet(const std::uint16_t* slots, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)

@@ -127,36 +127,61 @@ bool readLine(textCursor& in, std::string& text, std::size_t maxChars) {
 
 namespace {
 
-bool readNumber(textCursor& in, std::uint16_t& value) {
-  if (!in.good()) return false;
-  const char* p = in.at();
-  const char* end = in.end();
-  while (p != end && isBlank(static_cast<unsigned char>(*p))) ++p;
+// Blanks, tabs and line ends: ' ' and '\t' to '\r'.
+inline bool isBlankByte(unsigned char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
+
+// Reads one number from |p| as readNumber(std::istream&) does; returns where
+// it stopped. |ok| is false when there was no digit.
+inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok) {
+  while (p != end && isBlankByte(static_cast<unsigned char>(*p))) ++p;
   bool negative = false;
   if (p != end && (*p == '-' || *p == '+')) {
     negative = *p == '-';
     ++p;
   }
   const char* digitsStart = p;
+  // Unsigned arithmetic wraps modulo 2^32, a multiple of 65536, so the value
+  // modulo 65536 comes out right however many digits there are.
   std::uint32_t v = 0;
-  while (p != end && static_cast<unsigned char>(*p - '0') <= 9) {
-    v = (v * 10 + static_cast<std::uint32_t>(*p - '0')) & 0xFFFFu;
-    ++p;
+  for (; p != end; ++p) {
+    const std::uint32_t digit = static_cast<unsigned char>(*p) - static_cast<std::uint32_t>('0');
+    if (digit > 9) break;
+    v = v * 10 + digit;
   }
+  ok = p != digitsStart;
+  if (ok) value = static_cast<std::uint16_t>(negative ? 0u - v : v);
+  return p;
+}
+
+bool readNumber(textCursor& in, std::uint16_t& value) {
+  if (!in.good()) return false;
+  bool ok = false;
+  const char* p = scanNumber(in.at(), in.end(), value, ok);
   in.moveTo(p);
-  if (p == end) in.fail();
-  if (p == digitsStart) {
-    in.fail();
-    return false;
-  }
-  if (negative) v = (0x10000u - v) & 0xFFFFu;
-  value = static_cast<std::uint16_t>(v);
-  return true;
+  if (p == in.end() || !ok) in.fail();
+  return ok;
 }
 
 }  // namespace
 
 bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value); }
+
+std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count) {
+  if (!in.good()) return 0;
+  const char* p = in.at();
+  const char* end = in.end();
+  std::size_t read = 0;
+  bool ok = true;
+  while (read < count) {
+    p = scanNumber(p, end, values[read], ok);
+    if (!ok) break;
+    ++read;
+    if (p == end) break;
+  }
+  in.moveTo(p);
+  if (p == end || !ok) in.fail();
+  return read;
+}
 
 bool readSigned(textCursor& in, std::int16_t& value) {
   std::uint16_t v = 0;

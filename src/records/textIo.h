@@ -38,6 +38,9 @@ bool atEnd(std::istream& in);
 bool readLine(textCursor& in, std::string& text, std::size_t maxChars);
 bool readUnsigned(textCursor& in, std::uint16_t& value);
 bool readSigned(textCursor& in, std::int16_t& value);
+// Reads up to |count| numbers into |values| as that many readUnsigned calls
+// would, stopping at the first that fails; returns how many were read.
+std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count);
 void skipLine(textCursor& in);
 bool atEnd(const textCursor& in);
 

@@ -66,9 +66,7 @@ bool gameFile::readFromText(std::string_view bytes) {
   in.markTaken();
   // Both forms of the score line (with and without a blank after the last
   // number) read alike: the rest of the line is skipped.
-  bool haveScores = haveItem;
-  for (std::uint16_t& n : scores)
-    if (!(haveScores = haveScores && readUnsigned(in, n))) break;
+  const bool haveScores = haveItem && readUnsignedRun(in, scores.data(), scores.size()) == scores.size();
   skipLine(in);
   if (haveScores) in.markTaken();
   if (opntRec.read(in)) in.markTaken();
@@ -83,8 +81,7 @@ bool gameFile::readHead(std::string_view bytes, scheduleItem& item, gameScores& 
   item = scheduleItem();
   numbers.fill(0);
   if (!item.read(in)) return false;
-  for (std::uint16_t& n : numbers)
-    if (!readUnsigned(in, n)) break;
+  readUnsignedRun(in, numbers.data(), numbers.size());
   return true;
 }
 
