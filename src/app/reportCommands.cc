@@ -5,6 +5,7 @@
 
 #include "app/appState.h"
 #include "app/statApp.h"
+#include "records/textEncoding.h"
 #include "reports/ui/printerCommand.h"
 #include "reports/ui/reportCommands.h"
 #include "storage/gameFileMgr.h"
@@ -20,7 +21,7 @@ void runReportCommand(TDeskTop* desktop, Command command) {
   if (desktop == nullptr || !shared.currentGFM) return;
   std::unique_ptr<commandRunner> printer = systemPrinter();
   reportOutputContext output{*desktop, *printer, currentMessageSink(), shared.currentTeamFile.getDirectory(),
-                             shared.reportWindow};
+                             shared.reportWindow, localeIsUtf8()};
   reportSession session{*desktop,           shared.rptMgr, currentMessageSink(), shared.currentTeamFile,
                         *shared.currentGFM, output};
   gameFileMgr::reportScope oneReport(*shared.currentGFM);

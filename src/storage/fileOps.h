@@ -43,6 +43,9 @@ class FileOps {
   // before its bytes were read.
   virtual ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit,
                            struct ::stat* info) = 0;
+  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit) {
+    return readFile(path, bytes, limit, nullptr);
+  }
   // The wall clock, in nanoseconds since the epoch: the time that file
   // status-change times are compared with.
   virtual std::int64_t clockNow() = 0;

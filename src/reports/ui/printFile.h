@@ -11,6 +11,6 @@ class MessageSink;
 // does not take; the form feed goes only after every line. Tells `messages`
 // "Unable to print report.  Check the disk." when the file cannot be read and
 // "Unable to print report.  Check the printer." when the printer cannot be
-// started, stops taking bytes or ends with a failure. Returns whether the
-// whole report was printed.
-bool printFile(const std::string& path, commandRunner& printer, MessageSink& messages);
+// started, stops taking bytes or ends with a failure. With `utf8` the lines
+// go in UTF-8. Returns whether the whole report was printed.
+bool printFile(const std::string& path, commandRunner& printer, MessageSink& messages, bool utf8 = false);

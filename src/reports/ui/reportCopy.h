@@ -9,5 +9,7 @@ class MessageSink;
 // is written beside the target and put in its place only once it is whole,
 // so a full disk or any other failure leaves a file of that name as it was
 // and tells `messages` "Unable to write report to a disk file.  Check the
-// disk.". Returns whether the target now holds the report.
-bool copyReportFile(const std::string& reportPath, const std::string& target, MessageSink& messages);
+// disk.". With `utf8` the copy is the report in UTF-8. Returns whether the
+// target now holds the report.
+bool copyReportFile(const std::string& reportPath, const std::string& target, MessageSink& messages,
+                    bool utf8 = false);

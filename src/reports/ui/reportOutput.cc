@@ -74,13 +74,13 @@ void makeReport(reportOutputContext& context, const reportDestinations& destinat
     return;
   }
 
-  if (destinations.printer) printFile(tempPath, context.printer, messages);
+  if (destinations.printer) printFile(tempPath, context.printer, messages, context.utf8);
   note.remove();
   if (destinations.screen) {
     closeReportWindow(context.reportWindow);
     TRect bounds = reportWindowBounds(context.desktop.getExtent());
     context.desktop.insert(new fileViewer(bounds, title, tempPath, messages, context.reportWindow));
   }
-  if (destinations.file && !fileName.empty()) copyReportFile(tempPath, fileName, messages);
+  if (destinations.file && !fileName.empty()) copyReportFile(tempPath, fileName, messages, context.utf8);
   currentFileOps().unlink(tempPath);
 }

@@ -37,6 +37,7 @@ struct reportOutputContext {
   MessageSink& messages;      // every failure is told through it
   std::string teamDir;        // the open team's directory ("" when unknown)
   TView*& reportWindow;       // the one report window, or null; kept up to date
+  bool utf8 = false;          // the printer and the file get UTF-8 (the locale's)
 };
 
 // Writes the whole report text to the stream it is given (LF line ends).
@@ -50,6 +51,8 @@ using reportTextWriter = std::function<void(std::ostream&)>;
 //            holding the text; `reportWindow` points at it until it goes;
 //   file:    when `fileName` is not empty, copies it over `fileName` safely
 //            (a file of that name is replaced only by a complete copy).
+// The printer and the file get the text in UTF-8 when `utf8` is set (the
+// window shows the program's own characters).
 // The temporary file is removed in every case. Failures are told through
 // `messages` with their fixed texts; the other destinations still run.
 void makeReport(reportOutputContext& context, const reportDestinations& destinations,

@@ -71,6 +71,16 @@ TEST_F(ReportOutputTest, AllThreeDestinationsGetTheWholeReportAndTheTemporaryFil
   EXPECT_FALSE(noteOn(*app.deskTop));
 }
 
+TEST_F(ReportOutputTest, InAUtf8LocaleThePrinterAndTheFileGetUtf8AndTheWindowTheProgramsOwnText) {
+  context.utf8 = true;
+  makeReport(context, {true, true, true}, "ROSTER.TXT", "Roster Report", fixedText("Mu\xf1oz, Jos\xe9\n"));
+  EXPECT_EQ(printer.bytes, "Mu\xc3\xb1oz, Jos\xc3\xa9\n\r\f");
+  EXPECT_EQ(readBytes(dir.file("ROSTER.TXT")), "Mu\xc3\xb1oz, Jos\xc3\xa9\n");
+  auto* window = dynamic_cast<fileViewer*>(reportWindow);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->interior()->lines(), (std::vector<std::string>{"Mu\xf1oz, Jos\xe9"}));
+}
+
 TEST_F(ReportOutputTest, OnlyTheChosenDestinationsRun) {
   makeReport(context, {false, false, true}, "OUT.TXT", "Schedule Report", fixedText("x\n"));
   EXPECT_EQ(printer.starts, 0);
