@@ -102,6 +102,8 @@ class batchRun {
   int run() {
     opened.utf8 = utf8;
     if (opened.open(args.team, err) != 0) return 1;
+    // The whole run is one report: each game file is read once.
+    gameFileMgr::reportScope oneReport(*games);
     switch (args.kind) {
       case reportKind::roster: return roster();
       case reportKind::schedule: return schedule();

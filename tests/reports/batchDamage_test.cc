@@ -12,6 +12,7 @@
 #include "reportFixture.h"
 #include "reports/batchReport.h"
 #include "storage/reportMgr.h"
+#include "support/failingFileOps.h"
 #include "support/scratchDir.h"
 
 namespace {
@@ -204,6 +205,25 @@ TEST(BatchDamage, SettingsThatCannotBeReadAreTheDefaultsAndNeverHang) {
       EXPECT_EQ(result.out, defaults[r].out) << reportArgs[r][0];
     }
     std::filesystem::remove_all(path);
+  }
+}
+
+// Files written a moment ago are read afresh by every report, but once in it:
+// the schedule scan keeps what it read for the figures that follow.
+TEST(BatchDamage, EveryReportReadsEachGameFileOnce) {
+  reportFixture f;
+  buildHawks(f);
+  for (int r = 0; r < reportCount; ++r) {
+    FailingFileOps ops;
+    ScopedFileOps guard(ops);
+    ASSERT_EQ(runBatch(reportArgs[r]).status, 0) << reportArgs[r][0];
+    int game1 = 0, game2 = 0;
+    for (const std::string& line : ops.log()) {
+      game1 += line == "read " + f.directory() + "/T001G001.SLG";
+      game2 += line == "read " + f.directory() + "/T001G002.SLG";
+    }
+    EXPECT_EQ(game1, 1) << reportArgs[r][0];
+    EXPECT_EQ(game2, 1) << reportArgs[r][0];
   }
 }
 
