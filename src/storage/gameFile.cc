@@ -26,7 +26,7 @@ void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfter
 
 }  // namespace
 
-gameFile::gameFile(std::string path) : path(std::move(path)) { readGame(); }
+gameFile::gameFile(std::string filePath) : path(std::move(filePath)) { readGame(); }
 
 gameFile::gameFile(std::string path, damageNotice notice)
     : path(std::move(path)), tellDamage(notice == damageNotice::tell) {

@@ -105,6 +105,8 @@ void tmuxSession::resize(int width, int height) {
 
 std::string tmuxSession::capture() { return tmux({"capture-pane", "-p", "-t", target_}); }
 
+std::string tmuxSession::captureStyled() { return tmux({"capture-pane", "-e", "-p", "-t", target_}); }
+
 std::vector<std::string> tmuxSession::captureRows() {
   std::vector<std::string> rows;
   std::istringstream in(capture());

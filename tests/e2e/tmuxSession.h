@@ -38,6 +38,8 @@ class tmuxSession {
   // The visible screen, one line per row, trailing blanks kept as tmux gives them.
   std::string capture();
   std::vector<std::string> captureRows();
+  // The visible screen with the escape sequences of its colours and attributes.
+  std::string captureStyled();
 
   // A tmux format evaluated for the pane, e.g. "#{alternate_on}".
   std::string paneFormat(const std::string& format);
