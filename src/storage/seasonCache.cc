@@ -62,7 +62,13 @@ seasonCache::keptGame* seasonCache::usable(const std::string& path) {
   auto found = games.find(path);
   if (found == games.end()) return nullptr;
   keptGame& kept = found->second;
-  if (inReport() && kept.checkedInReport == report) return &kept;
+  if (inReport() && kept.checkedInReport == report) {
+    if (!kept.readBetweenReports) return &kept;
+    // Read before this report began: good for it only if it began at once.
+    kept.readBetweenReports = false;
+    if (currentFileOps().clockNow() - kept.readAt <= betweenReportsWindow.count()) return &kept;
+    kept.checkedInReport = 0;
+  }
   // A young file is read again by every report; an older one only when it
   // is no longer the file that was read.
   fileIdentity now;
@@ -90,6 +96,8 @@ seasonCache::keptGame* seasonCache::readNow(const std::string& path, keptGame& s
   // game directory is scanned when the team is opened, before its first
   // report begins).
   read.readInReport = read.checkedInReport = inReport() ? report : report + 1;
+  read.readBetweenReports = !inReport();
+  read.readAt = readStart;
   forget(path);
   if (bytes + read.identity.size <= maxBytes) {
     bytes += read.identity.size;

@@ -17,7 +17,9 @@
 //    within the tick of the change before it, could leave every field of the
 //    identity as it was. A file changed less than settleTime ago is therefore
 //    read afresh by each report (and at each use outside one), and never kept
-//    beyond it. What is read between two reports counts for the next one.
+//    beyond it. What is read between two reports counts for the next one
+//    when it begins at once (the batch form scans when it opens the team);
+//    otherwise it is examined again, or read again when young.
 // A file that cannot be read is never kept: its failure is shown at each use.
 //
 // At most maxBytes bytes of game files are kept, however many games there are;
@@ -41,6 +43,9 @@ class seasonCache {
   // Longer than the two seconds of FAT's file times, the coarsest a data
   // directory is likely to sit on.
   static constexpr std::chrono::nanoseconds defaultSettleTime = std::chrono::seconds(3);
+  // How soon after a read between reports the next report must begin for
+  // the read to count for it unexamined.
+  static constexpr std::chrono::nanoseconds betweenReportsWindow = std::chrono::seconds(1);
 
   // What the schedule scan needs of a game file.
   struct gameHead {
@@ -84,6 +89,8 @@ class seasonCache {
     bool settled = false;
     std::uint64_t readInReport = 0;     // the report that read it (0: none)
     std::uint64_t checkedInReport = 0;  // the report that last examined it
+    bool readBetweenReports = false;
+    std::int64_t readAt = 0;            // the clock when the read began
     std::string bytes;                  // until parsed
     gameHead head;
     std::shared_ptr<gameFile> game;     // parsed at the first whole use

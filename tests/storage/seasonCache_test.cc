@@ -366,6 +366,31 @@ TEST_F(SeasonCacheTest, AReportReadsEachGameFileOnceAndAKeptOneNotAgain) {
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
+// The scan when a team is selected counts for a report only when that report
+// follows at once; a report begun later sees a change made in between.
+TEST_F(SeasonCacheTest, AScanLongBeforeTheReportIsExaminedAgain) {
+  const std::string changed = withAdamsHits(1, 7);
+  for (bool settled : {true, false}) {
+    SCOPED_TRACE(settled ? "settled files" : "young files");
+    ScopedSettleTime settle(settled ? 0ns : seasonCache::defaultSettleTime);
+    FailingFileOps clock;
+    clock.freezeClock();
+    ScopedFileOps guard(clock);
+    gameFileMgr games(team.getDirectory(), team.getTeamFileName(), team, current);
+    const Figures before = figuresOf(games);
+    clock.advanceClock(seasonCache::betweenReportsWindow + 1ns);
+    const std::string old = readBytes(gamePath(1));
+    writeBytes(gamePath(1), changed);  // behind the program's back
+    {
+      gameFileMgr::reportScope report(games);
+      const Figures after = figuresOf(games);
+      EXPECT_NE(after, before);
+      EXPECT_EQ(after, freshFigures());
+    }
+    writeBytes(gamePath(1), old);
+  }
+}
+
 TEST_F(SeasonCacheTest, AKeptGameWhoseFileCannotBeReadAnyMoreIsReportedAtEachUse) {
   ScopedSettleTime keepAtOnce(0ns);
   figuresOf(mgr());
