@@ -1,8 +1,8 @@
 #include "app/helpRequest.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "app/appState.h"
 #include "app/startupDir.h"
@@ -12,6 +12,7 @@
 #include "kit/commands.h"
 #include "kit/deskTop.h"
 #include "kit/program.h"
+#include "storage/fileOps.h"
 
 std::vector<std::string> helpFileCandidates(const std::string& helpDir, const std::string& programDir) {
   std::vector<std::string> paths = {helpFilePath(helpDir)};
@@ -31,9 +32,11 @@ std::vector<std::string> helpFileCandidates(const std::string& helpDir, const st
 }
 
 std::optional<std::string> findHelpFile(const std::string& helpDir, const std::string& programDir) {
+  // Only a regular file is a candidate: a pipe or a device of that name would
+  // make the read wait or never end.
   for (const std::string& path : helpFileCandidates(helpDir, programDir)) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) return path;
+    struct ::stat info {};
+    if (currentFileOps().stat(path, &info) == 0 && S_ISREG(info.st_mode)) return path;
   }
   return std::nullopt;
 }
@@ -58,10 +61,10 @@ bool requestHelp(TProgram& app) {
   THelpFile file;
   std::optional<std::string> path = findHelpFile(s.helpDir, s.programDir);
   bool opened = false;
-  if (path) {
-    std::ifstream in(*path, std::ios::binary);
-    opened = in && file.read(in);
-  }
+  std::string bytes;
+  // Read through the file seam: a regular file of bounded size, never a pipe
+  // or device, and a failed read is a missing help file rather than an abort.
+  if (path && readWholeFile(*path, THelpFile::kMaxSize, bytes)) opened = file.load(std::move(bytes));
   if (!opened) {
     messageBox("Could not open help file", mfError | mfOKButton);
     return false;

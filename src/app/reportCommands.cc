@@ -24,6 +24,7 @@ void runReportCommand(TDeskTop* desktop, Command command) {
                              shared.reportWindow, localeIsUtf8()};
   reportSession session{*desktop,           shared.rptMgr, currentMessageSink(), shared.currentTeamFile,
                         *shared.currentGFM, output};
+  gameFileMgr::reportScope oneReport(*shared.currentGFM);
   command(session, shared);
 }
 

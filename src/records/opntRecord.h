@@ -5,6 +5,8 @@
 
 #include "records/statRecord.h"
 
+class textCursor;
+
 class opntRecord {
  public:
   opntRecord() = default;
@@ -19,8 +21,11 @@ class opntRecord {
   // Reads 30 numbers and the rest of their line. Returns false when a number
   // is missing; the slots read so far are kept, the others are 0.
   bool read(std::istream& in);
+  bool read(textCursor& in);
 
  private:
+  template <class In>
+  bool readAny(In& in);
   opntStatRecord stats{};
 };
 

@@ -18,6 +18,7 @@ class playerList : public sortedNameList<playerNmGr, rosterEntryNames> {
   // cut short (the stream ends or a number is missing) is dropped and ends
   // the list.
   void read(std::istream& in);
+  void read(textCursor& in);
 
   friend std::ostream& operator<<(std::ostream& os, const playerList& list);
 };

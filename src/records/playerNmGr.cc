@@ -23,7 +23,8 @@ void playerNmGr::write(std::ostream& out) const {
       << ' ' << positions << kLineEnd;
 }
 
-bool playerNmGr::read(std::istream& in) {
+template <class In>
+bool playerNmGr::readAny(In& in) {
   std::string text;
   if (!readLine(in, text, lastNameMax)) return false;
   lastName = text;
@@ -39,6 +40,9 @@ bool playerNmGr::read(std::istream& in) {
   skipLine(in);
   return true;
 }
+
+bool playerNmGr::read(std::istream& in) { return readAny(in); }
+bool playerNmGr::read(textCursor& in) { return readAny(in); }
 
 bool operator==(const playerNmGr& a, const playerNmGr& b) {
   return a.getLastName() == b.getLastName() && a.getFirstName() == b.getFirstName() &&

@@ -17,6 +17,8 @@ enum playerPosition : std::uint16_t {
   posDesignatedHitter = 1u << 4,
 };
 
+class textCursor;
+
 class playerNmGr : public playerName {
  public:
   playerNmGr() = default;
@@ -31,6 +33,7 @@ class playerNmGr : public playerName {
   // false when the stream ended or held no number where one belongs (the
   // entry then holds what was read).
   bool read(std::istream& in);
+  bool read(textCursor& in);
 
   std::uint16_t uniformNumber = 0;
   std::uint16_t heightFeet = 0;
@@ -38,6 +41,10 @@ class playerNmGr : public playerName {
   std::int16_t weight = 0;
   std::uint16_t grade = 3;  // 0 freshman .. 3 senior
   std::uint16_t positions = 0;
+
+ private:
+  template <class In>
+  bool readAny(In& in);
 };
 
 bool operator==(const playerNmGr& a, const playerNmGr& b);

@@ -1,6 +1,9 @@
 #include "records/playerRecord.h"
 
+#include <istream>
 #include <ostream>
+
+#include "records/textIo.h"
 
 playerRecord::playerRecord(const playerName& entry)
     : name(entry.getLastName(), entry.getFirstName(), 0, 0, 0, 0, 0, 0) {}
@@ -17,11 +20,15 @@ void playerRecord::write(std::ostream& out) const {
   writeSlots(out, stats.data(), stats.size());
 }
 
-bool playerRecord::read(std::istream& in) {
+template <class In>
+bool playerRecord::readAny(In& in) {
   stats.fill(0);
   if (!name.read(in)) return false;
   return readSlots(in, stats.data(), stats.size());
 }
+
+bool playerRecord::read(std::istream& in) { return readAny(in); }
+bool playerRecord::read(textCursor& in) { return readAny(in); }
 
 bool operator==(const playerRecord& a, const playerRecord& b) {
   return a.getName() == b.getName() && a.getStats() == b.getStats();

@@ -7,6 +7,8 @@
 #include "records/playerNmGr.h"
 #include "records/statRecord.h"
 
+class textCursor;
+
 class playerRecord {
  public:
   // An empty roster entry and 53 zeros.
@@ -30,8 +32,11 @@ class playerRecord {
   void write(std::ostream& out) const;
   // The mirror of write. Returns true when the record was read whole.
   bool read(std::istream& in);
+  bool read(textCursor& in);
 
  private:
+  template <class In>
+  bool readAny(In& in);
   playerNmGr name;
   statRecord stats{};
 };

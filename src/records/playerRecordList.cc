@@ -2,9 +2,14 @@
 
 #include <ostream>
 
-void playerRecordList::read(std::istream& in) {
-  readEntries(in, [](const playerRecord& record) { return !record.getName().getLastName().empty(); });
-}
+namespace {
+
+bool hasLastName(const playerRecord& record) { return !record.getName().getLastName().empty(); }
+
+}  // namespace
+
+void playerRecordList::read(std::istream& in) { readEntries(in, hasLastName); }
+void playerRecordList::read(textCursor& in) { readEntries(in, hasLastName); }
 
 std::ostream& operator<<(std::ostream& os, const playerRecordList& list) {
   list.print(os, "playerRecordList");

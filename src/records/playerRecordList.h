@@ -23,6 +23,7 @@ class playerRecordList : public sortedNameList<playerRecord, playerRecordNames> 
   // with an empty last name is dropped; a record cut short is dropped and
   // ends the list.
   void read(std::istream& in);
+  void read(textCursor& in);
 
   friend std::ostream& operator<<(std::ostream& os, const playerRecordList& list);
 };

@@ -65,7 +65,8 @@ void scheduleItem::write(std::ostream& out) const {
       << gameType << kLineEnd;
 }
 
-bool scheduleItem::read(std::istream& in) {
+template <class In>
+bool scheduleItem::readAny(In& in) {
   if (!(readSigned(in, month) && readSigned(in, day) && readSigned(in, year))) return false;
   skipLine(in);
   if (!readLine(in, opponent, opponentMax)) return false;
@@ -73,6 +74,9 @@ bool scheduleItem::read(std::istream& in) {
   skipLine(in);
   return true;
 }
+
+bool scheduleItem::read(std::istream& in) { return readAny(in); }
+bool scheduleItem::read(textCursor& in) { return readAny(in); }
 
 bool isEarlier(const scheduleItem& a, const scheduleItem& b) {
   const int ya = fullYear(a.getYear()), yb = fullYear(b.getYear());

@@ -12,6 +12,8 @@
 enum gameLocation : std::uint16_t { locHome = 0, locAway = 1, locNeutral = 2 };
 enum gameKind : std::uint16_t { gameConference = 0, gameNonconference = 1, gameTournament = 2 };
 
+class textCursor;
+
 class scheduleItem {
  public:
   static constexpr std::size_t opponentMax = 26;
@@ -49,8 +51,11 @@ class scheduleItem {
   // The mirror of write. Returns true when the three lines were read whole;
   // otherwise the item holds what was read.
   bool read(std::istream& in);
+  bool read(textCursor& in);
 
  private:
+  template <class In>
+  bool readAny(In& in);
   std::int16_t month = 1;
   std::int16_t day = 1;
   std::int16_t year = 1;

@@ -95,12 +95,14 @@ class sortedNameList {
   // Empties the list, then reads entries to the end of the stream; an entry
   // for which |keep| is false is skipped. An entry cut short (the stream ends
   // or a number is missing) is dropped and ends the list.
-  template <class Keep>
-  void readEntries(std::istream& in, Keep keep) {
+  // Each whole entry is marked taken (textIo.h's markTaken).
+  template <class In, class Keep>
+  void readEntries(In& in, Keep keep) {
     entries.clear();
     while (!atEnd(in)) {
       auto entry = std::make_unique<Entry>();
       if (!entry->read(in)) break;
+      markTaken(in);
       if (keep(*entry)) entries.push_back(std::move(entry));
     }
     // Sorting once keeps a long hostile file from costing a move of the whole

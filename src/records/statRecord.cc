@@ -126,9 +126,21 @@ void writeSlots(std::ostream& out, const std::uint16_t* slots, std::size_t count
   out << kLineEnd;
 }
 
-bool readSlots(std::istream& in, std::uint16_t* slots, std::size_t count) {
+namespace {
+
+template <class In>
+bool readSlotsFrom(In& in, std::uint16_t* slots, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
     if (!readUnsigned(in, slots[i])) return false;
+  skipLine(in);
+  return true;
+}
+
+}  // namespace
+
+bool readSlots(std::istream& in, std::uint16_t* slots, std::size_t count) { return readSlotsFrom(in, slots, count); }
+bool readSlots(textCursor& in, std::uint16_t* slots, std::size_t count) {
+  if (readUnsignedRun(in, slots, count) != count) return false;
   skipLine(in);
   return true;
 }

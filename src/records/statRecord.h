@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "records/textCursor.h"
+
 using statRecord = std::array<std::uint16_t, 53>;
 using opntStatRecord = std::array<std::uint16_t, 30>;
 
@@ -76,6 +78,7 @@ void writeSlots(std::ostream& out, const std::uint16_t* slots, std::size_t count
 // Reads `count` numbers (modulo 65536) and then the rest of their line.
 // Returns false when a number is missing; the slots read so far are kept.
 bool readSlots(std::istream& in, std::uint16_t* slots, std::size_t count);
+bool readSlots(textCursor& in, std::uint16_t* slots, std::size_t count);
 
 // True when any slot is not 0.
 bool anySlotSet(const std::uint16_t* slots, std::size_t count);

@@ -1,5 +1,6 @@
 #include "records/textIo.h"
 
+#include <cstring>
 #include <istream>
 
 bool readLine(std::istream& in, std::string& text, std::size_t maxChars) {
@@ -90,4 +91,133 @@ bool atEnd(std::istream& in) {
 
 std::string cutText(std::string_view text, std::size_t maxChars) {
   return std::string(text.substr(0, maxChars));
+}
+
+bool readNonBlank(std::istream& in, char& c) { return static_cast<bool>(in >> c); }
+
+// The readers over bytes in memory. A stream that reaches its end is no
+// longer good, and neither is a cursor: the two agree byte for byte.
+
+bool readLine(textCursor& in, std::string& text, std::size_t maxChars) {
+  text.clear();
+  if (!in.good()) return false;
+  const char* p = in.at();
+  const char* end = in.end();
+  if (p == end) {
+    in.fail();
+    return false;
+  }
+  const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+  const char* lineEnd = found ? static_cast<const char*>(found) : end;
+  // One character beyond the limit is looked at, so that a CR ending a line
+  // of exactly maxChars characters is still dropped.
+  std::size_t length = static_cast<std::size_t>(lineEnd - p);
+  std::size_t kept = length <= maxChars ? length : maxChars + 1;
+  if (kept > 0 && p[kept - 1] == '\r') --kept;
+  if (kept > maxChars) kept = maxChars;
+  text.assign(p, kept);
+  if (found) {
+    in.moveTo(lineEnd + 1);
+  } else {
+    in.moveTo(end);
+    in.fail();
+  }
+  return true;
+}
+
+namespace {
+
+// Blanks, tabs and line ends: ' ' and '\t' to '\r'.
+inline bool isBlankByte(unsigned char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
+
+// Reads one number from |p| as readNumber(std::istream&) does; returns where
+// it stopped. |ok| is false when there was no digit.
+inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok) {
+  while (p != end && isBlankByte(static_cast<unsigned char>(*p))) ++p;
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) {
+    negative = *p == '-';
+    ++p;
+  }
+  const char* digitsStart = p;
+  // Unsigned arithmetic wraps modulo 2^32, a multiple of 65536, so the value
+  // modulo 65536 comes out right however many digits there are.
+  std::uint32_t v = 0;
+  for (; p != end; ++p) {
+    const std::uint32_t digit = static_cast<unsigned char>(*p) - static_cast<std::uint32_t>('0');
+    if (digit > 9) break;
+    v = v * 10 + digit;
+  }
+  ok = p != digitsStart;
+  if (ok) value = static_cast<std::uint16_t>(negative ? 0u - v : v);
+  return p;
+}
+
+bool readNumber(textCursor& in, std::uint16_t& value) {
+  if (!in.good()) return false;
+  bool ok = false;
+  const char* p = scanNumber(in.at(), in.end(), value, ok);
+  in.moveTo(p);
+  if (p == in.end() || !ok) in.fail();
+  return ok;
+}
+
+}  // namespace
+
+bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value); }
+
+std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count) {
+  if (!in.good()) return 0;
+  const char* p = in.at();
+  const char* end = in.end();
+  std::size_t read = 0;
+  bool ok = true;
+  while (read < count) {
+    p = scanNumber(p, end, values[read], ok);
+    if (!ok) break;
+    ++read;
+    if (p == end) break;
+  }
+  in.moveTo(p);
+  if (p == end || !ok) in.fail();
+  return read;
+}
+
+bool readSigned(textCursor& in, std::int16_t& value) {
+  std::uint16_t v = 0;
+  if (!readNumber(in, v)) return false;
+  value = static_cast<std::int16_t>(v);
+  return true;
+}
+
+void skipLine(textCursor& in) {
+  if (atEnd(in)) {
+    in.fail();
+    return;
+  }
+  const char* p = in.at();
+  const void* found = std::memchr(p, '\n', static_cast<std::size_t>(in.end() - p));
+  if (found) {
+    in.moveTo(static_cast<const char*>(found) + 1);
+  } else {
+    in.moveTo(in.end());
+    in.fail();
+  }
+}
+
+bool atEnd(const textCursor& in) { return !in.good() || in.at() == in.end(); }
+
+bool readNonBlank(textCursor& in, char& c) {
+  if (!in.good()) return false;
+  const char* p = in.at();
+  const char* end = in.end();
+  while (p != end && isBlank(static_cast<unsigned char>(*p))) ++p;
+  if (p == end) {
+    in.moveTo(p);
+    in.fail();
+    return false;
+  }
+  c = *p;
+  in.moveTo(p + 1);
+  return true;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/textCursor.h"
+
 // The line end every data file is written with.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
@@ -30,6 +32,27 @@ void skipLine(std::istream& in);
 
 // True when no further character can be read.
 bool atEnd(std::istream& in);
+
+// The same readers over bytes in memory; they read exactly as the stream
+// readers above read the same bytes.
+bool readLine(textCursor& in, std::string& text, std::size_t maxChars);
+bool readUnsigned(textCursor& in, std::uint16_t& value);
+bool readSigned(textCursor& in, std::int16_t& value);
+// Reads up to |count| numbers into |values| as that many readUnsigned calls
+// would, stopping at the first that fails; returns how many were read.
+std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count);
+void skipLine(textCursor& in);
+bool atEnd(const textCursor& in);
+
+// Skips white space and reads the next character, as `in >> c` does; false
+// when there is none.
+bool readNonBlank(std::istream& in, char& c);
+bool readNonBlank(textCursor& in, char& c);
+
+// Marks the end of a whole record (textCursor::markTaken); a stream keeps no
+// such mark.
+inline void markTaken(std::istream&) {}
+inline void markTaken(textCursor& in) { in.markTaken(); }
 
 // `text` cut to at most `maxChars` characters.
 std::string cutText(std::string_view text, std::size_t maxChars);

@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const kNoGames = "There are no games entered for this team.";
 const char* const kNoPlayers = "There are no players entered for this team.";
 const char* const kNoGameStats = "There are no stats entered for this game.";
 const char* const kNobodyPlayed = "No player data is entered for this game.";
@@ -103,6 +102,8 @@ class batchRun {
   int run() {
     opened.utf8 = utf8;
     if (opened.open(args.team, err) != 0) return 1;
+    // The whole run is one report: each game file is read once.
+    gameFileMgr::reportScope oneReport(*games);
     switch (args.kind) {
       case reportKind::roster: return roster();
       case reportKind::schedule: return schedule();
@@ -129,27 +130,23 @@ class batchRun {
   }
 
   int schedule() {
-    if (games->getScheduleList().empty()) return refuse(kNoGames);
+    if (games->getScheduleList().empty()) return refuse(games->noGamesText());
     writeSchedReport(text, settings.getSchedRpt().values(), team, games->getScheduleList());
     return 0;
   }
 
   int teamGame() {
     const std::vector<scheduleItem>& scheduled = games->getScheduleList();
-    if (scheduled.empty()) return refuse(kNoGames);
+    if (scheduled.empty()) return refuse(games->noGamesText());
     std::size_t number = batchGameNumber(*args.game);
     if (number == 0 || number > scheduled.size())
       return refuse("There is no game " + *args.game + " in the schedule; it has " +
                     std::to_string(scheduled.size()) + ".");
-    std::string description = scheduled[number - 1].getDateOpntStr();
-    std::string path;
-    for (const gameEntry& entry : games->getDFList())
-      if (entry.description == description) {
-        path = entry.path;
-        break;
-      }
-    gameFile game(path);
-    if (game.needsRead()) return 1;
+    // The game's own file: two games may share a description (the same
+    // month, day, opponent and location in different years).
+    std::shared_ptr<gameFile> kept = games->seasonGameAt(number - 1);
+    if (!kept) return 1;
+    gameFile& game = *kept;
     if (!game.dataEntered()) return refuse(kNoGameStats);
     const tgOptions& options = settings.getGmRpt().values();
     playerRecordList players = teamGamePlayers(team, game, options[tgWord::players]);
@@ -178,7 +175,7 @@ class batchRun {
   }
 
   int seasonGames() {
-    if (games->getScheduleList().empty()) return refuse(kNoGames);
+    if (games->getScheduleList().empty()) return refuse(games->noGamesText());
     tsgOptions options = settings.getTSGRpt().values();
     schedList set;
     if (!seasonSet(options, set)) return 1;
@@ -187,7 +184,7 @@ class batchRun {
   }
 
   int seasonPlayers() {
-    if (games->getScheduleList().empty()) return refuse(kNoGames);
+    if (games->getScheduleList().empty()) return refuse(games->noGamesText());
     tspOptions options = settings.getTSRpt().values();
     schedList set;
     if (!seasonSet(options, set)) return 1;

@@ -9,6 +9,12 @@ unsigned streamMessageSink::show(const std::string& text, MessageKind kind, unsi
   return mostCautiousAnswer(buttons);
 }
 
+unsigned streamMessageSink::showAbout(const std::string& path, const std::string& text, MessageKind kind,
+                                      unsigned buttons) {
+  const std::size_t slash = path.rfind('/');
+  return show((slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + text, kind, buttons);
+}
+
 int batchTeam::open(const std::string& name, std::ostream& err) {
   const teamEntry* entry = nullptr;
   std::optional<std::string> stored = textFromOutside(name, utf8);

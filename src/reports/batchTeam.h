@@ -24,6 +24,9 @@ class streamMessageSink : public MessageSink {
  public:
   explicit streamMessageSink(std::ostream& errors) : err(errors) {}
   unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override;
+  // "T001G003.SLG: text": the file's name without its directory.
+  unsigned showAbout(const std::string& path, const std::string& text, MessageKind kind,
+                     unsigned buttons) override;
   // Whether an error was shown.
   bool failed = false;
 

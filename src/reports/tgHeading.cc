@@ -75,10 +75,10 @@ teamGameHeading gatherTGHeading(const slTmFile& team, gameFile& game, gameFileMg
                                                 op[opntSlot::opThrowingErrors] +
                                                 op[opntSlot::opPassedBalls] +
                                                 op[opntSlot::opWildPitches]);
-  gameScores seasonScores{};
-  teamTotalsRecord seasonTotals{};
+  // The record needs only each game's two final scores, which the schedule
+  // scan has read already.
   winLossRecord record{};
-  games.getScrRec(seasonScores, seasonTotals, record);
+  games.getWinLossRecord(record);
   heading.seasonWins = record[6];
   heading.seasonLosses = record[7];
   return heading;

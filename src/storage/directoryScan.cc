@@ -12,7 +12,9 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
   return true;
 }
 
-std::vector<std::string> scanDirectory(const std::string& directory, std::string_view pattern) {
+namespace {
+
+std::vector<std::string> scan(const std::string& directory, std::string_view pattern, bool regularOnly) {
   std::vector<std::string> found;
   const std::string dir = directory.empty() ? "/" : directory;
   DIR* d = ::opendir(dir.c_str());
@@ -20,12 +22,24 @@ std::vector<std::string> scanDirectory(const std::string& directory, std::string
   while (const dirent* entry = ::readdir(d)) {
     const std::string name = entry->d_name;
     if (name.empty() || name[0] == '.' || !matchesPattern(name, pattern)) continue;
-    struct ::stat info {};
-    const std::string path = dir == "/" ? "/" + name : dir + "/" + name;
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (regularOnly) {
+      struct ::stat info {};
+      const std::string path = dir == "/" ? "/" + name : dir + "/" + name;
+      if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    }
     found.push_back(name);
   }
   ::closedir(d);
   std::sort(found.begin(), found.end());
   return found;
+}
+
+}  // namespace
+
+std::vector<std::string> scanDirectory(const std::string& directory, std::string_view pattern) {
+  return scan(directory, pattern, true);
+}
+
+std::vector<std::string> scanDirectoryNames(const std::string& directory, std::string_view pattern) {
+  return scan(directory, pattern, false);
 }

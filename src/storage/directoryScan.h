@@ -14,3 +14,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern);
 // same order on every file system. Hidden names (a leading '.') are never
 // returned. A directory that cannot be read gives an empty list.
 std::vector<std::string> scanDirectory(const std::string& directory, std::string_view pattern);
+// The same without examining the files: every name that matches, whatever
+// it names (a directory, a link that leads nowhere, ...), for a caller that
+// reads each file anyway and tells the user about those it cannot read.
+std::vector<std::string> scanDirectoryNames(const std::string& directory, std::string_view pattern);

@@ -6,12 +6,7 @@
 
 #include <cerrno>
 
-namespace {
-
-// For a system without statx (an old kernel, or a sandbox that refuses it).
-bool identifyByStat(const std::string& path, fileIdentity& identity) {
-  struct ::stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
+void identityFromStat(const struct ::stat& info, fileIdentity& identity) {
   identity.deviceMajor = major(info.st_dev);
   identity.deviceMinor = minor(info.st_dev);
   identity.inode = info.st_ino;
@@ -21,6 +16,15 @@ bool identifyByStat(const std::string& path, fileIdentity& identity) {
   identity.modifiedNanoseconds = static_cast<std::uint32_t>(info.st_mtim.tv_nsec);
   identity.changedSeconds = info.st_ctim.tv_sec;
   identity.changedNanoseconds = static_cast<std::uint32_t>(info.st_ctim.tv_nsec);
+}
+
+namespace {
+
+// For a system without statx (an old kernel, or a sandbox that refuses it).
+bool identifyByStat(const std::string& path, fileIdentity& identity) {
+  struct ::stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  identityFromStat(info, identity);
   return true;
 }
 

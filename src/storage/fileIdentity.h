@@ -10,6 +10,8 @@
 // milliseconds on most Linux file systems, two seconds on FAT) can leave the
 // whole identity the same. See seasonCache.h for how that is allowed for.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 
@@ -35,3 +37,5 @@ struct fileIdentity {
 // of the server rather than taken from the client's cache. False when the file
 // cannot be examined.
 bool identifyFile(const std::string& path, fileIdentity& identity);
+// The identity that a status of the file (stat or fstat) gives.
+void identityFromStat(const struct ::stat& info, fileIdentity& identity);

@@ -49,7 +49,7 @@ class PosixFileOps : public FileOps {
     return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
   int fsyncDir(int fd) override { return ::fsync(fd); }
-  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit) override;
+  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit, struct ::stat* info) override;
   std::int64_t clockNow() override {
     struct ::timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -59,7 +59,8 @@ class PosixFileOps : public FileOps {
 
 bool isRegularFile(const struct ::stat& info) { return S_ISREG(info.st_mode); }
 
-ssize_t PosixFileOps::readFile(const std::string& path, std::string& bytes, std::size_t limit) {
+ssize_t PosixFileOps::readFile(const std::string& path, std::string& bytes, std::size_t limit,
+                               struct ::stat* opened) {
   bytes.clear();
   // Examined before it is opened: opening a pipe or a device could block.
   struct ::stat info {};
@@ -76,6 +77,7 @@ ssize_t PosixFileOps::readFile(const std::string& path, std::string& bytes, std:
     errno = EINVAL;
     return -1;
   }
+  if (opened != nullptr) *opened = info;
   // Room for what the file announced, then for whatever it grew by since.
   const std::size_t announced = static_cast<std::size_t>(info.st_size);
   bytes.resize(announced < limit ? announced : limit);
@@ -119,10 +121,10 @@ FileOps* setFileOps(FileOps* ops) {
 ScopedFileOps::ScopedFileOps(FileOps& ops) : previous_(setFileOps(&ops)) {}
 ScopedFileOps::~ScopedFileOps() { setFileOps(previous_); }
 
-bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes, struct ::stat* info) {
   // One byte more than allowed tells a file that is too large.
   const std::size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
-  if (currentFileOps().readFile(path, bytes, limit) < 0 || bytes.size() > maxBytes) {
+  if (currentFileOps().readFile(path, bytes, limit, info) < 0 || bytes.size() > maxBytes) {
     bytes.clear();
     return false;
   }
@@ -130,7 +132,7 @@ bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& b
 }
 
 bool readFileStart(const std::string& path, std::size_t limit, std::string& bytes) {
-  if (currentFileOps().readFile(path, bytes, limit) < 0) {
+  if (currentFileOps().readFile(path, bytes, limit, nullptr) < 0) {
     bytes.clear();
     return false;
   }

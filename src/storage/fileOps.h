@@ -39,7 +39,13 @@ class FileOps {
   // |path| into |bytes| and returns how many; -1 with errno when the file
   // cannot be examined, opened or read, or is no regular file (EINVAL). A
   // directory, device or pipe is never opened, so a read cannot hang on one.
-  virtual ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit) = 0;
+  // When |info| is not null it receives the status of the file opened, taken
+  // before its bytes were read.
+  virtual ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit,
+                           struct ::stat* info) = 0;
+  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit) {
+    return readFile(path, bytes, limit, nullptr);
+  }
   // The wall clock, in nanoseconds since the epoch: the time that file
   // status-change times are compared with.
   virtual std::int64_t clockNow() = 0;
@@ -48,7 +54,9 @@ class FileOps {
 // Reads the whole regular file |path| into |bytes| through currentFileOps().
 // False (and |bytes| empty) when it cannot be read or is larger than
 // |maxBytes|.
-bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+// |info|, when not null, receives the file's status as readFile gives it.
+bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                   struct ::stat* info = nullptr);
 // Reads at most the first |limit| bytes of |path|, for a reader that needs only
 // the start of a file; false (and |bytes| empty) when it cannot be read.
 bool readFileStart(const std::string& path, std::size_t limit, std::string& bytes);

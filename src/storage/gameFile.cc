@@ -12,6 +12,7 @@ namespace {
 const char* const readFailedText = "Unable to access game information.  Check the disk.";
 const char* const writeFailedText = "Unable to update game information.  Check the disk.";
 const char* const replaceFailedText = "Error updating game information.  Check the disk.";
+const char* const damagedText = "The game information is damaged.  Part of it could not be read.";
 const char* const changedElsewhereText =
     "The game information was changed by another program and has been read again.  Enter the change again.";
 
@@ -27,6 +28,15 @@ void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfter
 
 gameFile::gameFile(std::string filePath) : path(std::move(filePath)) { readGame(); }
 
+gameFile::gameFile(std::string path, damageNotice notice)
+    : path(std::move(path)), tellDamage(notice == damageNotice::tell) {
+  readGame();
+}
+
+gameFile::gameFile(std::string path, std::string_view bytes) : path(std::move(path)) {
+  if (!readFromText(bytes)) needsReadFlag = 1;
+}
+
 int gameFile::dataEntered() const {
   if (scores[scoreIndex::teamScore] != 0 || scores[scoreIndex::opntScore] != 0) return 1;
   return opntRec.dataEntered() ? 1 : 0;
@@ -34,34 +44,53 @@ int gameFile::dataEntered() const {
 
 int gameFile::readGame() {
   playerRecs.reset();
+  const bool wasDamaged = damagedFlag;
   std::string bytes;
-  // A file that is no regular file, cannot be read or is larger than any
-  // game file is unreadable.
-  if (!readWholeFile(path, maxFileBytes, bytes)) {
+  // A file that is no regular file, cannot be read, is larger than any game
+  // file or does not even start with a schedule item is unreadable.
+  if (!readWholeFile(path, maxFileBytes, bytes) || !readFromText(bytes)) {
+    playerRecs.reset();
     needsReadFlag = 1;
-    showMessage(readFailedText, MessageKind::error, mbOK);
+    showFileMessage(path, readFailedText, MessageKind::error, mbOK);
     return 2;
   }
-  readFromText(bytes);
   onDisk.remember(bytes);
+  if (damagedFlag && !wasDamaged && tellDamage) showFileMessage(path, damagedText, MessageKind::error, mbOK);
   return 0;
 }
 
-void gameFile::readFromText(std::string_view bytes) {
-  std::istringstream in{std::string(bytes)};
+bool gameFile::readFromText(std::string_view bytes) {
+  textCursor in(bytes);
   schedItem = scheduleItem();
   scores.fill(0);
   opntRec = opntRecord();
-  schedItem.read(in);
+  playerRecs = std::make_unique<playerRecordList>();
+  const bool haveItem = schedItem.read(in);
+  in.markTaken();
   // Both forms of the score line (with and without a blank after the last
   // number) read alike: the rest of the line is skipped.
-  for (std::uint16_t& n : scores)
-    if (!readUnsigned(in, n)) break;
+  const bool haveScores = haveItem && readUnsignedRun(in, scores.data(), scores.size()) == scores.size();
   skipLine(in);
-  opntRec.read(in);
-  playerRecs = std::make_unique<playerRecordList>();
+  if (haveScores) in.markTaken();
+  if (opntRec.read(in)) in.markTaken();
   playerRecs->read(in);
   needsReadFlag = 0;
+  damagedFlag = haveItem && (in.leftOver() || impossibleValues(schedItem, scores));
+  return haveItem;
+}
+
+bool gameFile::readHead(std::string_view bytes, scheduleItem& item, gameScores& numbers) {
+  textCursor in(bytes);
+  item = scheduleItem();
+  numbers.fill(0);
+  if (!item.read(in)) return false;
+  readUnsignedRun(in, numbers.data(), numbers.size());
+  return true;
+}
+
+bool gameFile::impossibleValues(const scheduleItem& item, const gameScores& numbers) {
+  return numbers[scoreIndex::innings] > maxInnings || item.getLocation() > locNeutral ||
+         item.getGameType() > gameTournament;
 }
 
 bool gameFile::ensureRead() {

@@ -42,14 +42,30 @@ class gameFile {
   // treated as unreadable (and therefore never rewritten).
   static constexpr std::size_t maxFileBytes = 1 << 20;
 
+  // The most innings a game can have.
+  static constexpr std::uint16_t maxInnings = 18;
+
   // Stores the path and reads the file. needsRead() is 1 afterwards exactly
-  // when the read failed (its message has then been shown).
+  // when the read failed (its message has then been shown). A damaged file
+  // (damaged()) is read as far as it goes; its message is shown once.
   explicit gameFile(std::string path);
+  // Whether the constructor's read tells of a damaged file.
+  enum class damageNotice { tell, quiet };
+  gameFile(std::string path, damageNotice notice);
+  // The image of the file at |path| from |bytes|, its contents read by the
+  // caller; nothing is read from disk and nothing is shown. needsRead() is 1
+  // when the bytes hold no schedule item.
+  gameFile(std::string path, std::string_view bytes);
   gameFile(const gameFile&) = delete;
   gameFile& operator=(const gameFile&) = delete;
 
   const std::string& getPath() const { return path; }
   int needsRead() const { return needsReadFlag; }
+  // True when the last read found bytes it could not take (apart from blank
+  // lines) after the last whole record, or a value this program never
+  // writes: innings outside 0 to 18, a location or game type outside its
+  // list. What could be read is held all the same.
+  bool damaged() const { return damagedFlag; }
   // Marks the image out of date; the next operation that re-reads reads the file.
   void setNeedsRead() { needsReadFlag = 1; }
 
@@ -104,7 +120,10 @@ class gameFile {
   [[nodiscard]] int setOpntRec(const opntRecord& record);
 
   // Reads the file (0), or shows "Unable to access game information.  Check
-  // the disk." and marks the image for re-reading (2).
+  // the disk." and marks the image for re-reading (2): also when the file
+  // holds no schedule item. A file found damaged, where the previous read of
+  // this object did not find it so, is told with "The game information is
+  // damaged.  Part of it could not be read." (and read all the same: 0).
   int readGame();
   // Writes the whole image safely; shows the message and returns 2 when the
   // new file could not be written or put in place. Refuses (2, no message)
@@ -117,8 +136,17 @@ class gameFile {
   int writeGame();
 
   // Reads the image from |bytes|, the contents of a game file, as readGame
-  // does once it has the file: as far as the bytes go, never failing.
-  void readFromText(std::string_view bytes);
+  // does once it has the file: as far as the bytes go, setting damaged().
+  // False when not even the schedule item could be read (the image then
+  // holds no player records).
+  bool readFromText(std::string_view bytes);
+
+  // Reads only the schedule item and the score line from |bytes|, the
+  // contents of a game file, as readFromText reads them. False when the bytes
+  // hold no schedule item.
+  static bool readHead(std::string_view bytes, scheduleItem& item, gameScores& scores);
+  // True when |item| or |scores| hold a value this program never writes.
+  static bool impossibleValues(const scheduleItem& item, const gameScores& scores);
 
   // The bytes writeGame writes.
   std::string fileText() const;
@@ -140,6 +168,8 @@ class gameFile {
 
   std::string path;
   int needsReadFlag = 0;
+  bool damagedFlag = false;
+  bool tellDamage = true;
   scheduleItem schedItem;
   gameScores scores{};
   opntRecord opntRec;

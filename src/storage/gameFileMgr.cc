@@ -1,6 +1,6 @@
 #include "storage/gameFileMgr.h"
 
-#include <sstream>
+#include <optional>
 
 #include "records/stringToName.h"
 #include "records/textIo.h"
@@ -22,8 +22,13 @@ const char* const kNoFreeNumber =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
 const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
+const char* const kUnreadable = "Unable to access game information.  Check the disk.";
+const char* const kDamaged = "The game information is damaged.  Part of it could not be read.";
+const char* const kNoGames = "There are no games entered for this team.";
+const char* const kNoGameReadable = "The games of this team could not be read.  Check the disk.";
 
 constexpr int kAnyType = -1;
+constexpr int kMostToldPerScan = 5;
 
 }  // namespace
 
@@ -59,24 +64,62 @@ std::string gameFileMgr::filePrefix() const {
 }
 
 void gameFileMgr::buildGameLists() {
-  seasonGames.clear();
   dfList.clear();
   scheduleList.clear();
+  schedulePaths.clear();
+  unreadable.clear();
+  int toldNow = 0;
   const std::string prefix = filePrefix();
   const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), namePattern)) {
     const std::string path = dirPrefix() + name;
-    std::string bytes;
-    scheduleItem item;
-    // A file whose schedule item cannot be read is no game of the schedule;
-    // its number stays taken all the same (new games never replace a file).
-    if (!readFileStart(path, gameFile::maxFileBytes, bytes)) continue;
-    std::istringstream in(std::move(bytes));
-    if (!item.read(in)) continue;
-    scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
-    dfList.push_back(gameEntry{item.getDateOpntStr(), path});
+    // A file that cannot be read (or whose schedule item cannot) is no game
+    // of the schedule, and the user hears of it; its number stays taken all
+    // the same (new games never replace a file).
+    std::optional<seasonCache::gameHead> head = seasonGames.scan(path);
+    if (!head) {
+      unreadable.push_back(path);
+      // A directory full of stray files must not bury the user in messages:
+      // a few per scan, the rest at later scans.
+      if (toldNow < kMostToldPerScan && tellOnce(toldUnreadable, path, kUnreadable)) ++toldNow;
+      continue;
+    }
+    toldUnreadable.erase(path);
+    // Bytes left over show only when the whole file is parsed, for a figure
+    // that needs it; values never written show here already.
+    if (head->impossibleValues) tellOnce(toldDamaged, path, kDamaged);
+    const std::size_t at = whereToInsert(head->item);
+    scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(at), head->item);
+    schedulePaths.insert(schedulePaths.begin() + static_cast<std::ptrdiff_t>(at), path);
+    dfList.push_back(gameEntry{head->item.getDateOpntStr(), path});
   }
   listsStale = 0;
+}
+
+bool gameFileMgr::tellOnce(std::set<std::string>& told, const std::string& path, const char* text) {
+  if (!told.insert(path).second) return false;
+  showFileMessage(path, text, MessageKind::error, mbOK);
+  return true;
+}
+
+std::string gameFileMgr::schedulePath(std::size_t index) {
+  if (listsStale) buildGameLists();
+  return index < schedulePaths.size() ? schedulePaths[index] : std::string();
+}
+
+std::shared_ptr<gameFile> gameFileMgr::seasonGameAt(std::size_t index) {
+  const std::string path = schedulePath(index);
+  return path.empty() ? nullptr : seasonGame(path);
+}
+
+const std::vector<std::string>& gameFileMgr::unreadableGames() {
+  if (listsStale) buildGameLists();
+  return unreadable;
+}
+
+std::string gameFileMgr::noGamesText() {
+  if (listsStale) buildGameLists();
+  return dfList.empty() && !unreadable.empty() ? kNoGameReadable : kNoGames;
 }
 
 std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
@@ -143,7 +186,7 @@ int gameFileMgr::removeGames() {
   const std::string prefix = filePrefix();
   const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
   for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
-    noteFileChange();
+    noteFileChange(dirPrefix() + name);
     if (currentFileOps().unlink(dirPrefix() + name) != 0) {
       showMessage(kUnableToRemove, MessageKind::warning, mbOK);
       return 2;
@@ -153,18 +196,27 @@ int gameFileMgr::removeGames() {
 }
 
 std::unique_ptr<gameFile> gameFileMgr::openGame(const std::string& path) const {
-  auto game = std::make_unique<gameFile>(path);
+  auto game = std::make_unique<gameFile>(path, gameFile::damageNotice::quiet);
   if (game->needsRead()) return nullptr;
   return game;
 }
 
-std::shared_ptr<gameFile> gameFileMgr::seasonGame(const std::string& path) { return seasonGames.game(path); }
+std::shared_ptr<gameFile> gameFileMgr::seasonGame(const std::string& path) {
+  std::shared_ptr<gameFile> game = seasonGames.game(path);
+  if (!game) return nullptr;
+  if (game->damaged()) {
+    tellOnce(toldDamaged, path, kDamaged);
+  } else {
+    toldDamaged.erase(path);
+  }
+  return game;
+}
 
 void gameFileMgr::markCurrentGame() {
+  // Each game written above has noted its change already (fileChanges.h),
+  // also one whose write failed half-way, so the kept games of the others
+  // stay.
   if (currentGame) currentGame->setNeedsRead();
-  // Each game written above has counted its change already; forgetting the
-  // kept games here as well covers a game changed before a write failed.
-  seasonGames.clear();
 }
 
 int gameFileMgr::addPlayer(const playerName& entry) {
@@ -298,6 +350,23 @@ int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) 
     }
   }
   return static_cast<int>(list.size());
+}
+
+void gameFileMgr::getWinLossRecord(winLossRecord& record) {
+  record.fill(0);
+  if (listsStale) buildGameLists();
+  for (const gameEntry& entry : dfList) {
+    // Kept from the scan unless the file changed since (a score just saved).
+    std::optional<seasonCache::gameHead> head = seasonGames.scan(entry.path);
+    if (!head) continue;
+    const gameScores& numbers = head->scores;
+    const std::uint16_t ours = numbers[scoreIndex::teamScore], theirs = numbers[scoreIndex::opntScore];
+    if (ours == theirs) continue;
+    const bool won = ours > theirs;
+    ++record[won ? 6 : 7];
+    const std::uint16_t type = head->item.getGameType();
+    if (type <= gameTournament) ++record[type * 2 + (won ? 0 : 1)];
+  }
 }
 
 int gameFileMgr::getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record) {

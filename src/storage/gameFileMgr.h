@@ -5,15 +5,18 @@
 // reports need by reading the game files one after another. Both lists are
 // rebuilt lazily after anything that changes the set of games.
 //
-// A game whose file cannot be read contributes nothing to any result (its
-// read failure is shown by gameFile). The season figures come from games kept
-// in memory while their files are unchanged (seasonCache.h); the roster
-// changes read every game afresh.
+// A game whose file cannot be read contributes nothing to any result. The
+// scan tells the user once about each game file it cannot read ("Unable to
+// access game information.  Check the disk.", naming the file where the sink
+// can) and once about each damaged one the season figures read. The scan
+// keeps what it read for the season figures, in memory while the files are
+// unchanged (seasonCache.h); the roster changes read every game afresh.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,12 +59,9 @@ class gameFileMgr {
   // The lists, still owned by the manager (rebuilt first when stale).
   const std::vector<gameEntry>& getDFList();
   const std::vector<scheduleItem>& getScheduleList();
-  // Also forgets the kept games: whoever marks the lists has changed or
-  // deleted a game file.
-  void markListsStale() {
-    listsStale = 1;
-    seasonGames.clear();
-  }
+  // The files changed or deleted are forgotten by the season figures as they
+  // are changed (fileChanges.h); the other games stay kept.
+  void markListsStale() { listsStale = 1; }
   bool isStale() const { return listsStale != 0; }
 
   // Append the description of every scheduled game (or of the conference,
@@ -71,6 +71,34 @@ class gameFileMgr {
   int getConfDOStrings(schedList& list);
   int getNConfDOStrings(schedList& list);
   int getTrmtDOStrings(schedList& list);
+
+  // The file of the game at |index| of getScheduleList() (0-based), or an
+  // empty text when there is none.
+  std::string schedulePath(std::size_t index);
+  // The whole game at |index| of getScheduleList() for a report, kept or
+  // read now (the image must not be changed); null when there is none or its
+  // file cannot be read (after the message).
+  std::shared_ptr<gameFile> seasonGameAt(std::size_t index);
+  // The game files the last scan could not read, in scan order.
+  const std::vector<std::string>& unreadableGames();
+  // Why a report has no games: "There are no games entered for this team.",
+  // or, when every game file there is could not be read, "The games of this
+  // team could not be read.  Check the disk.".
+  std::string noGamesText();
+
+  // A report runs while one of these lives: each game file is then read and
+  // examined once however many figures the report takes from it (see
+  // seasonCache.h).
+  class reportScope {
+   public:
+    explicit reportScope(gameFileMgr& games) : cache(games.seasonGames) { cache.beginReport(); }
+    ~reportScope() { cache.endReport(); }
+    reportScope(const reportScope&) = delete;
+    reportScope& operator=(const reportScope&) = delete;
+
+   private:
+    seasonCache& cache;
+  };
 
   // 1 when a scheduled game has the same description (month, day,
   // opponent and location; not year or type).
@@ -125,13 +153,16 @@ class gameFileMgr {
   // Adds each game of `list` in which a season record's player played into
   // that record (incStatRec). Returns the number of texts in `list`.
   int getSnPlStats(const schedList& list, seasonRecordList& seasons);
+  // The won-lost record of getScrRec alone, from the scores the scan read:
+  // no game file is read again for it.
+  void getWinLossRecord(winLossRecord& record);
   // The season scoreboard over all games: the most innings played, the
   // games batted first, the runs per inning and totals of both sides; the
   // team totals; the won-lost record. Returns the number of games.
   int getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record);
 
   // How many games the season figures hold in memory.
-  std::size_t cachedGames() const { return seasonGames.size(); }
+  std::size_t cachedGames() { return seasonGames.size(); }
 
  private:
   // The game file of `description`, or null when none has it.
@@ -139,8 +170,10 @@ class gameFileMgr {
   // Opens the game at `path` afresh; null when its file cannot be read.
   std::unique_ptr<gameFile> openGame(const std::string& path) const;
   // The game at `path` for the season figures (kept or read now); null when
-  // its file cannot be read.
+  // its file cannot be read. A damaged one is told once.
   std::shared_ptr<gameFile> seasonGame(const std::string& path);
+  // Shows |text| about |path| unless it was shown already (false then).
+  bool tellOnce(std::set<std::string>& told, const std::string& path, const char* text);
   int appendDescriptions(schedList& list, int gameType);
   void markCurrentGame();
 
@@ -151,5 +184,9 @@ class gameFileMgr {
   std::unique_ptr<gameFile>& currentGame;
   std::vector<gameEntry> dfList;
   std::vector<scheduleItem> scheduleList;
+  std::vector<std::string> schedulePaths;      // beside scheduleList
+  std::vector<std::string> unreadable;
+  std::set<std::string> toldUnreadable;
+  std::set<std::string> toldDamaged;
   seasonCache seasonGames;
 };

@@ -30,6 +30,10 @@ unsigned showMessage(const std::string& text, MessageKind kind, unsigned buttons
   return installed->show(text, kind, buttons);
 }
 
+unsigned showFileMessage(const std::string& path, const std::string& text, MessageKind kind, unsigned buttons) {
+  return installed->showAbout(path, text, kind, buttons);
+}
+
 ScopedMessageSink::ScopedMessageSink(MessageSink& sink) : previous_(setMessageSink(&sink)) {}
 
 ScopedMessageSink::~ScopedMessageSink() { setMessageSink(previous_); }

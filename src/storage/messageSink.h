@@ -36,6 +36,13 @@ class MessageSink {
   // Shows |text| to the user and returns the command of the button chosen
   // (answerOK, answerCancel, answerYes or answerNo).
   virtual unsigned show(const std::string& text, MessageKind kind, unsigned buttons) = 0;
+  // The same for a message about the file |path|. A message box says only
+  // |text| (the default); a sink without a window, such as the batch form's,
+  // can name the file.
+  virtual unsigned showAbout(const std::string& path, const std::string& text, MessageKind kind, unsigned buttons) {
+    (void)path;
+    return show(text, kind, buttons);
+  }
 };
 
 // The sink in use. When nothing has been installed this is a silent sink: it
@@ -55,6 +62,8 @@ unsigned mostCautiousAnswer(unsigned buttons);
 
 // Shorthand for currentMessageSink().show(...).
 unsigned showMessage(const std::string& text, MessageKind kind, unsigned buttons);
+// Shorthand for currentMessageSink().showAbout(...).
+unsigned showFileMessage(const std::string& path, const std::string& text, MessageKind kind, unsigned buttons);
 
 // Installs a sink for the lifetime of the guard and puts the previous one back.
 class ScopedMessageSink {

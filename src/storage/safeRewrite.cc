@@ -216,9 +216,10 @@ static std::string resolveLink(const std::string& path) {
 
 RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes,
                           const fileBaseline* unchangedSince) {
-  noteFileChange();  // figures kept from the old contents must go
+  noteFileChange(linkOrPath);  // figures kept from the old contents must go
   FileOps& ops = currentFileOps();
   const std::string path = resolveLink(linkOrPath);
+  if (path != linkOrPath) noteFileChange(path);
   const std::string directory = directoryOf(path);
   removeStaleTempFiles(directory);
 
@@ -278,7 +279,6 @@ RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes,
 }
 
 CreateResult createExclusive(const std::string& path, std::string_view bytes) {
-  noteFileChange();
   FileOps& ops = currentFileOps();
   const std::string directory = directoryOf(path);
   mode_t mode = defaultFileMode();
@@ -286,6 +286,7 @@ CreateResult createExclusive(const std::string& path, std::string_view bytes) {
   // Quick answer for a name in use; link() below is what decides.
   struct ::stat info {};
   if (ops.stat(path, &info) == 0) return CreateResult::exists;
+  noteFileChange(path);
 
   std::string temp;
   int fd = createTempFile(ops, directory, temp);

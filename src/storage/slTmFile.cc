@@ -13,6 +13,8 @@ namespace {
 
 const char* const kUnableToUpdate = "Unable to update team information.  Check the disk.";
 const char* const kErrorUpdating = "Error updating team information.  Check the disk.";
+const char* const kDamaged = "The team information is damaged.  Part of it could not be read.";
+constexpr std::uint16_t kMaxInnings = 9;
 const char* const kChangedElsewhere =
     "The team information was changed by another program and has been read again.  Enter the change again.";
 const char* const kRosterFull =
@@ -34,11 +36,12 @@ bool currentDirectory(std::string& dir) {
 int slTmFile::openTeamFile(const std::string& name) {
   std::string dir;
   if (!currentDirectory(dir) || !readTeam(name)) {
-    showMessage(kUnableToUpdate, MessageKind::error, mbOK);
+    showFileMessage(name, kUnableToUpdate, MessageKind::error, mbOK);
     return 2;
   }
   fileName = name;
   directory = dir;
+  if (damagedFlag) showFileMessage(name, kDamaged, MessageKind::error, mbOK);
   return 0;
 }
 
@@ -47,9 +50,11 @@ bool slTmFile::readTeam(const std::string& path) {
   teamHeader header;
   playerList players;
   const bool read = readWholeFile(path, maxFileBytes, bytes);
-  std::istringstream in(bytes);
+  textCursor in(bytes);
   if (!read || !readTeamHeader(in, header)) return false;
+  in.markTaken();
   players.read(in);
+  damagedFlag = in.leftOver() || header.innings < 1 || header.innings > kMaxInnings;
   marker = header.marker;
   reserved = header.reserved;
   innings = header.innings;
@@ -141,7 +146,8 @@ int slTmFile::removePlayer(std::string_view displayName) {
 int slTmFile::setDataEntered(const playerName& names) {
   playerNmGr* entry = roster.find(names);
   if (entry == nullptr) return 0;
-  if (entry->dataEntered == 0) entry->dataEntered = 1;
+  if (entry->dataEntered != 0 && damagedFlag) return 0;
+  entry->dataEntered = 1;
   return writeTeamFile();
 }
 

@@ -30,7 +30,13 @@ class slTmFile : public teamFile {
   // "Unable to update team information.  Check the disk." when the file
   // is no regular file, cannot be read, is larger than maxFileBytes or its
   // three header lines cannot be read; the object is then left as it was.
+  // A damaged file (damaged()) is opened with what could be read, after
+  // "The team information is damaged.  Part of it could not be read.".
   int openTeamFile(const std::string& fileName);
+  // True when the open team's file held bytes that could not be read (apart
+  // from blank lines) after its last whole roster entry, or innings outside
+  // 1 to 9. The file is rewritten only by a change the user makes.
+  bool damaged() const { return damagedFlag; }
   // Rewrites the team file safely. 0, or 2 after one of the two messages.
   // A file that no longer holds what this object last read or wrote (another
   // program has changed it) is not overwritten: it is read again in place of
@@ -55,7 +61,9 @@ class slTmFile : public teamFile {
   // result; 0 without writing when no entry matches.
   int removePlayer(std::string_view displayName);
   // Sets dataEntered of the entry with these names and writes (0 or 2); 0
-  // without writing when there is no such entry.
+  // without writing when there is no such entry, or when the flag was set
+  // already and the file is damaged (rewriting it would lose what could not
+  // be read, for no change).
   [[nodiscard]] int setDataEntered(const playerName& entry);
   // Stores name (cut to 26 characters), innings and type, marks the team
   // directory's lists out of date and writes. On a failed write the old
@@ -83,6 +91,7 @@ class slTmFile : public teamFile {
 
   std::uint16_t innings = 0;
   std::uint16_t teamType = 0;
+  bool damagedFlag = false;
   std::function<void()> teamDataChanged;
   // What the team file held when this object last read or wrote it.
   fileBaseline onDisk;

@@ -60,7 +60,7 @@ void teamFileMgr::buildTeamLists() {
     // Only the header is wanted; a file too large to open as a team still
     // shows its name here.
     std::string bytes;
-    if (!readFileStart(file, slTmFile::maxFileBytes, bytes)) continue;
+    if (!readFileStart(file, headerScanBytes, bytes)) continue;
     std::istringstream in(std::move(bytes));
     teamHeader header;
     if (!readTeamHeader(in, header)) continue;

@@ -5,6 +5,7 @@
 // The lists are rebuilt lazily: anything that can change the set of teams
 // or their names marks them out of date, and the next request rescans.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class slTmFile;
 class teamFileMgr {
  public:
   static constexpr int maxTeamNumber = 999;
+  // The scan reads only a team file's three header lines, so it looks at no
+  // more than this much of each file, however large it is.
+  static constexpr std::size_t headerScanBytes = 4096;
 
   // `team` is the object a new team is opened in (the current team); it
   // must outlive the manager. The lists are built at once.

@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "records/textCursor.h"
+
 struct teamHeader {
   static constexpr char newFileMarker = '\xE0';
 
@@ -19,4 +21,5 @@ struct teamHeader {
 // Reads the three lines. Returns false when they cannot all be read (the
 // stream ends, or a number is missing); the header then holds what was read.
 bool readTeamHeader(std::istream& in, teamHeader& header);
+bool readTeamHeader(textCursor& in, teamHeader& header);
 void writeTeamHeader(std::ostream& out, const teamHeader& header);

@@ -3,6 +3,7 @@
 // ever open, and a missing help file is reported.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
 #include "kit/help/helpWindow.h"
+#include "storage/fileOps.h"
+#include "support/failingFileOps.h"
 
 namespace {
 
@@ -209,6 +212,56 @@ TEST_F(Help, AMissingHelpFileIsReportedAndNoWindowOpens) {
   EXPECT_EQ(l.windows, 0);
   EXPECT_EQ(l.message, "Could not open help file") << l.screen;
   EXPECT_FALSE(state().helpInUse);
+}
+
+// What stands in the help file's place is read only when it is a regular
+// file of bounded size; anything else is a missing help file, reported at
+// once (a pipe would otherwise keep F1 waiting for ever).
+TEST_F(Help, AHelpFileThatCannotBeReadIsReportedAndNoWindowOpens) {
+  struct unreadable {
+    const char* what;
+    void (*make)(const std::string& path);
+  };
+  const unreadable cases[] = {
+      {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+      {"a link to an endless device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"a file larger than any help file",
+       [](const std::string& p) {
+         writeBytes(p, "");
+         std::filesystem::resize_file(p, THelpFile::kMaxSize + 1);
+       }},
+  };
+  for (const unreadable& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make(dir() + "/HELP.HLP");
+    start();
+    look l;
+    screen->pushKey(kbF1);
+    pushLook(l);
+    screen->pushKey(kbEnter);
+    run();
+    EXPECT_EQ(l.windows, 0);
+    EXPECT_EQ(l.message, "Could not open help file") << l.screen;
+    std::filesystem::remove_all(dir() + "/HELP.HLP");
+    app.reset();
+  }
+}
+
+TEST_F(Help, AHelpFileWhoseReadFailsIsReportedAndNoWindowOpens) {
+  installHelpFile();
+  FailingFileOps ops;
+  ops.failAll(FileCall::read);
+  ScopedFileOps guard(ops);
+  start();
+  look l;
+  screen->pushKey(kbF1);
+  pushLook(l);
+  screen->pushKey(kbEnter);
+  run();
+  EXPECT_EQ(l.windows, 0);
+  EXPECT_EQ(l.message, "Could not open help file") << l.screen;
+  EXPECT_GE(ops.failuresInjected(), 1);
 }
 
 TEST_F(Help, TheStartupDirectoryIsUsedEvenAfterTheWorkingDirectoryChanges) {

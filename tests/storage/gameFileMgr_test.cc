@@ -126,10 +126,16 @@ TEST_F(GameFileMgrTest, TheFortyFirstGameIsRefused) {
 TEST_F(GameFileMgrTest, NoFreeNumberAmong999) {
   for (int n = 1; n <= 999; ++n) writeBytes(dir.file("T001G" + threeDigits(n) + ".SLG"), "x");
   EXPECT_EQ(mgr().addGame(game("6/1/26", "Anyone")), 0);
+  // None of the 999 can be read as a game: the first five are told, not all.
+  const RecordingMessageSink::Message unreadable{"Unable to access game information.  Check the disk.",
+                                                 MessageKind::error, mbOK};
   EXPECT_EQ(messages.messages(),
             (std::vector<RecordingMessageSink::Message>{
+                unreadable, unreadable, unreadable, unreadable, unreadable,
                 {"This team contains the maximum number of games.  Remove games in order to add new ones.",
                  MessageKind::error, mbOK}}));
+  EXPECT_EQ(messages.files().back(), dir.file("T001G005.SLG"));
+  EXPECT_EQ(mgr().unreadableGames().size(), 999u);
 }
 
 TEST_F(GameFileMgrTest, AGameThatCannotBeCreatedLeavesNothing) {

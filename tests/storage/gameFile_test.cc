@@ -273,20 +273,95 @@ TEST_F(GameFileTest, UnreadableFileIsReportedAndNeverWritten) {
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{accessText, accessText}));
 }
 
-TEST_F(GameFileTest, DamagedFilesAreReadAsFarAsTheyGo) {
-  std::string full = sampleGame();
-  for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{20}, full.size() / 2, full.size() - 1}) {
-    SCOPED_TRACE("cut at " + std::to_string(cut));
-    writeBytes(path(), full.substr(0, cut));
-    gameFile game(path());
-    EXPECT_EQ(game.needsRead(), 0);
-    ASSERT_NE(game.getPlayerRecList(), nullptr);
-    EXPECT_LE(game.getPlayerRecList()->size(), 3u);
-  }
+const char* const damagedText = "The game information is damaged.  Part of it could not be read.";
+
+// The sample with line |index| (0-based) replaced by |text|.
+std::string sampleWith(std::size_t index, const std::string& text) {
+  std::vector<std::string> lines = sampleLines();
+  lines[index] = text;
+  return crlf(lines);
+}
+
+enum class readsAs { whole, damaged, unreadable };
+
+struct damageCase {
+  const char* what;
+  std::string bytes;
+  readsAs result;
+  std::size_t players;  // records held
+};
+
+TEST_F(GameFileTest, DamagedFilesAreReadAsFarAsTheyGoAndToldOnce) {
+  const std::string full = sampleGame();
+  const std::size_t smithAt = full.find("Smith");
   const char garbageBytes[] = "\xE0\xff\0\0garbage 99999999999999 -7\n\n\n";
-  writeBytes(path(), std::string(garbageBytes, sizeof garbageBytes - 1));
-  gameFile garbage(path());
-  EXPECT_EQ(garbage.needsRead(), 0);
+  const damageCase cases[] = {
+      {"whole", full, readsAs::whole, 3},
+      {"blank lines after the last record", full + "\r\n  \r\n\n", readsAs::whole, 3},
+      {"the last line end cut off", full.substr(0, full.size() - 2), readsAs::whole, 3},
+      {"cut inside a player's figures", full.substr(0, smithAt - 20), readsAs::damaged, 0},
+      {"cut after a player's names", full.substr(0, full.find("1 1 0 0", smithAt)), readsAs::damaged, 1},
+      {"cut inside the score line", full.substr(0, 30), readsAs::damaged, 0},
+      {"text after the last record", full + "Zed\r\n", readsAs::damaged, 3},
+      {"a bad number in a player's figures ends the list", sampleWith(12, "1 2 x"), readsAs::damaged, 1},
+      {"innings 19", sampleWith(3, numbers(40, {19})), readsAs::damaged, 3},
+      {"innings 18", sampleWith(3, numbers(40, {18})), readsAs::whole, 3},
+      {"location 3", sampleWith(2, "3 0"), readsAs::damaged, 3},
+      {"game type 3", sampleWith(2, "0 3"), readsAs::damaged, 3},
+      {"empty", "", readsAs::unreadable, 0},
+      {"cut inside the date line", full.substr(0, 3), readsAs::unreadable, 0},
+      {"a bad date line", sampleWith(0, "April 5"), readsAs::unreadable, 0},
+      {"binary", std::string(garbageBytes, sizeof garbageBytes - 1), readsAs::unreadable, 0},
+  };
+  for (const damageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    writeBytes(path(), c.bytes);
+    gameFile game(path());
+    EXPECT_EQ(game.needsRead(), c.result == readsAs::unreadable ? 1 : 0);
+    EXPECT_EQ(game.damaged(), c.result == readsAs::damaged);
+    const playerRecordList* records = game.getPlayerRecList();
+    EXPECT_EQ(records ? records->size() : 0u, c.players);
+    switch (c.result) {
+      case readsAs::whole: EXPECT_EQ(messages.texts(), std::vector<std::string>{}); break;
+      case readsAs::damaged: EXPECT_EQ(messages.texts(), std::vector<std::string>{damagedText}); break;
+      case readsAs::unreadable:
+        // getPlayerRecList read it again, and says so again.
+        EXPECT_EQ(messages.texts(), (std::vector<std::string>{accessText, accessText}));
+        break;
+    }
+    if (!messages.texts().empty()) {
+      EXPECT_EQ(messages.files().front(), path());
+    }
+    // Reading the same damaged file again does not tell it again.
+    messages.clear();
+    game.setNeedsRead();
+    game.getPlayerRecList();
+    if (c.result != readsAs::unreadable) {
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(readBytes(path()), c.bytes) << "reading never writes";
+  }
+}
+
+TEST_F(GameFileTest, ADamagedFileIsRewrittenOnlyWhenTheUserChangesIt) {
+  const std::string damaged = sampleGame() + "Zed\r\n";
+  writeBytes(path(), damaged);
+  gameFile game(path());
+  ASSERT_TRUE(game.damaged());
+  // No change: nothing is written.
+  EXPECT_EQ(game.removePlayer("Nobody, Here"), 0);
+  EXPECT_EQ(game.addPlayer(playerName("Smith", "John")), 0);
+  EXPECT_EQ(readBytes(path()), damaged);
+  // A change writes what could be read, with the change.
+  gameScores scores;
+  game.getScores(scores);
+  scores[scoreIndex::teamScore] = 8;
+  EXPECT_EQ(game.setScores(scores), 0);
+  EXPECT_EQ(readBytes(path()), sampleWith(3, numbers(40, {7, 1, 0, 2, 0, 1, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8,
+                                                          1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+                                                     true)));
+  EXPECT_FALSE(gameFile(path()).damaged());
 }
 
 TEST_F(GameFileTest, FailingAnyCallOfASaveKeepsTheOldFile) {

@@ -60,7 +60,7 @@ TEST(FileReads, WhatTheSystemReadGivesForEachKindOfName) {
     const std::string path = c.make(dir);
     std::string bytes = "left over";
     errno = 0;
-    EXPECT_EQ(realFileOps().readFile(path, bytes, c.limit), c.result);
+    EXPECT_EQ(realFileOps().readFile(path, bytes, c.limit, nullptr), c.result);
     if (c.result < 0) {
       EXPECT_EQ(errno, c.error);
     }
@@ -154,7 +154,7 @@ TEST_F(ReadErrorsTest, ATeamFileWhoseReadFailsLeavesTheOpenTeamAsItWas) {
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
-TEST_F(ReadErrorsTest, AFileWhoseReadFailsIsLeftOutOfTheListsWithoutAMessage) {
+TEST_F(ReadErrorsTest, AFileWhoseReadFailsIsLeftOutOfTheListsTheGameOnesWithTheirMessage) {
   writeBytes(dir.file("SLTM002.SLT"), "\xE0 0\r\n7 1\r\nCardinals\r\n");
   ops.failNth(FileCall::read, 1);
   ScopedFileOps guard(ops);
@@ -168,6 +168,24 @@ TEST_F(ReadErrorsTest, AFileWhoseReadFailsIsLeftOutOfTheListsWithoutAMessage) {
   for (const scheduleItem& item : games.getScheduleList()) scheduled.push_back(item.getDateOpntStr());
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(scheduled.front().find("Lost"), std::string::npos) << scheduled.front();
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{gameUnreadable});
+  EXPECT_EQ(messages.files(), std::vector<std::string>{dir.file("T001G002.SLG")});
+  EXPECT_EQ(games.unreadableGames(), std::vector<std::string>{dir.file("T001G002.SLG")});
+
+  // Told once: the next scan, still failing, says nothing more; once the file
+  // can be read it is back in the schedule.
+  ops.reset();
+  ops.failAll(FileCall::read);
+  messages.clear();
+  games.markListsStale();
+  EXPECT_EQ(games.getScheduleList().size(), 0u);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{gameUnreadable}) << "only the game not told before";
+  EXPECT_EQ(games.noGamesText(), "The games of this team could not be read.  Check the disk.");
+  ops.reset();
+  messages.clear();
+  games.markListsStale();
+  EXPECT_EQ(games.getScheduleList().size(), 2u);
+  EXPECT_EQ(games.noGamesText(), "There are no games entered for this team.");
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 

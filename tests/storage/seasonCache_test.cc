@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "cubsTeamTest.h"
@@ -146,7 +147,7 @@ class SeasonCacheTest : public CubsTeamTest {
 struct ChangeCase {
   const char* what;
   std::function<void(SeasonCacheTest&)> change;
-  bool byTheProgram;    // then the kept games are forgotten at once
+  int keptAfter;        // games still kept after a change by the program (-1: not by it)
   bool changesFigures;  // false: the figures must stay as they were
 };
 
@@ -161,8 +162,9 @@ TEST_P(SeasonCacheChangeTest, TheNextFiguresAreThoseOfTheFilesAsTheyAreNow) {
   ASSERT_EQ(figuresOf(mgr()), before) << "the kept games give the figures read from the files";
 
   GetParam().change(*this);
-  if (GetParam().byTheProgram) {
-    EXPECT_EQ(mgr().cachedGames(), 0u) << "nothing kept after a change by the program";
+  if (GetParam().keptAfter >= 0) {
+    EXPECT_EQ(mgr().cachedGames(), static_cast<std::size_t>(GetParam().keptAfter))
+        << "a change by the program forgets only the files it changed";
   }
 
   const Figures after = figuresOf(mgr());
@@ -184,7 +186,7 @@ const ChangeCase changeCases[] = {
        slots[statSlot::hits] = 3;
        ASSERT_EQ(game.setPlayerRec(names("Adams, Al"), slots), 0);
      },
-     true, true},
+     2, true},
     {"the score of the current game entered",
      [](SeasonCacheTest& t) {
        gameScores s{};
@@ -194,7 +196,7 @@ const ChangeCase changeCases[] = {
        s[scoreIndex::opntScore] = 1;
        ASSERT_EQ(t.current->setScores(s), 0);
      },
-     true, true},
+     2, true},
     {"the opponent's figures changed",
      [](SeasonCacheTest& t) {
        gameFile game(t.gamePath(2));
@@ -204,7 +206,7 @@ const ChangeCase changeCases[] = {
        record.setOpntRecord(o);
        ASSERT_EQ(game.setOpntRec(record), 0);
      },
-     true, true},
+     2, true},
     {"the game type changed, the description not",
      [](SeasonCacheTest& t) {
        gameFile game(t.gamePath(1));
@@ -212,13 +214,13 @@ const ChangeCase changeCases[] = {
        item.setGameType(gameTournament);
        ASSERT_EQ(game.setSchedItem(item), 0);
      },
-     true, true},
+     2, true},
     {"a player renamed in every game",
      [](SeasonCacheTest& t) {
        playerName renamed("Barker", "Bo");
        ASSERT_EQ(t.mgr().editPlayerName(playerName("Baker", "Bo"), renamed), 0);
      },
-     true, true},
+     0, true},
     {"a player added to every game and given figures in one",
      [](SeasonCacheTest& t) {
        ASSERT_EQ(t.mgr().addPlayer(playerName("Diaz", "Ed")), 1);
@@ -226,7 +228,7 @@ const ChangeCase changeCases[] = {
        slots[statSlot::hits] = 4;
        ASSERT_EQ(gameFile(t.gamePath(2)).setPlayerRec(playerName("Diaz", "Ed"), slots), 0);
      },
-     true, true},
+     0, true},
     {"a game added and played",
      [](SeasonCacheTest& t) {
        ASSERT_EQ(t.mgr().addGame(scheduleItem("4/4/26", "Added", locAway, gameConference)), 1);
@@ -234,17 +236,17 @@ const ChangeCase changeCases[] = {
        s[scoreIndex::teamScore] = 3;
        ASSERT_EQ(t.current->setScores(s), 0);
      },
-     true, true},
+     3, true},
     {"a game file deleted and the lists marked, as removing a game does",
      [](SeasonCacheTest& t) {
        ASSERT_TRUE(std::filesystem::remove(t.gamePath(2)));
        t.mgr().markListsStale();
      },
-     true, true},
-    {"every game removed", [](SeasonCacheTest& t) { ASSERT_EQ(t.mgr().removeGames(), 0); }, true, true},
+     -1, true},
+    {"every game removed", [](SeasonCacheTest& t) { ASSERT_EQ(t.mgr().removeGames(), 0); }, 0, true},
     {"the team file saved",
      [](SeasonCacheTest& t) { ASSERT_EQ(t.team.setTeamData("Cubs II", 7, 1), 0); },
-     true, false},
+     3, false},
     {"rewritten in place behind the program's back: same size, new modification time",
      [](SeasonCacheTest& t) {
        const std::string path = t.gamePath(1);
@@ -257,7 +259,7 @@ const ChangeCase changeCases[] = {
        setModified(path, later);
        ASSERT_EQ(statOf(path).st_ino, old.st_ino);
      },
-     false, true},
+     -1, true},
     {"replaced behind the program's back by a copy that kept the old modification time",
      [](SeasonCacheTest& t) {
        const std::string path = t.gamePath(2);
@@ -269,7 +271,7 @@ const ChangeCase changeCases[] = {
        std::filesystem::rename(t.dir.file("restored.tmp"), path);
        ASSERT_EQ(statOf(path).st_mtim.tv_nsec, old.st_mtim.tv_nsec);
      },
-     false, true},
+     -1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, SeasonCacheChangeTest, ::testing::ValuesIn(changeCases),
@@ -320,6 +322,75 @@ TEST_F(SeasonCacheTest, AGameIsKeptOnceItsFileHasSettled) {
   EXPECT_EQ(mgr().cachedGames(), 3u);
 }
 
+// Reads of each game file through the file seam during one report: the scan
+// and every season figure after it.
+std::map<std::string, int> readsOf(const FailingFileOps& ops) {
+  std::map<std::string, int> reads;
+  for (const std::string& line : ops.log())
+    if (line.rfind("read ", 0) == 0) ++reads[line.substr(line.rfind('/') + 1)];
+  return reads;
+}
+
+TEST_F(SeasonCacheTest, AReportReadsEachGameFileOnceAndAKeptOneNotAgain) {
+  const std::map<std::string, int> once = {{"T001G001.SLG", 1}, {"T001G002.SLG", 1}, {"T001G003.SLG", 1}};
+  FailingFileOps ops;
+  ScopedFileOps guard(ops);
+  auto report = [](gameFileMgr& games) {
+    gameFileMgr::reportScope scope(games);
+    return figuresOf(games);
+  };
+  // The scan when the team is opened counts for the first report.
+  gameFileMgr games(team.getDirectory(), team.getTeamFileName(), team, current);
+  const Figures first = report(games);
+  EXPECT_EQ(readsOf(ops), once);
+  // Written a moment ago: too young to keep past a report.
+  ops.reset();
+  EXPECT_EQ(report(games), first);
+  EXPECT_EQ(readsOf(ops), once) << "young files are read again by the next report, once";
+
+  ScopedSettleTime keepAtOnce(0ns);
+  ops.reset();
+  EXPECT_EQ(report(games), first);
+  EXPECT_EQ(readsOf(ops), once);
+  ops.reset();
+  EXPECT_EQ(report(games), first);
+  EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{})) << "settled files are kept";
+
+  // Saving one game reads only that one again.
+  gameScores won{};
+  won[scoreIndex::teamScore] = 1;
+  ASSERT_EQ(current->setScores(won), 0);
+  ops.reset();
+  EXPECT_NE(report(games), first);
+  EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{{"T001G003.SLG", 1}}));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+// The scan when a team is selected counts for a report only when that report
+// follows at once; a report begun later sees a change made in between.
+TEST_F(SeasonCacheTest, AScanLongBeforeTheReportIsExaminedAgain) {
+  const std::string changed = withAdamsHits(1, 7);
+  for (bool settled : {true, false}) {
+    SCOPED_TRACE(settled ? "settled files" : "young files");
+    ScopedSettleTime settle(settled ? 0ns : seasonCache::defaultSettleTime);
+    FailingFileOps clock;
+    clock.freezeClock();
+    ScopedFileOps guard(clock);
+    gameFileMgr games(team.getDirectory(), team.getTeamFileName(), team, current);
+    const Figures before = figuresOf(games);
+    clock.advanceClock(seasonCache::betweenReportsWindow + 1ns);
+    const std::string old = readBytes(gamePath(1));
+    writeBytes(gamePath(1), changed);  // behind the program's back
+    {
+      gameFileMgr::reportScope report(games);
+      const Figures after = figuresOf(games);
+      EXPECT_NE(after, before);
+      EXPECT_EQ(after, freshFigures());
+    }
+    writeBytes(gamePath(1), old);
+  }
+}
+
 TEST_F(SeasonCacheTest, AKeptGameWhoseFileCannotBeReadAnyMoreIsReportedAtEachUse) {
   ScopedSettleTime keepAtOnce(0ns);
   figuresOf(mgr());
@@ -338,7 +409,7 @@ TEST_F(SeasonCacheTest, AKeptGameWhoseFileCannotBeReadAnyMoreIsReportedAtEachUse
   }
 }
 
-TEST_F(SeasonCacheTest, AtMostFortyGamesAndTwoMegabytesOfFilesAreKept) {
+TEST_F(SeasonCacheTest, AtMostTwoMegabytesOfFilesAreKeptHoweverManyGames) {
   ScopedSettleTime keepAtOnce(0ns);
   std::string zeros53 = "0";
   for (int i = 1; i < 53; ++i) zeros53 += " 0";
@@ -360,13 +431,13 @@ TEST_F(SeasonCacheTest, AtMostFortyGamesAndTwoMegabytesOfFilesAreKept) {
   EXPECT_EQ(figures, freshFigures());
   EXPECT_EQ(mgr().cachedGames(), 5u);
 
-  // 45 games: forty are kept.
+  // 45 games: all but the large one that did not fit are kept.
   for (int n = 7; n <= 45; ++n) place(n, false);
   mgr().markListsStale();
   figures = figuresOf(mgr());
   EXPECT_EQ(figures.games, 45);
   EXPECT_EQ(figures, freshFigures());
-  EXPECT_EQ(mgr().cachedGames(), 40u);
+  EXPECT_EQ(mgr().cachedGames(), 44u);
   EXPECT_EQ(figuresOf(mgr()), figures);
 }
 

@@ -91,6 +91,49 @@ TEST_F(SlTmFileTest, AnUnreadableFileOpensNothing) {
   EXPECT_EQ(messages.messages()[0].buttons, unsigned{mbOK});
 }
 
+TEST_F(SlTmFileTest, ADamagedFileOpensWithWhatCouldBeReadAndIsToldOnce) {
+  const std::string damagedText = "The team information is damaged.  Part of it could not be read.";
+  const std::string jonesLines = "Jones\r\nAl\r\n1 0 3 6 0 180 1 1\r\n";
+  struct teamCase {
+    const char* what;
+    std::string bytes;
+    bool damaged;
+    std::size_t players;
+  };
+  const teamCase cases[] = {
+      {"whole", header + smithLines, false, 1},
+      {"blank lines at the end", header + smithLines + "\r\n \r\n", false, 1},
+      {"a roster entry cut short", header + smithLines + "Jones\r\nAl\r\n1 0 3", true, 1},
+      {"a bad field ends the roster", header + "Jones\r\nAl\r\n1 0 x 6 0 180 1 1\r\n" + smithLines, true, 0},
+      {"innings 0", "\xE0 0\r\n0 1\r\nBlue Sox\r\n" + smithLines, true, 1},
+      {"innings 9", "\xE0 0\r\n9 1\r\nBlue Sox\r\n" + jonesLines, false, 1},
+      {"innings 10", "\xE0 0\r\n10 1\r\nBlue Sox\r\n" + smithLines, true, 1},
+  };
+  for (const teamCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    writeBytes(dir.file("SLTM001.SLT"), c.bytes);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    EXPECT_EQ(team.damaged(), c.damaged);
+    EXPECT_EQ(team.getPlayerList().size(), c.players);
+    EXPECT_EQ(messages.texts(), c.damaged ? std::vector<std::string>{damagedText} : std::vector<std::string>{});
+    // Marking a player who has figures already changes nothing, so a
+    // damaged file is left as it is; a real change writes what was read.
+    if (c.players == 0) continue;
+    const playerNmGr first = team.getPlayerList()[0];
+    ASSERT_EQ(team.setDataEntered(first), 0);
+    ASSERT_EQ(team.setDataEntered(first), 0);
+    EXPECT_NE(fileNow(), c.bytes) << "the flag was set and written";
+  }
+  // A damaged file with the flag set already is not rewritten.
+  const std::string flagged = header + "Smith\r\nJohn\r\n1 1 12 5 11 170 2 5\r\nJunk";
+  writeBytes(dir.file("SLTM001.SLT"), flagged);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_TRUE(team.damaged());
+  EXPECT_EQ(team.setDataEntered(team.getPlayerList()[0]), 0);
+  EXPECT_EQ(fileNow(), flagged);
+}
+
 TEST_F(SlTmFileTest, AddingAndRemovingPlayersRewritesTheFile) {
   open();
   ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>("Smith", "John", 12, 5, 11, 170, 2, 5)), 1);

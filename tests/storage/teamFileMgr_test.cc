@@ -125,6 +125,31 @@ TEST_F(TeamFileMgrTest, UnreadableTeamFilesAreLeftOutOfTheLists) {
             (std::vector<teamEntry>{{"Cubs", "SLTM004.SLT"}, {std::string(26, 'N'), "SLTM005.SLT"}}));
 }
 
+// Remembers the largest number of bytes any read was allowed.
+class LimitRecordingOps : public FailingFileOps {
+ public:
+  ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit, struct ::stat* info) override {
+    if (limit > largestLimit) largestLimit = limit;
+    return FailingFileOps::readFile(path, bytes, limit, info);
+  }
+  std::size_t largestLimit = 0;
+};
+
+TEST_F(TeamFileMgrTest, TheScanReadsOnlyTheStartOfAHugeTeamFile) {
+  const std::string huge = dir.file("SLTM001.SLT");
+  writeBytes(huge, teamText("Giants"));
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);  // sparse: costs no disk
+  LimitRecordingOps ops;
+  ScopedFileOps guard(ops);
+  teamFileMgr mgr(team);
+  EXPECT_EQ(mgr.nameFileList(), (std::vector<teamEntry>{{"Giants", "SLTM001.SLT"}}));
+  EXPECT_EQ(ops.count(FileCall::read), 1);
+  EXPECT_LE(ops.largestLimit, teamFileMgr::headerScanBytes);
+  // Opening it as the team is refused: it is no team file this program wrote.
+  EXPECT_EQ(team.openTeamFile("SLTM001.SLT"), 2);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update team information.  Check the disk."});
+}
+
 TEST_F(TeamFileMgrTest, ListsAreRebuiltOnlyWhenMarked) {
   writeBytes(dir.file("SLTM001.SLT"), teamText("Cubs"));
   teamFileMgr mgr(team);

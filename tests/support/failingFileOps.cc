@@ -106,12 +106,13 @@ int FailingFileOps::fsyncDir(int fd) {
   return inner_.fsyncDir(fd);
 }
 
-ssize_t FailingFileOps::readFile(const std::string& path, std::string& bytes, std::size_t limit) {
+ssize_t FailingFileOps::readFile(const std::string& path, std::string& bytes, std::size_t limit,
+                                 struct ::stat* info) {
   if (shouldFail(FileCall::read, path)) {
     bytes.clear();
     return -1;
   }
-  return inner_.readFile(path, bytes, limit);
+  return inner_.readFile(path, bytes, limit, info);
 }
 
 void FailingFileOps::freezeClock(std::int64_t at) { frozenAt_ = at; }

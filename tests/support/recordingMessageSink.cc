@@ -10,6 +10,12 @@ unsigned RecordingMessageSink::show(const std::string& text, MessageKind kind, u
   return answer;
 }
 
+unsigned RecordingMessageSink::showAbout(const std::string& path, const std::string& text, MessageKind kind,
+                                         unsigned buttons) {
+  files_.push_back(path);
+  return show(text, kind, buttons);
+}
+
 std::vector<std::string> RecordingMessageSink::texts() const {
   std::vector<std::string> out;
   out.reserve(messages_.size());

@@ -27,7 +27,6 @@
 namespace {
 
 const char* const kNoPlayers = "There are no players entered for this team.";
-const char* const kNoGames = "There are no games entered for this team.";
 const char* const kNoGameStats = "There are no stats entered for this game.";
 const char* const kNobodyPlayed = "No player data is entered for this game.";
 const char* const kNoPlayerStats = "There are no stats entered for this player.";
@@ -76,7 +75,7 @@ void displayRoster(reportSession& session) {
 }
 
 void displaySched(reportSession& session) {
-  if (session.games.getScheduleList().empty()) return refuse(session, kNoGames);
+  if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getSchedRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   schedOptions options = session.settings.getSchedRpt().values();
   std::string fileName;
@@ -111,7 +110,7 @@ void teamGameReport(reportSession& session, gameFile& game) {
 }
 
 void teamSeasonGmRpt(reportSession& session) {
-  if (session.games.getScheduleList().empty()) return refuse(session, kNoGames);
+  if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getTSGRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tsgOptions options = session.settings.getTSGRpt().values();
   std::string fileName;
@@ -125,7 +124,7 @@ void teamSeasonGmRpt(reportSession& session) {
 }
 
 void teamSeasonReport(reportSession& session) {
-  if (session.games.getScheduleList().empty()) return refuse(session, kNoGames);
+  if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getTSPRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tspOptions options = session.settings.getTSRpt().values();
   std::string fileName;

@@ -1,17 +1,11 @@
 #include "reports/ui/reportLines.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "storage/fileOps.h"
 
 bool readReportFile(const std::string& path, std::string& bytes) {
-  // A report has no size of its own to keep to: all of it is read.
-  if (currentFileOps().readFile(path, bytes, SIZE_MAX) < 0) {
-    bytes.clear();
-    return false;
-  }
-  return true;
+  return readWholeFile(path, kMaxReportBytes, bytes);
 }
 
 std::vector<std::string> reportLines(std::string_view text) {

@@ -11,8 +11,13 @@
 // the next line.
 inline constexpr std::size_t kReportLineWidth = 81;
 
-// Reads the whole file at `path` into `bytes`. False when it cannot be opened
-// or read (`bytes` is then empty).
+// The largest report read back: the longest season's reports take well under
+// a tenth of it. A larger file is no report this program wrote.
+inline constexpr std::size_t kMaxReportBytes = 1 << 20;
+
+// Reads the whole file at `path` into `bytes`. False when it is no regular
+// file, cannot be opened or read, or is larger than kMaxReportBytes (`bytes`
+// is then empty); a pipe or device of that name is never opened.
 bool readReportFile(const std::string& path, std::string& bytes);
 
 // The lines of `text`: split at each LF (a CR before it is dropped, so a text
