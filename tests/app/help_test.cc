@@ -254,11 +254,7 @@ TEST_F(Help, AHelpFileWhoseReadFailsIsReportedAndNoWindowOpens) {
   ops.failAll(FileCall::read);
   ScopedFileOps guard(ops);
   start();
-  look l;
-  screen->pushKey(kbF1);
-  pushLook(l);
-  screen->pushKey(kbEnter);
-  run();
+  look l = f1Look(kbEnter);
   EXPECT_EQ(l.windows, 0);
   EXPECT_EQ(l.message, "Could not open help file") << l.screen;
   EXPECT_GE(ops.failuresInjected(), 1);

@@ -22,9 +22,8 @@ class WholeGame : public ::testing::Test {
     ASSERT_TRUE(data.made());
     dataDir = data.path();
     session = startProgram(dataDir);
-    ASSERT_TRUE(session->started());
+    ASSERT_TRUE(cameUp(*session, "Game: NONE"));
     coach = std::make_unique<terminalCoach>(*session, dataDir);
-    ASSERT_TRUE(session->waitForText("Game: NONE")) << session->capture();
   }
   void TearDown() override {
     coach.reset();

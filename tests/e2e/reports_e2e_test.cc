@@ -26,8 +26,7 @@ class ReportsByHand : public ::testing::Test {
     std::string make = std::string("'") + SCORELOFT_DEMO_SEASON + "' '" + dataDir + "' >/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0);
     session = startProgram(dataDir, {"SCORELOFT_PRINTER=false"});
-    ASSERT_TRUE(session->started());
-    ASSERT_TRUE(session->waitForText("Team: NONE")) << session->capture();
+    ASSERT_TRUE(cameUp(*session, "Team: NONE"));
   }
   void TearDown() override {
     session.reset();

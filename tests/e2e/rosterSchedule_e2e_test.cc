@@ -20,8 +20,7 @@ class NewSeason : public ::testing::Test {
     ASSERT_TRUE(data.made());
     dataDir = data.path();
     session = startProgram(dataDir);
-    ASSERT_TRUE(session->started());
-    ASSERT_TRUE(session->waitForText("Game: NONE")) << session->capture();
+    ASSERT_TRUE(cameUp(*session, "Game: NONE"));
   }
   void TearDown() override { session.reset(); }
 

@@ -195,6 +195,12 @@ std::unique_ptr<tmuxSession> startProgram(const std::string& dataDir, const std:
   return std::make_unique<tmuxSession>(std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir, env);
 }
 
+AssertionResult cameUp(tmuxSession& session, const std::string& ready) {
+  if (!session.started()) return AssertionFailure() << "the program did not start";
+  if (!session.waitForText(ready)) return AssertionFailure() << session.capture();
+  return AssertionSuccess();
+}
+
 std::vector<std::string> hexKeys(const std::string& bytes) {
   std::vector<std::string> keys = {"-H"};
   char hex[3];

@@ -101,6 +101,9 @@ std::vector<std::string> textLines(const std::string& text);
 // The program started in tmux at 80 by 25 in `dataDir`, under UTF-8 and the
 // "screen" terminal description, with `moreEnv` added to its environment.
 std::unique_ptr<tmuxSession> startProgram(const std::string& dataDir, const std::vector<std::string>& moreEnv = {});
+// Whether the program in `session` started and came to show `ready`;
+// otherwise what the screen showed instead.
+::testing::AssertionResult cameUp(tmuxSession& session, const std::string& ready);
 
 // `bytes` as tmux send-keys -H arguments.
 std::vector<std::string> hexKeys(const std::string& bytes);
