@@ -137,4 +137,43 @@ TEST_F(TerminalKind, ASmallTerminalSaysOnceWhatSizeTheProgramIsMadeFor) {
   EXPECT_EQ(rows[0].rfind("  Team      Game", 0), 0u) << rows[0];
 }
 
+// A press on the help window's title whose release never comes (a lost
+// event): the window follows the mouse, Esc puts it back and the keys work
+// again; another time F5 ends the drag and zooms the window at once.
+TEST_F(TerminalKind, AKeyEndsADragWhoseReleaseNeverCame) {
+  launch("xterm-256color", 80, 25);
+  session->sendKeys({"F1"});
+  ASSERT_TRUE(session->waitForText("Help Index")) << session->capture();
+  auto frameTopAt = [](int row, int column) {
+    return [row, column](const std::string& s) {
+      std::vector<std::string> rows;
+      size_t start = 0;
+      for (size_t nl; (nl = s.find('\n', start)) != std::string::npos; start = nl + 1) rows.push_back(s.substr(start, nl - start));
+      std::string shade;
+      for (int i = 0; i < column; ++i) shade += "\u2592";
+      // The frame is single while the window is being dragged.
+      return static_cast<int>(rows.size()) > row &&
+             (rows[row].rfind(shade + "\u2554", 0) == 0 || rows[row].rfind(shade + "\u250c", 0) == 0);
+    };
+  };
+  ASSERT_TRUE(session->waitFor(frameTopAt(2, 1))) << session->capture();
+  session->sendText("\x1b[<0;30;3M");   // press on the title row
+  session->sendText("\x1b[<32;30;5M");  // moved with the button held; no release follows
+  ASSERT_TRUE(session->waitFor(frameTopAt(4, 1))) << session->capture();
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(session->waitFor(frameTopAt(2, 1))) << session->capture();
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(session->waitForGone("Help Index")) << session->capture();
+
+  session->sendKeys({"F1"});
+  ASSERT_TRUE(session->waitFor(frameTopAt(2, 1))) << session->capture();
+  session->sendText("\x1b[<0;40;3M");  // elsewhere on the title: no double click
+  session->sendText("\x1b[<32;40;5M");
+  ASSERT_TRUE(session->waitFor(frameTopAt(4, 1))) << session->capture();
+  session->sendKeys({"F5"});  // ends the drag and zooms the window
+  ASSERT_TRUE(session->waitFor(frameTopAt(1, 0))) << session->capture();
+  session->sendKeys({"Escape"});
+  EXPECT_TRUE(session->waitForGone("Help Index")) << session->capture();
+}
+
 }  // namespace

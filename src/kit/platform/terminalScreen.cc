@@ -429,7 +429,12 @@ bool TTerminalScreen::readMouse(TEvent& event) {
   if (b & BUTTON1_RELEASED) report(TMouseReport::release, mbLeftButton);
   if (b & BUTTON2_RELEASED) report(TMouseReport::release, mbMiddleButton);
   if (b & BUTTON3_RELEASED) report(TMouseReport::release, mbRightButton);
-  if (queued_.empty() && (b & REPORT_MOUSE_POSITION)) report(TMouseReport::motion, 0);
+  if (queued_.empty() && (b & REPORT_MOUSE_POSITION)) {
+    // Motion is only reported while a button is down. With none held here
+    // (a key ended the drag whose release never came), ncurses is reporting
+    // a new press of the button it still thinks is down: a press it is.
+    report(buttons_ ? TMouseReport::motion : TMouseReport::press, buttons_ ? 0 : mbLeftButton);
+  }
   mousePos_ = where;
   if (queued_.empty()) return false;
   event = queued_.front();
@@ -551,7 +556,12 @@ bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
     return true;
   }
   int wait = buttons_ ? std::min(timeoutMs, 40) : timeoutMs;
-  if (readKey(event, wait)) return true;
+  if (readKey(event, wait)) {
+    // A key ends whatever the mouse was doing: a button whose release never
+    // came is forgotten, so it stops making repeat events.
+    if (event.what == evKeyDown) buttons_ = 0;
+    return true;
+  }
   if (buttons_ && Clock::now() >= nextAuto_) {
     nextAuto_ = Clock::now() + std::chrono::milliseconds(60);
     event = TEvent::mouseEvent(evMouseAuto, mousePos_, buttons_);
