@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,40 @@ TEST_F(TerminalKind, AKeyEndsADragWhoseReleaseNeverCame) {
   ASSERT_TRUE(session->waitFor(frameTopAt(1, 0))) << session->capture();
   session->sendKeys({"Escape"});
   EXPECT_TRUE(session->waitForGone("Help Index")) << session->capture();
+}
+
+// A terminal that cannot move the cursor gets one line on standard error
+// and status 1, and nothing is drawn on it: TERM=dumb, and descriptions of
+// a printer and of a glass tty compiled for the test (when tic is there). A
+// name without any description is still taken as an xterm.
+TEST_F(TerminalKind, ATerminalThatCannotMoveTheCursorIsRefusedWithOneLine) {
+  std::vector<std::string> terms = {"dumb"};
+  std::string terminfo = dataDir + "/terminfo";
+  {
+    std::ofstream src(dataDir + "/kinds.src");
+    src << "sl-printer|a printing terminal,\n\thc, os, cols#132,\n\tbel=^G, cr=\\r, ind=\\n,\n"
+        << "sl-glass|a glass tty,\n\tgn, am, cols#80, lines#24,\n\tbel=^G, cr=\\r, cud1=\\n, ind=\\n,\n";
+  }
+  std::string tic = "tic -o '" + terminfo + "' '" + dataDir + "/kinds.src' >/dev/null 2>&1";
+  if (std::system(tic.c_str()) == 0) terms.insert(terms.end(), {"sl-printer", "sl-glass"});
+  for (const std::string& term : terms) {
+    SCOPED_TRACE(term);
+    std::string line = "TERM=" + term + "; TERMINFO='" + terminfo + "'; export TERM TERMINFO; '" +
+                       SCORELOFT_BINARY + "' 2>err; echo \"status=$?\"; cat err";
+    session = std::make_unique<tmuxSession>(std::vector<std::string>{"sh", "-c", line + "; sleep 30"}, 120, 25, dataDir,
+                                            std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
+    ASSERT_TRUE(session->started());
+    ASSERT_TRUE(session->waitForText("status=")) << session->capture();
+    std::vector<std::string> rows = session->captureRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "status=1") << session->capture();  // nothing drawn before it
+    EXPECT_EQ(rows[1], "scoreloft: the terminal (TERM=" + term +
+                           ") cannot move the cursor; use 'scoreloft report ...' instead.")
+        << session->capture();
+    EXPECT_EQ(rows.size() > 2 ? rows[2] : "", "");
+    session.reset();
+  }
+  launch("sl-no-such-terminal", 80, 25);
 }
 
 }  // namespace
