@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "reports/batchFlags.h"
 #include "reports/batchTeam.h"
 #include "reports/csvExport.h"
 #include "reports/gameFigures.h"
@@ -32,33 +33,14 @@ std::optional<exportArguments> parseExportArguments(const std::vector<std::strin
     problem = "There is no export called \"" + args[0] + "\"; there are players, games and player-games.";
     return std::nullopt;
   }
-  std::optional<std::string> team;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (flag != "--team" && !isSplitOption(flag)) {
-      problem = "The export does not take \"" + flag + "\".";
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size()) {
-      problem = flag + " needs a value.";
-      return std::nullopt;
-    }
-    const std::string& value = args[++i];
-    if (flag != "--team") {
-      if (!takeSplitOption(flag, value, parsed.splits, problem)) return std::nullopt;
-      continue;
-    }
-    if (team) {
-      problem = "--team is given twice.";
-      return std::nullopt;
-    }
-    team = value;
-  }
-  if (!team) {
+  batchFlags flags;
+  if (!readBatchFlags(args, 1, {"--team"}, true, "The export", flags, problem)) return std::nullopt;
+  if (!flags.has("--team")) {
     problem = "Name the team with --team.";
     return std::nullopt;
   }
-  parsed.team = *team;
+  parsed.splits = flags.splits;
+  parsed.team = flags["--team"];
   return parsed;
 }
 
@@ -71,12 +53,9 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
     err << problem << '\n';
     return 2;
   }
-  streamMessageSink sink(err);
-  ScopedMessageSink guard(sink);
   batchTeam opened;
-  if (opened.open(parsed->team, err) != 0) return 1;
   std::vector<gameFigures> season;
-  if (!readSeasonFigures(*opened.games, season) || sink.failed) return 1;
+  if (!openTeamSeason(opened, parsed->team, err, season)) return 1;
   if (parsed->splits.any()) {
     std::erase_if(season, [&](const gameFigures& game) { return !parsed->splits.matches(game.item); });
     if (season.empty()) {
@@ -92,11 +71,5 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
     case exportKind::games: writeGamesCsv(text, season); break;
     case exportKind::playerGames: writePlayerGamesCsv(text, season); break;
   }
-  out << textForOutside(text.str(), opened.utf8);
-  out.flush();
-  if (!out) {
-    err << "Unable to write the export.\n";
-    return 1;
-  }
-  return 0;
+  return writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the export.") ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "reports/batchFlags.h"
 #include "reports/batchTeam.h"
 #include "reports/gameSet.h"
 #include "reports/gameSplits.h"
@@ -65,35 +66,17 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
     return std::nullopt;
   }
   parsed.kind = *kind;
+  std::vector<std::string> allowed = {"--team"};
+  if (parsed.kind == reportKind::game) allowed.push_back("--game");
+  if (parsed.kind == reportKind::playerSeason) allowed.push_back("--player");
+  batchFlags flags;
+  if (!readBatchFlags(args, 1, allowed, isSeasonReport(parsed.kind), "The " + args[0] + " report", flags, problem))
+    return std::nullopt;
+  parsed.splits = flags.splits;
+  if (flags.has("--game")) parsed.game = flags["--game"];
+  if (flags.has("--player")) parsed.player = flags["--player"];
   std::optional<std::string> team;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (isSplitOption(flag) && isSeasonReport(parsed.kind)) {
-      if (i + 1 >= args.size()) {
-        problem = flag + " needs a value.";
-        return std::nullopt;
-      }
-      if (!takeSplitOption(flag, args[++i], parsed.splits, problem)) return std::nullopt;
-      continue;
-    }
-    std::optional<std::string>* slot = nullptr;
-    if (flag == "--team") slot = &team;
-    if (flag == "--game" && parsed.kind == reportKind::game) slot = &parsed.game;
-    if (flag == "--player" && parsed.kind == reportKind::playerSeason) slot = &parsed.player;
-    if (slot == nullptr) {
-      problem = "The " + args[0] + " report does not take \"" + flag + "\".";
-      return std::nullopt;
-    }
-    if (slot->has_value()) {
-      problem = flag + " is given twice.";
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size()) {
-      problem = flag + " needs a value.";
-      return std::nullopt;
-    }
-    *slot = args[++i];
-  }
+  if (flags.has("--team")) team = flags["--team"];
   if (!team) {
     problem = "Name the team with --team.";
     return std::nullopt;
@@ -108,17 +91,6 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
     return std::nullopt;
   }
   return parsed;
-}
-
-// N of --game: a whole number from 1 on, or 0 when it is not one.
-std::size_t gameNumber(const std::string& text) {
-  if (text.empty() || text.size() > 3) return 0;
-  std::size_t number = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    number = number * 10 + static_cast<std::size_t>(c - '0');
-  }
-  return number;
 }
 
 class batchRun {
@@ -165,7 +137,7 @@ class batchRun {
   int teamGame() {
     const std::vector<scheduleItem>& scheduled = games->getScheduleList();
     if (scheduled.empty()) return refuse(kNoGames);
-    std::size_t number = gameNumber(*args.game);
+    std::size_t number = batchGameNumber(*args.game);
     if (number == 0 || number > scheduled.size())
       return refuse("There is no game " + *args.game + " in the schedule; it has " +
                     std::to_string(scheduled.size()) + ".");
@@ -276,13 +248,5 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
   std::ostringstream text;
   int status = batchRun(*parsed, utf8, text, err).run();
   if (status != 0 || sink.failed) return 1;
-  // A report that did not reach its reader (a full disk, a closed pipe) is a
-  // failure the script must see.
-  out << textForOutside(text.str(), utf8);
-  out.flush();
-  if (!out) {
-    err << "Unable to write the report.\n";
-    return 1;
-  }
-  return 0;
+  return writeBatchText(out, err, text.str(), utf8, "Unable to write the report.") ? 0 : 1;
 }

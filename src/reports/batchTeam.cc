@@ -34,3 +34,10 @@ int batchTeam::open(const std::string& name, std::ostream& err) {
   games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame);
   return 0;
 }
+
+bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season) {
+  streamMessageSink sink(err);
+  ScopedMessageSink guard(sink);
+  if (opened.open(name, err) != 0) return false;
+  return readSeasonFigures(*opened.games, season) && !sink.failed;
+}

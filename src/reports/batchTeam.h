@@ -7,8 +7,10 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/textEncoding.h"
+#include "reports/gameFigures.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -43,3 +45,8 @@ struct batchTeam {
   std::unique_ptr<gameFile> currentGame;
   std::unique_ptr<gameFileMgr> games;  // set by open
 };
+
+// Opens the team called `name` and reads the figures of every game in
+// schedule order, with the storage messages on `err`. False when the team
+// or a game file could not be read (the reason is on `err`).
+bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season);

@@ -12,6 +12,8 @@ namespace {
 const char* const readFailedText = "Unable to access game information.  Check the disk.";
 const char* const writeFailedText = "Unable to update game information.  Check the disk.";
 const char* const replaceFailedText = "Error updating game information.  Check the disk.";
+const char* const changedElsewhereText =
+    "The game information was changed by another program and has been read again.  Enter the change again.";
 
 void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfterLast) {
   for (std::size_t i = 0; i < scores.size(); ++i) {
@@ -41,6 +43,7 @@ int gameFile::readGame() {
     return 2;
   }
   readFromText(bytes);
+  onDisk.remember(bytes);
   return 0;
 }
 
@@ -84,10 +87,25 @@ std::string gameFile::newGameText(const scheduleItem& item, const playerList& ro
   return std::move(out).str();
 }
 
-int gameFile::writeGame() {
-  if (!playerRecs) return 2;
-  return rewriteOrReport(path, fileText(), writeFailedText, replaceFailedText);
+gameFile::saveOutcome gameFile::save() {
+  if (!playerRecs) return saveOutcome::failed;
+  const std::string bytes = fileText();
+  switch (rewriteOrReport(path, bytes, onDisk, writeFailedText, replaceFailedText)) {
+    case RewriteResult::ok:
+      onDisk.remember(bytes);
+      return saveOutcome::saved;
+    case RewriteResult::changedElsewhere:
+      // A read that fails shows its own message and leaves the image marked.
+      if (readGame() == 0) showMessage(changedElsewhereText, MessageKind::error, mbOK);
+      return saveOutcome::reread;
+    case RewriteResult::writeFailed:
+    case RewriteResult::replaceFailed:
+      break;
+  }
+  return saveOutcome::failed;
 }
+
+int gameFile::writeGame() { return save() == saveOutcome::saved ? 0 : 2; }
 
 std::uint16_t gameFile::sumSlot(std::size_t slot) const {
   std::uint16_t sum = 0;
@@ -133,9 +151,10 @@ void gameFile::getStatTotals(statRecord& totals) {
 int gameFile::addPlayer(const playerName& entry) {
   if (!ensureRead()) return 2;
   if (!playerRecs->insert(playerRecord(entry))) return 0;  // already in this game
-  int result = writeGame();
-  if (result != 0) playerRecs->remove(entry);
-  return result;
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::saved) return 0;
+  if (outcome == saveOutcome::failed) playerRecs->remove(entry);
+  return 2;
 }
 
 int gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry) {
@@ -190,9 +209,10 @@ int gameFile::setSchedItem(const scheduleItem& item) {
   schedItem.setOpponent(item.getOpponent());
   schedItem.setLocation(item.getLocation());
   schedItem.setGameType(item.getGameType());
-  if (writeGame() == 0) return 0;
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::saved) return 0;
   // The file still holds the old item; so does the image from now on.
-  schedItem = before;
+  if (outcome == saveOutcome::failed) schedItem = before;
   return 2;
 }
 

@@ -20,6 +20,7 @@
 #include "records/playerRecordList.h"
 #include "records/scheduleItem.h"
 #include "records/statRecord.h"
+#include "storage/fileBaseline.h"
 
 // The score of a game, 40 numbers.
 using gameScores = std::array<std::uint16_t, 40>;
@@ -93,7 +94,9 @@ class gameFile {
   // any other is deleted. 0 when no record has |displayName|.
   int removePlayer(std::string_view displayName);
 
-  // Changes of the game; each re-reads, then writes. 0 or 2.
+  // Changes of the game; each re-reads, then writes. 0 or 2. A change that
+  // meets a file changed by another program is lost with the image, which
+  // holds the file as read again (see writeGame).
   // setPlayerRec also gives 2 when no record has |entry|'s names.
   int setPlayerRec(const playerName& entry, const statRecord& slots);
   int setScores(const gameScores& numbers);
@@ -106,6 +109,11 @@ class gameFile {
   // Writes the whole image safely; shows the message and returns 2 when the
   // new file could not be written or put in place. Refuses (2, no message)
   // while no records are held, so a failed read never empties the file.
+  // A file that no longer holds what this object last read or wrote (another
+  // program has changed it) is not overwritten: the image is read again from
+  // it, "The game information was changed by another program and has been
+  // read again.  Enter the change again." is shown (or the read's own
+  // message, when it cannot be read) and 2 is returned.
   int writeGame();
 
   // Reads the image from |bytes|, the contents of a game file, as readGame
@@ -120,6 +128,12 @@ class gameFile {
   static std::string newGameText(const scheduleItem& item, const playerList& roster);
 
  private:
+  enum class saveOutcome {
+    saved,
+    failed,  // nothing written, the image as it was (a message was shown)
+    reread,  // another program had changed the file: the image was read again
+  };
+  saveOutcome save();
   // Re-reads when marked; false when the image is not usable.
   bool ensureRead();
   std::uint16_t sumSlot(std::size_t slot) const;
@@ -130,4 +144,6 @@ class gameFile {
   gameScores scores{};
   opntRecord opntRec;
   std::unique_ptr<playerRecordList> playerRecs;
+  // What the file held when this object last read or wrote it.
+  fileBaseline onDisk;
 };

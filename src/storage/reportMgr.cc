@@ -40,7 +40,26 @@ reportMgr::reportMgr(const std::string& directory) {
 void reportMgr::read() {
   // A file that cannot be read leaves the defaults, as a missing one does.
   std::string bytes;
-  if (!readFileStart(path, maxFileBytes, bytes)) return;
+  if (!readFileStart(path, maxFileBytes, bytes)) {
+    if (errno == ENOENT) onDisk.rememberMissing();
+    return;
+  }
+  onDisk.remember(bytes);
+  std::istringstream in(std::move(bytes));
+  readFrom(in);
+}
+
+void reportMgr::takeOverOtherChanges() {
+  if (onDisk.matches(path)) return;
+  std::string bytes;
+  if (!readFileStart(path, maxFileBytes, bytes)) {
+    if (errno == ENOENT)
+      onDisk.rememberMissing();
+    else
+      onDisk.forget();
+    return;
+  }
+  onDisk.remember(bytes);
   std::istringstream in(std::move(bytes));
   readFrom(in);
 }
@@ -68,14 +87,34 @@ std::string reportMgr::fileText() const {
   return std::move(out).str();
 }
 
-int reportMgr::write() {
-  return rewriteOrReport(path, fileText(), writeFailedText, replaceFailedText);
+int reportMgr::update(const std::function<void()>& change) {
+  for (int round = 0; round < maxMerges; ++round) {
+    takeOverOtherChanges();
+    change();
+    const std::string bytes = fileText();
+    switch (rewriteOrReport(path, bytes, onDisk, writeFailedText, replaceFailedText)) {
+      case RewriteResult::ok:
+        onDisk.remember(bytes);
+        return 0;
+      case RewriteResult::changedElsewhere:
+        continue;  // saved by another program in the meantime: take that over too
+      case RewriteResult::writeFailed:
+      case RewriteResult::replaceFailed:
+        return 2;
+    }
+  }
+  showMessage(writeFailedText, MessageKind::error, mbOK);
+  return 2;
 }
 
-int reportMgr::setGmRpt(const gameReport& record) { gmRpt = record; return write(); }
-int reportMgr::setTSRpt(const TSReport& record) { tsRpt = record; return write(); }
-int reportMgr::setTSGRpt(const TSGReport& record) { tsgRpt = record; return write(); }
-int reportMgr::setPSRpt(const PSReport& record) { psRpt = record; return write(); }
-int reportMgr::setRteRec(const ratingRecord& record) { rteRec = record; return write(); }
-int reportMgr::setRosterRpt(const rosterReport& record) { rosterRpt = record; return write(); }
-int reportMgr::setSchedRpt(const schedReport& record) { schedRpt = record; return write(); }
+int reportMgr::write() {
+  return update([] {});
+}
+
+int reportMgr::setGmRpt(const gameReport& record) { return update([&] { gmRpt = record; }); }
+int reportMgr::setTSRpt(const TSReport& record) { return update([&] { tsRpt = record; }); }
+int reportMgr::setTSGRpt(const TSGReport& record) { return update([&] { tsgRpt = record; }); }
+int reportMgr::setPSRpt(const PSReport& record) { return update([&] { psRpt = record; }); }
+int reportMgr::setRteRec(const ratingRecord& record) { return update([&] { rteRec = record; }); }
+int reportMgr::setRosterRpt(const rosterReport& record) { return update([&] { rosterRpt = record; }); }
+int reportMgr::setSchedRpt(const schedReport& record) { return update([&] { schedRpt = record; }); }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
+#include "storage/fileBaseline.h"
 #include "storage/reportRecords.h"
 
 class reportMgr {
@@ -36,7 +38,10 @@ class reportMgr {
   const schedReport& getSchedRpt() const { return schedRpt; }
 
   // Each copies the record in and writes the file; 0, or 2 when the file
-  // could not be written (the new values stay in memory).
+  // could not be written (the new values stay in memory). Settings another
+  // program has saved since this one last read or wrote the file are taken
+  // over first, so that the file keeps every program's last choices: the
+  // record given here replaces only its own line.
   int setGmRpt(const gameReport& record);
   int setTSRpt(const TSReport& record);
   int setTSGRpt(const TSGReport& record);
@@ -45,7 +50,8 @@ class reportMgr {
   int setRosterRpt(const rosterReport& record);
   int setSchedRpt(const schedReport& record);
 
-  // Writes the seven lines. On failure shows "Unable to update report
+  // Writes the seven lines, after taking over what another program saved
+  // since (as the setters do). On failure shows "Unable to update report
   // information.  Check the disk." (the new file could not be written) or
   // "Error updating report information.  Check the disk." (it could not be
   // put in place) and returns 2; the old file is then unchanged.
@@ -57,9 +63,21 @@ class reportMgr {
   std::string fileText() const;
 
  private:
+  // Another program's saves cannot hold up a setter for longer than this
+  // many rounds of taking them over.
+  static constexpr int maxMerges = 20;
+
   void read();
+  // Applies |change| to the records and writes them, after taking over the
+  // file's lines when another program has changed it since.
+  int update(const std::function<void()>& change);
+  // Reads the file's lines over the records when it no longer holds what
+  // this object last read or wrote.
+  void takeOverOtherChanges();
 
   std::string path;
+  // What the file held when this object last read or wrote it.
+  fileBaseline onDisk;
   gameReport gmRpt;
   TSReport tsRpt;
   TSGReport tsgRpt;

@@ -1,19 +1,12 @@
 #include "storage/rewriteOrReport.h"
 
+#include "storage/fileBaseline.h"
 #include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
 
-int rewriteOrReport(const std::string& path, std::string_view bytes, const char* writeFailedText,
-                    const char* replaceFailedText) {
-  switch (safeRewrite(path, bytes)) {
-    case RewriteResult::ok:
-      return 0;
-    case RewriteResult::writeFailed:
-      showMessage(writeFailedText, MessageKind::error, mbOK);
-      return 2;
-    case RewriteResult::replaceFailed:
-      showMessage(replaceFailedText, MessageKind::error, mbOK);
-      return 2;
-  }
-  return 2;
+RewriteResult rewriteOrReport(const std::string& path, std::string_view bytes, const fileBaseline& unchangedSince,
+                              const char* writeFailedText, const char* replaceFailedText) {
+  const RewriteResult result = safeRewrite(path, bytes, &unchangedSince);
+  if (result == RewriteResult::writeFailed) showMessage(writeFailedText, MessageKind::error, mbOK);
+  if (result == RewriteResult::replaceFailed) showMessage(replaceFailedText, MessageKind::error, mbOK);
+  return result;
 }

@@ -5,9 +5,15 @@
 #include <string>
 #include <string_view>
 
-// Replaces the contents of |path| by |bytes| (see safeRewrite). When the new
-// contents cannot be written, shows |writeFailedText|; when they were written
-// but cannot be put in place, shows |replaceFailedText|; either as an error
-// with an OK button. Returns 0 on success and 2 on failure.
-int rewriteOrReport(const std::string& path, std::string_view bytes, const char* writeFailedText,
-                    const char* replaceFailedText);
+#include "storage/safeRewrite.h"
+
+class fileBaseline;
+
+// Replaces the contents of |path| by |bytes| if the file still matches
+// |unchangedSince| (see safeRewrite). When the new contents cannot be
+// written, shows |writeFailedText|; when they were written but cannot be put
+// in place, shows |replaceFailedText|; either as an error with an OK button.
+// A file changed by another program is shown nothing: what to do about it is
+// the caller's. Returns what safeRewrite answered.
+RewriteResult rewriteOrReport(const std::string& path, std::string_view bytes, const fileBaseline& unchangedSince,
+                              const char* writeFailedText, const char* replaceFailedText);

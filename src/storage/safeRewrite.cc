@@ -2,19 +2,32 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
+#include "storage/fileBaseline.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 
 namespace {
 
 constexpr int nameLetters = 6;
+// A process id in a temporary file's name has at most this many digits.
+constexpr std::size_t maxWriterDigits = 10;
+// How long a save waits for another program's save in the same directory
+// (which holds the lock for moments): about two seconds, in steps of a
+// millisecond.
+constexpr int lockAttempts = 2000;
 
 mode_t defaultFileMode() {
   mode_t mask = ::umask(0);
@@ -28,6 +41,8 @@ std::string tempNameIn(const std::string& directory) {
   std::uniform_int_distribution<int> pick(0, sizeof letters - 2);
   std::string name = directory == "/" ? "/" : directory + "/";
   name += tempFilePrefix;
+  name += std::to_string(::getpid());
+  name += '.';
   for (int i = 0; i < nameLetters; ++i) name += letters[pick(generator)];
   return name;
 }
@@ -86,6 +101,50 @@ bool syncDirectory(FileOps& ops, const std::string& directory) {
   return ok;
 }
 
+// An exclusive lock on a directory for the lifetime of the guard, taken by
+// every checked save while it compares its file and puts the new one in
+// place. The lock is no read or write of a file and goes to the system
+// directly. A directory that cannot be locked (no permission to read it, a
+// network file system without locks) is saved in without it, on the
+// comparison alone, and so is one whose lock is not released within
+// lockAttempts (another program stopped in the middle of a save).
+class directoryLock {
+ public:
+  explicit directoryLock(const std::string& directory)
+      : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    for (int attempt = 0; attempt < lockAttempts; ++attempt) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      struct ::timespec pause {0, 1'000'000};
+      ::nanosleep(&pause, nullptr);
+    }
+  }
+  // Closing the descriptor releases the lock.
+  ~directoryLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  directoryLock(const directoryLock&) = delete;
+  directoryLock& operator=(const directoryLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+bool isAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the writer of the temporary file |path| is gone (see
+// removeStaleTempFiles).
+bool writerGone(FileOps& ops, const std::string& path, long writer) {
+  if (writer == static_cast<long>(::getpid())) return true;
+  if (writer > 0 && ::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) return true;
+  struct ::stat info {};
+  if (ops.stat(path, &info) != 0) return false;
+  const std::int64_t changed = static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
+  return ops.clockNow() - changed >= std::chrono::nanoseconds(tempFileStaleAge).count();
+}
+
 }  // namespace
 
 std::string directoryOf(const std::string& path) {
@@ -96,22 +155,48 @@ std::string directoryOf(const std::string& path) {
 }
 
 bool isTempFileName(std::string_view name) {
-  if (name.size() != tempFilePrefix.size() + nameLetters) return false;
+  if (name.size() < tempFilePrefix.size() + nameLetters) return false;
   if (name.substr(0, tempFilePrefix.size()) != tempFilePrefix) return false;
-  for (char c : name.substr(tempFilePrefix.size())) {
-    bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!alnum) return false;
-  }
+  std::string_view rest = name.substr(tempFilePrefix.size());
+  const std::string_view letters = rest.substr(rest.size() - nameLetters);
+  for (char c : letters)
+    if (!isAlnum(c)) return false;
+  rest.remove_suffix(nameLetters);
+  // An earlier version's name: the letters alone.
+  if (rest.empty()) return true;
+  // The writer's process id and a dot.
+  if (rest.size() < 2 || rest.size() > maxWriterDigits + 1 || rest.back() != '.') return false;
+  rest.remove_suffix(1);
+  for (char c : rest)
+    if (!isDigit(c)) return false;
   return true;
+}
+
+long tempFileWriter(std::string_view name) {
+  if (!isTempFileName(name)) return 0;
+  std::string_view digits = name.substr(tempFilePrefix.size());
+  digits.remove_suffix(nameLetters);
+  if (digits.empty()) return 0;
+  digits.remove_suffix(1);
+  long writer = 0;
+  for (char c : digits) {
+    writer = writer * 10 + (c - '0');
+    if (writer > INT_MAX) return 0;  // no process has such an id
+  }
+  return writer;
 }
 
 int removeStaleTempFiles(const std::string& directory) {
   DIR* dir = ::opendir(directory.c_str());
   if (!dir) return 0;
+  FileOps& ops = currentFileOps();
   std::string prefix = directory == "/" ? "/" : directory + "/";
   int removed = 0;
   while (dirent* entry = ::readdir(dir)) {
-    if (isTempFileName(entry->d_name) && currentFileOps().unlink(prefix + entry->d_name) == 0) ++removed;
+    const std::string_view name = entry->d_name;
+    if (!isTempFileName(name)) continue;
+    const std::string path = prefix + entry->d_name;
+    if (writerGone(ops, path, tempFileWriter(name)) && ops.unlink(path) == 0) ++removed;
   }
   ::closedir(dir);
   return removed;
@@ -129,7 +214,8 @@ static std::string resolveLink(const std::string& path) {
   return resolved;
 }
 
-RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes) {
+RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes,
+                          const fileBaseline* unchangedSince) {
   noteFileChange();  // figures kept from the old contents must go
   FileOps& ops = currentFileOps();
   const std::string path = resolveLink(linkOrPath);
@@ -150,6 +236,17 @@ RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes)
   if (!fillAndClose(ops, fd, bytes, mode)) {
     ops.unlink(temp);
     return RewriteResult::writeFailed;
+  }
+
+  // From the comparison until the new file is in place for good, another
+  // checked save in this directory waits.
+  std::optional<directoryLock> lock;
+  if (unchangedSince && unchangedSince->known()) {
+    lock.emplace(directory);
+    if (!unchangedSince->matches(path)) {
+      ops.unlink(temp);
+      return RewriteResult::changedElsewhere;
+    }
   }
 
   // A second name for the old contents, so that they can be put back if the

@@ -13,6 +13,8 @@ namespace {
 
 const char* const kUnableToUpdate = "Unable to update team information.  Check the disk.";
 const char* const kErrorUpdating = "Error updating team information.  Check the disk.";
+const char* const kChangedElsewhere =
+    "The team information was changed by another program and has been read again.  Enter the change again.";
 const char* const kRosterFull =
     "A player cannot be added.  This team already has the maximum number of players.";
 
@@ -30,16 +32,23 @@ bool currentDirectory(std::string& dir) {
 }  // namespace
 
 int slTmFile::openTeamFile(const std::string& name) {
-  std::string bytes;
-  teamHeader header;
-  playerList players;
   std::string dir;
-  const bool read = readWholeFile(name, maxFileBytes, bytes);
-  std::istringstream in(std::move(bytes));
-  if (!read || !readTeamHeader(in, header) || !currentDirectory(dir)) {
+  if (!currentDirectory(dir) || !readTeam(name)) {
     showMessage(kUnableToUpdate, MessageKind::error, mbOK);
     return 2;
   }
+  fileName = name;
+  directory = dir;
+  return 0;
+}
+
+bool slTmFile::readTeam(const std::string& path) {
+  std::string bytes;
+  teamHeader header;
+  playerList players;
+  const bool read = readWholeFile(path, maxFileBytes, bytes);
+  std::istringstream in(bytes);
+  if (!read || !readTeamHeader(in, header)) return false;
   players.read(in);
   marker = header.marker;
   reserved = header.reserved;
@@ -47,9 +56,13 @@ int slTmFile::openTeamFile(const std::string& name) {
   teamType = header.teamType;
   teamName = header.teamName;
   roster = std::move(players);
-  fileName = name;
-  directory = dir;
-  return 0;
+  onDisk.remember(bytes);
+  return true;
+}
+
+void slTmFile::closeTeamFile() {
+  teamFile::closeTeamFile();
+  onDisk.forget();
 }
 
 std::string slTmFile::fileBytes() const {
@@ -65,9 +78,28 @@ std::string slTmFile::fileBytes() const {
   return out.str();
 }
 
-int slTmFile::writeTeamFile() {
-  return rewriteOrReport(getTeamFilePath(), fileBytes(), kUnableToUpdate, kErrorUpdating);
+slTmFile::saveOutcome slTmFile::save() {
+  const std::string bytes = fileBytes();
+  switch (rewriteOrReport(getTeamFilePath(), bytes, onDisk, kUnableToUpdate, kErrorUpdating)) {
+    case RewriteResult::ok:
+      onDisk.remember(bytes);
+      return saveOutcome::saved;
+    case RewriteResult::changedElsewhere:
+      if (!readTeam(getTeamFilePath())) {
+        showMessage(kUnableToUpdate, MessageKind::error, mbOK);
+        return saveOutcome::failed;
+      }
+      if (teamDataChanged) teamDataChanged();
+      showMessage(kChangedElsewhere, MessageKind::error, mbOK);
+      return saveOutcome::reread;
+    case RewriteResult::writeFailed:
+    case RewriteResult::replaceFailed:
+      break;
+  }
+  return saveOutcome::failed;
 }
+
+int slTmFile::writeTeamFile() { return save() == saveOutcome::saved ? 0 : 2; }
 
 int slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
   if (!entry) return 0;
@@ -77,8 +109,9 @@ int slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
   }
   playerNmGr* held = roster.insert(std::move(entry));
   if (held == nullptr) return 0;
-  if (writeTeamFile() == 0) return 1;
-  roster.remove(*held);
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::saved) return 1;
+  if (outcome == saveOutcome::failed) roster.remove(*held);
   return 0;
 }
 
@@ -119,7 +152,9 @@ int slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::
   innings = newInnings;
   teamType = newType;
   if (teamDataChanged) teamDataChanged();
-  if (writeTeamFile() == 0) return 0;
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::saved) return 0;
+  if (outcome == saveOutcome::reread) return 2;
   teamName = oldName;
   innings = oldInnings;
   teamType = oldType;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "storage/fileBaseline.h"
 #include "storage/teamFile.h"
 
 class slTmFile : public teamFile {
@@ -31,11 +32,17 @@ class slTmFile : public teamFile {
   // three header lines cannot be read; the object is then left as it was.
   int openTeamFile(const std::string& fileName);
   // Rewrites the team file safely. 0, or 2 after one of the two messages.
+  // A file that no longer holds what this object last read or wrote (another
+  // program has changed it) is not overwritten: it is read again in place of
+  // the object's team, "The team information was changed by another program
+  // and has been read again.  Enter the change again." is shown, and 2 is
+  // returned (or, when it cannot be read, the message of openTeamFile).
   int writeTeamFile();
 
   // 1 when the entry was added and the file written; 0 when the roster is
   // full (message), when the roster already has these names (no message,
-  // nothing changed) or when the write failed (the entry is taken out again).
+  // nothing changed) or when the write failed (the entry is taken out again,
+  // unless the team was read again because another program had changed it).
   int addPlayer(std::unique_ptr<playerNmGr> entry);
   // Replaces the entry with the old names by `newEntry`, carrying over a
   // cleared active flag and a set dataEntered flag, then writes. Returns the
@@ -52,17 +59,31 @@ class slTmFile : public teamFile {
   int setDataEntered(const playerName& entry);
   // Stores name (cut to 26 characters), innings and type, marks the team
   // directory's lists out of date and writes. On a failed write the old
-  // values are put back and 2 is returned.
+  // values are put back (unless the team was read again) and 2 is returned.
   int setTeamData(std::string_view name, std::uint16_t innings, std::uint16_t teamType);
 
   // Called whenever the team's name or data change, so that the team
   // directory can mark its lists out of date.
   void setTeamDataChangedHook(std::function<void()> hook) { teamDataChanged = std::move(hook); }
 
+  // Also forgets what the file held.
+  void closeTeamFile() override;
+
  private:
+  enum class saveOutcome {
+    saved,
+    failed,  // nothing written, the object as it was (a message was shown)
+    reread,  // another program had changed the file: the object holds it now
+  };
+  saveOutcome save();
+  // Reads the team file |path| into the object (all but its place); false,
+  // and the object as it was, when it cannot be read.
+  bool readTeam(const std::string& path);
   std::string fileBytes() const;
 
   std::uint16_t innings = 0;
   std::uint16_t teamType = 0;
   std::function<void()> teamDataChanged;
+  // What the team file held when this object last read or wrote it.
+  fileBaseline onDisk;
 };

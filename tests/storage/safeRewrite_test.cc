@@ -1,12 +1,14 @@
 #include "storage/safeRewrite.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 
 #include "saveFailures.h"
@@ -195,19 +197,115 @@ TEST(SafeRewriteTest, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"SLRPTS.RPT"});
 }
 
-TEST(SafeRewriteTest, StaleTemporaryFilesAreRemovedButNothingElse) {
+namespace {
+
+// A child process that waits until the guard ends it: a writer that is alive.
+class LiveProcess {
+ public:
+  LiveProcess() : pid_(::fork()) {
+    if (pid_ == 0) {
+      ::pause();
+      ::_exit(0);
+    }
+  }
+  ~LiveProcess() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  LiveProcess(const LiveProcess&) = delete;
+  LiveProcess& operator=(const LiveProcess&) = delete;
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_;
+};
+
+// The id of a process that has ended and been reaped: a writer that is gone.
+pid_t deadProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  if (child > 0) ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::string tempOf(long writer, const char* letters = "a1B2c3") {
+  return std::string(tempFilePrefix) + std::to_string(writer) + "." + letters;
+}
+
+}  // namespace
+
+TEST(SafeRewriteTest, TemporaryFileNamesAndTheirWriters) {
+  const struct {
+    std::string name;
+    bool temp;
+    long writer;
+  } cases[] = {
+      {".TEMP.$$$.4711.a1B2c3", true, 4711},
+      {".TEMP.$$$.1.zzzzzz", true, 1},
+      {".TEMP.$$$.2147483647.ABCDEF", true, 2147483647},
+      {".TEMP.$$$.2147483648.ABCDEF", true, 0},  // no process has such an id: only its age counts
+      {".TEMP.$$$.a1B2c3", true, 0},            // an earlier version's, without its writer
+      {"TEMP.$$$", false, 0},                   // may hold a team saved by an older program
+      {".TEMP.$$$.toolong7", false, 0},
+      {".TEMP.$$$.12x.abcdef", false, 0},
+      {".TEMP.$$$..abcdef", false, 0},
+      {".TEMP.$$$.4711abcdef", false, 0},
+      {".TEMP.$$$.12345678901.abcdef", false, 0},
+      {".TEMP.$$$.4711.abc-ef", false, 0},
+      {".TEMP.$$$.4711.abcde", false, 0},
+      {"SLTM001.SLT", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(isTempFileName(c.name), c.temp);
+    EXPECT_EQ(tempFileWriter(c.name), c.writer);
+  }
+}
+
+// A save removes what killed runs left behind, never the temporary file of a
+// program that is saving in the same directory at the same moment.
+TEST(SafeRewriteTest, OnlyTemporaryFilesWhoseWriterIsGoneAreRemoved) {
   ScratchDir dir;
-  writeBytes(dir.file(".TEMP.$$$.a1B2c3"), "left by a killed run");
-  writeBytes(dir.file(".TEMP.$$$.toolong7"), "not ours");
-  writeBytes(dir.file("TEMP.$$$"), "may hold a team saved by an older program");
+  LiveProcess live;
+  ASSERT_GT(live.pid(), 0);
+  const pid_t dead = deadProcess();
+  ASSERT_GT(dead, 0);
+  const std::string liveTemp = tempOf(live.pid()), deadTemp = tempOf(dead), ownTemp = tempOf(::getpid());
+  const std::string oldStyle = ".TEMP.$$$.a1B2c3";
+  for (const std::string& name : {liveTemp, deadTemp, ownTemp, oldStyle, std::string("TEMP.$$$"),
+                                  std::string(".TEMP.$$$.toolong7")})
+    writeBytes(dir.file(name), "some bytes");
   writeBytes(dir.file("SLTM001.SLT"), oldBytes);
 
-  EXPECT_EQ(removeStaleTempFiles(dir.path()), 1);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{".TEMP.$$$.toolong7", "SLTM001.SLT", "TEMP.$$$"}));
-
-  writeBytes(dir.file(".TEMP.$$$.zzzzzz"), "another");
+  FailingFileOps ops;
+  ops.freezeClock();
+  ScopedFileOps guard(ops);
+  // This process saves one file at a time, so its own are left over too.
   EXPECT_EQ(safeRewrite(dir.file("SLTM001.SLT"), newBytes), RewriteResult::ok);
-  EXPECT_FALSE(fileExists(dir.file(".TEMP.$$$.zzzzzz")));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{liveTemp, oldStyle, ".TEMP.$$$.toolong7", "SLTM001.SLT",
+                                                   "TEMP.$$$"}));
+
+  // Within a minute of their last change the others are still being written.
+  ops.advanceClock(tempFileStaleAge - std::chrono::seconds(1));
+  EXPECT_EQ(removeStaleTempFiles(dir.path()), 0);
+  ops.advanceClock(std::chrono::seconds(1));
+  EXPECT_EQ(removeStaleTempFiles(dir.path()), 2);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{".TEMP.$$$.toolong7", "SLTM001.SLT", "TEMP.$$$"}));
+  EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), newBytes);
+}
+
+TEST(SafeRewriteTest, TheTemporaryFileNamesItsWriter) {
+  ScratchDir dir;
+  FailingFileOps ops;
+  ScopedFileOps guard(ops);
+  ASSERT_EQ(safeRewrite(dir.file("SLTM001.SLT"), newBytes), RewriteResult::ok);
+  std::vector<std::string> opened;
+  for (const std::string& line : ops.log())
+    if (line.rfind("open ", 0) == 0) opened.push_back(line.substr(line.rfind('/') + 1));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(isTempFileName(opened[0])) << opened[0];
+  EXPECT_EQ(tempFileWriter(opened[0]), ::getpid()) << opened[0];
 }
 
 TEST(SafeRewriteTest, DirectoryOfPaths) {

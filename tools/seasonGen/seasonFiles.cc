@@ -35,6 +35,7 @@ int saveSeasonFile(const std::string& path, const std::string& bytes) {
   switch (safeRewrite(path, bytes)) {
     case RewriteResult::ok:
       return 0;
+    case RewriteResult::changedElsewhere:  // only a save given a baseline is refused so
     case RewriteResult::writeFailed:
       showMessage("Unable to write " + path + ".", MessageKind::error, mbOK);
       return 2;
