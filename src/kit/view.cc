@@ -175,7 +175,12 @@ void TView::writeLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
     if (gy < clip.a.y || gy >= clip.b.y) continue;
     int from = std::max(0, clip.a.x - g0.x);
     int to = std::min(w, clip.b.x - g0.x);
-    for (int i = from; i < to; ++i) screen.put(g0.x + i, gy, buf.at(i));
+    for (int i = from; i < to; ++i) {
+      // Names and texts from files may hold control characters: shown as '?'.
+      TCell c = buf.at(i);
+      c.ch = shownChar(c.ch);
+      screen.put(g0.x + i, gy, c);
+    }
   }
 }
 

@@ -350,8 +350,7 @@ void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
   if (style.invisible) a |= A_INVIS;
   short pair = style.pair;
   wchar_t wc[2] = {L' ', 0};
-  char32_t ch = cell.ch ? cell.ch : U' ';
-  if (ch < 0x20 || ch == 0x7F) ch = U' ';
+  char32_t ch = cell.ch ? shownChar(cell.ch) : U' ';
   if (utf8_ || ch < 0x80) {
     wc[0] = static_cast<wchar_t>(ch);
   } else if (TPlainGlyph g = plainGlyph(ch); g.lineDrawing) {
