@@ -504,11 +504,13 @@ bool TTerminalScreen::readMouse(TEvent& event) {
   if (b & BUTTON2_RELEASED) report(TMouseReport::release, mbMiddleButton);
   if (b & BUTTON3_RELEASED) report(TMouseReport::release, mbRightButton);
   if (queued_.empty() && (b & REPORT_MOUSE_POSITION)) {
-    // Motion is only reported while a button is down. With none held here
-    // (a key ended the drag whose release never came), ncurses is reporting
-    // a new press of the button it still thinks is down: a press it is.
-    report(buttons_ ? TMouseReport::motion : TMouseReport::press, buttons_ ? 0 : mbLeftButton);
+    // After a key ended a drag whose release never came, ncurses still
+    // thinks the button is down and reports its next press as motion: a
+    // press it is.
+    bool press = lostRelease_ && !buttons_;
+    report(press ? TMouseReport::press : TMouseReport::motion, press ? mbLeftButton : 0);
   }
+  if (b & (BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | REPORT_MOUSE_POSITION)) lostRelease_ = false;
   mousePos_ = where;
   if (queued_.empty()) return false;
   event = queued_.front();
@@ -636,7 +638,10 @@ bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
   if (readKey(event, wait)) {
     // A key ends whatever the mouse was doing: a button whose release never
     // came is forgotten, so it stops making repeat events.
-    if (event.what == evKeyDown) buttons_ = 0;
+    if (event.what == evKeyDown && buttons_) {
+      lostRelease_ = true;
+      buttons_ = 0;
+    }
     return true;
   }
   if (buttons_ && Clock::now() >= nextAuto_) {
