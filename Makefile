@@ -10,6 +10,8 @@ SHELL := /bin/bash
 #   make demo-season write the sample season (into DIR if given) without starting the program
 #   make demo-big   start the program on the largest season (40 players, 40 games)
 #   make install    install the program and its help (PREFIX, default /usr/local)
+#   make format     clang-format the C++ files changed since BASE (default main), or FILES
+#   make tidy       clang-tidy over src/ (or FILES) with the build's compile commands
 
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
@@ -21,9 +23,10 @@ DEMO_DIR     := $(if $(filter command line,$(origin DIR)),$(DIR),$(BUILD)/demo-s
 PREFIX       ?= /usr/local
 FUZZ_SECONDS ?= 20
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
+BASE         ?= main
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test bench asan fuzz demo demo-season demo-big install clean
+.PHONY: all build run test bench asan fuzz demo demo-season demo-big install format tidy clean
 
 all: build
 
@@ -32,6 +35,8 @@ $(BUILD)/CMakeCache.txt:
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
+	@# For editors and clang-tidy: the compile commands of this build at the root.
+	@ln -sfn "$(BUILD)/compile_commands.json" compile_commands.json
 
 # Only the program and its help file: a newcomer's first run compiles no
 # tests. The data directory is made on first use, never the source tree.
@@ -80,6 +85,19 @@ demo-big: build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The C++ files changed since BASE (committed, staged or not) and new ones; FILES overrides.
+CHANGED_CXX = $(shell { git diff --name-only --diff-filter=d $$(git merge-base HEAD $(BASE)) -- ; \
+                        git ls-files --others --exclude-standard ; } 2>/dev/null | \
+                      grep -E '\.(cc|h)$$' | grep -E '^(src|tests|tools|bench|fuzz)/' | sort -u)
+
+format:
+	@files="$(or $(FILES),$(CHANGED_CXX))"; \
+	if [ -z "$$files" ]; then echo "nothing to format"; else clang-format -i $$files && echo "formatted: $$files"; fi
+
+tidy: build
+	@files="$(or $(FILES),$(shell git ls-files 'src/*.cc'))"; \
+	clang-tidy -p $(BUILD) --quiet $$files
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

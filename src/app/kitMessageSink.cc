@@ -33,4 +33,4 @@ kitMessageSink sink;
 
 }  // namespace
 
-void installKitMessageSink(bool on) { setMessageSink(on ? &sink : nullptr); }
+MessageSink* installKitMessageSink() { return setMessageSink(&sink); }

@@ -11,6 +11,7 @@
 
 #include "app/appState.h"
 #include "app/commandLine.h"
+#include "app/screenModeSetting.h"
 #include "app/startupDir.h"
 #include "app/statApp.h"
 #include "kit/platform/terminalScreen.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   appState state(*startupDir, programDirectory(argc > 0 ? argv[0] : nullptr));
   {
     std::string error;
-    std::unique_ptr<TTerminalScreen> screen = TTerminalScreen::open(error);
+    std::unique_ptr<TTerminalScreen> screen = TTerminalScreen::open(error, requestedScreenMode());
     if (!screen) {
       std::cerr << "scoreloft: " << error << "\n";
       return 1;

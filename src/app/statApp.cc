@@ -6,6 +6,7 @@
 #include "app/enablingRules.h"
 #include "app/helpRequest.h"
 #include "app/kitMessageSink.h"
+#include "app/screenModeSetting.h"
 #include "app/tBackground.h"
 #include "app/tGameView.h"
 #include "app/tTeamView.h"
@@ -17,6 +18,7 @@
 #include "kit/platform/terminalScreen.h"
 #include "reports/ui/fileViewer.h"
 #include "storage/gameFile.h"
+#include "storage/messageSink.h"
 
 namespace {
 
@@ -26,14 +28,14 @@ const TProgramHooks kHooks{&StatApp::initStatusLine, &StatApp::initMenuBar, &Sta
 
 statScreen::statScreen(TScreen& given) : filtered(given) {}
 
-statScreen::statScreen() : owned(std::make_unique<TTerminalScreen>()), filtered(*owned) {}
+statScreen::statScreen() : owned(std::make_unique<TTerminalScreen>(requestedScreenMode())), filtered(*owned) {}
 
 StatApp::StatApp() : statScreen(), TApplication(filtered, kHooks) { insertStatusViews(); }
 
 StatApp::StatApp(TScreen& screen) : statScreen(screen), TApplication(filtered, kHooks) { insertStatusViews(); }
 
 StatApp::~StatApp() {
-  installKitMessageSink(false);
+  setMessageSink(sinkBefore_);
   if (appState::exists()) {
     appState& s = appState::current();
     // The views (and a report window on the desktop) go with the
@@ -61,7 +63,7 @@ void StatApp::insertStatusViews() {
   insert(game);
   s.gameView = game;
   game->update("NONE");
-  installKitMessageSink(true);
+  sinkBefore_ = installKitMessageSink();
   // The start state's commands hold before the first event is read too.
   applyEnablingRules();
 }

@@ -12,6 +12,7 @@
 #include "app/leftButtonScreen.h"
 #include "kit/application.h"
 
+class MessageSink;
 class TDeskTop;
 class TMenuBar;
 class TStatusLine;
@@ -77,6 +78,9 @@ class StatApp : private statScreen, public TApplication {
   void applyEnablingRules();
   // Runs the handler the command table gives `command`, if any.
   void dispatch(uint16_t command);
+
+  // The message sink found when the application started, put back when it goes.
+  MessageSink* sinkBefore_ = nullptr;
 };
 
 // The eight help-window entries StatApp appends to the standard palette.

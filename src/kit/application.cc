@@ -1,12 +1,8 @@
 #include "kit/application.h"
 
 #include "kit/deskTop.h"
-#include "kit/platform/terminalScreen.h"
 
 TApplication::TApplication(TScreen& screen, const TProgramHooks& hooks) : TProgram(screen, hooks) {}
-
-TApplication::TApplication(const TProgramHooks& hooks)
-    : TApplication(std::make_unique<TTerminalScreen>(), hooks) {}
 
 TApplication::TApplication(std::unique_ptr<TScreen> screen, const TProgramHooks& hooks)
     : TProgram(*screen, hooks), ownedScreen_(std::move(screen)) {}

@@ -122,7 +122,7 @@ uint16_t TMenuBar::session(int index, bool open) {
         case TMenuChoice::left: current = step(current, -1); break;
         case TMenuChoice::right: current = step(current, 1); break;
         case TMenuChoice::escape: open = false; break;
-        case TMenuChoice::close: done = true; break;
+        case TMenuChoice::closed: done = true; break;
         case TMenuChoice::switchTo: current = c.index; break;
       }
       continue;

@@ -97,7 +97,7 @@ TMenuChoice TMenuBox::run() {
           if (i >= 0 && i != bar_->current) return {TMenuChoice::switchTo, 0, i};
           if (e.what == evMouseDown && i == bar_->current) return {TMenuChoice::escape};
         } else if (e.what == evMouseDown) {
-          return {TMenuChoice::close};
+          return {TMenuChoice::closed};
         }
         break;
       }
@@ -140,7 +140,7 @@ TMenuChoice TMenuBox::run() {
         // F1 still asks for the highlighted item's context.
         switch (e.message.command) {
           case cmHelp: break;
-          case cmMenu: return {TMenuChoice::close};
+          case cmMenu: return {TMenuChoice::closed};
           default: return {TMenuChoice::chosen, e.message.command};
         }
         break;

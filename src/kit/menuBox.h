@@ -8,8 +8,8 @@
 class TMenuBar;
 
 struct TMenuChoice {
-  enum Kind { chosen, left, right, escape, close, switchTo };
-  Kind kind = close;
+  enum Kind { chosen, left, right, escape, closed, switchTo };
+  Kind kind = closed;
   uint16_t command = 0;  // for chosen
   int index = -1;        // for switchTo: the bar item
 };

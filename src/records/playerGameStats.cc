@@ -4,8 +4,8 @@
 
 #include "records/textIo.h"
 
-playerGameStats::playerGameStats(std::string_view name, const playerRecord& record)
-    : name(cutText(name, nameMax)), stats(record.getStats()) {}
+playerGameStats::playerGameStats(std::string_view opponentName, const playerRecord& record)
+    : name(cutText(opponentName, nameMax)), stats(record.getStats()) {}
 
 void playerGameStats::setName(std::string_view text) { name = cutText(text, nameMax); }
 

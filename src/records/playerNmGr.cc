@@ -6,16 +6,16 @@
 
 #include "records/textIo.h"
 
-playerNmGr::playerNmGr(std::string_view last, std::string_view first, std::uint16_t uniformNumber,
-                       std::uint16_t heightFeet, std::uint16_t heightInches, std::int16_t weight,
-                       std::uint16_t grade, std::uint16_t positions)
+playerNmGr::playerNmGr(std::string_view last, std::string_view first, std::uint16_t uniform, std::uint16_t feet,
+                       std::uint16_t inches, std::int16_t pounds, std::uint16_t schoolGrade,
+                       std::uint16_t positionBits)
     : playerName(last, first),
-      uniformNumber(uniformNumber),
-      heightFeet(heightFeet),
-      heightInches(heightInches),
-      weight(weight),
-      grade(grade),
-      positions(positions) {}
+      uniformNumber(uniform),
+      heightFeet(feet),
+      heightInches(inches),
+      weight(pounds),
+      grade(schoolGrade),
+      positions(positionBits) {}
 
 void playerNmGr::write(std::ostream& out) const {
   out << lastName << kLineEnd << firstName << kLineEnd << active << ' ' << dataEntered << ' '

@@ -28,9 +28,9 @@ std::string format(const char* pattern, int a) {
 
 }  // namespace
 
-scheduleItem::scheduleItem(std::string_view date, std::string_view opponent, std::uint16_t location,
-                           std::uint16_t gameType)
-    : opponent(cutText(opponent, opponentMax)), location(location), gameType(gameType) {
+scheduleItem::scheduleItem(std::string_view date, std::string_view opponentName, std::uint16_t where,
+                           std::uint16_t type)
+    : opponent(cutText(opponentName, opponentMax)), location(where), gameType(type) {
   int m = 1, d = 1, y = 1;
   validDate(date, m, d, y);
   month = static_cast<std::int16_t>(m);

@@ -4,7 +4,7 @@
 
 #include "records/textIo.h"
 
-seasonRecord::seasonRecord(std::string_view name) : name(cutText(name, nameMax)) {}
+seasonRecord::seasonRecord(std::string_view displayName) : name(cutText(displayName, nameMax)) {}
 
 void seasonRecord::setName(std::string_view text) { name = cutText(text, nameMax); }
 

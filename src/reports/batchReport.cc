@@ -95,9 +95,9 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
 
 class batchRun {
  public:
-  // `utf8`: the names in `args` are UTF-8 (converted for the lookup).
-  batchRun(const batchArguments& args, bool utf8, std::ostream& text, std::ostream& err)
-      : args(args), utf8(utf8), text(text), err(err) {}
+  // `utf8`: the names in `arguments` are UTF-8 (converted for the lookup).
+  batchRun(const batchArguments& arguments, bool namesInUtf8, std::ostream& reportText, std::ostream& errors)
+      : args(arguments), utf8(namesInUtf8), text(reportText), err(errors) {}
 
   // 0 when the report was written to `text`.
   int run() {
@@ -165,7 +165,8 @@ class batchRun {
   template <typename Options>
   bool seasonSet(Options& options, schedList& set) {
     // The games word is the same in the three season reports.
-    static_assert(psWord::games == tsgWord::games && tspWord::games == tsgWord::games);
+    static_assert(static_cast<int>(psWord::games) == static_cast<int>(tsgWord::games) &&
+                  static_cast<int>(tspWord::games) == static_cast<int>(tsgWord::games));
     if (!args.splits.any()) {
       fillGameSet(*games, options[tsgWord::games], set);
       return true;

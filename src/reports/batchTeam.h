@@ -22,7 +22,7 @@
 // answered with its most cautious button, as nobody is there to answer.
 class streamMessageSink : public MessageSink {
  public:
-  explicit streamMessageSink(std::ostream& err) : err(err) {}
+  explicit streamMessageSink(std::ostream& errors) : err(errors) {}
   unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override;
   // Whether an error was shown.
   bool failed = false;

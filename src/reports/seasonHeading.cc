@@ -30,8 +30,8 @@ void recordLine(std::ostream& out, unsigned blanks, const char* label, std::uint
 
 class seasonLineScore {
  public:
-  seasonLineScore(std::ostream& out, seasonHeadingItems items, const seasonHeadingData& data)
-      : out(out), items(items), data(data) {
+  seasonLineScore(std::ostream& output, seasonHeadingItems wanted, const seasonHeadingData& season)
+      : out(output), items(wanted), data(season) {
     innings = std::min<unsigned>(data.scores[scoreIndex::innings], 18);
     nameWidth = static_cast<unsigned>(std::max<std::size_t>(data.teamName.size(), 9)) + 1;
     firstBlockEnd = items.eachInning ? std::min(innings, 9u) : 0;

@@ -24,8 +24,8 @@ struct side {
 
 class lineScoreWriter {
  public:
-  lineScoreWriter(std::ostream& out, const gameLineScore& game, lineScoreItems items)
-      : out(out), game(game), items(items) {
+  lineScoreWriter(std::ostream& output, const gameLineScore& score, lineScoreItems wanted)
+      : out(output), game(score), items(wanted) {
     innings = std::min<unsigned>(game.scores[scoreIndex::innings], 18);
     firstBlockEnd = std::min(innings, 9u);
     nameWidth = static_cast<unsigned>(std::max(game.teamName.size(), game.opponentName.size())) + 1;

@@ -25,7 +25,7 @@ void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfter
 
 }  // namespace
 
-gameFile::gameFile(std::string path) : path(std::move(path)) { readGame(); }
+gameFile::gameFile(std::string filePath) : path(std::move(filePath)) { readGame(); }
 
 int gameFile::dataEntered() const {
   if (scores[scoreIndex::teamScore] != 0 || scores[scoreIndex::opntScore] != 0) return 1;

@@ -98,10 +98,10 @@ class gameFile {
   // meets a file changed by another program is lost with the image, which
   // holds the file as read again (see writeGame).
   // setPlayerRec also gives 2 when no record has |entry|'s names.
-  int setPlayerRec(const playerName& entry, const statRecord& slots);
-  int setScores(const gameScores& numbers);
-  int setSchedItem(const scheduleItem& item);
-  int setOpntRec(const opntRecord& record);
+  [[nodiscard]] int setPlayerRec(const playerName& entry, const statRecord& slots);
+  [[nodiscard]] int setScores(const gameScores& numbers);
+  [[nodiscard]] int setSchedItem(const scheduleItem& item);
+  [[nodiscard]] int setOpntRec(const opntRecord& record);
 
   // Reads the file (0), or shows "Unable to access game information.  Check
   // the disk." and marks the image for re-reading (2).

@@ -27,12 +27,12 @@ constexpr int kAnyType = -1;
 
 }  // namespace
 
-gameFileMgr::gameFileMgr(std::string directory, std::string teamFileName, const teamFile& team,
-                         std::unique_ptr<gameFile>& currentGame)
-    : directory(std::move(directory)),
-      teamFileName(cutText(teamFileName, 11)),
-      team(team),
-      currentGame(currentGame) {
+gameFileMgr::gameFileMgr(std::string teamDirectory, std::string fileName, const teamFile& openTeam,
+                         std::unique_ptr<gameFile>& gameSlot)
+    : directory(std::move(teamDirectory)),
+      teamFileName(cutText(fileName, 11)),
+      team(openTeam),
+      currentGame(gameSlot) {
   dfList.reserve(maxGames);
   scheduleList.reserve(maxGames);
   buildGameLists();

@@ -42,13 +42,13 @@ class reportMgr {
   // program has saved since this one last read or wrote the file are taken
   // over first, so that the file keeps every program's last choices: the
   // record given here replaces only its own line.
-  int setGmRpt(const gameReport& record);
-  int setTSRpt(const TSReport& record);
-  int setTSGRpt(const TSGReport& record);
-  int setPSRpt(const PSReport& record);
-  int setRteRec(const ratingRecord& record);
-  int setRosterRpt(const rosterReport& record);
-  int setSchedRpt(const schedReport& record);
+  [[nodiscard]] int setGmRpt(const gameReport& record);
+  [[nodiscard]] int setTSRpt(const TSReport& record);
+  [[nodiscard]] int setTSGRpt(const TSGReport& record);
+  [[nodiscard]] int setPSRpt(const PSReport& record);
+  [[nodiscard]] int setRteRec(const ratingRecord& record);
+  [[nodiscard]] int setRosterRpt(const rosterReport& record);
+  [[nodiscard]] int setSchedRpt(const schedReport& record);
 
   // Writes the seven lines, after taking over what another program saved
   // since (as the setters do). On failure shows "Unable to update report

@@ -56,11 +56,11 @@ class slTmFile : public teamFile {
   int removePlayer(std::string_view displayName);
   // Sets dataEntered of the entry with these names and writes (0 or 2); 0
   // without writing when there is no such entry.
-  int setDataEntered(const playerName& entry);
+  [[nodiscard]] int setDataEntered(const playerName& entry);
   // Stores name (cut to 26 characters), innings and type, marks the team
   // directory's lists out of date and writes. On a failed write the old
   // values are put back (unless the team was read again) and 2 is returned.
-  int setTeamData(std::string_view name, std::uint16_t innings, std::uint16_t teamType);
+  [[nodiscard]] int setTeamData(std::string_view name, std::uint16_t innings, std::uint16_t teamType);
 
   // Called whenever the team's name or data change, so that the team
   // directory can mark its lists out of date.

@@ -4,8 +4,8 @@
 
 #include "records/textIo.h"
 
-teamEntry::teamEntry(std::string_view name, std::string_view fileName)
-    : name(cutText(name, nameMax)), fileName(cutText(fileName, fileNameMax)) {}
+teamEntry::teamEntry(std::string_view teamName, std::string_view file)
+    : name(cutText(teamName, nameMax)), fileName(cutText(file, fileNameMax)) {}
 
 std::ostream& operator<<(std::ostream& os, const teamEntry& e) {
   return os << '"' << e.name << "\" in " << e.fileName;

@@ -36,7 +36,7 @@ std::string threeDigits(int number) {
 
 std::string teamFileName(int number) { return "SLTM" + threeDigits(number) + ".SLT"; }
 
-teamFileMgr::teamFileMgr(slTmFile& team) : team(team) {
+teamFileMgr::teamFileMgr(slTmFile& openTeam) : team(openTeam) {
   team.setTeamDataChangedHook([this] { markListsStale(); });
   buildTeamLists();
 }

@@ -77,10 +77,10 @@ TEST(CommandLine, ReportRunsTheBatchFormWithTheWordsAfterIt) {
   }
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err, "");
-  EXPECT_EQ(r.err.find("unknown argument"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "There is no team named \"Nobody\" here.  There are no teams in this directory.\n");
   EXPECT_EQ(bare.status, 2);
   EXPECT_EQ(bare.out, "");
+  EXPECT_EQ(bare.err, "Name the report to write.\n");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class Help : public appFixture {
     uint16_t context = 0;
     std::string title;
     std::string screen;
+    std::string frameTop;  // row 2, where an 80 x 25 help window has its top
     std::string message;
   };
   void pushLook(look& l) {
@@ -41,6 +42,7 @@ class Help : public appFixture {
           }
         }
       l.screen = screen->screenText();
+      l.frameTop = screen->rowText(2);
       l.message = messageBoxText(*screen);
     });
   }
@@ -56,7 +58,8 @@ TEST_F(Help, F1OnAHighlightedMenuItemShowsItsTopic) {
   EXPECT_EQ(l.windows, 1);
   EXPECT_EQ(l.context, 17);
   EXPECT_EQ(l.title, "Team | Remove...");
-  EXPECT_NE(l.screen.find("Team | Remove..."), std::string::npos) << l.screen;
+  // The help window's frame, with its title, over the desktop, at rows 2 to 22.
+  EXPECT_EQ(l.frameTop, "▒╔═[■]═════════════════════════ Team | Remove... ═════════════════════════[↑]═╗▒");
 }
 
 TEST_F(Help, F1InADialogShowsTheDialogsTopic) {
@@ -274,12 +277,12 @@ TEST_F(Help, AResizedTerminalPlacesTheHelpWindowAgainInTheDesktop) {
     SCOPED_TRACE(std::to_string(steps[i].width) + "x" + std::to_string(steps[i].height));
     EXPECT_EQ(looks[i].windows, 1);
     EXPECT_EQ(looks[i].bounds, steps[i].bounds);
-    EXPECT_NE(looks[i].bottom.find(" F1 Help  Alt-X Exit"), std::string::npos) << looks[i].bottom;
-    EXPECT_NE(looks[i].bottom.find("| Team: NONE"), std::string::npos) << looks[i].bottom;
-    EXPECT_NE(looks[i].bottom.find(" Game: NONE"), std::string::npos) << looks[i].bottom;
+    // The status items at the left; the team and game views keep the last
+    // 59 columns whatever the width.
+    std::string items = " F1 Help  Alt-X Exit ";
+    items.resize(static_cast<size_t>(steps[i].width - 59), ' ');
+    EXPECT_EQ(looks[i].bottom, items + "| Team: NONE" + std::string(18, ' ') + " Game: NONE" + std::string(18, ' '));
   }
-  EXPECT_EQ(looks[0].bottom, std::string(" F1 Help  Alt-X Exit ") + "| Team: NONE" + std::string(18, ' ') +
-                                 " Game: NONE" + std::string(18, ' '));
 }
 
 TEST_F(Help, AZoomedHelpWindowKeepsFillingTheDesktopWhenTheTerminalIsResized) {

@@ -5,6 +5,7 @@
 
 #include "appFixture.h"
 #include "storage/messageSink.h"
+#include "support/recordingMessageSink.h"
 
 namespace {
 
@@ -28,6 +29,22 @@ TEST_F(StorageMessages, AfterTheApplicationGoesMessagesAreSilentAgain) {
   app.reset();
   // The silent sink answers with the most cautious button and shows nothing.
   EXPECT_EQ(showMessage("Remove?", MessageKind::warning, mbOKCancel), answerCancel);
+}
+
+TEST_F(StorageMessages, AfterTheApplicationGoesTheSinkItFoundIsBack) {
+  // A batch run or a test had its own sink before the windows came.
+  RecordingMessageSink before;
+  ScopedMessageSink guard(before);
+  start();
+  screen->pushKey(kbEnter);
+  EXPECT_EQ(showMessage("Inside.", MessageKind::information, mbOK), answerOK);
+  EXPECT_TRUE(before.messages().empty());
+
+  app.reset();
+  before.answerWith(answerCancel);
+  EXPECT_EQ(showMessage("Remove?", MessageKind::warning, mbOKCancel), answerCancel);
+  EXPECT_EQ(before.messages(),
+            (std::vector<RecordingMessageSink::Message>{{"Remove?", MessageKind::warning, mbOKCancel}}));
 }
 
 }  // namespace

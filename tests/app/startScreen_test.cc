@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(AllMenus, Menus,
 │ Help on help │
 └──────────────┘
 )"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartScreen, MenuTitlesCarryTheirTrailingBlanksAndHotLetters) {
   start();

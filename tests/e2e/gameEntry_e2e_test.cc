@@ -4,118 +4,51 @@
 // game` then shows exactly those figures.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "support/scratchDir.h"
+#include "terminalCoach.h"
 #include "tmuxSession.h"
 
 namespace {
-
-// The lines the program writes to standard output for `args`, run in `dir`,
-// without their line ends.
-std::vector<std::string> reportLines(const std::string& dir, const std::string& args) {
-  std::string command = "cd '" + dir + "' && '" + SCORELOFT_BINARY + "' " + args + " </dev/null";
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return lines;
-  std::string text;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
-  pclose(pipe);
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// A left click in the X10 form the "screen" terminal description promises:
-// ESC [ M, the button, column and row (1-based), each plus 32; then the
-// release (button 3). As tmux send-keys -H arguments.
-std::vector<std::string> leftClick(int column, int row) {
-  std::vector<std::string> keys = {"-H"};
-  for (int button : {0, 3}) {
-    std::string bytes = "\x1b[M";
-    bytes += static_cast<char>(32 + button);
-    bytes += static_cast<char>(32 + column);
-    bytes += static_cast<char>(32 + row);
-    char hex[3];
-    for (unsigned char c : bytes) {
-      snprintf(hex, sizeof hex, "%02x", c);
-      keys.push_back(hex);
-    }
-  }
-  return keys;
-}
 
 class WholeGame : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/sl-e2e-game-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
+    ASSERT_TRUE(data.made());
+    dataDir = data.path();
     session = std::make_unique<tmuxSession>(std::vector<std::string>{SCORELOFT_BINARY}, 80, 25, dataDir,
                                             std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=screen"});
     ASSERT_TRUE(session->started());
+    coach = std::make_unique<terminalCoach>(*session, dataDir);
     ASSERT_TRUE(session->waitForText("Game: NONE")) << session->capture();
   }
   void TearDown() override {
+    coach.reset();
     session.reset();
-    std::error_code ec;
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
   }
 
-  // Types each value into the focused field (its selected text goes) and
-  // moves on with Tab; an empty value leaves the field as it is.
-  void fields(const std::vector<std::string>& values) {
-    for (const std::string& v : values) {
-      if (!v.empty()) session->sendText(v);
-      session->sendKeys({"Tab"});
-    }
-  }
-  // Each wait says what the screen showed when it failed; the test stops there.
-  ::testing::AssertionResult shown(const std::string& text) {
-    if (session->waitForText(text)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "waiting for \"" << text << "\"\n" << session->capture();
-  }
-  ::testing::AssertionResult gone(const std::string& text) {
-    if (session->waitForGone(text)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "waiting for \"" << text << "\" to go\n" << session->capture();
-  }
+  void fields(const std::vector<std::string>& values) { coach->fields(values); }
+  ::testing::AssertionResult shown(const std::string& text) { return coach->shown(text); }
+  ::testing::AssertionResult gone(const std::string& text) { return coach->gone(text); }
   // Opens a menu item of another part of the program; false when this
   // build does not have it yet.
   bool opens(const std::string& menu, const std::string& letter, const std::string& title) {
     session->sendKeys({menu, letter});
     return session->waitForText(title, std::chrono::seconds(3));
   }
+  ::testing::AssertionResult pickPlayer(int downs, const std::string& name) { return coach->pickPlayer(downs, name); }
+  ::testing::AssertionResult store(const std::string& name) { return coach->store(name); }
+  ::testing::AssertionResult closeList() { return coach->closeList(); }
 
-  // Picks the player `downs` rows below the first in the player list.
-  ::testing::AssertionResult pickPlayer(int downs, const std::string& name) {
-    if (auto r = shown("Select player:"); !r) return r;
-    for (int i = 0; i < downs; ++i) session->sendKeys({"Down"});
-    session->sendKeys({"Enter"});
-    return shown("Player: " + name);
-  }
-  // Stores the open statistics dialog with Alt-O; the player list comes back.
-  ::testing::AssertionResult store(const std::string& name) {
-    session->sendKeys({"M-o"});
-    if (auto r = gone("Player: " + name); !r) return r;
-    return shown("Select player:");
-  }
-  ::testing::AssertionResult closeList() {
-    session->sendKeys({"Escape"});
-    return gone("Select player:");
-  }
-
+  ScratchDir data{"sl-e2e-game", "/tmp"};
   std::string dataDir;
   std::unique_ptr<tmuxSession> session;
+  std::unique_ptr<terminalCoach> coach;
 };
 
 TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
@@ -175,6 +108,11 @@ TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
   auto clickIn = [&](int x, int y) { session->sendKeys(leftClick(22 + x, 6 + y)); };
   for (auto [y, figure] : {std::pair{4, "1"}, {6, "2"}, {7, "1"}}) {
     clickIn(22, y);
+    // The click has put the cursor in that field's row before anything is typed.
+    const std::string row = std::to_string(5 + y);
+    ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->paneFormat("#{cursor_y}") == row; }))
+        << "the click on row " << row << " left the cursor on row " << session->paneFormat("#{cursor_y}") << "\n"
+        << session->capture();
     session->sendKeys({"BSpace"});
     session->sendText(figure);
   }
@@ -196,7 +134,7 @@ TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
   session->sendKeys({"M-x"});
   ASSERT_TRUE(session->waitForExit()) << session->capture();
 
-  const std::vector<std::string> box = reportLines(dataDir, "report game --team 'Blue Sox' --game 1");
+  const std::vector<std::string> box = textLines(batchOutput(dataDir, "report game --team 'Blue Sox' --game 1"));
   auto shows = [&](const std::string& line) {
     for (const std::string& l : box)
       if (l == line) return true;

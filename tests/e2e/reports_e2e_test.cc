@@ -8,19 +8,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "terminalCoach.h"
 #include "tmuxSession.h"
 
 namespace {
 
 #ifdef SCORELOFT_DEMO_SEASON
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class ReportsByHand : public ::testing::Test {
  protected:
@@ -69,13 +63,13 @@ class ReportsByHand : public ::testing::Test {
     std::string out = dataDir + "/batch.out";
     std::string line = "cd '" + dataDir + "' && '" + SCORELOFT_BINARY + "' report " + args + " >'" + out + "'";
     EXPECT_EQ(std::system(line.c_str()), 0) << line;
-    return readFile(out);
+    return fileText(out);
   }
 
   // The file the program wrote is the batch form's text, and a report of
   // the team.
   void expectAsBatch(const std::string& name, const std::string& args) {
-    std::string text = readFile(dataDir + "/" + name);
+    std::string text = fileText(dataDir + "/" + name);
     EXPECT_NE(text.find("Lakeside Loons"), std::string::npos) << name << "\n" << text;
     EXPECT_EQ(text, batch(args)) << name;
   }

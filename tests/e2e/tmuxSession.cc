@@ -99,7 +99,13 @@ void tmuxSession::sendKeys(const std::vector<std::string>& keys) {
 
 void tmuxSession::sendText(const std::string& text) { tmux({"send-keys", "-t", target_, "-l", text}); }
 
+void tmuxSession::resize(int width, int height) {
+  tmux({"resize-window", "-t", "e2e", "-x", std::to_string(width), "-y", std::to_string(height)});
+}
+
 std::string tmuxSession::capture() { return tmux({"capture-pane", "-p", "-t", target_}); }
+
+std::string tmuxSession::captureStyled() { return tmux({"capture-pane", "-e", "-p", "-t", target_}); }
 
 std::vector<std::string> tmuxSession::captureRows() {
   std::vector<std::string> rows;

@@ -31,9 +31,15 @@ class tmuxSession {
   void sendKeys(const std::vector<std::string>& keys);
   void sendText(const std::string& text);
 
+  // Makes the terminal `width` x `height`, as a user dragging its window
+  // would; the program gets the change as a terminal resize.
+  void resize(int width, int height);
+
   // The visible screen, one line per row, trailing blanks kept as tmux gives them.
   std::string capture();
   std::vector<std::string> captureRows();
+  // The visible screen with the escape sequences of its colours and attributes.
+  std::string captureStyled();
 
   // A tmux format evaluated for the pane, e.g. "#{alternate_on}".
   std::string paneFormat(const std::string& format);

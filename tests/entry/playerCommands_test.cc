@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Smith\r\nJohn\r\n1 0 0 0 0 0 3 0\r\n"},
         refusalCase{"SameNamesOnRoster", smithJohn, "John", "Smith", "This player is already on the team roster.",
                     "Jon", "Smith\r\nJon\r\n1 0 0 0 0 0 3 0\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerCommands, AddRefusesTwelveInchesAndEditTakesThem) {
   openTeam(smithJohn);

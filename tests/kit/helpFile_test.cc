@@ -57,14 +57,30 @@ TEST(HelpFile, NotAHelpFileIsRefused) {
 // the no-help topic.
 TEST(HelpFile, TruncatedAndDamagedFilesNeverFault) {
   const std::string good = sampleFile();
+  THelpFile whole;
+  ASSERT_TRUE(whole.load(good));
+  // The magic, the context count and 3 entries of 4 bytes, the topic count
+  // and 2 spans of 8 bytes: a cut file is taken once all of these are there.
+  const size_t indexEnd = kHelpFileMagic.size() + 2 + 3 * 4 + 2 + 2 * 8;
+  ASSERT_LT(indexEnd, good.size());
   for (size_t n = 0; n < good.size(); ++n) {
+    SCOPED_TRACE("cut at " + std::to_string(n));
     THelpFile file;
-    file.load(good.substr(0, n));
+    const bool loaded = file.load(good.substr(0, n));
+    EXPECT_EQ(loaded, n >= indexEnd);
+    EXPECT_EQ(file.ok(), loaded);
     for (uint16_t c : {1, 5, 69}) {
+      // A topic is whole or, when its text is cut off, the no-help topic.
       THelpTopic t = file.topic(c);
-      EXPECT_FALSE(t.title.empty());
+      if (!loaded || t != whole.topic(c)) {
+        EXPECT_EQ(t, THelpFile::noHelpTopic()) << "context " << c;
+      }
     }
   }
+  // The last cut misses only the final byte: the topic stored last is lost.
+  THelpFile cut;
+  ASSERT_TRUE(cut.load(good.substr(0, good.size() - 1)));
+  EXPECT_TRUE(cut.topic(1) == THelpFile::noHelpTopic() || cut.topic(69) == THelpFile::noHelpTopic());
   for (size_t i = 0; i < good.size(); ++i) {
     std::string bad = good;
     bad[i] = '\xFF';

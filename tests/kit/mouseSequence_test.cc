@@ -50,9 +50,9 @@ TEST(MouseSequence, DecodesTheSgrAndTheOlderForm) {
 }
 
 TEST(MouseSequence, RefusesKeysAndDamagedReports) {
-  for (const std::string& seq : {"[A", "[1;5C", "[<0;12M", "[<0;12;1", "[<0;12;1X", "[<;12;1M", "[<0;0;1M",
-                                 "[<0;1;0M", "[<a;1;1M", "[<66;3;4M", "[<64;3;4m", "[<0;1;1;1M", "[<0;123456;1M",
-                                 "[M", "[M ", "[M  ", "", "[<"}) {
+  for (const char* seq : {"[A", "[1;5C", "[<0;12M", "[<0;12;1", "[<0;12;1X", "[<;12;1M", "[<0;0;1M", "[<0;1;0M",
+                          "[<a;1;1M", "[<66;3;4M", "[<64;3;4m", "[<0;1;1;1M", "[<0;123456;1M", "[M", "[M ", "[M  ",
+                          "", "[<"}) {
     TMouseReport r;
     EXPECT_FALSE(decodeMouseSequence(seq, r)) << "ESC " << seq;
   }

@@ -127,8 +127,8 @@ TEST_P(ScreenModeTest, CellsTakeTheModesPalette) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ScreenModeTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.mode == smColor ? "Color"
-                                                                   : info.param.mode == smBW  ? "BlackAndWhite"
+                         [](const auto& test) { return std::string(test.param.mode == smColor ? "Color"
+                                                                   : test.param.mode == smBW  ? "BlackAndWhite"
                                                                                               : "Mono"); });
 
 }  // namespace

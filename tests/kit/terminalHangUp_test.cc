@@ -139,7 +139,7 @@ TEST_P(TerminalHangUp, TheProgramEndsAsOnSighup) {
 INSTANTIATE_TEST_SUITE_P(Ways, TerminalHangUp,
                          ::testing::Values(hangUpCase{"ClosedPty", false}, hangUpCase{"InputAtEnd", true},
                                            hangUpCase{"InputAtEndWithSighupBlocked", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 #endif
 

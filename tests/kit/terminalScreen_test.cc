@@ -178,6 +178,6 @@ TEST_P(TerminalSignalTest, AFatalSignalRestoresTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, ::testing::Values(SIGTERM, SIGSEGV, SIGABRT, SIGHUP, SIGINT, SIGPIPE),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
 
 }  // namespace

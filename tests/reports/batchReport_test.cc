@@ -397,7 +397,9 @@ TEST_F(AccentedBatchReport, NamesGivenAsUtf8AreFoundAndOthersAreNot) {
     std::ostringstream out, err;
     EXPECT_EQ(runBatchReport(c.args, out, err, c.utf8), c.status) << c.args[2];
     EXPECT_EQ(err.str(), c.err) << c.args[2];
-    if (c.status == 0) EXPECT_NE(out.str().find(c.args[4]), std::string::npos) << out.str();
+    if (c.status == 0) {
+      EXPECT_NE(out.str().find(c.args[4]), std::string::npos) << out.str();
+    }
   }
 }
 

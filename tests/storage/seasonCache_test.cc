@@ -273,9 +273,9 @@ const ChangeCase changeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, SeasonCacheChangeTest, ::testing::ValuesIn(changeCases),
-                         [](const ::testing::TestParamInfo<ChangeCase>& info) {
+                         [](const ::testing::TestParamInfo<ChangeCase>& test) {
                            std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
+                           for (const char* c = test.param.what; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });

@@ -108,7 +108,9 @@ TEST_F(SampleSeasonTest, EveryPlayedGameAgreesWithItself) {
       losers += r[ss::loss];
       saves += r[ss::save];
       complete += r[ss::completeGame];
-      if (r[ss::save]) EXPECT_EQ(r[ss::win], 0);
+      if (r[ss::save]) {
+        EXPECT_EQ(r[ss::win], 0);
+      }
     }
     EXPECT_EQ(sum[ss::runs], us);
     EXPECT_TRUE(outsFitLineScore(s, outs)) << outs << " outs in " << innings << " innings";

@@ -2,7 +2,9 @@
 // message boxes, a menu with greyed items and the status line. Run it under
 // tmux or any xterm-like terminal; Alt-X leaves.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "kit/application.h"
 #include "kit/button.h"
@@ -50,7 +52,8 @@ class TKeyView : public TView {
 
 class KitDemo : public TApplication {
  public:
-  KitDemo() : TApplication(TProgramHooks{&KitDemo::statusLineHook, &KitDemo::menuBarHook, nullptr}) {
+  explicit KitDemo(std::optional<TScreenMode> mode)
+      : TApplication(TProgramHooks{&KitDemo::statusLineHook, &KitDemo::menuBarHook, nullptr}, mode) {
     disableCommand(cmGreyed);
     TRect r = getExtent();
     keys = new TKeyView(TRect(r.b.x - 28, r.b.y - 1, r.b.x, r.b.y));
@@ -155,8 +158,14 @@ class KitDemo : public TApplication {
 
 }  // namespace
 
-int main() {
-  KitDemo demo;
+int main(int argc, char** argv) {
+  // kit_demo [color|bw|mono]: the palette to look at.
+  std::optional<TScreenMode> mode;
+  std::string_view wanted = argc > 1 ? argv[1] : "";
+  if (wanted == "color") mode = smColor;
+  else if (wanted == "bw") mode = smBW;
+  else if (wanted == "mono") mode = smMono;
+  KitDemo demo(mode);
   demo.run();
   return 0;
 }

@@ -118,12 +118,12 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_
 
 }  // namespace
 
-TTerminalScreen::TTerminalScreen() {
+TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
   followLocaleCharacterSet();
   if (!openTerminal()) return;
   setInputModes();
   setUpColours();
-  chooseMode();
+  chooseMode(wanted);
   enableMouse();
   findExtendedKeys();
   prepareRestore();
@@ -132,8 +132,8 @@ TTerminalScreen::TTerminalScreen() {
   refresh();
 }
 
-std::unique_ptr<TTerminalScreen> TTerminalScreen::open(std::string& error) {
-  auto screen = std::make_unique<TTerminalScreen>();
+std::unique_ptr<TTerminalScreen> TTerminalScreen::open(std::string& error, std::optional<TScreenMode> wanted) {
+  auto screen = std::make_unique<TTerminalScreen>(wanted);
   if (screen->ok()) return screen;
   error = screen->error();
   return nullptr;
@@ -253,13 +253,9 @@ void TTerminalScreen::setUpColours() {
   }
 }
 
-void TTerminalScreen::chooseMode() {
+void TTerminalScreen::chooseMode(std::optional<TScreenMode> wanted) {
   mode_ = colours_ ? smColor : smMono;
-  if (const char* m = std::getenv("SCORELOFT_SCREEN")) {
-    if (std::strcmp(m, "mono") == 0) mode_ = smMono;
-    else if (std::strcmp(m, "bw") == 0 && colours_) mode_ = smBW;
-    else if (std::strcmp(m, "color") == 0 && colours_) mode_ = smColor;
-  }
+  if (wanted && (*wanted == smMono || colours_)) mode_ = *wanted;
 }
 
 // ncurses asks an xterm for presses and releases; motion while a button is

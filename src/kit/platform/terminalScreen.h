@@ -17,8 +17,10 @@
 // where SIGHUP is blocked, the screen answers every read with Esc and the
 // quit command in turn, so that the program winds down by itself.
 //
-// The environment variable SCORELOFT_SCREEN=color|bw|mono chooses the mode;
-// otherwise it is colour when the terminal has colours, else monochrome.
+// The caller may ask for a mode: monochrome always, colour or black-and-white
+// where the terminal has colours. Otherwise (and when the terminal cannot
+// show the mode asked for) it is colour when the terminal has colours, else
+// monochrome.
 //
 // Mouse reports are read in both xterm forms (SGR and the older one)
 // whatever the terminal description lists; the wheel comes as evMouseWheel.
@@ -33,6 +35,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kit/platform/doubleClick.h"
@@ -41,12 +44,13 @@
 
 class TTerminalScreen : public TScreen {
  public:
-  TTerminalScreen();
+  explicit TTerminalScreen(std::optional<TScreenMode> wanted = std::nullopt);
   ~TTerminalScreen() override;
 
-  // The terminal screen, or null with `error` set when there is no terminal
-  // to draw on.
-  static std::unique_ptr<TTerminalScreen> open(std::string& error);
+  // The terminal screen (in `wanted` where it can show it), or null with
+  // `error` set when there is no terminal to draw on.
+  static std::unique_ptr<TTerminalScreen> open(std::string& error,
+                                               std::optional<TScreenMode> wanted = std::nullopt);
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
 
@@ -66,7 +70,7 @@ class TTerminalScreen : public TScreen {
   bool openTerminal();
   void setInputModes();
   void setUpColours();
-  void chooseMode();
+  void chooseMode(std::optional<TScreenMode> wanted);
   void enableMouse();
   void findExtendedKeys();
   void prepareRestore();

@@ -190,7 +190,9 @@ std::uint16_t getRosRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink&
   rosterOptions values{};
   getRosterReport(data, values);
   words.set(values);
-  settings.setRosterRpt(words);
+  // A failed save has shown its own message and kept the new words in
+  // memory, so the report runs with them all the same.
+  (void)settings.setRosterRpt(words);
   return cmOK;
 }
 
@@ -204,7 +206,7 @@ std::uint16_t getSchedRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSin
   schedOptions values{};
   getSchedReport(data, values);
   words.set(values);
-  settings.setSchedRpt(words);
+  (void)settings.setSchedRpt(words);  // a failed save has said so itself
   return cmOK;
 }
 
@@ -217,7 +219,7 @@ std::uint16_t getTGRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& 
       columns != cmOK)
     return cmCancel;
   words.set(values);
-  settings.setGmRpt(words);
+  (void)settings.setGmRpt(words);  // a failed save has said so itself
   return cmOK;
 }
 
@@ -230,7 +232,7 @@ std::uint16_t getTSGRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink&
       columns != cmOK)
     return cmCancel;
   words.set(values);
-  settings.setTSGRpt(words);
+  (void)settings.setTSGRpt(words);  // a failed save has said so itself
   return cmOK;
 }
 
@@ -243,7 +245,7 @@ std::uint16_t getTSPRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink&
       columns != cmOK)
     return cmCancel;
   words.set(values);
-  settings.setTSRpt(words);
+  (void)settings.setTSRpt(words);  // a failed save has said so itself
   return cmOK;
 }
 
@@ -256,6 +258,6 @@ std::uint16_t getPSRptSpec(TDeskTop& desktop, reportMgr& settings, MessageSink& 
                   messages, columns) != cmOK)
     return cmCancel;
   words.set(values);
-  settings.setPSRpt(words);
+  (void)settings.setPSRpt(words);  // a failed save has said so itself
   return columns;
 }

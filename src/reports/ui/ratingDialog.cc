@@ -123,6 +123,6 @@ std::uint16_t getRating(TDeskTop& desktop, reportMgr& settings) {
   ratingRecord::words values{};
   for (std::size_t w = 0; w < values.size(); ++w) values[w] = static_cast<std::int16_t>(chosen.word(w));
   weights.set(values);
-  settings.setRteRec(weights);
+  (void)settings.setRteRec(weights);  // a failed save has said so and kept the weights
   return cmOK;
 }

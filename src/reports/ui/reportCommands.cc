@@ -1,5 +1,6 @@
 #include "reports/ui/reportCommands.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,7 @@ void refuse(reportSession& session, const char* sentence) {
 
 // The target of the File destination: empty when File is off; false when
 // the user cancelled the file-name dialog.
-template <typename Words>
-bool askFileName(reportSession& session, const Words& options, std::string& fileName) {
+bool askFileName(reportSession& session, std::span<const std::uint16_t> options, std::string& fileName) {
   fileName.clear();
   if (options[2] != 1) return true;
   return getFileName(session.desktop, session.messages, fileName) != cmCancel;

@@ -1,5 +1,7 @@
 #include "reports/ui/reportOutput.h"
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -60,7 +62,9 @@ void makeReport(reportOutputContext& context, const reportDestinations& destinat
 
   const char* tmp = std::getenv("TMP");
   std::string tempPath;
-  int fd = makeReportTempFile(tmp ? tmp : "", context.teamDir, tempPath);
+  std::error_code noSystemDir;
+  const std::string systemDir = std::filesystem::temp_directory_path(noSystemDir).string();
+  int fd = makeReportTempFile(tmp ? tmp : "", context.teamDir, systemDir, tempPath);
   if (fd < 0) {
     messages.show("Unable to create report.  Check the disk or directory.", MessageKind::error, mbOK);
     return;

@@ -44,7 +44,8 @@ struct reportOutputContext {
 using reportTextWriter = std::function<void(std::ostream&)>;
 
 // Makes one report: writes the text with `writeText` into a temporary file
-// ("TMP" prefix, in $TMP, else `teamDir`, else the current directory), then
+// ("TMP" prefix, in $TMP, else `teamDir`, else the current directory, else
+// the system's temporary directory: $TMPDIR or /tmp), then
 //   printer: sends it through `printer` (each line followed by LF CR, a form
 //            feed at the end);
 //   screen:  closes any report window and opens a new one titled `title`

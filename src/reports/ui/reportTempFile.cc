@@ -16,11 +16,13 @@ int tryIn(const std::string& dir, std::string& path) {
 
 }  // namespace
 
-int makeReportTempFile(const std::string& tmpDir, const std::string& teamDir, std::string& path) {
+int makeReportTempFile(const std::string& tmpDir, const std::string& teamDir, const std::string& systemDir,
+                       std::string& path) {
   path.clear();
   int fd = -1;
   if (!tmpDir.empty()) fd = tryIn(tmpDir, path);
   if (fd < 0 && !teamDir.empty()) fd = tryIn(teamDir, path);
   if (fd < 0) fd = tryIn("", path);
+  if (fd < 0 && !systemDir.empty()) fd = tryIn(systemDir, path);
   return fd;
 }

@@ -173,7 +173,28 @@ TEST_F(ReportOutputTest, TheTemporaryFileGoesToTmpElseTheTeamsDirectoryElseTheCu
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
+TEST_F(ReportOutputTest, WhereNotEvenTheCurrentDirectoryTakesAFileTheSystemTemporaryDirectoryDoes) {
+  // A season kept in a directory the user may only read.
+  std::filesystem::create_directory(dir.file("system"));
+  scopedEnv systemDir("TMPDIR", dir.file("system").c_str());
+  std::string gone = dir.file("gone");
+  std::filesystem::create_directory(gone);
+  ScopedWorkingDir inGone(gone);
+  ASSERT_TRUE(inGone.entered());
+  std::filesystem::remove(gone);
+  std::vector<std::string> during;
+  makeReport(context, {false, true, false}, "", "Roster Report", [&](std::ostream& out) {
+    during = tempFilesIn(dir.file("system"));
+    out << "x\n";
+  });
+  EXPECT_EQ(during.size(), 1u);
+  EXPECT_EQ(tempFilesIn(dir.file("system")), std::vector<std::string>{});
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+  EXPECT_EQ(printer.bytes, "x\n\r\f");
+}
+
 TEST_F(ReportOutputTest, NoPlaceForTheTemporaryFileProducesNothing) {
+  scopedEnv noSystemDir("TMPDIR", dir.file("missing").c_str());
   std::string gone = dir.file("gone");
   std::filesystem::create_directory(gone);
   ScopedWorkingDir inGone(gone);
