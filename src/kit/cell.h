@@ -15,6 +15,4 @@ struct TCell {
 // The character a cell shows for `ch`: a control character (C0, DEL, C1),
 // which could drive the terminal, as '?'; 0 (an empty cell) and every other
 // character as they are.
-constexpr char32_t shownChar(char32_t ch) {
-  return (ch != 0 && ch < 0x20) || (ch >= 0x7F && ch < 0xA0) ? U'?' : ch;
-}
+constexpr char32_t shownChar(char32_t ch) { return (ch != 0 && ch < 0x20) || (ch >= 0x7F && ch < 0xA0) ? U'?' : ch; }

@@ -149,7 +149,8 @@ TEST_F(TerminalKind, AKeyEndsADragWhoseReleaseNeverCame) {
     return [row, column](const std::string& s) {
       std::vector<std::string> rows;
       size_t start = 0;
-      for (size_t nl; (nl = s.find('\n', start)) != std::string::npos; start = nl + 1) rows.push_back(s.substr(start, nl - start));
+      for (size_t nl; (nl = s.find('\n', start)) != std::string::npos; start = nl + 1)
+        rows.push_back(s.substr(start, nl - start));
       std::string shade;
       for (int i = 0; i < column; ++i) shade += "\u2592";
       // The frame is single while the window is being dragged.
@@ -193,8 +194,8 @@ TEST_F(TerminalKind, ATerminalThatCannotMoveTheCursorIsRefusedWithOneLine) {
   if (std::system(tic.c_str()) == 0) terms.insert(terms.end(), {"sl-printer", "sl-glass"});
   for (const std::string& term : terms) {
     SCOPED_TRACE(term);
-    std::string line = "TERM=" + term + "; TERMINFO='" + terminfo + "'; export TERM TERMINFO; '" +
-                       SCORELOFT_BINARY + "' 2>err; echo \"status=$?\"; cat err";
+    std::string line = "TERM=" + term + "; TERMINFO='" + terminfo + "'; export TERM TERMINFO; '" + SCORELOFT_BINARY +
+                       "' 2>err; echo \"status=$?\"; cat err";
     session = std::make_unique<tmuxSession>(std::vector<std::string>{"sh", "-c", line + "; sleep 30"}, 120, 25, dataDir,
                                             std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     ASSERT_TRUE(session->started());
@@ -202,8 +203,8 @@ TEST_F(TerminalKind, ATerminalThatCannotMoveTheCursorIsRefusedWithOneLine) {
     std::vector<std::string> rows = session->captureRows();
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], "status=1") << session->capture();  // nothing drawn before it
-    EXPECT_EQ(rows[1], "scoreloft: the terminal (TERM=" + term +
-                           ") cannot move the cursor; use 'scoreloft report ...' instead.")
+    EXPECT_EQ(rows[1],
+              "scoreloft: the terminal (TERM=" + term + ") cannot move the cursor; use 'scoreloft report ...' instead.")
         << session->capture();
     EXPECT_EQ(rows.size() > 2 ? rows[2] : "", "");
     session.reset();

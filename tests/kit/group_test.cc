@@ -330,7 +330,6 @@ TEST(SmallScreen, AShrinkingTerminalMovesDialogsBackInsideTheDesktop) {
   app.run();
 }
 
-
 // A view run modally must stay in sight whatever the terminal does: a dialog
 // the application itself holds (a message over an open menu) is moved back
 // inside the desktop like the desktop's own, and a zoomed window keeps

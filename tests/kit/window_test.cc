@@ -159,7 +159,6 @@ TEST_F(WindowTest, NoIconsOrMovesWithoutTheirFlags) {
   EXPECT_TRUE(onDesk(w));
 }
 
-
 // A release that never comes (a lost event, a terminal that went away) must
 // not hold the program in the drag: a key ends it (Esc puts the window back,
 // Enter keeps it, any other key is handled as usual), and so does a press.
@@ -176,10 +175,18 @@ TEST_F(WindowTest, AKeyOrAnotherPressEndsADragWhoseReleaseNeverCame) {
       {"move, Esc", {20, 4}, {25, 8}, [](TMemoryScreen& s) { s.pushKey(kbEsc); }, start, 0},
       {"move, Enter", {20, 4}, {25, 8}, [](TMemoryScreen& s) { s.pushKey(kbEnter); }, moved, 0},
       {"move, F5 zooms", {20, 4}, {25, 8}, [](TMemoryScreen& s) { s.pushKey(kbF5); }, zoomed, 0},
-      {"move, a right-button press", {20, 4}, {25, 8},
-       [](TMemoryScreen& s) { s.pushMouse(evMouseDown, 70, 20, mbRightButton); }, moved, 0},
-      {"move, the left button pressed again", {20, 4}, {25, 8},
-       [](TMemoryScreen& s) { s.pushMouse(evMouseDown, 70, 20); }, moved, 0},
+      {"move, a right-button press",
+       {20, 4},
+       {25, 8},
+       [](TMemoryScreen& s) { s.pushMouse(evMouseDown, 70, 20, mbRightButton); },
+       moved,
+       0},
+      {"move, the left button pressed again",
+       {20, 4},
+       {25, 8},
+       [](TMemoryScreen& s) { s.pushMouse(evMouseDown, 70, 20); },
+       moved,
+       0},
       {"resize, Esc", {39, 13}, {45, 16}, [](TMemoryScreen& s) { s.pushKey(kbEsc); }, start, 0},
       {"resize, a command", {39, 13}, {45, 16}, [](TMemoryScreen& s) { s.pushCommand(cmZoom); }, zoomed, 0},
       {"resize, Alt-F3 closes", {39, 13}, {45, 16}, [](TMemoryScreen& s) { s.pushKey(kbAltF3); }, grown, 1},

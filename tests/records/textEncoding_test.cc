@@ -22,7 +22,8 @@ TEST(TextEncoding, Latin1GoesOutAsUtf8AndComesBack) {
       {"", "", "", ""},
       {"Baker, Tom", "Baker, Tom", "Baker, Tom", "Baker, Tom"},
       {"Mu\xF1oz", "Mu\xC3\xB1oz", "Mu\xC3\xB1oz", "Mu\xF1oz"},
-      {"Hern\xE1ndez, Jos\xE9", "Hern\xC3\xA1ndez, Jos\xC3\xA9", "Hern\xC3\xA1ndez, Jos\xC3\xA9", "Hern\xE1ndez, Jos\xE9"},
+      {"Hern\xE1ndez, Jos\xE9", "Hern\xC3\xA1ndez, Jos\xC3\xA9", "Hern\xC3\xA1ndez, Jos\xC3\xA9",
+       "Hern\xE1ndez, Jos\xE9"},
       {"Su\xE1rez \xDF\xFF\xA0\x80", "Su\xC3\xA1rez \xC3\x9F\xC3\xBF\xC2\xA0\xC2\x80",
        "Su\xC3\xA1rez \xC3\x9F\xC3\xBF\xC2\xA0?", "Su\xE1rez \xDF\xFF\xA0?"},
       {std::string("a\0b", 3), std::string("a\0b", 3), "a?b", "a?b"},
@@ -46,7 +47,9 @@ TEST(TextEncoding, ControlCharactersLeaveAsQuestionMarks) {
       {"\x1b[2J\x1b]0;owned\x07Tigers", "?[2J?]0;owned?Tigers", "?[2J?]0;owned?Tigers"},
       {"two\nlines\r\n", "two\nlines?\n", "two\nlines?\n"},
       {"tab\there\x7F", "tab?here?", "tab?here?"},
-      {"C1 \x9B""31m and \x85", "C1 ?31m and ?", "C1 ?31m and ?"},
+      {"C1 \x9B"
+       "31m and \x85",
+       "C1 ?31m and ?", "C1 ?31m and ?"},
       {"kept \xA0\xE9\xFF", "kept \xC2\xA0\xC3\xA9\xC3\xBF", "kept \xA0\xE9\xFF"},
   };
   for (const leaving& c : cases) {

@@ -164,7 +164,8 @@ bool terminalDescribed(const std::string& name) {
       if (end > start) dirs.push_back(all.substr(start, end - start));
     }
   }
-  for (const char* d : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo", "/usr/lib/terminfo"}) dirs.emplace_back(d);
+  for (const char* d : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo", "/usr/lib/terminfo"})
+    dirs.emplace_back(d);
   char hex[3];
   std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(name[0]));
   for (const std::string& d : dirs) {
@@ -193,8 +194,7 @@ bool terminalMovesCursor() {
 std::string shownTerm() {
   const char* term = std::getenv("TERM");
   std::string shown;
-  for (const char* c = term ? term : ""; *c && shown.size() < 40; ++c)
-    shown += (*c >= 0x20 && *c < 0x7F) ? *c : '?';
+  for (const char* c = term ? term : ""; *c && shown.size() < 40; ++c) shown += (*c >= 0x20 && *c < 0x7F) ? *c : '?';
   return shown;
 }
 
