@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include "app/version.h"
+#include "records/controlFilter.h"
+#include "records/textEncoding.h"
 #include "reports/batchCheck.h"
 #include "reports/batchExport.h"
 #include "reports/batchReport.h"
@@ -27,8 +29,12 @@ std::string usageText() {
          "cannot all be true (status 1 when it finds any). export writes CSV.\n";
 }
 
-std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& errOut) {
   if (args.empty()) return std::nullopt;
+  // The messages quote arguments and names read from files: their control
+  // characters reach the terminal as '?'.
+  controlFilter errFilter(errOut.rdbuf(), localeIsUtf8());
+  std::ostream err(&errFilter);
   const std::string& first = args.front();
   // A text that did not reach its reader (a full disk, a closed pipe) is a
   // failure a script must see, as with the reports.

@@ -40,7 +40,9 @@ void refuse(const gameRefusal& refusal, const gameDialog& d) {
 void selectGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame,
                 const showGameName& showGame) {
   if (games.getDFList().empty()) {
-    showMessage(kNoGamesToSelect, MessageKind::information, mbOK);
+    // Games that are there but cannot be read are not "no games".
+    const std::string why = games.noGamesText();
+    showMessage(why == kNoGames ? kNoGamesToSelect : why, MessageKind::information, mbOK);
     return;
   }
   std::string line;
@@ -108,7 +110,7 @@ void editGame(TDeskTop& desktop, gameFileMgr& games, gameFile* currentGame, cons
 void removeGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame,
                 const showGameName& showGame) {
   if (games.getDFList().empty()) {
-    showMessage(kNoGames, MessageKind::information, mbOK);
+    showMessage(games.noGamesText(), MessageKind::information, mbOK);
     return;
   }
   std::string line;

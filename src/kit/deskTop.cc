@@ -29,29 +29,22 @@ void TDeskTop::setBackground(TDeskBackground* b) {
   }
 }
 
-namespace {
-
-// Where `p` goes inside an area of `size`: past the right or bottom edge it
-// is moved back in; past the left or top edge (a view larger than the
-// area) its top left corner shows.
-TPoint insideOrigin(const TView* p, TPoint size) {
-  return {std::max(0, std::min(p->origin.x, size.x - p->size.x)),
-          std::max(0, std::min(p->origin.y, size.y - p->size.y))};
+TPoint insideOrigin(const TView* p, const TRect& area) {
+  return {std::max(area.a.x, std::min(p->origin.x, area.b.x - p->size.x)),
+          std::max(area.a.y, std::min(p->origin.y, area.b.y - p->size.y))};
 }
 
-bool keptInside(const TView* p) { return dynamic_cast<const TWindow*>(p) || dynamic_cast<const TDialog*>(p); }
-
-}  // namespace
+bool keptInsideDesktop(const TView* p) { return dynamic_cast<const TWindow*>(p) || dynamic_cast<const TDialog*>(p); }
 
 void TDeskTop::placeInserted(TView* p) {
-  if (keptInside(p)) p->origin = insideOrigin(p, size);
+  if (keptInsideDesktop(p)) p->origin = insideOrigin(p, getExtent());
 }
 
 void TDeskTop::changeBounds(const TRect& bounds) {
   TGroup::changeBounds(bounds);
   for (TView* p : children()) {
-    if (!keptInside(p)) continue;
-    TPoint o = insideOrigin(p, size);
+    if (!keptInsideDesktop(p)) continue;
+    TPoint o = insideOrigin(p, getExtent());
     if (!(o == p->origin)) p->moveTo(o.x, o.y);
   }
 }

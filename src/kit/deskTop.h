@@ -18,6 +18,13 @@ class TDeskBackground : public TView {
   char32_t pattern;
 };
 
+// Whether `p` is a window or a dialog: the views kept inside the desktop.
+bool keptInsideDesktop(const TView* p);
+// Where such a view goes inside `area` (its owner's coordinates) with its
+// size: past the right or bottom edge it is moved back in; past the left or
+// top edge (a view larger than the area) its top left corner shows.
+TPoint insideOrigin(const TView* p, const TRect& area);
+
 class TDeskTop : public TGroup {
  public:
   explicit TDeskTop(const TRect& bounds);

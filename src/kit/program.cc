@@ -244,6 +244,15 @@ void TProgram::applySize() {
   buffer_.resize(s.x, s.y);
   lock();
   changeBounds(TRect(TPoint{0, 0}, s));
+  // The windows and dialogs the application holds itself (help or a message
+  // over an open menu) are kept inside the desktop as the desktop keeps its
+  // own: a modal view off the screen would leave nothing to answer.
+  TRect area = windowArea(this);
+  for (TView* p : children()) {
+    if (!keptInsideDesktop(p)) continue;
+    TPoint o = insideOrigin(p, area);
+    if (!(o == p->origin)) p->moveTo(o.x, o.y);
+  }
   dirty_ = true;
   unlock();
   if (!modalView() || modalView() == this) showSmallScreenNotice();

@@ -5,6 +5,14 @@
 #include "kit/group.h"
 #include "kit/program.h"
 
+namespace {
+
+// Where a tracking loop that a key or a press ended says the button went up:
+// outside every view, so that no button, item or icon acts on it.
+constexpr TPoint kNowhere{-30000, -30000};
+
+}  // namespace
+
 TView::TView(const TRect& bounds) { setBounds(bounds); }
 
 TView::~TView() {
@@ -88,7 +96,8 @@ void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
     TRect startBounds = getBounds();
     bool grow = (mode & dmDragGrow) && !(mode & dmDragMove);
     TEvent e = event;
-    while (mouseEvent(e, evMouseMove | evMouseAuto)) {
+    TEvent interrupt;
+    while (mouseEvent(e, evMouseMove | evMouseAuto, &interrupt)) {
       TPoint d = e.mouse.where - start;
       TRect r = startBounds;
       if (grow) r.b += d; else r.move(d.x, d.y);
@@ -101,6 +110,9 @@ void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
       }
       locate(r);
     }
+    bool key = interrupt.what == evKeyDown;
+    if (key && interrupt.keyDown.keyCode == kbEsc) locate(startBounds);
+    else if (!(key && interrupt.keyDown.keyCode == kbEnter) && interrupt.what != evNothing) putEvent(interrupt);
   } else {
     TRect saved = getBounds();
     for (;;) {
@@ -163,7 +175,12 @@ void TView::writeLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
     if (gy < clip.a.y || gy >= clip.b.y) continue;
     int from = std::max(0, clip.a.x - g0.x);
     int to = std::min(w, clip.b.x - g0.x);
-    for (int i = from; i < to; ++i) screen.put(g0.x + i, gy, buf.at(i));
+    for (int i = from; i < to; ++i) {
+      // Names and texts from files may hold control characters: shown as '?'.
+      TCell c = buf.at(i);
+      c.ch = shownChar(c.ch);
+      screen.put(g0.x + i, gy, c);
+    }
   }
 }
 
@@ -267,11 +284,17 @@ void TView::putEvent(const TEvent& event) {
   if (owner) owner->putEvent(event);
 }
 
-bool TView::mouseEvent(TEvent& event, uint16_t mask) {
+bool TView::mouseEvent(TEvent& event, uint16_t mask, TEvent* interrupt) {
+  constexpr uint16_t kEndsTracking = evMouseDown | evKeyDown | evCommand;
   do {
     getEvent(event);
-  } while (!(event.what & (mask | evMouseUp)));
-  return event.what != evMouseUp;
+  } while (!(event.what & (mask | evMouseUp | kEndsTracking)));
+  if (event.what & mask) return true;
+  if (event.what == evMouseUp) return false;
+  if (interrupt) *interrupt = event;
+  else putEvent(event);
+  event = TEvent::mouseEvent(evMouseUp, kNowhere, event.mouse.buttons);
+  return false;
 }
 
 bool TView::commandEnabled(uint16_t command) const {

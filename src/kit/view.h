@@ -47,8 +47,10 @@ class TView {
   TPoint makeLocal(TPoint global) const;
   bool mouseInView(TPoint global) const { return getExtent().contains(makeLocal(global)); }
   // Moves or resizes the view with the mouse (from a mouse-down event: until
-  // the button is released) or the keyboard (otherwise: arrows move,
-  // Shift+arrows resize, Enter keeps the result, Esc restores the bounds).
+  // the button is released, a key or another press; Esc then restores the
+  // bounds, Enter keeps them and any other key or press is handled next) or
+  // the keyboard (otherwise: arrows move, Shift+arrows resize, Enter keeps
+  // the result, Esc restores the bounds).
   // `limits` (owner coordinates) bounds the parts named by dmLimit* flags.
   void dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize);
 
@@ -95,8 +97,14 @@ class TView {
   void clearEvent(TEvent& event);
   virtual void getEvent(TEvent& event);
   virtual void putEvent(const TEvent& event);
-  // Reads events until one in `mask` arrives; false when it was a mouse-up.
-  bool mouseEvent(TEvent& event, uint16_t mask);
+  // Reads events until one in `mask` arrives; false when the tracking ends.
+  // It ends at the release, and also at a key, a command or a press that
+  // comes first, so that a release that never arrives cannot hold the
+  // program. Ended that way, `event` becomes a release far outside every
+  // view (nothing is chosen where the mouse happened to be) and the event
+  // that ended it is kept in `interrupt` when one is given, else put back
+  // to be handled next.
+  bool mouseEvent(TEvent& event, uint16_t mask, TEvent* interrupt = nullptr);
   TPoint mouseLocal(const TEvent& event) const { return makeLocal(event.mouse.where); }
   // Whether the application's command set holds `command` (true without one).
   bool commandEnabled(uint16_t command) const;

@@ -1,5 +1,7 @@
 #include "kit/window.h"
 
+#include <algorithm>
+
 #include "kit/frame.h"
 #include "kit/program.h"
 #include "kit/scrollBar.h"
@@ -56,6 +58,23 @@ void TWindow::close() {
   } else if (owner) {
     owner->destroy(this);
   }
+}
+
+bool TWindow::wasZoomed(TPoint delta) const {
+  if (!owner) return false;
+  TRect area = windowArea(owner);
+  return getBounds() == TRect(area.a, area.b - delta);
+}
+
+void TWindow::calcBounds(TRect& bounds, TPoint delta) {
+  if (!wasZoomed(delta)) {
+    TGroup::calcBounds(bounds, delta);
+    return;
+  }
+  TPoint min, max;
+  sizeLimits(min, max);
+  TRect area = windowArea(owner);
+  bounds = TRect(area.a, area.a + TPoint{std::max(min.x, area.width()), std::max(min.y, area.height())});
 }
 
 void TWindow::zoom() {

@@ -43,6 +43,8 @@ class TWindow : public TGroup {
   void handleEvent(TEvent& event) override;
   void setState(uint16_t aState, bool enable) override;
   void sizeLimits(TPoint& min, TPoint& max) override;
+  // A zoomed window keeps filling its area when the area changes size.
+  void calcBounds(TRect& bounds, TPoint delta) override;
   TPalette getPalette() const override;
 
   // Moves or resizes from the keyboard (as for cmResize).
@@ -56,4 +58,8 @@ class TWindow : public TGroup {
   std::string title;
 
   static constexpr TPoint minWinSize{16, 6};
+
+ protected:
+  // Whether the window filled its area before the area grew by `delta`.
+  bool wasZoomed(TPoint delta) const;
 };

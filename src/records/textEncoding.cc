@@ -44,8 +44,13 @@ bool localeIsUtf8() {
   return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 }
 
+bool isControlChar(unsigned char c) { return (c < 0x20 && c != '\n') || (c >= 0x7F && c < 0xA0); }
+
 std::string textForOutside(std::string_view latin1, bool utf8) {
-  return utf8 ? latin1ToUtf8(latin1) : std::string(latin1);
+  std::string shown(latin1);
+  for (char& c : shown)
+    if (isControlChar(static_cast<unsigned char>(c))) c = '?';
+  return utf8 ? latin1ToUtf8(shown) : shown;
 }
 
 std::optional<std::string> textFromOutside(std::string_view text, bool utf8) {

@@ -21,8 +21,15 @@ std::optional<std::string> utf8ToLatin1(std::string_view utf8);
 // setlocale) is UTF-8.
 bool localeIsUtf8();
 
+// Whether `c`, a character of program text (Latin-1), is a control
+// character: C0 but the line feed, DEL, and C1. Names and texts read from
+// files or given as arguments may hold them; shown as they are they could
+// drive the user's terminal (ESC [ ...), so every edge shows them as '?'.
+bool isControlChar(unsigned char c);
+
 // The form of program text (Latin-1) that goes out to a file, a pipe or the
-// printer: UTF-8 when `utf8` is set, else the bytes as they are.
+// printer: control characters as '?', then UTF-8 when `utf8` is set, else
+// the bytes as they are.
 std::string textForOutside(std::string_view latin1, bool utf8);
 
 // The form of text from outside (an argument) that the program stores:

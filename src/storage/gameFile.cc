@@ -28,12 +28,12 @@ void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfter
 
 gameFile::gameFile(std::string filePath) : path(std::move(filePath)) { readGame(); }
 
-gameFile::gameFile(std::string path, damageNotice notice)
-    : path(std::move(path)), tellDamage(notice == damageNotice::tell) {
+gameFile::gameFile(std::string filePath, damageNotice notice)
+    : path(std::move(filePath)), tellDamage(notice == damageNotice::tell) {
   readGame();
 }
 
-gameFile::gameFile(std::string path, std::string_view bytes) : path(std::move(path)) {
+gameFile::gameFile(std::string filePath, std::string_view bytes) : path(std::move(filePath)) {
   if (!readFromText(bytes)) needsReadFlag = 1;
 }
 

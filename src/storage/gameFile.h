@@ -51,11 +51,11 @@ class gameFile {
   explicit gameFile(std::string path);
   // Whether the constructor's read tells of a damaged file.
   enum class damageNotice { tell, quiet };
-  gameFile(std::string path, damageNotice notice);
+  gameFile(std::string filePath, damageNotice notice);
   // The image of the file at |path| from |bytes|, its contents read by the
   // caller; nothing is read from disk and nothing is shown. needsRead() is 1
   // when the bytes hold no schedule item.
-  gameFile(std::string path, std::string_view bytes);
+  gameFile(std::string filePath, std::string_view bytes);
   gameFile(const gameFile&) = delete;
   gameFile& operator=(const gameFile&) = delete;
 

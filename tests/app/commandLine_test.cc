@@ -103,3 +103,26 @@ TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arguments are quoted back on standard error: their control characters
+// come out as '?', so that no ESC [ ... reaches the terminal.
+TEST(CommandLine, ControlCharactersOfArgumentsReachStandardErrorAsQuestionMarks) {
+  ScratchDir empty{"sl-cl"};
+  run unknown, team;
+  {
+    ScopedWorkingDir here(empty.path());
+    ASSERT_TRUE(here.entered());
+    unknown = call({"\x1b[2J\x1b[31m"});
+    team = call({"report", "roster", "--team", "\x1b]0;owned\x07Tigers"});
+  }
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "scoreloft: unknown argument '?[2J?[31m'\n" + usageText());
+  EXPECT_EQ(team.status, 1);
+  EXPECT_NE(team.err.find("?]0;owned?Tigers"), std::string::npos) << team.err;
+  for (const std::string& err : {unknown.err, team.err})
+    for (char c : err) EXPECT_FALSE(c >= 0 && c < 0x20 && c != '\n') << static_cast<int>(c);
+}
+
+}  // namespace

@@ -329,4 +329,35 @@ TEST_F(Help, AResizedTerminalPlacesTheHelpWindowAgainInTheDesktop) {
   }
 }
 
+TEST_F(Help, AZoomedHelpWindowKeepsFillingTheDesktopWhenTheTerminalIsResized) {
+  const TPoint sizes[] = {{100, 30}, {80, 25}, {60, 20}, {120, 40}};
+  struct seen {
+    TRect bounds;
+    std::string top, bottom;
+  };
+  std::vector<seen> looks(std::size(sizes));
+  installHelpFile();
+  start(80, 25);
+  screen->pushKey(kbF1);
+  screen->pushKey(kbF5);
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    screen->pushCheck([this, &sizes, i] { screen->resize(sizes[i].x, sizes[i].y); });
+    screen->pushKey(kbNoKey);
+    screen->pushCheck([this, &looks, &sizes, i] {
+      for (TView* v : app->children())
+        if (auto* w = dynamic_cast<THelpWindow*>(v)) looks[i].bounds = w->getBounds();
+      looks[i].top = screen->text(0, 1, 5);
+      looks[i].bottom = screen->text(0, sizes[i].y - 2, 1);
+    });
+  }
+  screen->pushKey(kbEsc);
+  run();
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    SCOPED_TRACE(std::to_string(sizes[i].x) + "x" + std::to_string(sizes[i].y));
+    EXPECT_EQ(looks[i].bounds, TRect(0, 1, sizes[i].x, sizes[i].y - 1));
+    EXPECT_EQ(looks[i].top, "╔═[■]");
+    EXPECT_EQ(looks[i].bottom, "╚");
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,80 @@ TEST_F(TerminalKind, ASmallTerminalSaysOnceWhatSizeTheProgramIsMadeFor) {
   EXPECT_EQ(rows.back().rfind(" F1 Help", 0), 0u) << rows.back();
   EXPECT_NE(rows.back().find("Game: NONE"), std::string::npos) << rows.back();
   EXPECT_EQ(rows[0].rfind("  Team      Game", 0), 0u) << rows[0];
+}
+
+// A press on the help window's title whose release never comes (a lost
+// event): the window follows the mouse, Esc puts it back and the keys work
+// again; another time F5 ends the drag and zooms the window at once.
+TEST_F(TerminalKind, AKeyEndsADragWhoseReleaseNeverCame) {
+  launch("xterm-256color", 80, 25);
+  session->sendKeys({"F1"});
+  ASSERT_TRUE(session->waitForText("Help Index")) << session->capture();
+  auto frameTopAt = [](int row, int column) {
+    return [row, column](const std::string& s) {
+      std::vector<std::string> rows;
+      size_t start = 0;
+      for (size_t nl; (nl = s.find('\n', start)) != std::string::npos; start = nl + 1)
+        rows.push_back(s.substr(start, nl - start));
+      std::string shade;
+      for (int i = 0; i < column; ++i) shade += "\u2592";
+      // The frame is single while the window is being dragged.
+      return static_cast<int>(rows.size()) > row &&
+             (rows[row].rfind(shade + "\u2554", 0) == 0 || rows[row].rfind(shade + "\u250c", 0) == 0);
+    };
+  };
+  ASSERT_TRUE(session->waitFor(frameTopAt(2, 1))) << session->capture();
+  session->sendText("\x1b[<0;30;3M");   // press on the title row
+  session->sendText("\x1b[<32;30;5M");  // moved with the button held; no release follows
+  ASSERT_TRUE(session->waitFor(frameTopAt(4, 1))) << session->capture();
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(session->waitFor(frameTopAt(2, 1))) << session->capture();
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(session->waitForGone("Help Index")) << session->capture();
+
+  session->sendKeys({"F1"});
+  ASSERT_TRUE(session->waitFor(frameTopAt(2, 1))) << session->capture();
+  session->sendText("\x1b[<0;40;3M");  // elsewhere on the title: no double click
+  session->sendText("\x1b[<32;40;5M");
+  ASSERT_TRUE(session->waitFor(frameTopAt(4, 1))) << session->capture();
+  session->sendKeys({"F5"});  // ends the drag and zooms the window
+  ASSERT_TRUE(session->waitFor(frameTopAt(1, 0))) << session->capture();
+  session->sendKeys({"Escape"});
+  EXPECT_TRUE(session->waitForGone("Help Index")) << session->capture();
+}
+
+// A terminal that cannot move the cursor gets one line on standard error
+// and status 1, and nothing is drawn on it: TERM=dumb, and descriptions of
+// a printer and of a glass tty compiled for the test (when tic is there). A
+// name without any description is still taken as an xterm.
+TEST_F(TerminalKind, ATerminalThatCannotMoveTheCursorIsRefusedWithOneLine) {
+  std::vector<std::string> terms = {"dumb"};
+  std::string terminfo = dataDir + "/terminfo";
+  {
+    std::ofstream src(dataDir + "/kinds.src");
+    src << "sl-printer|a printing terminal,\n\thc, os, cols#132,\n\tbel=^G, cr=\\r, ind=\\n,\n"
+        << "sl-glass|a glass tty,\n\tgn, am, cols#80, lines#24,\n\tbel=^G, cr=\\r, cud1=\\n, ind=\\n,\n";
+  }
+  std::string tic = "tic -o '" + terminfo + "' '" + dataDir + "/kinds.src' >/dev/null 2>&1";
+  if (std::system(tic.c_str()) == 0) terms.insert(terms.end(), {"sl-printer", "sl-glass"});
+  for (const std::string& term : terms) {
+    SCOPED_TRACE(term);
+    std::string line = "TERM=" + term + "; TERMINFO='" + terminfo + "'; export TERM TERMINFO; '" + SCORELOFT_BINARY +
+                       "' 2>err; echo \"status=$?\"; cat err";
+    session = std::make_unique<tmuxSession>(std::vector<std::string>{"sh", "-c", line + "; sleep 30"}, 120, 25, dataDir,
+                                            std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
+    ASSERT_TRUE(session->started());
+    ASSERT_TRUE(session->waitForText("status=")) << session->capture();
+    std::vector<std::string> rows = session->captureRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "status=1") << session->capture();  // nothing drawn before it
+    EXPECT_EQ(rows[1],
+              "scoreloft: the terminal (TERM=" + term + ") cannot move the cursor; use 'scoreloft report ...' instead.")
+        << session->capture();
+    EXPECT_EQ(rows.size() > 2 ? rows[2] : "", "");
+    session.reset();
+  }
+  launch("sl-no-such-terminal", 80, 25);
 }
 
 }  // namespace

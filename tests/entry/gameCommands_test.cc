@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "entry/gameCommands.h"
 #include "kit/commands.h"
 #include "kit/keys.h"
@@ -139,6 +141,19 @@ TEST_F(GameCommands, SelectOpensTheChosenGameOrNoneWhenItCannotBeRead) {
   EXPECT_FALSE(current);
   EXPECT_EQ(shown, (std::vector<std::string>{"Hawks", "NONE"}));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
+}
+
+TEST_F(GameCommands, GamesThatCannotBeReadAreNotCalledNoGames) {
+  addGame("4/12/96", "Eagles");
+  writeBytes(dir.file("T001G001.SLG"), "");  // no schedule item: not a game file the program wrote
+  games->markListsStale();
+  messages.clear();
+  selectGame(desktop, *games, current, recordView);
+  removeGame(desktop, *games, current, recordView);
+  const std::vector<std::string> texts = messages.texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "The games of this team could not be read.  Check the disk."), 2)
+      << ::testing::PrintToString(texts);
 }
 
 TEST_F(GameCommands, EditAcceptsItsOwnDescriptionOrAFreeOneAndRefusesAnotherGames) {

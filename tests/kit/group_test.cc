@@ -330,4 +330,43 @@ TEST(SmallScreen, AShrinkingTerminalMovesDialogsBackInsideTheDesktop) {
   app.run();
 }
 
+// A view run modally must stay in sight whatever the terminal does: a dialog
+// the application itself holds (a message over an open menu) is moved back
+// inside the desktop like the desktop's own, and a zoomed window keeps
+// filling the desktop at its new size.
+TEST(SmallScreen, AResizeKeepsModalViewsInSightAndZoomedWindowsZoomed) {
+  TMemoryScreen screen(120, 40);
+  TApplication app(screen);
+  TDialog dialog(TRect(70, 28, 110, 38), "Over the menu");
+  auto* zoomed = new TWindow(TRect(5, 5, 40, 15), "Z", wnNoNumber);
+  app.deskTop->insert(zoomed);
+  zoomed->zoom();
+  struct step {
+    int width, height;
+    TRect dialog, window;  // the dialog in the application's, the window in the desktop's coordinates
+  };
+  const step steps[] = {{80, 25, TRect(40, 14, 80, 24), TRect(0, 0, 80, 23)},
+                        {100, 30, TRect(40, 14, 80, 24), TRect(0, 0, 100, 28)},
+                        {60, 20, TRect(20, 9, 60, 19), TRect(0, 0, 60, 18)}};
+  std::vector<TRect> dialogs, windows;
+  std::vector<std::string> bottoms;
+  for (const step& st : steps) {
+    screen.pushCheck([&] { screen.resize(st.width, st.height); });
+    screen.pushKey(kbNoKey);
+    screen.pushCheck([&] {
+      dialogs.push_back(dialog.getBounds());
+      windows.push_back(zoomed->getBounds());
+      bottoms.push_back(screen.text(st.dialog.a.x, st.dialog.b.y - 1, 1));
+    });
+  }
+  app.execView(&dialog);
+  ASSERT_EQ(dialogs.size(), std::size(steps));
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(std::to_string(steps[i].width) + "x" + std::to_string(steps[i].height));
+    EXPECT_EQ(dialogs[i], steps[i].dialog);
+    EXPECT_EQ(windows[i], steps[i].window);
+    EXPECT_EQ(bottoms[i], "╚");  // the dialog's bottom left corner is on the screen
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/messageBox.h"
+#include "kit/window.h"
 #include "kitFixture.h"
 
 namespace {
@@ -94,6 +95,21 @@ TEST_F(MessageBoxTest, BlankLinesTakeOneRowAndNoLineIsLost) {
 
 TEST(MessageBoxWithoutApplication, AnswersCancel) {
   EXPECT_EQ(messageBox("Nobody sees this.", mfError | mfOKButton), cmCancel);
+}
+
+// A name read from a file may hold ESC [ ... or other control characters:
+// a message quoting it, and a window titled with it, show each as '?' (what
+// the screen shows is what reaches the terminal).
+TEST_F(MessageBoxTest, ControlCharactersInTextsAndTitlesShowAsQuestionMarks) {
+  auto* w = new TWindow(TRect(0, 18, 40, 22), "Tigers\x1b[2J\x9b", wnNoNumber);
+  app.deskTop->insert(w);
+  std::string shown;
+  screen.pushCheck([&] { shown = screen.screenText(); });
+  screen.pushKey(kbEnter);
+  messageBox("No team \x1b]0;x\x07\x7F.", mfError | mfOKButton);
+  EXPECT_NE(shown.find("║  No team ?]0;x??.  "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("┌──────────── Tigers?[2J? ─────────────┐"), std::string::npos) << shown;
+  for (char c : shown) EXPECT_FALSE(c > 0 && c < 0x20 && c != '\n') << static_cast<int>(c);
 }
 
 }  // namespace

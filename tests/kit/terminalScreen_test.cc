@@ -68,15 +68,16 @@ class TerminalScreenTest : public ::testing::Test {
   std::string tmux(const std::string& args) const { return "tmux -S '" + socket_.string() + "' " + args; }
 
   // Starts the demo in a w x h pane; a shell records the terminal modes
-  // before and after, and the demo's process id.
-  void start(int w, int h) {
+  // before and after, and the demo's process id. `launcher` (words) runs the
+  // demo when given.
+  void start(int w, int h, const std::string& launcher = "") {
 #ifdef KIT_DEMO_BINARY
     {
       std::ofstream script(dir_ / "run.sh");
       script << "cd '" << dir_.string() << "'\n"
              << "ulimit -c 0\n"
              << "stty -g > before\n"
-             << "sh -c 'echo $$ > pid; exec \"$0\"' '" << KIT_DEMO_BINARY << "'\n"
+             << "sh -c 'echo $$ > pid; exec " << launcher << " \"$0\"' '" << KIT_DEMO_BINARY << "'\n"
              << "echo $? > status\n"
              << "stty -g > after\n"
              << "echo > finished\n"
@@ -146,6 +147,21 @@ TEST_F(TerminalScreenTest, ASmallTerminalIsClippedAndAResizeRedraws) {
     return s.find("Every Control") != std::string::npos && s.find("F2 Controls") != std::string::npos;
   })) << screenText();
   keys("Escape");
+  keys("Escape x");
+  expectRestored();
+}
+
+// The first screen goes out in a few writes, not one or more a row: counted
+// with strace where it can trace the demo.
+TEST_F(TerminalScreenTest, TheFirstScreenGoesOutInAFewWrites) {
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot run here";
+  start(120, 40, "strace -e trace=write -o writes");
+  std::string log = slurp(dir_ / "writes");
+  int writes = 0;
+  for (size_t at = 0; (at = log.find("write(1,", at)) != std::string::npos; ++at) ++writes;
+  // 40 rows of 120 cells; curses sends about 2 KB a write at this size, and a
+  // dozen short writes set the terminal up.
+  EXPECT_LE(writes, 24) << log;
   keys("Escape x");
   expectRestored();
 }

@@ -159,4 +159,61 @@ TEST_F(WindowTest, NoIconsOrMovesWithoutTheirFlags) {
   EXPECT_TRUE(onDesk(w));
 }
 
+// A release that never comes (a lost event, a terminal that went away) must
+// not hold the program in the drag: a key ends it (Esc puts the window back,
+// Enter keeps it, any other key is handled as usual), and so does a press.
+TEST_F(WindowTest, AKeyOrAnotherPressEndsADragWhoseReleaseNeverCame) {
+  struct lostRelease {
+    const char* name;
+    TPoint press, to;
+    std::function<void(TMemoryScreen&)> then;
+    TRect bounds;
+    int closed;
+  };
+  const TRect start(10, 3, 40, 13), moved(15, 7, 45, 17), grown(10, 3, 46, 16), zoomed(0, 0, 80, 23);
+  const lostRelease cases[] = {
+      {"move, Esc", {20, 4}, {25, 8}, [](TMemoryScreen& s) { s.pushKey(kbEsc); }, start, 0},
+      {"move, Enter", {20, 4}, {25, 8}, [](TMemoryScreen& s) { s.pushKey(kbEnter); }, moved, 0},
+      {"move, F5 zooms", {20, 4}, {25, 8}, [](TMemoryScreen& s) { s.pushKey(kbF5); }, zoomed, 0},
+      {"move, a right-button press",
+       {20, 4},
+       {25, 8},
+       [](TMemoryScreen& s) { s.pushMouse(evMouseDown, 70, 20, mbRightButton); },
+       moved,
+       0},
+      {"move, the left button pressed again",
+       {20, 4},
+       {25, 8},
+       [](TMemoryScreen& s) { s.pushMouse(evMouseDown, 70, 20); },
+       moved,
+       0},
+      {"resize, Esc", {39, 13}, {45, 16}, [](TMemoryScreen& s) { s.pushKey(kbEsc); }, start, 0},
+      {"resize, a command", {39, 13}, {45, 16}, [](TMemoryScreen& s) { s.pushCommand(cmZoom); }, zoomed, 0},
+      {"resize, Alt-F3 closes", {39, 13}, {45, 16}, [](TMemoryScreen& s) { s.pushKey(kbAltF3); }, grown, 1},
+      {"close icon held, F5", {13, 4}, {13, 4}, [](TMemoryScreen& s) { s.pushKey(kbF5); }, zoomed, 0},
+  };
+  for (const lostRelease& c : cases) {
+    SCOPED_TRACE(c.name);
+    gone = 0;
+    TWindow* w = open();
+    TRect seen;
+    screen.pushMouse(evMouseDown, c.press.x, c.press.y);
+    screen.pushMouse(evMouseMove, c.to.x, c.to.y);
+    c.then(screen);
+    screen.pushCheck([&] {
+      if (onDesk(w)) seen = w->getBounds();
+    });
+    // The drag ended on what was queued, not on the release the memory
+    // screen makes up once its queue runs dry.
+    int dryReads = screen.exhaustedReads();
+    screen.pushCheck([&] { EXPECT_EQ(screen.exhaustedReads(), dryReads); });
+    app.run();
+    EXPECT_EQ(gone, c.closed);
+    if (!c.closed) {
+      EXPECT_EQ(seen, c.bounds);
+      delete w;
+    }
+  }
+}
+
 }  // namespace

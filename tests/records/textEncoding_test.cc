@@ -1,9 +1,13 @@
-// Latin-1 inside, UTF-8 at the edges: the conversions both ways.
+// Latin-1 inside, UTF-8 at the edges: the conversions both ways, and
+// control characters shown as '?' wherever text leaves.
 
 #include "records/textEncoding.h"
 
+#include "records/controlFilter.h"
+
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,21 +16,72 @@ namespace {
 TEST(TextEncoding, Latin1GoesOutAsUtf8AndComesBack) {
   struct pair {
     std::string latin1, utf8;
+    std::string outsideUtf8, outsideLatin1;  // what leaves: control characters as '?'
   };
   const std::vector<pair> cases{
-      {"", ""},
-      {"Baker, Tom", "Baker, Tom"},
-      {"Mu\xF1oz", "Mu\xC3\xB1oz"},
-      {"Hern\xE1ndez, Jos\xE9", "Hern\xC3\xA1ndez, Jos\xC3\xA9"},
-      {"Su\xE1rez \xDF\xFF\xA0\x80", "Su\xC3\xA1rez \xC3\x9F\xC3\xBF\xC2\xA0\xC2\x80"},
-      {std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"", "", "", ""},
+      {"Baker, Tom", "Baker, Tom", "Baker, Tom", "Baker, Tom"},
+      {"Mu\xF1oz", "Mu\xC3\xB1oz", "Mu\xC3\xB1oz", "Mu\xF1oz"},
+      {"Hern\xE1ndez, Jos\xE9", "Hern\xC3\xA1ndez, Jos\xC3\xA9", "Hern\xC3\xA1ndez, Jos\xC3\xA9",
+       "Hern\xE1ndez, Jos\xE9"},
+      {"Su\xE1rez \xDF\xFF\xA0\x80", "Su\xC3\xA1rez \xC3\x9F\xC3\xBF\xC2\xA0\xC2\x80",
+       "Su\xC3\xA1rez \xC3\x9F\xC3\xBF\xC2\xA0?", "Su\xE1rez \xDF\xFF\xA0?"},
+      {std::string("a\0b", 3), std::string("a\0b", 3), "a?b", "a?b"},
   };
   for (const pair& c : cases) {
     EXPECT_EQ(latin1ToUtf8(c.latin1), c.utf8) << c.latin1;
     EXPECT_EQ(utf8ToLatin1(c.utf8), c.latin1) << c.latin1;
-    EXPECT_EQ(textForOutside(c.latin1, true), c.utf8);
-    EXPECT_EQ(textForOutside(c.latin1, false), c.latin1);
+    EXPECT_EQ(textForOutside(c.latin1, true), c.outsideUtf8);
+    EXPECT_EQ(textForOutside(c.latin1, false), c.outsideLatin1);
     EXPECT_EQ(textFromOutside(c.utf8, true), c.latin1);
+  }
+}
+
+// A name read from a file may hold ESC [ ... or other control characters;
+// what leaves shows each as '?', lines still end where they did.
+TEST(TextEncoding, ControlCharactersLeaveAsQuestionMarks) {
+  struct leaving {
+    std::string latin1, utf8, latin1Out;
+  };
+  const std::vector<leaving> cases{
+      {"\x1b[2J\x1b]0;owned\x07Tigers", "?[2J?]0;owned?Tigers", "?[2J?]0;owned?Tigers"},
+      {"two\nlines\r\n", "two\nlines?\n", "two\nlines?\n"},
+      {"tab\there\x7F", "tab?here?", "tab?here?"},
+      {"C1 \x9B"
+       "31m and \x85",
+       "C1 ?31m and ?", "C1 ?31m and ?"},
+      {"kept \xA0\xE9\xFF", "kept \xC2\xA0\xC3\xA9\xC3\xBF", "kept \xA0\xE9\xFF"},
+  };
+  for (const leaving& c : cases) {
+    EXPECT_EQ(textForOutside(c.latin1, true), c.utf8) << c.latin1;
+    EXPECT_EQ(textForOutside(c.latin1, false), c.latin1Out) << c.latin1;
+  }
+}
+
+// Standard error goes through a filter: the same rule for bytes written in
+// pieces, and in UTF-8 only the C1 forms among the bytes from 0x80 on.
+TEST(TextEncoding, TheErrorFilterShowsControlCharactersAsQuestionMarks) {
+  struct filtered {
+    bool utf8;
+    std::vector<std::string> pieces;
+    std::string shown;
+  };
+  const std::vector<filtered> cases{
+      {true, {"no team named \"\x1b[31mX\"\n"}, "no team named \"?[31mX\"\n"},
+      {true, {"Jos\xC3\xA9 \xC5\x9B \xE2\x82\xAC"}, "Jos\xC3\xA9 \xC5\x9B \xE2\x82\xAC"},
+      {true, {"csi \xC2", "\x9B", "1m \xC2\xA0"}, "csi ?1m \xC2\xA0"},
+      {true, {"ends on a lead \xC2"}, "ends on a lead \xC2"},
+      {false, {"Mu\xF1oz \x9B\x07\x7F", "\x1b"}, "Mu\xF1oz ????"},
+  };
+  for (const filtered& c : cases) {
+    std::ostringstream target;
+    {
+      controlFilter filter(target.rdbuf(), c.utf8);
+      std::ostream err(&filter);
+      for (const std::string& piece : c.pieces) err << piece;
+      err << std::flush;
+    }
+    EXPECT_EQ(target.str(), c.shown);
   }
 }
 

@@ -26,7 +26,7 @@ TRect THelpWindow::placement(TRect area) {
 }
 
 void THelpWindow::calcBounds(TRect& bounds, TPoint delta) {
-  if (!owner) {
+  if (!owner || wasZoomed(delta)) {
     TWindow::calcBounds(bounds, delta);
     return;
   }

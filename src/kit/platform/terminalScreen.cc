@@ -18,11 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
 #include <ncurses.h>
+#include <term.h>
 
 namespace {
 
@@ -41,6 +43,12 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTE
                                   SIGINT,  SIGQUIT, SIGHUP, SIGPIPE, SIGXCPU, SIGXFSZ};
 struct sigaction gOldActions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
 bool gAtexitRegistered = false;
+
+// How long curses waits after an ESC for the rest of a key's sequence (a
+// lone Esc answers after this), and how long a sequence already begun may
+// pause between its bytes.
+constexpr int kEscapeDelayMs = 25;
+constexpr int kSequenceGapMs = 25;
 
 const char kMouseOn[] = "\033[?1000h\033[?1002h\033[?1006h";
 const char kMouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
@@ -139,12 +147,79 @@ void TTerminalScreen::followLocaleCharacterSet() {
   utf8_ = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 }
 
-// Starts curses on stdin and stdout, as an xterm when TERM is not known.
+namespace {
+
+// Whether the terminal description `name` is installed, in the places
+// ncurses looks for it. ncurses says the same of a name it cannot find and
+// of a description too poor for a screen program (a printer, a glass tty).
+bool terminalDescribed(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name[0] == '.') return false;
+  std::vector<std::string> dirs;
+  if (const char* t = std::getenv("TERMINFO")) dirs.emplace_back(t);
+  if (const char* h = std::getenv("HOME")) dirs.push_back(std::string(h) + "/.terminfo");
+  if (const char* list = std::getenv("TERMINFO_DIRS")) {
+    std::string all = list;
+    for (size_t start = 0, end; start <= all.size(); start = end + 1) {
+      end = std::min(all.find(':', start), all.size());
+      if (end > start) dirs.push_back(all.substr(start, end - start));
+    }
+  }
+  for (const char* d : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo", "/usr/lib/terminfo"})
+    dirs.emplace_back(d);
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(name[0]));
+  for (const std::string& d : dirs) {
+    for (const std::string& sub : {std::string(1, name[0]), std::string(hex)})
+      if (access((d + "/" + sub + "/" + name).c_str(), R_OK) == 0) return true;
+  }
+  return false;
+}
+
+// Whether the terminal TERM names can put the cursor anywhere. One whose
+// description is not installed counts as one that can (it is taken as an
+// xterm); one that is, but which ncurses refuses or which has no cursor
+// addressing (TERM=dumb, a printer), cannot.
+bool terminalMovesCursor() {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    const char* term = std::getenv("TERM");
+    return !terminalDescribed(term ? term : "");
+  }
+  bool moves = capability("cup") != nullptr;
+  del_curterm(cur_term);
+  return moves;
+}
+
+// TERM as it may be shown in one line: printable ASCII, cut short.
+std::string shownTerm() {
+  const char* term = std::getenv("TERM");
+  std::string shown;
+  for (const char* c = term ? term : ""; *c && shown.size() < 40; ++c) shown += (*c >= 0x20 && *c < 0x7F) ? *c : '?';
+  return shown;
+}
+
+}  // namespace
+
+// Starts curses on stdin and stdout, as an xterm when TERM is not known. A
+// terminal that cannot move the cursor (TERM=dumb, a printing terminal) is
+// refused before anything is written to it.
 bool TTerminalScreen::openTerminal() {
   gRestore.haveTermios = tcgetattr(STDIN_FILENO, &gRestore.termios) == 0;
-  if (newterm(nullptr, stdout, stdin) || newterm("xterm", stdout, stdin)) return true;
-  error_ = "Cannot open the terminal: TERM is not known.";
-  return false;
+  if (!terminalMovesCursor()) {
+    error_ = "the terminal (TERM=" + shownTerm() + ") cannot move the cursor; use 'scoreloft report ...' instead.";
+    return false;
+  }
+  if (!newterm(nullptr, stdout, stdin) && !newterm("xterm", stdout, stdin)) {
+    error_ = "Cannot open the terminal: TERM is not known.";
+    return false;
+  }
+  // Until its screen has been left once and taken up again, curses sends
+  // every cursor move at once: a whole screen would go out in a write or
+  // more a row. Done before the mouse is asked for, which leaving undoes.
+  refresh();
+  endwin();
+  refresh();
+  return true;
 }
 
 // Every key reaches the program as it is: no echo, no line buffering, no
@@ -156,7 +231,7 @@ void TTerminalScreen::setInputModes() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  set_escdelay(25);
+  set_escdelay(kEscapeDelayMs);
   curs_set(0);
 }
 
@@ -271,8 +346,7 @@ void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
   if (style.invisible) a |= A_INVIS;
   short pair = style.pair;
   wchar_t wc[2] = {L' ', 0};
-  char32_t ch = cell.ch ? cell.ch : U' ';
-  if (ch < 0x20 || ch == 0x7F) ch = U' ';
+  char32_t ch = cell.ch ? shownChar(cell.ch) : U' ';
   if (utf8_ || ch < 0x80) {
     wc[0] = static_cast<wchar_t>(ch);
   } else if (TPlainGlyph g = plainGlyph(ch); g.lineDrawing) {
@@ -425,7 +499,14 @@ bool TTerminalScreen::readMouse(TEvent& event) {
   if (b & BUTTON1_RELEASED) report(TMouseReport::release, mbLeftButton);
   if (b & BUTTON2_RELEASED) report(TMouseReport::release, mbMiddleButton);
   if (b & BUTTON3_RELEASED) report(TMouseReport::release, mbRightButton);
-  if (queued_.empty() && (b & REPORT_MOUSE_POSITION)) report(TMouseReport::motion, 0);
+  if (queued_.empty() && (b & REPORT_MOUSE_POSITION)) {
+    // After a key ended a drag whose release never came, ncurses still
+    // thinks the button is down and reports its next press as motion: a
+    // press it is.
+    bool press = lostRelease_ && !buttons_;
+    report(press ? TMouseReport::press : TMouseReport::motion, press ? mbLeftButton : 0);
+  }
+  if (b & (BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | REPORT_MOUSE_POSITION)) lostRelease_ = false;
   mousePos_ = where;
   if (queued_.empty()) return false;
   event = queued_.front();
@@ -434,8 +515,10 @@ bool TTerminalScreen::readMouse(TEvent& event) {
 }
 
 bool TTerminalScreen::readEscape(TEvent& event) {
-  // ESC alone is Esc; ESC followed at once by a key is Alt+key.
-  timeout(30);
+  // ESC alone is Esc; ESC followed at once by a key is Alt+key. curses has
+  // already waited its escape delay for what follows an ESC, so whatever
+  // came with it is there now: no second wait.
+  timeout(0);
   wint_t next = 0;
   int r2 = wget_wch(stdscr, &next);
   if (r2 == ERR || (r2 == OK && next == 27)) {
@@ -460,6 +543,7 @@ bool TTerminalScreen::readEscape(TEvent& event) {
     // either form, or a key (a terminal multiplexer's Home, End or
     // Ctrl+PgUp, say). Read it to its final byte and decode it.
     std::string seq(1, static_cast<char>(next));
+    timeout(kSequenceGapMs);  // the rest of a sequence is on its way
     for (int i = 0; i < 24; ++i) {
       wint_t c = 0;
       if (wget_wch(stdscr, &c) != OK) break;
@@ -547,7 +631,15 @@ bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
     return true;
   }
   int wait = buttons_ ? std::min(timeoutMs, 40) : timeoutMs;
-  if (readKey(event, wait)) return true;
+  if (readKey(event, wait)) {
+    // A key ends whatever the mouse was doing: a button whose release never
+    // came is forgotten, so it stops making repeat events.
+    if (event.what == evKeyDown && buttons_) {
+      lostRelease_ = true;
+      buttons_ = 0;
+    }
+    return true;
+  }
   if (buttons_ && Clock::now() >= nextAuto_) {
     nextAuto_ = Clock::now() + std::chrono::milliseconds(60);
     event = TEvent::mouseEvent(evMouseAuto, mousePos_, buttons_);

@@ -98,6 +98,7 @@ class TTerminalScreen : public TScreen {
   TScreenBuffer shown_;
   std::deque<TEvent> queued_;
   uint8_t buttons_ = 0;
+  bool lostRelease_ = false;  // a key forgot buttons held: their release never came
   TPoint mousePos_;
   TDoubleClick doubleClick_;
   Clock::time_point nextAuto_{};
