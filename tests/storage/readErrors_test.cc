@@ -163,29 +163,29 @@ TEST_F(ReadErrorsTest, AFileWhoseReadFailsIsLeftOutOfTheListsTheGameOnesWithThei
 
   ops.reset();
   ops.failNth(FileCall::read, 2);
-  gameFileMgr games(team.getDirectory(), team.getTeamFileName(), team, current);
+  gameFileMgr scanned(team.getDirectory(), team.getTeamFileName(), team, current);
   std::vector<std::string> scheduled;
-  for (const scheduleItem& item : games.getScheduleList()) scheduled.push_back(item.getDateOpntStr());
+  for (const scheduleItem& item : scanned.getScheduleList()) scheduled.push_back(item.getDateOpntStr());
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(scheduled.front().find("Lost"), std::string::npos) << scheduled.front();
   EXPECT_EQ(messages.texts(), std::vector<std::string>{gameUnreadable});
   EXPECT_EQ(messages.files(), std::vector<std::string>{dir.file("T001G002.SLG")});
-  EXPECT_EQ(games.unreadableGames(), std::vector<std::string>{dir.file("T001G002.SLG")});
+  EXPECT_EQ(scanned.unreadableGames(), std::vector<std::string>{dir.file("T001G002.SLG")});
 
   // Told once: the next scan, still failing, says nothing more; once the file
   // can be read it is back in the schedule.
   ops.reset();
   ops.failAll(FileCall::read);
   messages.clear();
-  games.markListsStale();
-  EXPECT_EQ(games.getScheduleList().size(), 0u);
+  scanned.markListsStale();
+  EXPECT_EQ(scanned.getScheduleList().size(), 0u);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{gameUnreadable}) << "only the game not told before";
-  EXPECT_EQ(games.noGamesText(), "The games of this team could not be read.  Check the disk.");
+  EXPECT_EQ(scanned.noGamesText(), "The games of this team could not be read.  Check the disk.");
   ops.reset();
   messages.clear();
-  games.markListsStale();
-  EXPECT_EQ(games.getScheduleList().size(), 2u);
-  EXPECT_EQ(games.noGamesText(), "There are no games entered for this team.");
+  scanned.markListsStale();
+  EXPECT_EQ(scanned.getScheduleList().size(), 2u);
+  EXPECT_EQ(scanned.noGamesText(), "There are no games entered for this team.");
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 

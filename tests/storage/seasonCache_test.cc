@@ -335,25 +335,25 @@ TEST_F(SeasonCacheTest, AReportReadsEachGameFileOnceAndAKeptOneNotAgain) {
   const std::map<std::string, int> once = {{"T001G001.SLG", 1}, {"T001G002.SLG", 1}, {"T001G003.SLG", 1}};
   FailingFileOps ops;
   ScopedFileOps guard(ops);
-  auto report = [](gameFileMgr& games) {
-    gameFileMgr::reportScope scope(games);
-    return figuresOf(games);
+  auto report = [](gameFileMgr& scanned) {
+    gameFileMgr::reportScope scope(scanned);
+    return figuresOf(scanned);
   };
   // The scan when the team is opened counts for the first report.
-  gameFileMgr games(team.getDirectory(), team.getTeamFileName(), team, current);
-  const Figures first = report(games);
+  gameFileMgr scanned(team.getDirectory(), team.getTeamFileName(), team, current);
+  const Figures first = report(scanned);
   EXPECT_EQ(readsOf(ops), once);
   // Written a moment ago: too young to keep past a report.
   ops.reset();
-  EXPECT_EQ(report(games), first);
+  EXPECT_EQ(report(scanned), first);
   EXPECT_EQ(readsOf(ops), once) << "young files are read again by the next report, once";
 
   ScopedSettleTime keepAtOnce(0ns);
   ops.reset();
-  EXPECT_EQ(report(games), first);
+  EXPECT_EQ(report(scanned), first);
   EXPECT_EQ(readsOf(ops), once);
   ops.reset();
-  EXPECT_EQ(report(games), first);
+  EXPECT_EQ(report(scanned), first);
   EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{})) << "settled files are kept";
 
   // Saving one game reads only that one again.
@@ -361,7 +361,7 @@ TEST_F(SeasonCacheTest, AReportReadsEachGameFileOnceAndAKeptOneNotAgain) {
   won[scoreIndex::teamScore] = 1;
   ASSERT_EQ(current->setScores(won), 0);
   ops.reset();
-  EXPECT_NE(report(games), first);
+  EXPECT_NE(report(scanned), first);
   EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{{"T001G003.SLG", 1}}));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
@@ -376,14 +376,14 @@ TEST_F(SeasonCacheTest, AScanLongBeforeTheReportIsExaminedAgain) {
     FailingFileOps clock;
     clock.freezeClock();
     ScopedFileOps guard(clock);
-    gameFileMgr games(team.getDirectory(), team.getTeamFileName(), team, current);
-    const Figures before = figuresOf(games);
+    gameFileMgr scanned(team.getDirectory(), team.getTeamFileName(), team, current);
+    const Figures before = figuresOf(scanned);
     clock.advanceClock(seasonCache::betweenReportsWindow + 1ns);
     const std::string old = readBytes(gamePath(1));
     writeBytes(gamePath(1), changed);  // behind the program's back
     {
-      gameFileMgr::reportScope report(games);
-      const Figures after = figuresOf(games);
+      gameFileMgr::reportScope report(scanned);
+      const Figures after = figuresOf(scanned);
       EXPECT_NE(after, before);
       EXPECT_EQ(after, freshFigures());
     }
