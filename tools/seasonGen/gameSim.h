@@ -44,7 +44,7 @@ struct simGameResult {
   std::vector<statRecord> players;  // one per roster player, all 0 for those who did not play
 };
 
-// Plays the game the spec describes with `random`. Returns false when the
+// Plays the game `spec` describes with `random`. Returns false when the
 // game that was played does not have the wanted outcome (the caller tries
 // again with the same generator, so a season stays deterministic).
 bool playGame(const simGameSpec& spec, std::mt19937& random, simGameResult& result);
