@@ -156,7 +156,9 @@ TEST_F(FileViewerTest, TheWindowTakesItsPlaceAgainWheneverTheTerminalIsResized) 
     screen.pushCheck([&] {
       SCOPED_TRACE(std::to_string(c.terminal.x) + " x " + std::to_string(c.terminal.y));
       EXPECT_EQ(window->getBounds(), c.expected);
-      if (c.rightCorner) EXPECT_EQ(screen.text(c.expected.b.x - 1, 1, 1), c.rightCorner);
+      if (c.rightCorner) {
+        EXPECT_EQ(screen.text(c.expected.b.x - 1, 1, 1), c.rightCorner);
+      }
     });
   }
   screen.pushCommand(cmQuit);
