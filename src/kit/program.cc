@@ -5,7 +5,7 @@
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
 #include "kit/menuBar.h"
-#include "kit/messageBox.h"
+#include "kit/sizeNotice.h"
 #include "kit/statusLine.h"
 
 TProgram* TProgram::application = nullptr;
@@ -54,6 +54,7 @@ TProgram::TProgram(TScreen& screen, const TProgramHooks& hooks)
 TProgram::~TProgram() {
   drawing_ = false;
   lock_ = 1;  // no painting while the views go
+  notice_ = nullptr;
   while (!children().empty()) destroy(children().back());
   deskTop = nullptr;
   menuBar = nullptr;
@@ -86,7 +87,31 @@ void TProgram::run() {
 void TProgram::showSmallScreenNotice() {
   if (smallNoticeShown_ || !belowIntendedSize(screen_.size()) || !deskTop) return;
   smallNoticeShown_ = true;
-  messageBox(kSmallScreenNotice, mfInformation | mfOKButton);
+  // Over the status line, in front of everything the application holds, and
+  // taking no event: the keys go on working while it is shown.
+  TRect r = getExtent();
+  r.a.y = r.b.y - 1;
+  notice_ = new TSizeNotice(r, kSmallScreenNotice);
+  insert(notice_);
+}
+
+void TProgram::noticeSeesEvent(TEvent& event) {
+  if (!notice_) return;
+  bool key = event.what == evKeyDown && event.keyDown.keyCode != kbNoKey;
+  if (!key && event.what != evMouseDown) return;
+  // The notice goes at the next key, which still does its work; a click on
+  // the notice itself only puts it away.
+  bool onNotice = event.what == evMouseDown && notice_->mouseInView(event.mouse.where);
+  dropSmallScreenNotice();
+  if (onNotice) event.what = evNothing;
+}
+
+void TProgram::dropSmallScreenNotice() {
+  if (!notice_) return;
+  TView* p = notice_;
+  notice_ = nullptr;
+  destroy(p);
+  redrawScreen();
 }
 
 void TProgram::getEvent(TEvent& event) {
@@ -94,6 +119,7 @@ void TProgram::getEvent(TEvent& event) {
   if (!pending_.empty()) {
     event = pending_.front();
     pending_.pop_front();
+    noticeSeesEvent(event);
   } else {
     if (commandsChanged_) {
       commandsChanged_ = false;
@@ -108,6 +134,8 @@ void TProgram::getEvent(TEvent& event) {
       screen_.beep();
       event.what = evNothing;
     }
+    // The event came before a resize the screen reports with it.
+    noticeSeesEvent(event);
     if (screen_.resized()) applySize();
     if (event.what == evNothing) idle();
   }
@@ -255,5 +283,6 @@ void TProgram::applySize() {
   }
   dirty_ = true;
   unlock();
-  if (!modalView() || modalView() == this) showSmallScreenNotice();
+  if (belowIntendedSize(screen_.size())) showSmallScreenNotice();
+  else dropSmallScreenNotice();
 }

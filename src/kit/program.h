@@ -46,9 +46,11 @@ class TProgram : public TGroup {
   static TMenuBar* initMenuBar(TRect r);
   static TDeskTop* initDeskTop(TRect r);
 
-  // Runs the event loop until the quit command. On a display smaller than
-  // 80 x 24 it first says, once, that the program is made for that size or
-  // larger (and once more never, also after a resize).
+  // Runs the event loop until the quit command. The first time the display
+  // is smaller than 80 x 24 (at the start or after a resize) the bottom row
+  // says that the program is made for that size or larger, once a run. The
+  // notice takes no keys: it goes at the next key press or click, or when
+  // the display is large enough again.
   virtual void run();
   void getEvent(TEvent& event) override;
   void putEvent(const TEvent& event) override;
@@ -96,6 +98,8 @@ class TProgram : public TGroup {
   void paint();
   void applySize();
   void showSmallScreenNotice();
+  void dropSmallScreenNotice();
+  void noticeSeesEvent(TEvent& event);
 
   TScreen& screen_;
   TScreenBuffer buffer_;
@@ -105,6 +109,7 @@ class TProgram : public TGroup {
   bool drawing_ = false;
   bool dirty_ = true;
   bool smallNoticeShown_ = false;
+  TView* notice_ = nullptr;  // the small-terminal notice while it is shown
   int lock_ = 0;
   std::vector<TView*> modal_;
 };

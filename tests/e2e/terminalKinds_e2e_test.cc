@@ -116,16 +116,46 @@ TEST_F(TerminalKind, AZoomedHelpWindowLeavesTheMenuBarAndTheStatusLineAlone) {
   EXPECT_EQ(zoomed.back(), before.back());
 }
 
+// Small at the start or shrunk while the program runs: the notice is on the
+// bottom row and takes no keys, so Alt-T opens the Team menu at once and the
+// notice goes; it is not said again.
 TEST_F(TerminalKind, ASmallTerminalSaysOnceWhatSizeTheProgramIsMadeFor) {
-  launch("xterm-256color", 70, 20, "This program is made");
-  session->sendKeys({"Enter"});
-  ASSERT_TRUE(session->waitForGone("This program is made")) << session->capture();
-  std::vector<std::string> rows = session->captureRows();
-  ASSERT_EQ(rows.size(), 20u);
-  // Narrower than 80 columns, the team and game views cover part of the hints.
-  EXPECT_EQ(rows.back().rfind(" F1 Help", 0), 0u) << rows.back();
-  EXPECT_NE(rows.back().find("Game: NONE"), std::string::npos) << rows.back();
-  EXPECT_EQ(rows[0].rfind("  Team      Game", 0), 0u) << rows[0];
+  for (bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "small at the start" : "shrunk while running");
+    if (atStart) {
+      launch("xterm-256color", 70, 20, "This program is made");
+    } else {
+      launch("xterm-256color", 80, 25);
+      session->resize(70, 20);
+      ASSERT_TRUE(session->waitForText("This program is made")) << session->capture();
+    }
+    EXPECT_NE(session->captureRows().back().find("This program is made for a terminal of 80 x 24 or larger."),
+              std::string::npos)
+        << session->capture();
+    session->sendKeys({"M-t"});
+    ASSERT_TRUE(session->waitForText("Change Dir...")) << session->capture();
+    EXPECT_EQ(session->capture().find("This program is made"), std::string::npos) << session->capture();
+    session->sendKeys({"Escape"});
+    ASSERT_TRUE(session->waitForGone("Change Dir...")) << session->capture();
+    std::vector<std::string> rows = session->captureRows();
+    ASSERT_EQ(rows.size(), 20u);
+    // Narrower than 80 columns, the team and game views cover part of the hints.
+    EXPECT_EQ(rows.back().rfind(" F1 Help", 0), 0u) << rows.back();
+    EXPECT_NE(rows.back().find("Game: NONE"), std::string::npos) << rows.back();
+    EXPECT_EQ(rows[0].rfind("  Team      Game", 0), 0u) << rows[0];
+    session->resize(80, 25);
+    session->resize(60, 18);
+    ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->captureRows().size() == 18u; }))
+        << session->capture();
+    session->sendKeys({"M-t"});
+    ASSERT_TRUE(session->waitForText("Change Dir...")) << session->capture();
+    EXPECT_EQ(session->capture().find("This program is made"), std::string::npos) << session->capture();
+    session->sendKeys({"Escape"});
+    ASSERT_TRUE(session->waitForGone("Change Dir...")) << session->capture();
+    session->sendKeys({"M-x"});
+    ASSERT_TRUE(session->waitForExit()) << session->capture();
+    session.reset();
+  }
 }
 
 // A press on the help window's title whose release never comes (a lost

@@ -2,6 +2,7 @@
 // with validation, help contexts, colour mapping, drawing and shadows.
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -287,6 +288,67 @@ TEST(SmallScreen, AResizeLaysTheProgramOutAgainAndTheNoticeComesOnlyOnce) {
   screen.pushCommand(cmQuit);
   app.run();
   EXPECT_EQ(notices, 1);
+}
+
+// The notice is no dialog: it sits on the bottom row, and the key that comes
+// next does its own work and puts the notice away. A click on the notice
+// only puts it away (the status line's items under it are not pressed); a
+// terminal grown back to 80 x 24 takes it away too.
+TEST(SmallScreen, TheNoticeTakesNoKeysAndGoesAtTheNextOne) {
+  struct keyRecorder : TView {
+    explicit keyRecorder(const TRect& r) : TView(r) { options |= ofSelectable; }
+    void handleEvent(TEvent& event) override {
+      if (event.what == evKeyDown && event.keyDown.keyCode != kbNoKey) {
+        keys.push_back(event.keyDown.keyCode);
+        clearEvent(event);
+      }
+    }
+    std::vector<TKey> keys;
+  };
+  const std::string notice = " This program is made for a terminal of 80 x 24 or larger.";
+  struct goneCase {
+    const char* what;
+    std::function<void(TMemoryScreen&)> next;
+    std::vector<TKey> recorded;
+  };
+  const goneCase cases[] = {
+      {"a key", [](TMemoryScreen& s) { s.pushKey('a'); }, {'a'}},
+      {"a click on the notice", [](TMemoryScreen& s) { s.pushClick(3, 19); }, {}},
+      {"a large terminal", [](TMemoryScreen& s) { s.pushCheck([&s] { s.resize(80, 24); }); s.pushKey(kbNoKey); }, {}},
+  };
+  for (const goneCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TMemoryScreen screen(100, 30);
+    TApplication app(screen);
+    auto* recorder = new keyRecorder(TRect(0, 0, 10, 3));
+    app.deskTop->insert(recorder);
+    int checks = 0;
+    screen.pushCheck([&] { screen.resize(60, 20); });
+    screen.pushKey(kbNoKey);
+    screen.pushCheck([&] {
+      ++checks;
+      EXPECT_EQ(screen.rowText(19).substr(0, notice.size()), notice);
+      EXPECT_TRUE(app.modalView() == nullptr || app.modalView() == &app);  // no dialog holds the keys
+    });
+    c.next(screen);
+    screen.pushCheck([&] {
+      ++checks;
+      EXPECT_EQ(screen.screenText().find("This program is made"), std::string::npos);
+      EXPECT_EQ(recorder->keys, c.recorded);
+    });
+    // Smaller once more, and after a large terminal: the notice was said.
+    screen.pushCheck([&] { screen.resize(100, 30); });
+    screen.pushKey(kbNoKey);
+    screen.pushCheck([&] { screen.resize(50, 15); });
+    screen.pushKey(kbNoKey);
+    screen.pushCheck([&] {
+      ++checks;
+      EXPECT_EQ(screen.screenText().find("This program is made"), std::string::npos);
+    });
+    screen.pushCommand(cmQuit);
+    app.run();
+    EXPECT_EQ(checks, 3);  // the click on the notice did not quit
+  }
 }
 
 // A window is placed inside the desktop with its size: moved up and left

@@ -1,5 +1,7 @@
 #include "reports/ui/fileViewer.h"
 
+#include <algorithm>
+
 #include "kit/group.h"
 #include "kit/scrollBar.h"
 #include "reports/ui/fileInterior.h"
@@ -33,6 +35,18 @@ fileViewer::fileViewer(const TRect& bounds, const std::string& aTitle, const std
 
 fileViewer::~fileViewer() {
   if (slot_ == this) slot_ = nullptr;
+}
+
+void fileViewer::calcBounds(TRect& bounds, TPoint delta) {
+  if (!owner) {
+    TWindow::calcBounds(bounds, delta);
+    return;
+  }
+  TPoint min, max;
+  sizeLimits(min, max);
+  bounds = reportWindowBounds(owner->getExtent());
+  bounds.b.x = std::max(bounds.b.x, bounds.a.x + min.x);
+  bounds.b.y = std::max(bounds.b.y, bounds.a.y + min.y);
 }
 
 TRect reportWindowBounds(const TRect& desktop) {

@@ -27,6 +27,10 @@ class fileViewer : public TWindow {
   ~fileViewer() override;
 
   fileInterior* interior() const { return interior_; }
+  // Whenever the desktop changes size the window takes its own place again,
+  // reportWindowBounds of the new desktop (no smaller than a window can be),
+  // so that a terminal grown back gives back what a smaller one took.
+  void calcBounds(TRect& bounds, TPoint delta) override;
 
  private:
   fileInterior* interior_ = nullptr;

@@ -133,6 +133,39 @@ TEST_F(FileViewerTest, TheWindowTakesItsPlaceOnTheDesktopOfAnyScreen) {
   }
 }
 
+// A terminal that shrinks and grows again: after each resize the window is
+// at its own place cut to the new desktop, so nothing a smaller terminal
+// took is kept when it grows back.
+TEST_F(FileViewerTest, TheWindowTakesItsPlaceAgainWheneverTheTerminalIsResized) {
+  struct resizeCase {
+    TPoint terminal;
+    TRect expected;
+    const char* rightCorner;  // the frame's top right corner, screen row 1
+  };
+  const resizeCase cases[] = {
+      {{79, 25}, TRect(0, 0, 79, 23), "\u2557"}, {{80, 25}, TRect(0, 0, 80, 23), "\u2557"},
+      {{10, 5}, TRect(0, 0, 20, 6), nullptr},     {{80, 25}, TRect(0, 0, 80, 23), "\u2557"},
+      {{132, 43}, TRect(0, 0, 80, 23), "\u2557"}, {{60, 15}, TRect(0, 0, 60, 13), "\u2557"},
+      {{100, 24}, TRect(0, 0, 80, 22), "\u2557"}, {{80, 25}, TRect(0, 0, 80, 23), "\u2557"},
+  };
+  fileViewer* window = show(30);
+  ASSERT_NE(window, nullptr);
+  for (const resizeCase& c : cases) {
+    screen.pushCheck([&] { screen.resize(c.terminal.x, c.terminal.y); });
+    screen.pushKey(kbNoKey);
+    screen.pushCheck([&] {
+      SCOPED_TRACE(std::to_string(c.terminal.x) + " x " + std::to_string(c.terminal.y));
+      EXPECT_EQ(window->getBounds(), c.expected);
+      if (c.rightCorner) EXPECT_EQ(screen.text(c.expected.b.x - 1, 1, 1), c.rightCorner);
+    });
+  }
+  screen.pushCommand(cmQuit);
+  app.run();
+  // The interior follows the frame: back at 80 x 25 it shows 78 columns of
+  // 21 lines again.
+  EXPECT_EQ(window->interior()->size, (TPoint{78, 21}));
+}
+
 TEST_F(FileViewerTest, TheSlotIsClearedHoweverTheWindowGoes) {
   struct closeCase {
     const char* what;
