@@ -37,31 +37,64 @@ reportMgr::reportMgr(const std::string& directory) {
   read();
 }
 
+reportMgr::FileState reportMgr::load(std::string& bytes) const {
+  // One byte over the limit tells a file too large to be one this program wrote.
+  if (!readFileStart(path, maxFileBytes + 1, bytes)) return errno == ENOENT ? FileState::missing : FileState::unreadable;
+  if (bytes.size() > maxFileBytes) {
+    bytes.resize(maxFileBytes);
+    return FileState::tooLarge;
+  }
+  return FileState::read;
+}
+
 void reportMgr::read() {
-  // A file that cannot be read leaves the defaults, as a missing one does.
+  // A file that cannot be read leaves the defaults, as a missing one does,
+  // but is never replaced by a save (see takeOverOtherChanges).
   std::string bytes;
-  if (!readFileStart(path, maxFileBytes, bytes)) {
-    if (errno == ENOENT) onDisk.rememberMissing();
-    return;
+  switch (load(bytes)) {
+    case FileState::missing:
+      onDisk.rememberMissing();
+      return;
+    case FileState::unreadable:
+      unreadable = true;
+      return;
+    case FileState::tooLarge: {
+      // Only its start is read.
+      unreadable = true;
+      std::istringstream in(std::move(bytes));
+      readFrom(in);
+      return;
+    }
+    case FileState::read:
+      break;
   }
   onDisk.remember(bytes);
   std::istringstream in(std::move(bytes));
   readFrom(in);
 }
 
-void reportMgr::takeOverOtherChanges() {
-  if (onDisk.matches(path)) return;
+bool reportMgr::takeOverOtherChanges() {
+  if (!unreadable && onDisk.matches(path)) return true;
   std::string bytes;
-  if (!readFileStart(path, maxFileBytes, bytes)) {
-    if (errno == ENOENT)
+  switch (load(bytes)) {
+    case FileState::missing:
       onDisk.rememberMissing();
-    else
+      unreadable = false;
+      return true;
+    case FileState::unreadable:
+    case FileState::tooLarge:
       onDisk.forget();
-    return;
+      unreadable = true;
+      return false;
+    case FileState::read:
+      break;
   }
   onDisk.remember(bytes);
+  unreadable = false;
+  toldUnreadable = false;
   std::istringstream in(std::move(bytes));
   readFrom(in);
+  return true;
 }
 
 void reportMgr::readFrom(std::istream& in) {
@@ -89,7 +122,14 @@ std::string reportMgr::fileText() const {
 
 int reportMgr::update(const std::function<void()>& change) {
   for (int round = 0; round < maxMerges; ++round) {
-    takeOverOtherChanges();
+    if (!takeOverOtherChanges()) {
+      // The file is there but cannot be read: replacing it would lose the
+      // settings it holds. The new values serve this run only.
+      change();
+      if (!toldUnreadable) showMessage(writeFailedText, MessageKind::error, mbOK);
+      toldUnreadable = true;
+      return 2;
+    }
     change();
     const std::string bytes = fileText();
     switch (rewriteOrReport(path, bytes, onDisk, writeFailedText, replaceFailedText)) {

@@ -21,8 +21,8 @@ class reportMgr {
   reportMgr();
   // Settings in |directory| ("" is the root). Every record starts with its
   // defaults; if the file can be read its lines are read over them, a line
-  // that cannot be read whole leaving its record's defaults. Nothing is
-  // written here.
+  // that cannot be read whole leaving its record's defaults (of a file over
+  // maxFileBytes only the start is read). Nothing is written here.
   explicit reportMgr(const std::string& directory);
   reportMgr(const reportMgr&) = delete;
   reportMgr& operator=(const reportMgr&) = delete;
@@ -42,6 +42,11 @@ class reportMgr {
   // program has saved since this one last read or wrote the file are taken
   // over first, so that the file keeps every program's last choices: the
   // record given here replaces only its own line.
+  // A file that is there but cannot be read (a read error, no regular file,
+  // over maxFileBytes) is read again first; while it stays unreadable it is
+  // left as it is, the new values are kept in memory only, 2 is returned and
+  // "Unable to update report information.  Check the disk." is shown, once
+  // until the file can be read again. A missing file is created.
   [[nodiscard]] int setGmRpt(const gameReport& record);
   [[nodiscard]] int setTSRpt(const TSReport& record);
   [[nodiscard]] int setTSGRpt(const TSGReport& record);
@@ -54,7 +59,8 @@ class reportMgr {
   // since (as the setters do). On failure shows "Unable to update report
   // information.  Check the disk." (the new file could not be written) or
   // "Error updating report information.  Check the disk." (it could not be
-  // put in place) and returns 2; the old file is then unchanged.
+  // put in place) and returns 2; the old file is then unchanged. A file that
+  // cannot be read is kept as the setters keep it.
   int write();
   // Reads the seven lines from |in| over the records held, as the
   // constructor does with the file.
@@ -67,17 +73,25 @@ class reportMgr {
   // many rounds of taking them over.
   static constexpr int maxMerges = 20;
 
+  enum class FileState { read, missing, unreadable, tooLarge };
+  // Reads the file's bytes (at most maxFileBytes of them) and says how it went.
+  FileState load(std::string& bytes) const;
   void read();
   // Applies |change| to the records and writes them, after taking over the
   // file's lines when another program has changed it since.
   int update(const std::function<void()>& change);
   // Reads the file's lines over the records when it no longer holds what
-  // this object last read or wrote.
-  void takeOverOtherChanges();
+  // this object last read or wrote, or could not be read before. False when
+  // the file is there but cannot be read (then it must not be replaced).
+  bool takeOverOtherChanges();
 
   std::string path;
   // What the file held when this object last read or wrote it.
   fileBaseline onDisk;
+  // The file is there but could not be read when last tried.
+  bool unreadable = false;
+  // The user has been told that a save was kept from an unreadable file.
+  bool toldUnreadable = false;
   gameReport gmRpt;
   TSReport tsRpt;
   TSGReport tsgRpt;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -162,4 +164,74 @@ TEST_F(ReportMgrTest, FailedWriteKeepsTheNewValuesInMemory) {
   EXPECT_EQ(mgr.getPSRpt()[0], 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
   EXPECT_FALSE(fileExists(path()));
+}
+
+// A settings file that is there but cannot be read is never replaced by a
+// save: the user's other settings in it would be lost. The new values serve
+// this run, and the user is told once.
+TEST_F(ReportMgrTest, AFileThatCannotBeReadIsKeptAndTheNewValuesServeThisRun) {
+  const std::string saved = "1 1 1" + defaultFile().substr(5);  // a custom game line
+  struct Case {
+    const char* what;
+    std::function<void()> makeFile;
+    bool failReads;          // every read fails through the seam
+    bool startReadFromFile;  // the values in memory come from the file's start
+  };
+  const std::string oversized = saved + std::string(reportMgr::maxFileBytes, ' ');
+  const Case cases[] = {
+      {"read error", [&] { writeBytes(path(), saved); }, true, false},
+      {"a directory", [&] { ASSERT_TRUE(std::filesystem::create_directory(path())); }, false, false},
+      {"over the size limit", [&] { writeBytes(path(), oversized); }, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path());
+    messages.clear();
+    c.makeFile();
+    FailingFileOps ops;
+    if (c.failReads) ops.failAll(FileCall::read);
+    ScopedFileOps opsGuard(ops);
+
+    reportMgr mgr(dir.path());
+    EXPECT_EQ(mgr.getGmRpt()[0], c.startReadFromFile ? 1 : 0);
+    PSReport ps = mgr.getPSRpt();
+    ps[0] = 1;
+    EXPECT_EQ(mgr.setPSRpt(ps), 2);
+    ratingRecord weights = mgr.getRteRec();
+    weights[1] = -3;
+    EXPECT_EQ(mgr.setRteRec(weights), 2);
+    EXPECT_EQ(mgr.write(), 2);
+
+    EXPECT_EQ(mgr.getPSRpt()[0], 1);
+    EXPECT_EQ(mgr.getRteRec()[1], -3);
+    EXPECT_EQ(mgr.getGmRpt()[0], c.startReadFromFile ? 1 : 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
+    EXPECT_EQ(ops.count(FileCall::rename) + ops.count(FileCall::link) + ops.count(FileCall::unlink), 0);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"SLRPTS.RPT"});
+    ops.reset();
+    if (c.failReads) EXPECT_EQ(readBytes(path()), saved);
+    if (c.startReadFromFile) EXPECT_EQ(readBytes(path()), oversized);
+    if (!c.failReads && !c.startReadFromFile) EXPECT_TRUE(std::filesystem::is_directory(path()));
+  }
+}
+
+// The file could not be read at start, but can be by the time of a save: its
+// settings are taken over, and only the record given replaces its own line.
+TEST_F(ReportMgrTest, AFileReadableAgainByTheSaveKeepsItsOtherSettings) {
+  const std::string saved = "1 1 1" + defaultFile().substr(5);
+  writeBytes(path(), saved);
+  FailingFileOps ops;
+  ops.failNth(FileCall::read, 1);
+  ScopedFileOps opsGuard(ops);
+  reportMgr mgr(dir.path());
+  ASSERT_EQ(mgr.getGmRpt()[0], 0);
+
+  schedReport sched = mgr.getSchedRpt();
+  sched[0] = 1;
+  ASSERT_EQ(mgr.setSchedRpt(sched), 0);
+  EXPECT_EQ(mgr.getGmRpt()[0], 1);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+  reportMgr reread(dir.path());
+  EXPECT_EQ(reread.getGmRpt()[0], 1);
+  EXPECT_EQ(reread.getSchedRpt()[0], 1);
 }
