@@ -209,9 +209,13 @@ TEST_F(ReportMgrTest, AFileThatCannotBeReadIsKeptAndTheNewValuesServeThisRun) {
     EXPECT_EQ(ops.count(FileCall::rename) + ops.count(FileCall::link) + ops.count(FileCall::unlink), 0);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"SLRPTS.RPT"});
     ops.reset();
-    if (c.failReads) EXPECT_EQ(readBytes(path()), saved);
-    if (c.startReadFromFile) EXPECT_EQ(readBytes(path()), oversized);
-    if (!c.failReads && !c.startReadFromFile) EXPECT_TRUE(std::filesystem::is_directory(path()));
+    if (c.failReads) {
+      EXPECT_EQ(readBytes(path()), saved);
+    } else if (c.startReadFromFile) {
+      EXPECT_EQ(readBytes(path()), oversized);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(path()));
+    }
   }
 }
 
