@@ -41,7 +41,7 @@ struct clusterDialogSpec {
   TRect cancel;
 };
 
-// The built dialog and its clusters, in the order of the spec.
+// The built dialog and its clusters, in the order `clusters` lists them.
 struct clusterDialog {
   std::unique_ptr<TDialog> dialog;
   std::vector<TCluster*> clusters;  // owned by the dialog
