@@ -1,6 +1,6 @@
 #include "reports/gameFigures.h"
 
-#include <algorithm>
+#include <memory>
 
 #include "records/playerRecordList.h"
 
@@ -20,12 +20,13 @@ gameFigures figuresOf(gameFile& game) {
 }
 
 bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season) {
-  for (const gameEntry& entry : games.getDFList()) {
-    gameFile game(entry.path);
-    if (game.needsRead()) return false;
-    season.push_back(figuresOf(game));
+  // The games the schedule scan already read: no file is read twice.
+  gameFileMgr::reportScope report(games);
+  const std::size_t count = games.getScheduleList().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    std::shared_ptr<gameFile> game = games.seasonGameAt(i);
+    if (!game) return false;
+    season.push_back(figuresOf(*game));
   }
-  std::stable_sort(season.begin(), season.end(),
-                   [](const gameFigures& a, const gameFigures& b) { return isEarlier(a.item, b.item); });
   return true;
 }

@@ -27,7 +27,8 @@ struct gameFigures {
 // The game's figures from its file (re-reads; the file keeps its records).
 gameFigures figuresOf(gameFile& game);
 
-// Every game of the team in schedule order, each read from its own file.
+// Every game of the team in schedule order, from the files the game
+// directory has read (each is read once).
 // False when a file could not be read (its message has been shown through
 // the message sink).
 bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season);
