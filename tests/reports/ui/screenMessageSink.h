@@ -5,27 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/commands.h"
-#include "kit/messageBox.h"
-#include "storage/messageSink.h"
+#include "entry/messageBoxSink.h"
 
-class screenMessageSink : public MessageSink {
+class screenMessageSink : public messageBoxSink {
  public:
   unsigned show(const std::string& text, MessageKind kind, unsigned buttons) override {
     texts.push_back(text);
-    uint16_t options = kind == MessageKind::error     ? mfError
-                       : kind == MessageKind::warning ? mfWarning
-                                                      : mfInformation;
-    if (buttons & mbYes) options |= mfYesButton;
-    if (buttons & mbNo) options |= mfNoButton;
-    if (buttons & mbOK) options |= mfOKButton;
-    if (buttons & mbCancel) options |= mfCancelButton;
-    switch (messageBox(text, options)) {
-      case cmOK: return answerOK;
-      case cmYes: return answerYes;
-      case cmNo: return answerNo;
-      default: return answerCancel;
-    }
+    return messageBoxSink::show(text, kind, buttons);
   }
   std::vector<std::string> texts;
 };
