@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "batchRun.h"
 #include "reportFixture.h"
 #include "reports/batchReport.h"
 #include "storage/reportMgr.h"
@@ -16,18 +17,6 @@
 #include "support/scratchDir.h"
 
 namespace {
-
-struct batchResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-batchResult runBatch(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int status = runBatchReport(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 enum report { roster, schedule, game1, seasonGames, seasonPlayers, playerSeason, reportCount };
 

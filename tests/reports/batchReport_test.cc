@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "batchRun.h"
 #include "eaglesSeasonSuite.h"
 #include "records/textEncoding.h"
 #include "reportFixture.h"
@@ -19,18 +20,6 @@
 #include "support/goldenText.h"
 
 namespace {
-
-struct batchResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-batchResult runBatch(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int status = runBatchReport(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 class BatchReport : public EaglesSeasonSuite {
  protected:
