@@ -9,6 +9,7 @@ SHELL := /bin/bash
 #   make demo       start the program on the sample season, written anew into build/demo-season
 #   make demo-season write the sample season (into DIR if given) without starting the program
 #   make demo-big   start the program on the largest season (40 players, 40 games)
+#   make demo-real  start the program on a real season: the 2020 Dodgers' team figures
 #   make install    install the program and its help (PREFIX, default /usr/local)
 #   make format     clang-format the C++ files changed since BASE (default main), or FILES
 #   make tidy       clang-tidy over src/ (or FILES) with the build's compile commands
@@ -26,7 +27,7 @@ JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 BASE         ?= main
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test bench asan fuzz demo demo-season demo-big install format tidy clean
+.PHONY: all build run test bench asan fuzz demo demo-season demo-big demo-real install format tidy clean
 
 all: build
 
@@ -82,6 +83,11 @@ demo-big: build
 	rm -rf "$(BUILD)/demo-big"
 	"$(BUILD)/make_demo_season" --big "$(BUILD)/demo-big"
 	cd "$(BUILD)/demo-big" && "$(abspath $(BUILD))/scoreloft"
+
+demo-real: build
+	rm -rf "$(BUILD)/demo-real"
+	"$(BUILD)/make_demo_season" --game-log tests/tools/data/dodgers2020.txt LAN "$(BUILD)/demo-real"
+	cd "$(BUILD)/demo-real" && "$(abspath $(BUILD))/scoreloft"
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

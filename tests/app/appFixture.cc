@@ -41,6 +41,10 @@ appFixture::~appFixture() {
 }
 
 void appFixture::start(int width, int height, std::string programDir) {
+  // A second start ends the running application first: only one state may
+  // be installed at a time, and the application uses the screen and state.
+  app.reset();
+  state_.reset();
   screen_ = std::make_unique<TMemoryScreen>(width, height);
   screen = screen_.get();
   state_ = std::make_unique<appState>(dir(), std::move(programDir));

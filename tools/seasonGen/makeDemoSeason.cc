@@ -1,11 +1,16 @@
-// make_demo_season [--big] DIR: writes the sample season (a high-school team
-// of 15 players and 24 games) into DIR, creating DIR if needed; with --big
-// the largest season instead (40 players, 40 games, figures in every slot).
+// make_demo_season [--big | --game-log FILE TEAM] DIR: writes the sample
+// season (a high-school team of 15 players and 24 games) into DIR, creating
+// DIR if needed; with --big the largest season instead (40 players, 40
+// games, figures in every slot); with --game-log the season of the team
+// with log code TEAM from a major-league game log.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "gameLogSeason.h"
 #include "sampleSeason.h"
 #include "seasonGen.h"
 #include "storage/messageSink.h"
@@ -24,11 +29,21 @@ class StderrSink : public MessageSink {
 
 int main(int argc, char** argv) {
   const bool big = argc == 3 && std::string(argv[1]) == "--big";
-  if (argc != 2 && !big) {
-    std::cerr << "usage: make_demo_season [--big] DIR\n";
+  const bool gameLog = argc == 5 && std::string(argv[1]) == "--game-log";
+  if ((argc != 2 && !big && !gameLog) || (argc == 2 && argv[1][0] == '-')) {
+    std::cerr << "usage: make_demo_season [--big | --game-log FILE TEAM] DIR\n";
     return 2;
   }
   const std::string dir = argv[argc - 1];
+  std::vector<gameLogGame> games;
+  if (gameLog) {
+    std::ifstream in(argv[2]);
+    std::string error;
+    if (!in || !readGameLog(in, games, error)) {
+      std::cerr << "make_demo_season: " << argv[2] << ": " << (in ? error : "cannot be read") << "\n";
+      return 1;
+    }
+  }
   StderrSink sink;
   ScopedMessageSink guard(sink);
   std::error_code error;
@@ -36,6 +51,14 @@ int main(int argc, char** argv) {
   if (error) {
     std::cerr << "make_demo_season: cannot create " << dir << ": " << error.message() << "\n";
     return 1;
+  }
+  if (gameLog) {
+    std::string reason;
+    const int status = makeGameLogSeason(dir, games, argv[3], reason);
+    if (status == 1) std::cerr << "make_demo_season: " << reason << "\n";
+    if (status != 0) return 1;
+    std::cout << "the season of " << gameLogTeamName(argv[3]) << " written to " << dir << "\n";
+    return 0;
   }
   if ((big ? makeSeason(dir) : makeSampleSeason(dir)) != 0) return 1;
   std::cout << (big ? "the 40-player, 40-game season" : "the sample season") << " written to " << dir << "\n";
