@@ -9,6 +9,7 @@
 
 #include "gameLogSeason.h"
 #include "reports/batchCheck.h"
+#include "reports/batchReport.h"
 #include "seasonGen.h"
 #include "storage/gameFile.h"
 #include "support/scratchDir.h"
@@ -117,6 +118,22 @@ TEST(RealSeason, TheLogIsTheDodgersWholeSeason) {
   EXPECT_EQ(lost, 17u);
   EXPECT_EQ(scored, 349u);
   EXPECT_EQ(allowed, 213u);
+  // The season by player takes each game once, the two of the doubleheader
+  // of Aug 27 among them: its totals are the line score's 349 runs and 523 hits.
+  {
+    ScopedWorkingDir here(dir.path());
+    std::ostringstream out, err;
+    ASSERT_EQ(runBatchReport({"season-players", "--team", "Los Angeles Dodgers"}, out, err, false), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    while (std::getline(lines, line) && line.find("Team Totals") == std::string::npos) {
+    }
+    std::istringstream words(line.substr(line.find("Totals") + 6));
+    unsigned atBats = 0, runs = 0, hits = 0;
+    words >> atBats >> runs >> hits;
+    EXPECT_EQ(runs, 349u) << line;
+    EXPECT_EQ(hits, 523u) << line;
+  }
   EXPECT_EQ(makeGameLogSeason(dir.path(), games, "NYA", error), 1);
   EXPECT_EQ(error, "the game log has no game of NYA");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <set>
 
 #include "records/playerList.h"
 #include "records/statRecord.h"
@@ -225,10 +226,17 @@ int makeGameLogSeason(const std::string& directory, const std::vector<gameLogGam
                       std::string& error) {
   const std::string dir = directory.empty() || directory.back() == '/' ? directory : directory + "/";
   std::vector<teamGame> season;
+  std::set<std::string> descriptions;
   for (const gameLogGame& g : games) {
     if (g.visitor.team != team && g.home.team != team) continue;
     teamGame game;
     if (!teamGameOf(g, g.home.team == team, game, error)) return 1;
+    // The schedule tells games apart by date, opponent and place, so the
+    // later games of a doubleheader carry their number, as a coach would
+    // enter them.
+    const std::string opponent = game.item.getOpponent();
+    for (int n = 2; !descriptions.insert(game.item.getDateOpntStr()).second; ++n)
+      game.item.setOpponent(opponent + " (" + std::to_string(n) + ")");
     season.push_back(std::move(game));
   }
   if (season.empty()) {
