@@ -126,8 +126,7 @@ TEST(RealSeason, TheLogIsTheDodgersWholeSeason) {
     ASSERT_EQ(runBatchReport({"season-players", "--team", "Los Angeles Dodgers"}, out, err, false), 0) << err.str();
     std::istringstream lines(out.str());
     std::string line;
-    while (std::getline(lines, line) && line.find("Team Totals") == std::string::npos) {
-    }
+    while (std::getline(lines, line) && line.find("Team Totals") == std::string::npos) {}
     std::istringstream words(line.substr(line.find("Totals") + 6));
     unsigned atBats = 0, runs = 0, hits = 0;
     words >> atBats >> runs >> hits;

@@ -92,14 +92,14 @@ bool parseLineScore(std::string_view text, std::vector<int>& innings) {
 bool parseGameLogLine(std::string_view line, gameLogGame& game, std::string& error) {
   const std::vector<std::string> f = splitFields(line);
   if (f.size() < kAdditionalInfo) {
-    error = "the line has " + std::to_string(f.size()) + " fields, a game has at least " +
-            std::to_string(kAdditionalInfo);
+    error =
+        "the line has " + std::to_string(f.size()) + " fields, a game has at least " + std::to_string(kAdditionalInfo);
     return false;
   }
   const std::string& date = f[kDate - 1];
   unsigned ymd = 0;
-  if (date.size() != 8 || !readCount(date, ymd) || ymd % 100 == 0 || ymd / 100 % 100 == 0 ||
-      ymd / 100 % 100 > 12 || ymd % 100 > 31) {
+  if (date.size() != 8 || !readCount(date, ymd) || ymd % 100 == 0 || ymd / 100 % 100 == 0 || ymd / 100 % 100 > 12 ||
+      ymd % 100 > 31) {
     error = "the date \"" + date + "\" is not YYYYMMDD";
     return false;
   }

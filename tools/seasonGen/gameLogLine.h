@@ -12,9 +12,24 @@
 // The batting totals, in the log's order.
 namespace gameLogBatting {
 enum : std::size_t {
-  atBats, hits, doubles, triples, homeRuns, runsBattedIn, sacrificeHits, sacrificeFlies, hitByPitch, walks,
-  intentionalWalks, strikeOuts, stolenBases, caughtStealing, groundedIntoDoublePlays, catchersInterference,
-  leftOnBase, count
+  atBats,
+  hits,
+  doubles,
+  triples,
+  homeRuns,
+  runsBattedIn,
+  sacrificeHits,
+  sacrificeFlies,
+  hitByPitch,
+  walks,
+  intentionalWalks,
+  strikeOuts,
+  stolenBases,
+  caughtStealing,
+  groundedIntoDoublePlays,
+  catchersInterference,
+  leftOnBase,
+  count
 };
 }
 // The pitching totals, in the log's order.

@@ -8,9 +8,9 @@
 
 #include "records/playerList.h"
 #include "records/statRecord.h"
-#include "storage/gameFile.h"
 #include "seasonFiles.h"
 #include "seasonGen.h"
+#include "storage/gameFile.h"
 
 namespace {
 
@@ -207,16 +207,16 @@ bool readGameLog(std::istream& in, std::vector<gameLogGame>& games, std::string&
 
 std::string gameLogTeamName(const std::string& code) {
   static const std::map<std::string, std::string> names = {
-      {"ANA", "Los Angeles Angels"},    {"ARI", "Arizona Diamondbacks"}, {"ATL", "Atlanta Braves"},
-      {"BAL", "Baltimore Orioles"},     {"BOS", "Boston Red Sox"},       {"CHA", "Chicago White Sox"},
-      {"CHN", "Chicago Cubs"},          {"CIN", "Cincinnati Reds"},      {"CLE", "Cleveland Indians"},
-      {"COL", "Colorado Rockies"},      {"DET", "Detroit Tigers"},       {"HOU", "Houston Astros"},
-      {"KCA", "Kansas City Royals"},    {"LAN", "Los Angeles Dodgers"},  {"MIA", "Miami Marlins"},
-      {"MIL", "Milwaukee Brewers"},     {"MIN", "Minnesota Twins"},      {"NYA", "New York Yankees"},
-      {"NYN", "New York Mets"},         {"OAK", "Oakland Athletics"},    {"PHI", "Philadelphia Phillies"},
-      {"PIT", "Pittsburgh Pirates"},    {"SDN", "San Diego Padres"},     {"SEA", "Seattle Mariners"},
-      {"SFN", "San Francisco Giants"},  {"SLN", "St. Louis Cardinals"},  {"TBA", "Tampa Bay Rays"},
-      {"TEX", "Texas Rangers"},         {"TOR", "Toronto Blue Jays"},    {"WAS", "Washington Nationals"},
+      {"ANA", "Los Angeles Angels"},   {"ARI", "Arizona Diamondbacks"}, {"ATL", "Atlanta Braves"},
+      {"BAL", "Baltimore Orioles"},    {"BOS", "Boston Red Sox"},       {"CHA", "Chicago White Sox"},
+      {"CHN", "Chicago Cubs"},         {"CIN", "Cincinnati Reds"},      {"CLE", "Cleveland Indians"},
+      {"COL", "Colorado Rockies"},     {"DET", "Detroit Tigers"},       {"HOU", "Houston Astros"},
+      {"KCA", "Kansas City Royals"},   {"LAN", "Los Angeles Dodgers"},  {"MIA", "Miami Marlins"},
+      {"MIL", "Milwaukee Brewers"},    {"MIN", "Minnesota Twins"},      {"NYA", "New York Yankees"},
+      {"NYN", "New York Mets"},        {"OAK", "Oakland Athletics"},    {"PHI", "Philadelphia Phillies"},
+      {"PIT", "Pittsburgh Pirates"},   {"SDN", "San Diego Padres"},     {"SEA", "Seattle Mariners"},
+      {"SFN", "San Francisco Giants"}, {"SLN", "St. Louis Cardinals"},  {"TBA", "Tampa Bay Rays"},
+      {"TEX", "Texas Rangers"},        {"TOR", "Toronto Blue Jays"},    {"WAS", "Washington Nationals"},
   };
   const auto found = names.find(code);
   return found == names.end() ? code : found->second;
