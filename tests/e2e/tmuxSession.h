@@ -53,8 +53,16 @@ class tmuxSession {
   // Polls until the pane's command has ended (the pane is dead).
   bool waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+  // Polls until the pane's command has read everything typed into it so far
+  // (keys sent before are then read apart from keys sent after). The keys of
+  // one sendKeys go to the terminal in one write, to be read in one go.
+  bool waitForInputRead(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
  private:
   std::string tmux(const std::vector<std::string>& args, int* status = nullptr);
+  // How many typed bytes wait on the pane's terminal to be read; -1 when
+  // that cannot be known.
+  int pendingInput();
 
   // Holds the server's socket, whose path must stay short (about 100 bytes).
   ScratchDir dir_{"sl-e2e", "/tmp"};

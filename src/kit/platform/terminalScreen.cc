@@ -50,6 +50,9 @@ bool gAtexitRegistered = false;
 constexpr int kEscapeDelayMs = 25;
 constexpr int kSequenceGapMs = 25;
 
+// More than ncurses keeps of a run of mouse reports read together.
+constexpr size_t kMouseRunMax = 16;
+
 const char kMouseOn[] = "\033[?1000h\033[?1002h\033[?1006h";
 const char kMouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
 
@@ -261,9 +264,15 @@ void TTerminalScreen::chooseMode(std::optional<TScreenMode> wanted) {
 // ncurses asks an xterm for presses and releases; motion while a button is
 // held (for dragging) and the SGR form of the reports are asked for here,
 // whatever the terminal description says: the reports are decoded in both
-// forms.
+// forms. Only presses and releases are asked of ncurses, never its clicks:
+// it makes those from the reports that happen to be read together, merging
+// a press with its release and clicks of one button into a double click,
+// so that a busy program would see other events than a quick one. The kit
+// makes its double clicks itself, by the time between presses.
 void TTerminalScreen::enableMouse() {
-  mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+  mmask_t mask = REPORT_MOUSE_POSITION | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT;
+  for (int b = 1; b <= 5; ++b) mask |= NCURSES_MOUSE_MASK(b, NCURSES_BUTTON_PRESSED | NCURSES_BUTTON_RELEASED);
+  mousemask(mask, nullptr);
   mouseinterval(0);
   std::fputs(kMouseOn, stdout);
   std::fflush(stdout);
@@ -471,11 +480,11 @@ bool TTerminalScreen::queueMouse(const TMouseReport& report, TEvent& event) {
   return true;
 }
 
-bool TTerminalScreen::readMouse(TEvent& event) {
-  MEVENT me;
-  if (getmouse(&me) != OK) return false;
-  TPoint where{me.x, me.y};
-  mmask_t b = me.bstate;
+static_assert(sizeof(mmask_t) <= sizeof(unsigned long), "an ncurses mouse state fits an unsigned long");
+
+void TTerminalScreen::addCursesMouse(TPoint where, unsigned long state) {
+  mmask_t b = static_cast<mmask_t>(state);
+  size_t before = queued_.size();
   auto report = [&](TMouseReport::Kind kind, uint8_t button) {
     TMouseReport r;
     r.kind = kind;
@@ -488,26 +497,29 @@ bool TTerminalScreen::readMouse(TEvent& event) {
   if (b & BUTTON1_PRESSED) report(TMouseReport::press, mbLeftButton);
   if (b & BUTTON2_PRESSED) report(TMouseReport::press, mbMiddleButton);
   if (b & BUTTON3_PRESSED) report(TMouseReport::press, mbRightButton);
-  if (b & (BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
-    report(TMouseReport::press, mbLeftButton);
-    report(TMouseReport::release, mbLeftButton);
-  }
-  if (b & BUTTON3_CLICKED) {
-    report(TMouseReport::press, mbRightButton);
-    report(TMouseReport::release, mbRightButton);
-  }
   if (b & BUTTON1_RELEASED) report(TMouseReport::release, mbLeftButton);
   if (b & BUTTON2_RELEASED) report(TMouseReport::release, mbMiddleButton);
   if (b & BUTTON3_RELEASED) report(TMouseReport::release, mbRightButton);
-  if (queued_.empty() && (b & REPORT_MOUSE_POSITION)) {
+  if (queued_.size() == before && (b & REPORT_MOUSE_POSITION)) {
     // After a key ended a drag whose release never came, ncurses still
     // thinks the button is down and reports its next press as motion: a
     // press it is.
     bool press = lostRelease_ && !buttons_;
     report(press ? TMouseReport::press : TMouseReport::motion, press ? mbLeftButton : 0);
   }
-  if (b & (BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | REPORT_MOUSE_POSITION)) lostRelease_ = false;
+  if (b & (BUTTON1_PRESSED | BUTTON1_RELEASED | REPORT_MOUSE_POSITION)) lostRelease_ = false;
   mousePos_ = where;
+}
+
+bool TTerminalScreen::readMouse(TEvent& event) {
+  // The reports that came in together are all in ncurses' queue, and
+  // getmouse hands them out newest first, one a call: every one is taken,
+  // and they are queued in the order they came. Taking only the newest
+  // would lose the others (the press before a release, a click on a menu
+  // after one on the status line) whenever the program reads late.
+  std::vector<MEVENT> run;
+  for (MEVENT me; run.size() < kMouseRunMax && getmouse(&me) == OK;) run.push_back(me);
+  for (auto it = run.rbegin(); it != run.rend(); ++it) addCursesMouse({it->x, it->y}, it->bstate);
   if (queued_.empty()) return false;
   event = queued_.front();
   queued_.pop_front();

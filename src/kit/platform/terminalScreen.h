@@ -78,9 +78,13 @@ class TTerminalScreen : public TScreen {
   bool readKey(TEvent& event, int timeoutMs);
   // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
   bool readEscape(TEvent& event);
+  // KEY_MOUSE has been read: queues the events of every report ncurses
+  // holds, oldest first, and takes the first.
   bool readMouse(TEvent& event);
   // Queues the events the kit gets for a mouse report.
   void addMouse(const TMouseReport& report);
+  // The same for one of ncurses' reports: its cell and button state.
+  void addCursesMouse(TPoint where, unsigned long state);
   // addMouse, then takes the first queued event.
   bool queueMouse(const TMouseReport& report, TEvent& event);
   TKey translateKey(int code) const;
