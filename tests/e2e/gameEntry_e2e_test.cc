@@ -59,7 +59,10 @@ TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {
   for (auto [first, last] : {std::pair{"John", "Smith"}, {"Al", "Adams"}, {"Bo", "Baker"}}) {
     fields({first});
     session->sendText(last);
+    ASSERT_TRUE(shown(last));
     session->sendKeys({"Enter"});
+    // Stored, the dialog comes back empty for the next player.
+    ASSERT_TRUE(gone(last));
     ASSERT_TRUE(shown("Add Player to Roster"));
   }
   session->sendKeys({"Escape"});

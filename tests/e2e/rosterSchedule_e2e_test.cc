@@ -49,7 +49,10 @@ TEST_F(NewSeason, TeamPlayersAndGamesFromTheMenus) {
   for (auto [first, last] : {std::pair{"John", "Smith"}, {"Jon", "Smith"}, {"Al", "Adams"}}) {
     field(first);
     session->sendText(last);
+    expectScreen(last);
     session->sendKeys({"Enter"});
+    // Stored, the dialog comes back empty for the next player.
+    expectGone(last);
     expectScreen("Add Player to Roster");
   }
   session->sendKeys({"Escape"});

@@ -79,6 +79,8 @@ AssertionResult terminalCoach::addPlayers(const std::vector<std::pair<std::strin
   for (const auto& [first, last] : names) {
     fields({first});
     type(last);
+    // Typed into its field first, so that its going below is the store.
+    if (auto r = shown(last); !r) return r;
     keys({"Enter"});
     // The dialog comes back empty for the next player: its last name goes.
     if (auto r = session_.waitFor([&](const std::string& s) {
