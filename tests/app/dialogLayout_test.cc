@@ -66,11 +66,12 @@ std::string nameOf(TView* v) {
 }
 
 // Checks the dialog in front of the desktop against what the screen shows.
-void checkFrontDialog(const TMemoryScreen& screen, TDeskTop& desk, const std::string& what) {
+void checkFrontDialog(const TMemoryScreen& screen, TDeskTop& desk, const std::string& what, const std::string& title) {
   SCOPED_TRACE(what);
   auto& front = desk.children();
   auto* dialog = front.empty() ? nullptr : dynamic_cast<TDialog*>(front.back());
   ASSERT_NE(dialog, nullptr) << "no dialog is open";
+  ASSERT_EQ(dialog->title, title) << "another dialog is in front";
   auto row = [&](TView* v, int y) {
     TPoint g = v->makeGlobal({0, y});
     return screen.text(g.x, g.y, v->size.x);
@@ -133,6 +134,7 @@ struct dialogContext {
 // what opens first to it.
 struct dialogCase {
   std::string what;
+  std::string title;  // of the dialog looked at
   std::function<void(dialogContext&)> open;
   std::vector<TKey> leadIn = {};
 };
@@ -155,73 +157,73 @@ const std::string kLongPlayer = "Abernathy-Worthington, Maximilia";
 
 std::vector<dialogCase> everyDialog() {
   std::vector<dialogCase> cases = {
-      {"roster options", [](dialogContext& t) { runCluster(t.desk, rosterOptionsSpec()); }},
-      {"schedule options", [](dialogContext& t) { runCluster(t.desk, schedOptionsSpec()); }},
-      {"rating values", [](dialogContext& t) { getRating(t.desk, t.state.rptMgr); }},
-      {"report file name",
+      {"roster options", "Display Roster Options", [](dialogContext& t) { runCluster(t.desk, rosterOptionsSpec()); }},
+      {"schedule options", "Display Schedule Options",
+       [](dialogContext& t) { runCluster(t.desk, schedOptionsSpec()); }},
+      {"rating values", "Enter Rating Values", [](dialogContext& t) { getRating(t.desk, t.state.rptMgr); }},
+      {"report file name", "Report File Name",
        [](dialogContext& t) {
          std::string name;
          getFileName(t.desk, t.messages, name);
        }},
-      {"add team",
+      {"add team", "Add Team",
        [](dialogContext& t) {
          teamData data;
-         runTeamDialog(t.desk, "Add Team", 0, data, [](const teamData&) { return std::string(); },
-                       t.messages);
+         runTeamDialog(
+             t.desk, "Add Team", 0, data, [](const teamData&) { return std::string(); }, t.messages);
        }},
-      {"edit team",
+      {"edit team", "Edit Team",
        [](dialogContext& t) {
          teamData data{1, 9, kLongTeam};
-         runTeamDialog(t.desk, "Edit Team", 0, data, [](const teamData&) { return std::string(); },
-                       t.messages);
+         runTeamDialog(
+             t.desk, "Edit Team", 0, data, [](const teamData&) { return std::string(); }, t.messages);
        }},
-      {"add game", [](dialogContext& t) { runOwned(t.desk, makeGameDialog(gameDialogKind::add).dialog); }},
-      {"edit game", [](dialogContext& t) { runOwned(t.desk, makeGameDialog(gameDialogKind::edit).dialog); }},
-      {"add player",
+      {"add game", "Add Game to Schedule",
+       [](dialogContext& t) { runOwned(t.desk, makeGameDialog(gameDialogKind::add).dialog); }},
+      {"edit game", "Edit Game",
+       [](dialogContext& t) { runOwned(t.desk, makeGameDialog(gameDialogKind::edit).dialog); }},
+      {"add player", "Add Player to Roster",
        [](dialogContext& t) { runOwned(t.desk, makePlayerDialog(playerDialogKind::add).dialog); }},
-      {"edit player",
+      {"edit player", "Edit Player Name",
        [](dialogContext& t) { runOwned(t.desk, makePlayerDialog(playerDialogKind::edit).dialog); }},
-      {"team picker",
+      {"team picker", "Select Team",
        [](dialogContext& t) {
          std::string name;
          getTeam(t.desk, t.state.teamFileManager, "Select Team", 0, name);
        }},
-      {"game picker",
+      {"game picker", "Select Game",
        [](dialogContext& t) {
          std::string line;
          getGame(t.desk, *t.state.currentGFM, "Select Game", 0, line);
        }},
-      {"player picker",
+      {"player picker", "Select Player",
        [](dialogContext& t) {
          std::string name;
          getPlayer(t.desk, {kLongPlayer}, "Select Player", 0, name);
        }},
-      {"players picker",
+      {"players picker", "Select Players for Report",
        [](dialogContext& t) {
          playerRecordList records;
          getPlayers(t.desk, t.state.currentTeamFile, *t.state.currentGameFile, records);
        }},
-      {"games picker",
+      {"games picker", "Select Games for Report",
        [](dialogContext& t) {
          schedList games;
          t.state.currentGFM->getDateOpntStrings(games);
          getGames(t.desk, games, t.messages);
        }},
-      {"innings",
-       [](dialogContext& t) {
-         getGameScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile);
-       }},
-      {"change directory", [](dialogContext& t) { runOwned(t.desk, new TChDirDialog(cdNormal, 1)); }},
+      {"innings", "Enter Innings",
+       [](dialogContext& t) { getGameScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile); }},
+      {"change directory", "Change Directory",
+       [](dialogContext& t) { runOwned(t.desk, new TChDirDialog(cdNormal, 1)); }},
   };
   // The inning scores for every number of innings the innings field takes.
   for (int innings = 1; innings <= 18; ++innings) {
     std::vector<TKey> keys;
     for (char c : std::to_string(innings)) keys.push_back(static_cast<TKey>(c));
     keys.push_back(kbEnter);
-    cases.push_back({"inning scores, " + std::to_string(innings) + " innings",
-                     [](dialogContext& t) {
-                       getGameScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile);
-                     },
+    cases.push_back({"inning scores, " + std::to_string(innings) + " innings", "Enter Inning Scores",
+                     [](dialogContext& t) { getGameScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile); },
                      keys});
   }
   const std::pair<statReport, const char*> reports[] = {{statReport::teamGame, "team game"},
@@ -232,12 +234,11 @@ std::vector<dialogCase> everyDialog() {
       {statSection::hitting, "hitting"}, {statSection::fielding, "fielding"}, {statSection::pitching, "pitching"}};
   for (const auto& [report, name] : reports) {
     statReport r = report;
-    cases.push_back({std::string(name) + " options", [r](dialogContext& t) {
-                       runCluster(t.desk, statOptionsSpec(r, kLongPlayer));
-                     }});
+    cases.push_back({std::string(name) + " options", statOptionsSpec(r).title,
+                     [r](dialogContext& t) { runCluster(t.desk, statOptionsSpec(r, kLongPlayer)); }});
     for (const auto& [section, sectionName] : sections) {
       statSection s = section;
-      cases.push_back({std::string(name) + " " + sectionName + " columns",
+      cases.push_back({std::string(name) + " " + sectionName + " columns", columnDialogSpec(r, s).title,
                        [r, s](dialogContext& t) { runCluster(t.desk, columnDialogSpec(r, s)); }});
     }
   }
@@ -248,21 +249,26 @@ std::vector<dialogCase> everyDialog() {
                                                                                {opponentLayout, "opponent stats"}};
   for (const auto& [layout, name] : statDialogs) {
     auto of = layout;
-    cases.push_back({name, [of](dialogContext& t) {
+    cases.push_back({name, of().title, [of](dialogContext& t) {
                        TStatDialog dialog(of(), of().opponent ? kLongTeam : kLongPlayer);
                        t.desk.execView(&dialog);
                      }});
   }
   // The message boxes with the longest texts the program shows.
-  for (const char* text : {"The number of runs entered is not the same as the opponent score.",
-                           "The number of runs given up is not the same as the team score.",
-                           "The number of runs entered for players exceeds the team runs.",
-                           "No games were selected.  Select games or cancel.",
-                           "One or more report destinations must be selected."}) {
-    std::string t = text;
-    cases.push_back({"message \"" + t + "\"", [t](dialogContext&) { messageBox(t, mfWarning | mfOKButton); }});
-  }
-  cases.push_back({"batted-first question", [](dialogContext&) {
+  const std::string notRemoved =
+      "The team \"" + kLongTeam + "\" was not removed.  Its team file was kept so that the removal can be tried again.";
+  const std::vector<std::string> longMessages = {
+      notRemoved,
+      "A game with this opponent, date, and location already exists--another cannot be added.",
+      "The number of runs entered is not the same as the opponent score.",
+      "The number of runs given up is not the same as the team score.",
+      "The number of runs entered for players exceeds the team runs.",
+      "No games were selected.  Select games or cancel.",
+      "One or more report destinations must be selected."};
+  for (const std::string& t : longMessages)
+    cases.push_back(
+        {"message \"" + t + "\"", "Warning", [t](dialogContext&) { messageBox(t, mfWarning | mfOKButton); }});
+  cases.push_back({"batted-first question", "Information", [](dialogContext&) {
                      messageBox("Did " + kLongTeam + " bat first?  ", mfInformation | mfYesButton | mfNoButton);
                    }});
   return cases;
@@ -278,11 +284,12 @@ TEST_F(dialogLayout, everyControlShowsItsWholeTextAndCoversNoOther) {
     bool checked = false;
     screen->pushCheck([&] {
       checked = true;
-      checkFrontDialog(*screen, *app->deskTop, c.what);
+      checkFrontDialog(*screen, *app->deskTop, c.what, c.title);
     });
     screen->pushKey(kbEsc);
     c.open(context);
     EXPECT_TRUE(checked) << c.what << " closed before it was looked at";
+    EXPECT_EQ(screen->exhaustedReads(), 0) << c.what << " did not close at Esc";
   }
 }
 
