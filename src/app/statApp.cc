@@ -14,8 +14,8 @@
 #include "kit/deskTop.h"
 #include "kit/menu.h"
 #include "kit/menuBar.h"
-#include "kit/statusLine.h"
 #include "kit/platform/terminalScreen.h"
+#include "kit/statusLine.h"
 #include "reports/ui/fileViewer.h"
 #include "storage/gameFile.h"
 #include "storage/messageSink.h"
@@ -70,9 +70,9 @@ void StatApp::insertStatusViews() {
 
 TStatusLine* StatApp::initStatusLine(TRect r) {
   r.a.y = r.b.y - 1;
-  return new TStatusLine(r, {TStatusDef(0, 0xFFFF, {TStatusItem("", kbF10, cmMenu),
-                                                    TStatusItem("~F1~ Help", kbF1, cmHelp),
-                                                    TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit)})});
+  return new TStatusLine(r, {TStatusDef(0, 0xFFFF,
+                                        {TStatusItem("", kbF10, cmMenu), TStatusItem("~F1~ Help", kbF1, cmHelp),
+                                         TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit)})});
 }
 
 TMenuBar* StatApp::initMenuBar(TRect r) {
@@ -94,9 +94,7 @@ TPalette statHelpEntries(TScreenMode mode) {
   return {0x07, 0x07, 0x0F, 0x70, 0x70, 0x07, 0x0F, 0x70};
 }
 
-TPalette StatApp::getPalette() const {
-  return standardAppPalette(screenMode()) + statHelpEntries(screenMode());
-}
+TPalette StatApp::getPalette() const { return standardAppPalette(screenMode()) + statHelpEntries(screenMode()); }
 
 void StatApp::getEvent(TEvent& event) {
   TApplication::getEvent(event);
@@ -109,16 +107,10 @@ void StatApp::getEvent(TEvent& event) {
   }
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmHelpIndex:
-      helpCtx = hcHelpIndex;
-      break;
-    case cmHelpOnHelp:
-      helpCtx = 1;
-      break;
-    case cmHelp:
-      break;
-    default:
-      return;
+    case cmHelpIndex: helpCtx = hcHelpIndex; break;
+    case cmHelpOnHelp: helpCtx = 1; break;
+    case cmHelp: break;
+    default: return;
   }
   if (requestHelp(*this)) clearEvent(event);
 }
@@ -157,6 +149,14 @@ void StatApp::handleEvent(TEvent& event) {
 void StatApp::dispatch(uint16_t command) {
   const commandRow* row = findCommand(command);
   if (row && row->handler) row->handler(*this, deskTop);
+  showCurrentNames();
+}
+
+void StatApp::showCurrentNames() {
+  appState& s = appState::current();
+  if (s.teamView) s.teamView->update(s.currentGFM ? s.currentTeamFile.getTeamName() : "NONE");
+  if (s.gameView)
+    s.gameView->update(s.currentGameFile ? s.currentGameFile->getSchedItem().getOpponent() : std::string("NONE"));
 }
 
 void StatApp::closeReport() { closeReportWindow(appState::current().reportWindow); }

@@ -93,8 +93,12 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
   owner.reset();
 
   playerNmGr renamed = data.toEntry();
-  if (games.editPlayerName(oldNames, renamed) != 0) return;
-  team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry()));
+  rosterChanges changed;
+  if (games.editPlayerName(oldNames, renamed, &changed) != 0) return;
+  // A roster that did not take the new name (its file could not be written,
+  // or another program had changed it) keeps the games on the old one.
+  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != 0)
+    static_cast<void>(games.putBackPlayer(changed));
 }
 
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
@@ -107,6 +111,9 @@ void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
   }
   const std::string question = "Confirm removal of \"" + chosen + "\" from the team roster.";
   if (showMessage(question, MessageKind::warning, mbOKCancel) != answerOK) return;
-  if (games.removePlayer(chosen) != 0) return;
-  team.removePlayer(chosen);
+  rosterChanges removed;
+  if (games.removePlayer(chosen, &removed) != 0) return;
+  // A roster that still has the player gets him back in every game, his
+  // records as they were.
+  if (team.removePlayer(chosen) != 0) static_cast<void>(games.putBackPlayer(removed));
 }

@@ -18,11 +18,15 @@ void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
 // Edit Player: picks a roster player, runs the player dialog preset with
 // his details, and renames him in every game file first and then in the
 // team file. When a game file cannot be changed the games already changed
-// get the old name back and the team file is left as it was.
+// get the old name back and the team file is left as it was; when the team
+// file then cannot be written, or another program has changed it, every
+// game gets the old name back.
 void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
 
 // Remove Player: picks a roster player, refuses one with statistics,
 // confirms, then removes him from every game file and then from the team
 // file. When a game file cannot be changed the team file keeps the player,
-// so that the removal can be tried again.
+// so that the removal can be tried again; when the team file cannot be
+// written, or another program has changed it, every game gets the player's
+// records back as they were.
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);

@@ -91,8 +91,12 @@ std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game,
   if (group == statGroup::hitting && game.getTeamScore() < game.getTotalRuns())
     messageBox("The number of runs entered for players exceeds the team runs.", mfWarning | mfOKButton);
   // A team file that cannot be written says so itself; the figures stay
-  // stored in the game.
-  static_cast<void>(team.setDataEntered(playerName(key.getLastName(), key.getFirstName())));
+  // stored in the game. One that another program had changed is read again
+  // without the mark, which the game's figures still need (Remove Player
+  // and the player's season report go by it): it is set once more there.
+  const playerName names(key.getLastName(), key.getFirstName());
+  if (team.setDataEntered(names) != 0 && team.getDataEntered(names) == 0)
+    static_cast<void>(team.setDataEntered(names));
   return static_cast<std::uint16_t>(result);
 }
 

@@ -3,7 +3,8 @@
 // hitting and running, fielding, catching or pitching. The dialog shows the
 // group's slots of the player's record; what passes the group's checks is
 // stored with all 53 slots (the other groups' slots as they were), and the
-// player is marked in the team file as having statistics.
+// player is marked in the team file as having statistics (on the team as
+// read again, when another program had changed its file).
 
 #include <cstdint>
 #include <functional>

@@ -215,6 +215,15 @@ int gameFile::removePlayer(std::string_view displayName) {
   return writeGame();
 }
 
+int gameFile::putBackPlayer(const playerName& now, const playerRecord& before) {
+  if (!ensureRead()) return 2;
+  const playerRecord* holder = playerRecs->find(before.getName());
+  if (holder != nullptr && !before.getName().sameNames(now)) return 0;
+  playerRecs->remove(now);
+  playerRecs->insert(before);
+  return writeGame();
+}
+
 int gameFile::setPlayerRec(const playerName& entry, const statRecord& slots) {
   if (!ensureRead()) return 2;
   playerRecord* record = playerRecs->find(entry);

@@ -109,6 +109,11 @@ class gameFile {
   // removePlayer: a player with figures (dataEntered) stays, marked inactive;
   // any other is deleted. 0 when no record has |displayName|.
   int removePlayer(std::string_view displayName);
+  // putBackPlayer: takes back a roster change of this game. The record with
+  // |now|'s names (if any) gives way to |before|, exactly as it was: names,
+  // flags and slots; then the file is written. 0 without writing when
+  // another record already holds |before|'s names (neither is lost).
+  int putBackPlayer(const playerName& now, const playerRecord& before);
 
   // Changes of the game; each re-reads, then writes. 0 or 2. A change that
   // meets a file changed by another program is lost with the image, which

@@ -232,9 +232,10 @@ int gameFileMgr::addPlayer(const playerName& entry) {
   return result;
 }
 
-int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry) {
+int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes) {
   const bool sameNames = oldEntry.sameNames(newEntry);
-  std::vector<std::string> renamedIn;
+  const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
+  rosterChanges renamed;
   int result = 0;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
@@ -242,32 +243,57 @@ int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry
       result = 2;
       break;
     }
-    const bool renames =
-        !sameNames && file->getPlayerRec(oldEntry) != nullptr && file->getPlayerRec(newEntry) == nullptr;
+    // The game is written when it has the player and the new names are not
+    // another record's.
+    const playerRecord* old = file->getPlayerRec(oldEntry);
+    std::optional<playerRecord> before;
+    if (old != nullptr && (sameNames || file->getPlayerRec(newEntry) == nullptr)) before = *old;
     if (file->editPlayer(oldEntry, newEntry) != 0) {
       result = 2;
       break;
     }
-    if (renames) renamedIn.push_back(game.path);
+    if (before) renamed.push_back({game.path, newNames, *before});
   }
   if (result != 0) {
     // A player's figures must not be split between two names: the games
-    // already changed get the old name back.
-    const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
-    for (const std::string& path : renamedIn) {
-      playerName restored(oldEntry.getLastName(), oldEntry.getFirstName());
-      if (std::unique_ptr<gameFile> file = openGame(path)) file->editPlayer(newNames, restored);
-    }
+    // already changed get his record back as it was.
+    putBackPlayer(renamed);
+    renamed.clear();
   }
   markCurrentGame();
+  if (changes) *changes = std::move(renamed);
   return result;
 }
 
-int gameFileMgr::removePlayer(std::string_view displayName) {
+int gameFileMgr::removePlayer(std::string_view displayName, rosterChanges* changes) {
+  rosterChanges removed;
   int result = 0;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->removePlayer(displayName) != 0) result = 2;
+    if (!file) {
+      result = 2;
+      continue;
+    }
+    const playerRecordList* records = file->getPlayerRecList();
+    const playerRecord* found = records ? records->findPlayerRec(displayName) : nullptr;
+    std::optional<playerRecord> before;
+    if (found != nullptr) before = *found;
+    if (file->removePlayer(displayName) != 0) {
+      result = 2;
+      continue;
+    }
+    if (before) removed.push_back({game.path, before->getName(), *before});
+  }
+  markCurrentGame();
+  if (changes) *changes = std::move(removed);
+  return result;
+}
+
+int gameFileMgr::putBackPlayer(const rosterChanges& changes) {
+  int result = 0;
+  for (const changedPlayerRecord& change : changes) {
+    std::unique_ptr<gameFile> file = openGame(change.path);
+    if (!file || file->putBackPlayer(change.now, change.before) != 0) result = 2;
   }
   markCurrentGame();
   return result;

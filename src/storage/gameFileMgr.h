@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "records/playerGameStats.h"
+#include "records/playerRecord.h"
 #include "records/scheduleItem.h"
 #include "records/seasonRecord.h"
 #include "records/statRecord.h"
@@ -31,6 +32,16 @@
 #include "storage/seasonCache.h"
 
 class teamFile;
+
+// What a roster change did to one game file, enough to take it back: the
+// player's record as it was, and the names his record has now (the same
+// names when it was taken out or marked inactive).
+struct changedPlayerRecord {
+  std::string path;
+  playerName now;
+  playerRecord before;
+};
+using rosterChanges = std::vector<changedPlayerRecord>;
 
 // The team totals of the season scoreboard: the team's hits and errors, the
 // opponents' hits and errors.
@@ -129,12 +140,19 @@ class gameFileMgr {
   // editPlayerName: renames the player in every game (flags of `oldEntry`
   // carried onto `newEntry`). 0, or 2 when a game could not be read or
   // written: it stops there (after the game file's message) and gives the
-  // games already renamed the old name back, so that no player's figures
-  // are split between two names.
-  int editPlayerName(const playerName& oldEntry, playerName& newEntry);
+  // games already renamed their records back as they were, so that no
+  // player's figures are split between two names. On 0, `changes` (when
+  // given) holds what each renamed game had, for putBackPlayer.
+  int editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes = nullptr);
   // removePlayer: removes the player from every game, or marks him inactive
   // where he has figures. 0, or 2 when a game could not be changed.
-  int removePlayer(std::string_view displayName);
+  // `changes` (when given) holds the records as they were in every game
+  // that was changed, for putBackPlayer.
+  int removePlayer(std::string_view displayName, rosterChanges* changes = nullptr);
+  // Takes a roster change back: every game of `changes` gets the player's
+  // record as it was. 0, or 2 when a game could not be read or written
+  // (after its message; the other games are still put back).
+  int putBackPlayer(const rosterChanges& changes);
 
   // Season figures. The callers clear the totals first.
   // getGameTotals: for the game of `description` when it has data: its

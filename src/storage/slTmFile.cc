@@ -128,19 +128,34 @@ int slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerN
   std::unique_ptr<playerNmGr> replaced = roster.remove(oldEntry);
   if (replaced->active == 0) newEntry->active = 0;
   if (replaced->dataEntered != 0) newEntry->dataEntered = 1;
+  const playerName newNames = *newEntry;
   roster.insert(std::move(newEntry));
-  return writeTeamFile();
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::saved) return 0;
+  // The roster must keep matching the file, which still has the old entry.
+  if (outcome == saveOutcome::failed) {
+    roster.remove(newNames);
+    roster.insert(std::move(replaced));
+  }
+  return 2;
 }
 
 int slTmFile::removePlayer(std::string_view displayName) {
   playerNmGr* entry = roster.findDisplayName(displayName);
   if (entry == nullptr) return 0;
+  const playerNmGr before = *entry;
   if (entry->dataEntered != 0) {
     entry->active = 0;
   } else {
     roster.remove(*entry);
   }
-  return writeTeamFile();
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::saved) return 0;
+  if (outcome == saveOutcome::failed) {
+    roster.remove(before);
+    roster.insert(before);
+  }
+  return 2;
 }
 
 int slTmFile::setDataEntered(const playerName& names) {

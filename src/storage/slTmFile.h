@@ -54,11 +54,13 @@ class slTmFile : public teamFile {
   // cleared active flag and a set dataEntered flag, then writes. Returns the
   // write result (0 or 2); 0 without writing when no entry has the old
   // names; 1 without changing anything when the new names belong to another
-  // entry of the roster (so neither player is lost).
+  // entry of the roster (so neither player is lost). A failed write puts the
+  // old entry back (unless the team was read again).
   int editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry);
   // The entry with exactly this display name is made inactive when it has
   // statistics, else deleted; then the file is written. Returns the write
-  // result; 0 without writing when no entry matches.
+  // result; 0 without writing when no entry matches. A failed write puts the
+  // entry back as it was (unless the team was read again).
   int removePlayer(std::string_view displayName);
   // Sets dataEntered of the entry with these names and writes (0 or 2); 0
   // without writing when there is no such entry, or when the flag was set

@@ -386,6 +386,99 @@ TEST_F(PlayerCommands, RemoveThatAGameCannotTakeKeepsThePlayerOnTheRoster) {
   EXPECT_EQ(teamBytes(), before);
 }
 
+// Edit and Remove Player change the games first; when the team file then
+// refuses the change (another program has changed it) or cannot be
+// written, every game gets the player's records back byte for byte, the
+// roster keeps him, and the change made again reaches every file.
+enum class teamSave { changedElsewhere, fails };
+
+struct lateRefusalCase {
+  const char* name;
+  bool remove;  // Remove Player, else Edit Player
+  teamSave save;
+};
+
+std::ostream& operator<<(std::ostream& os, const lateRefusalCase& c) { return os << c.name; }
+
+class LateTeamRefusals : public PlayerCommands, public ::testing::WithParamInterface<lateRefusalCase> {
+ protected:
+  // Runs the command on Smith, Jon: Edit renames him Smith, Jonny.
+  void runOnJon(bool remove) {
+    screen.pushKeys({kbDown, kbEnter});
+    if (remove) {
+      messages.answerWith(answerOK);
+      removePlayer(desktop, team, *games);
+    } else {
+      screen.pushText("Jonny");
+      screen.pushKey(kbEnter);
+      editPlayer(desktop, team, *games);
+    }
+  }
+};
+
+TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
+  const lateRefusalCase& c = GetParam();
+  openTeam(smithJohn + smithJon);
+  addGame("4/12/96", "Eagles");
+  // Jon has figures in the first game that the roster does not know of, so
+  // that he can be removed: that record stays, inactive; the second game's goes.
+  statRecord slots{};
+  slots[0] = 4;
+  slots[1] = 2;
+  ASSERT_EQ(current->setPlayerRec(playerName("Smith", "Jon"), slots), 0);
+  addGame("4/19/96", "Hawks");
+  ASSERT_EQ(gameFile(dir.file("T001G002.SLG")).writeGame(), 0);  // in the form a rewrite gives it
+  const std::string games1 = gameBytes(1), games2 = gameBytes(2);
+  std::string teamAfter = teamBytes();
+
+  std::vector<std::string> shown;
+  if (c.remove) shown.push_back("Confirm removal of \"Smith, Jon\" from the team roster.");
+  FailingFileOps ops;
+  if (c.save == teamSave::changedElsewhere) {
+    slTmFile other;
+    ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Young", "Cy", 4, 5, 6, 120, 1, 0)), 1);
+    teamAfter = teamBytes();
+    shown.push_back(
+        "The team information was changed by another program and has been read again.  Enter the change again.");
+  } else {
+    ops.failNth(FileCall::fchmod, 3);  // the two games, then the team file
+    shown.push_back("Unable to update team information.  Check the disk.");
+  }
+  {
+    ScopedFileOps guard(ops);
+    runOnJon(c.remove);
+  }
+  EXPECT_EQ(messages.texts(), shown);
+  EXPECT_EQ(gameBytes(1), games1);
+  EXPECT_EQ(gameBytes(2), games2);
+  EXPECT_EQ(teamBytes(), teamAfter);
+  EXPECT_NE(team.getPlayer("Smith, Jon"), nullptr);
+  EXPECT_EQ(team.getPlayer("Smith, Jonny"), nullptr);
+
+  messages.clear();
+  runOnJon(c.remove);
+  EXPECT_EQ(messages.texts().size(), c.remove ? 1u : 0u) << "only the question";
+  slTmFile reread;
+  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), 0);
+  EXPECT_EQ(reread.getPlayer("Smith, Jon"), nullptr);
+  EXPECT_EQ(reread.getPlayer("Smith, Jonny") != nullptr, !c.remove);
+  const std::string figures = "4 2" + zeros53.substr(3);
+  EXPECT_NE(gameBytes(1).find(c.remove ? "Smith\r\nJon\r\n0 1 0 0 0 0 0 0\r\n" + figures
+                                       : "Smith\r\nJonny\r\n1 1 0 0 0 0 0 0\r\n" + figures),
+            std::string::npos);
+  EXPECT_EQ(gameBytes(2).find("Smith\r\nJon\r\n"), std::string::npos);
+  EXPECT_EQ(gameBytes(2).find("Smith\r\nJonny\r\n") != std::string::npos, !c.remove);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, LateTeamRefusals,
+    ::testing::Values(lateRefusalCase{"EditTeamChangedElsewhere", false, teamSave::changedElsewhere},
+                      lateRefusalCase{"EditTeamSaveFails", false, teamSave::fails},
+                      lateRefusalCase{"RemoveTeamChangedElsewhere", true, teamSave::changedElsewhere},
+                      lateRefusalCase{"RemoveTeamSaveFails", true, teamSave::fails}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(PlayerCommands, EditAndRemoveOnAnEmptyRosterSaySo) {
   openTeam("");
   editPlayer(desktop, team, *games);

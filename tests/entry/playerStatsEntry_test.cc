@@ -229,6 +229,28 @@ TEST_F(playerStatsEntry, aGameFileThatCannotBeWrittenLeavesBothFilesAsTheyWere) 
   EXPECT_EQ(game->getTotalRuns(), 0);
 }
 
+// Another program has added a player to the team file since it was read:
+// the figures are in the game, so the mark goes into the team file as read
+// again, beside the other program's player.
+TEST_F(playerStatsEntry, aTeamFileChangedElsewhereStillGetsTheMarkOfTheStoredFigures) {
+  slTmFile other;
+  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Cole", "Cy", 9, 5, 10, 170, 0, 8)), 1);
+  type({"", "3"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::hitting), 0);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"The team information was changed by another program and has "
+                                                       "been read again.  Enter the change again."});
+  EXPECT_EQ(gameBytes(),
+            gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53, {{1, 3}}), numberLine(53), 1, 0));
+  EXPECT_EQ(teamBytes(),
+            "\xE0 0\r\n7 0\r\nCubs\r\n"
+            "Adams\r\nAl\r\n1 1 4 6 1 190 3 1\r\n"
+            "Baker\r\nBo\r\n1 0 7 5 9 160 1 4\r\n"
+            "Cole\r\nCy\r\n1 0 9 5 10 170 0 8\r\n");
+  EXPECT_EQ(team.getDataEntered(kAdams), 1);
+}
+
 TEST_F(playerStatsEntry, theMouseFocusesFieldsAndPressesOk) {
   const TRect bounds = catchingLayout().bounds;
   auto click = [&](int x, int y) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "cubsTeamTest.h"
 #include "storage/messageSink.h"
@@ -408,6 +409,71 @@ TEST_F(GameFileMgrTest, ARenameThatAGameRefusesIsUndoneInTheGamesBeforeIt) {
   EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), before[0]) << "renamed back, his figures with him";
   EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), before[1]);
   EXPECT_EQ(readBytes(dir.file("T001G004.SLG")), before[2]) << "not reached";
+}
+
+// A roster change taken back, or undone half-way, gives every game its
+// bytes again: Baker's record in game 1 keeps its figures and its flags
+// (also inactive, after an earlier removal), his record in game 2 comes
+// back where it was.
+TEST_F(GameFileMgrTest, ARosterChangeTakenBackLeavesEveryGameAsItWas) {
+  const struct {
+    const char* name;
+    bool inactive;  // Baker's record in game 1 was marked inactive before
+    std::function<int(rosterChanges&)> change;
+    int failedWrite;  // the game write that fails (0: none)
+    int result;
+  } cases[] = {
+      {"rename taken back", true,
+       [&](rosterChanges& changes) {
+         playerName renamed("Barker", "Bo");
+         return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, &changes);
+       },
+       0, 0},
+      {"removal taken back", false, [&](rosterChanges& changes) { return mgr().removePlayer("Baker, Bo", &changes); },
+       0, 0},
+      {"rename refused by the second game", true,
+       [&](rosterChanges& changes) {
+         playerName renamed("Barker", "Bo");
+         return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, &changes);
+       },
+       2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putGame(1, game("4/1/26", "A"));
+    putGame(2, game("4/2/26", "B"));
+    {
+      gameFile g1(dir.file("T001G001.SLG")), g2(dir.file("T001G002.SLG"));
+      statRecord s{};
+      s[statSlot::hits] = 2;
+      ASSERT_EQ(g1.setPlayerRec(playerName("Baker", "Bo"), s), 0);
+      if (c.inactive) {
+        ASSERT_EQ(g1.removePlayer("Baker, Bo"), 0);
+      }
+      ASSERT_EQ(g2.writeGame(), 0);  // in the form a rewrite gives it
+    }
+    const std::string before[] = {readBytes(dir.file("T001G001.SLG")), readBytes(dir.file("T001G002.SLG"))};
+    messages.clear();
+    rosterChanges changes;
+    FailingFileOps ops;
+    if (c.failedWrite) ops.failNth(FileCall::fchmod, c.failedWrite);
+    {
+      ScopedFileOps guard(ops);
+      ASSERT_EQ(c.change(changes), c.result);
+    }
+    if (c.result == 0) {
+      ASSERT_EQ(changes.size(), 2u);
+      EXPECT_NE(readBytes(dir.file("T001G001.SLG")), before[0]);
+      EXPECT_NE(readBytes(dir.file("T001G002.SLG")), before[1]);
+      EXPECT_EQ(mgr().putBackPlayer(changes), 0);
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(changes.size(), 0u) << "nothing left to take back";
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
+    }
+    EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), before[0]);
+    EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), before[1]);
+  }
 }
 
 TEST_F(GameFileMgrTest, UndoingARenameLeavesAGameWhereTheNewNamesBelongToSomeoneElse) {

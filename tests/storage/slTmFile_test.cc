@@ -266,6 +266,29 @@ TEST_F(SlTmFileTest, AFailedWriteUndoesAddPlayerAndSetTeamData) {
   EXPECT_EQ(fileNow(), header);
 }
 
+// The roster goes on matching the file after a failed write: a later save
+// (any change of the team) must not write what was refused.
+TEST_F(SlTmFileTest, AFailedWriteUndoesEditAndRemovePlayer) {
+  writeBytes(dir.file("SLTM001.SLT"), header + smithLines + "Smith\r\nJon\r\n1 1 7 6 1 190 3 2\r\n");
+  open();
+  {
+    FailingFileOps ops;
+    ops.failAll(FileCall::rename);
+    ScopedFileOps opsGuard(ops);
+    EXPECT_EQ(team.editPlayerName(playerName("Smith", "John"), player("Smythe", "Johnny", 21)), 2);
+    EXPECT_EQ(team.removePlayer("Smith, Jon"), 2) << "with statistics: made inactive";
+    EXPECT_EQ(team.removePlayer("Smith, John"), 2) << "without: deleted";
+  }
+  EXPECT_EQ(messages.texts(), std::vector<std::string>(3, "Error updating team information.  Check the disk."));
+  EXPECT_EQ(team.getPlayer("Smythe, Johnny"), nullptr);
+  ASSERT_NE(team.getPlayer("Smith, John"), nullptr);
+  EXPECT_EQ(team.getPlayer("Smith, John")->uniformNumber, 12);
+  ASSERT_NE(team.getPlayer("Smith, Jon"), nullptr);
+  EXPECT_EQ(team.getPlayer("Smith, Jon")->active, 1);
+  ASSERT_EQ(team.setTeamData("Blue Sox", 7, 1), 0);
+  EXPECT_EQ(fileNow(), header + smithLines + "Smith\r\nJon\r\n1 1 7 6 1 190 3 2\r\n");
+}
+
 TEST_F(SlTmFileTest, AReadOnlyDirectoryKeepsTheFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   open();

@@ -16,6 +16,9 @@ const char* const kNoGrade = "One or more grades must be selected.";
 
 const std::vector<std::string> kDestinations = {"~S~creen", "~P~rinter", "~F~ile..."};
 
+// A label's rectangle holds a marker column before its text, and a cluster
+// item five columns of box before its own: each rectangle below is at least
+// that much wider than what it shows.
 clusterSpec checks(TRect bounds, std::vector<std::string> items, std::string label = {}, TRect labelBounds = {}) {
   return {false, bounds, std::move(items), std::move(label), labelBounds, false};
 }
@@ -130,7 +133,7 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
               54,
               {},
               {checks({2, 3, 20, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
-               radios({2, 8, 20, 11}, {"~A~ll", "~P~layed", "~S~elect..."}, "Players:", {2, 7, 10, 8}),
+               radios({2, 8, 20, 11}, {"~A~ll", "~P~layed", "~S~elect..."}, "Players:", {2, 7, 11, 8}),
                checks({2, 13, 20, 18}, {"~T~eam Names", "~D~ate", "~C~/NC/Tournmt", "~L~ocation", "Team ~R~ecord"},
                       "Heading:", {2, 12, 11, 13}),
                checks({22, 3, 51, 7}, boxScore, "Box Score:", {22, 2, 40, 3}),
@@ -150,9 +153,9 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
            radios({2, 10, 24, 15}, {"~A~ll", "~C~onference", "~N~onconference", "~T~ournament", "~S~elect..."},
                   "Games:", {2, 9, 10, 10}),
            checks({26, 5, 52, 8}, {"Team ~N~ame", "~T~itle", "~P~layer Name"}, "Heading:", {26, 4, 40, 5}),
-           checks({26, 10, 52, 13}, {"~H~itting/Running/Misc...", "~F~ielding/Catching...", "~P~itching"},
+           checks({26, 10, 54, 13}, {"~H~itting/Running/Misc...", "~F~ielding/Catching...", "~P~itching"},
                   "Stats to Include:", {26, 9, 50, 10}),
-           checks({26, 15, 52, 17}, {"~T~otals", "~A~verages"}, "Totals:", {26, 14, 32, 15}),
+           checks({26, 15, 52, 17}, {"~T~otals", "~A~verages"}, "Totals:", {26, 14, 34, 15}),
            checks({2, 16, 24, 17}, {"~A~bbreviation Key"})},
           {13, 18, 23, 20},
           {28, 18, 38, 20}};
@@ -184,7 +187,7 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
           {},
           {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
            radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
-           radios({2, 15, 18, 17}, {"~A~ll", "~S~elect..."}, "Players:", {2, 14, 10, 15}),
+           radios({2, 15, 18, 17}, {"~A~ll", "~S~elect..."}, "Players:", {2, 14, 11, 15}),
            checks({20, 3, 40, 9},
                   {"T~e~am Name", "~T~itle", "~C~onf Record", "~N~onconf Record", "T~o~urnmt Record", "Total ~R~ecord"},
                   "Heading:", {20, 2, 40, 3}),
