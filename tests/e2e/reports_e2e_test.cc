@@ -64,11 +64,15 @@ class ReportsByHand : public ::testing::Test {
   }
 
   // The file the program wrote is the batch form's text, and a report of
-  // the team.
+  // the team. The report window shows before the file is written out in
+  // full: the wait is for the whole text.
   void expectAsBatch(const std::string& name, const std::string& args) {
-    std::string text = fileText(dataDir + "/" + name);
+    const std::string expected = batch(args);
+    const std::string path = dataDir + "/" + name;
+    session->waitFor([&](const std::string&) { return fileText(path) == expected; });
+    std::string text = fileText(path);
     EXPECT_NE(text.find("Lakeside Loons"), std::string::npos) << name << "\n" << text;
-    EXPECT_EQ(text, batch(args)) << name;
+    EXPECT_EQ(text, expected) << name;
   }
 
   std::string dataDir;

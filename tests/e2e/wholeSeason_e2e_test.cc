@@ -245,6 +245,8 @@ TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {
   ASSERT_TRUE(coach->says("Stats were entered for \"Cruz, Ty.\"  This player cannot be removed."));
   coach->keys({"Enter"});
   ASSERT_TRUE(coach->stopsSaying("This player cannot be removed."));
+  // The list closes with the message, so that its title below is the list opened again.
+  ASSERT_TRUE(coach->gone("Remove Player from Roster"));
   ASSERT_TRUE(coach->opens("M-p", "r", "Remove Player from Roster"));
   coach->keys({"Down", "Down", "Down", "Down", "Enter"});
   ASSERT_TRUE(coach->says("Confirm removal of \"Evans, Ed\" from the team roster."));
