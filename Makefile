@@ -11,7 +11,7 @@ SHELL := /bin/bash
 #   make demo-big   start the program on the largest season (40 players, 40 games)
 #   make demo-real  start the program on a real season: the 2020 Dodgers' team figures
 #   make install    install the program and its help (PREFIX, default /usr/local)
-#   make format     clang-format the C++ files changed since BASE (default main), or FILES
+#   make format     clang-format the C++ lines changed since BASE (default main), or FILES whole
 #   make tidy       clang-tidy over src/ (or FILES) with the build's compile commands
 
 BUILD        ?= build
@@ -97,9 +97,16 @@ CHANGED_CXX = $(shell { git diff --name-only --diff-filter=d $$(git merge-base H
                         git ls-files --others --exclude-standard ; } 2>/dev/null | \
                       grep -E '\.(cc|h)$$' | grep -E '^(src|tests|tools|bench|fuzz)/' | sort -u)
 
+# Without FILES only the lines changed since BASE are laid out (new files
+# whole), so that a change does not carry a reformat of code it left alone.
+NEW_CXX = $(shell git ls-files --others --exclude-standard 2>/dev/null | \
+                  grep -E '\.(cc|h)$$' | grep -E '^(src|tests|tools|bench|fuzz)/')
 format:
-	@files="$(or $(FILES),$(CHANGED_CXX))"; \
-	if [ -z "$$files" ]; then echo "nothing to format"; else clang-format -i $$files && echo "formatted: $$files"; fi
+	@if [ -n "$(FILES)" ]; then clang-format -i $(FILES) && echo "formatted: $(FILES)"; \
+	elif [ -z "$(CHANGED_CXX)" ]; then echo "nothing to format"; \
+	else git clang-format --quiet --force $$(git merge-base HEAD $(BASE)) -- $(CHANGED_CXX) >/dev/null; \
+	  if [ -n "$(NEW_CXX)" ]; then clang-format -i $(NEW_CXX); fi; \
+	  echo "formatted the changed lines of: $(CHANGED_CXX)"; fi
 
 tidy: build
 	@files="$(or $(FILES),$(shell git ls-files 'src/*.cc'))"; \
