@@ -13,19 +13,18 @@
 #include "kit/scrollBar.h"
 #include "kit/sortedListBox.h"
 #include "kit/stringCollection.h"
+#include "records/playerName.h"
 #include "records/playerRecordList.h"
+#include "records/scheduleItem.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/schedList.h"
 #include "storage/teamFile.h"
+#include "storage/teamEntry.h"
 #include "storage/teamFileMgr.h"
 
 namespace {
-
-constexpr std::size_t teamNameMax = 26;
-constexpr std::size_t gameLineMax = 44;
-constexpr std::size_t displayNameMax = 32;
 
 constexpr std::uint16_t hcSelectPlayersForPlNames = 63;
 constexpr std::uint16_t hcSelectGames = 67;
@@ -156,7 +155,7 @@ std::uint16_t getTeam(TDeskTop& deskTop, teamFileMgr& teams, const std::string& 
                       std::string& name) {
   TStringCollection items;
   for (const auto& n : teams.nameList()) items.insert(n);
-  return runSingle<TSortedListBox>(deskTop, teamLayout, title, helpCtx, "Select team:", items, teamNameMax, name);
+  return runSingle<TSortedListBox>(deskTop, teamLayout, title, helpCtx, "Select team:", items, teamEntry::nameMax, name);
 }
 
 std::uint16_t getGame(TDeskTop& deskTop, gameFileMgr& games, const std::string& title, std::uint16_t helpCtx,
@@ -165,14 +164,14 @@ std::uint16_t getGame(TDeskTop& deskTop, gameFileMgr& games, const std::string& 
   games.getDateOpntStrings(lines);
   TOrderedStringCollection items;
   for (const auto& l : lines) items.insert(l);
-  return runSingle<TListBox>(deskTop, gameLayout, title, helpCtx, "Select game:", items, gameLineMax, line);
+  return runSingle<TListBox>(deskTop, gameLayout, title, helpCtx, "Select game:", items, scheduleItem::descriptionMax, line);
 }
 
 std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names, const std::string& title,
                         std::uint16_t helpCtx, std::string& name) {
   TStringCollection items;
   for (const auto& n : names) items.insert(n);
-  return runSingle<TSortedListBox>(deskTop, playerLayout, title, helpCtx, "Select player:", items, displayNameMax,
+  return runSingle<TSortedListBox>(deskTop, playerLayout, title, helpCtx, "Select player:", items, playerName::displayNameMax,
                                    name);
 }
 
