@@ -68,21 +68,6 @@ statRecord lineupBatting(const gameLogSide& side, int i) {
 
 std::uint16_t u16(unsigned n) { return static_cast<std::uint16_t>(n); }
 
-// The outs each side's pitchers recorded: the side that batted first had
-// every inning in full, the other the rest of the game's length.
-struct gameOuts {
-  unsigned byVisitorPitchers = 0, byHomePitchers = 0;
-};
-bool outsOf(const gameLogGame& g, gameOuts& outs) {
-  const gameLogSide& first = g.homeBattedFirst ? g.home : g.visitor;
-  const unsigned firstOuts = 3 * static_cast<unsigned>(first.innings.size());
-  if (firstOuts > g.outs) return false;
-  const unsigned secondOuts = g.outs - firstOuts;
-  outs.byHomePitchers = g.homeBattedFirst ? secondOuts : firstOuts;
-  outs.byVisitorPitchers = g.homeBattedFirst ? firstOuts : secondOuts;
-  return true;
-}
-
 struct teamGame {
   scheduleItem item;
   gameScores scores{};
@@ -99,14 +84,17 @@ bool teamGameOf(const gameLogGame& g, bool weAreHome, teamGame& out, std::string
   const gameLogSide& us = weAreHome ? g.home : g.visitor;
   const gameLogSide& them = weAreHome ? g.visitor : g.home;
   const std::size_t innings = std::max(us.innings.size(), them.innings.size());
-  gameOuts outs;
-  if (innings > gameFile::maxInnings || !outsOf(g, outs)) {
+  // The outs each side's pitchers recorded: the side that batted first had
+  // every inning in full, the other the rest of the game's length.
+  const bool weBattedFirst = weAreHome == g.homeBattedFirst;
+  const unsigned firstOuts = 3 * static_cast<unsigned>((weBattedFirst ? us : them).innings.size());
+  if (innings > gameFile::maxInnings || firstOuts > g.outs) {
     error = gameName(g) + (innings > gameFile::maxInnings ? " has more innings than a game file keeps"
                                                           : " is shorter in outs than its line score");
     return false;
   }
-  const unsigned ourOuts = weAreHome ? outs.byHomePitchers : outs.byVisitorPitchers;
-  const unsigned theirOuts = weAreHome ? outs.byVisitorPitchers : outs.byHomePitchers;
+  const unsigned ourOuts = weBattedFirst ? g.outs - firstOuts : firstOuts;
+  const unsigned theirOuts = g.outs - ourOuts;
 
   out.item.setMonth(static_cast<std::int16_t>(g.month));
   out.item.setDay(static_cast<std::int16_t>(g.day));
@@ -116,7 +104,7 @@ bool teamGameOf(const gameLogGame& g, bool weAreHome, teamGame& out, std::string
   out.item.setGameType(us.league == them.league ? gameConference : gameNonconference);
 
   out.scores[scoreIndex::innings] = u16(innings);
-  out.scores[scoreIndex::battedFirst] = weAreHome == g.homeBattedFirst ? 1 : 0;
+  out.scores[scoreIndex::battedFirst] = weBattedFirst ? 1 : 0;
   for (std::size_t i = 0; i < innings; ++i) {
     out.scores[scoreIndex::teamInning1 + i] = u16(i < us.innings.size() ? std::max(us.innings[i], 0) : 0);
     out.scores[scoreIndex::opntInning1 + i] = u16(i < them.innings.size() ? std::max(them.innings[i], 0) : 0);
