@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/batchReport.h"
 #include "benchSeason.h"
-#include "reports/batchReport.h"
 
 namespace {
 

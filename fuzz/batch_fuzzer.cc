@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "records/textCursor.h"
+#include "batch/batchReport.h"
 #include "records/playerList.h"
-#include "reports/batchReport.h"
+#include "records/textCursor.h"
 #include "storage/teamHeader.h"
 
 namespace {

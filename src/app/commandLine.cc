@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "app/version.h"
+#include "batch/batchCheck.h"
+#include "batch/batchExport.h"
+#include "batch/batchReport.h"
 #include "records/controlFilter.h"
 #include "records/textEncoding.h"
-#include "reports/batchCheck.h"
-#include "reports/batchExport.h"
-#include "reports/batchReport.h"
 
 std::string usageText() {
   return "Usage: scoreloft\n"

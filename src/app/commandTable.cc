@@ -1,6 +1,6 @@
 #include "app/commandTable.h"
 
-#include "app/commands.h"
+#include "app/commandNumbers.h"
 #include "app/statApp.h"
 #include "kit/commands.h"
 #include "kit/menu.h"

@@ -1,6 +1,6 @@
 #include "app/kitMessageSink.h"
 
-#include "entry/messageBoxSink.h"
+#include "controls/messageBoxSink.h"
 
 namespace {
 

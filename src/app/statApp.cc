@@ -1,8 +1,8 @@
 #include "app/statApp.h"
 
 #include "app/appState.h"
+#include "app/commandNumbers.h"
 #include "app/commandTable.h"
-#include "app/commands.h"
 #include "app/enablingRules.h"
 #include "app/helpRequest.h"
 #include "app/kitMessageSink.h"

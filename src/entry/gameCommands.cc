@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "controls/pickers.h"
 #include "entry/checks/gameChecks.h"
 #include "entry/gameDialog.h"
-#include "entry/pickers.h"
 #include "kit/commands.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"

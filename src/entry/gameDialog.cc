@@ -1,8 +1,8 @@
 #include "entry/gameDialog.h"
 
+#include "controls/tDateInputLine.h"
 #include "entry/dialogRecord.h"
 #include "entry/labelled.h"
-#include "entry/tDateInputLine.h"
 #include "kit/button.h"
 #include "kit/commands.h"
 #include "kit/dialog.h"

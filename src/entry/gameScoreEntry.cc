@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/tNumInputLine.h"
 #include "entry/checks/scoreChecks.h"
 #include "entry/inningScoresLayout.h"
-#include "entry/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/pickers.h"
 #include "entry/checks/playerChecks.h"
-#include "entry/pickers.h"
 #include "entry/playerDialog.h"
 #include "kit/commands.h"
 #include "kit/deskTop.h"

@@ -1,8 +1,8 @@
 #include "entry/playerDialog.h"
 
+#include "controls/tNumInputLine.h"
 #include "entry/dialogRecord.h"
 #include "entry/labelled.h"
-#include "entry/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/checkBoxes.h"
 #include "kit/commands.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "entry/tNumInputLine.h"
+#include "controls/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/deskTop.h"
 #include "kit/label.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/pickers.h"
 #include "entry/checks/teamName.h"
-#include "entry/pickers.h"
 #include "entry/teamDialog.h"
 #include "kit/commands.h"
 #include "storage/fileOps.h"

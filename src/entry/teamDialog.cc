@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "controls/tNumInputLine.h"
 #include "entry/labelled.h"
-#include "entry/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/commands.h"
 #include "kit/dataRecord.h"

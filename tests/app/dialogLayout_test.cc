@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "appFixture.h"
+#include "controls/pickers.h"
 #include "entry/gameDialog.h"
 #include "entry/gameScoreEntry.h"
-#include "entry/pickers.h"
 #include "entry/playerDialog.h"
 #include "entry/statDialogLayout.h"
 #include "entry/tStatDialog.h"

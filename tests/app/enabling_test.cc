@@ -7,8 +7,8 @@
 #include <cctype>
 #include <set>
 
+#include "app/commandNumbers.h"
 #include "app/commandTable.h"
-#include "app/commands.h"
 #include "appFixture.h"
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
+#include "app/commandNumbers.h"
 #include "app/helpRequest.h"
 #include "appFixture.h"
 #include "kit/deskTop.h"

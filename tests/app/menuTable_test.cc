@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
+#include "app/commandNumbers.h"
 #include "app/commandTable.h"
-#include "app/commands.h"
 #include "appFixture.h"
 #include "kit/commands.h"
 #include "kit/menuBar.h"

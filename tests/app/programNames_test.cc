@@ -3,7 +3,7 @@
 // dialog's Chdir command once had the name of the program's Change Dir).
 // The build also compiles every kit header with that list in one file.
 
-#include "app/commands.h"
+#include "app/commandNumbers.h"
 #include "kit/chDirDialog.h"
 #include "kit/commands.h"
 

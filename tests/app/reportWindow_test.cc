@@ -5,14 +5,14 @@
 
 #include <functional>
 
-#include "app/commands.h"
+#include "../reports/ui/recordingRunner.h"
+#include "app/commandNumbers.h"
 #include "appFixture.h"
 #include "kit/deskTop.h"
 #include "reports/ui/fileViewer.h"
 #include "reports/ui/reportOutput.h"
 #include "storage/messageSink.h"
 #include "support/recordingMessageSink.h"
-#include "../reports/ui/recordingRunner.h"
 
 namespace {
 

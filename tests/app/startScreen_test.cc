@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "app/commandNumbers.h"
 #include "appFixture.h"
 #include "kit/appPalette.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/commands.h"
+#include "app/commandNumbers.h"
 #include "appFixture.h"
 #include "sampleSeason.h"
 #include "storage/gameFileMgr.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "batch/batchCheck.h"
+#include "batch/batchReport.h"
 #include "gameLogSeason.h"
-#include "reports/batchCheck.h"
-#include "reports/batchReport.h"
 #include "seasonGen.h"
 #include "storage/gameFile.h"
 #include "support/scratchDir.h"

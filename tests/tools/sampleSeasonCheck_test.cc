@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "reports/batchCheck.h"
+#include "batch/batchCheck.h"
 #include "sampleSeason.h"
 #include "seasonGen.h"
 #include "storage/gameFile.h"

@@ -10,7 +10,9 @@ to their layer too, so that a kit test never needs the program; their own
 helpers beside them ("kitFixture.h") are theirs to include.
 
 The layers, from the bottom: records, storage, reports (the report text),
-the kit beside them, entry, reports/ui, app. A folder names what it may use;
+batch (the command-line forms) above it, the kit beside them, controls
+(the shared input controls and pickers), entry and reports/ui side by side
+above controls, app. A folder names what it may use;
 its own headers are always allowed. Headers of ours are named from src/
 ("records/playerName.h"); curses is seen by the terminal back end alone, and
 the kit never names the program's environment variables (it is handed what
@@ -27,10 +29,12 @@ LAYERS = {
     "records": {"records"},
     "storage": {"storage", "records"},
     "reports": {"reports", "storage", "records"},
+    "batch": {"batch", "reports", "storage", "records"},
     "kit": {"kit"},
-    "entry": {"entry", "kit", "storage", "records", "reports"},
-    "reports/ui": {"reports/ui", "reports", "entry", "kit", "storage", "records"},
-    "app": {"app", "reports/ui", "reports", "entry", "kit", "storage", "records"},
+    "controls": {"controls", "kit", "storage", "records"},
+    "entry": {"entry", "controls", "kit", "storage", "records"},
+    "reports/ui": {"reports/ui", "reports", "controls", "kit", "storage", "records"},
+    "app": {"app", "reports/ui", "batch", "reports", "entry", "controls", "kit", "storage", "records"},
 }
 
 # The only files that may include curses.

@@ -21,7 +21,7 @@ class CheckFile(unittest.TestCase):
             ("reports/a.cc", '#include "storage/b.h"\n#include "records/c.h"\n'),
             ("kit/help/a.cc", '#include "kit/platform/screen.h"\n'),
             ("entry/checks/a.cc", '#include "kit/view.h"\n#include "storage/gameFile.h"\n'),
-            ("reports/ui/a.cc", '#include "entry/pickers.h"\n#include "reports/psReport.h"\n'),
+            ("reports/ui/a.cc", '#include "controls/pickers.h"\n#include "reports/psReport.h"\n'),
             ("app/a.cc", '#include "reports/ui/viewer.h"\n#include "kit/menu.h"\n'),
             ("kit/platform/terminalScreen.cc", "#include <ncursesw/ncurses.h>\n#include <term.h>\n"),
             ("kit/a.cc", "// #include is mentioned here, nothing more\n"),
@@ -47,10 +47,10 @@ class CheckFile(unittest.TestCase):
              "kit/a.cc:1: kit may not include storage/gameFile.h (kit uses only kit)"),
             ("entry/a.cc", '#include "app/appState.h"',
              "entry/a.cc:1: entry may not include app/appState.h "
-             "(entry uses only entry, kit, records, reports, storage)"),
+             "(entry uses only controls, entry, kit, records, storage)"),
             ("reports/ui/a.cc", '#include "app/appState.h"',
              "reports/ui/a.cc:1: reports/ui may not include app/appState.h "
-             "(reports/ui uses only entry, kit, records, reports, reports/ui, storage)"),
+             "(reports/ui uses only controls, kit, records, reports, reports/ui, storage)"),
             ("entry/a.cc", '#include "selListBox.h"',
              'entry/a.cc:1: "selListBox.h" is not named from src/ (e.g. "entry/selListBox.h")'),
             ("kit/menu.cc", "#include <curses.h>",

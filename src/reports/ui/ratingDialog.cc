@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "entry/tNumInputLine.h"
+#include "controls/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/commands.h"
 #include "kit/dataRecord.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/pickers.h"
+#include "controls/pickers.h"
 #include "kit/commands.h"
 #include "reports/columnLayout.h"
 #include "reports/gameSet.h"

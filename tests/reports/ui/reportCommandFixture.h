@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "../eaglesSeason.h"
-#include "support/goldenText.h"
+#include "eaglesSeason.h"
 #include "kit/keys.h"
 #include "reports/optionWords.h"
 #include "reports/ui/clusterDialog.h"
 #include "reports/ui/reportCommands.h"
 #include "storage/reportMgr.h"
+#include "support/goldenText.h"
 #include "uiFixture.h"
 
 // The Eagles' season, made in its own directory, which is current while

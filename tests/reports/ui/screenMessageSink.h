@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/messageBoxSink.h"
+#include "controls/messageBoxSink.h"
 
 class screenMessageSink : public messageBoxSink {
  public:

@@ -1,0 +1,38 @@
+// The Enter menu: the game's score, the opponent's totals and the four
+// groups of player statistics, each for the selected game of the open team.
+
+#include "app/appState.h"
+#include "app/statApp.h"
+#include "controls/pickers.h"
+#include "entry/gameScoreEntry.h"
+#include "entry/opponentStatsEntry.h"
+#include "entry/playerStatsEntry.h"
+#include "storage/gameFile.h"
+
+namespace {
+
+// The four player statistics commands share one loop over the roster.
+void enterStats(statGroup group, TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (!desktop || !s.currentGameFile) return;
+  auto choose = [desktop](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
+                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen); };
+  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, choose);
+}
+
+}  // namespace
+
+void StatApp::enterGameScore(TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (desktop && s.currentGameFile) getGameScore(*desktop, *s.currentGameFile, s.currentTeamFile);
+}
+
+void StatApp::enterOpntStats(TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (desktop && s.currentGameFile) getOpntStats(*desktop, *s.currentGameFile);
+}
+
+void StatApp::enterHittingStats(TDeskTop* desktop) { enterStats(statGroup::hitting, desktop); }
+void StatApp::enterFieldingStats(TDeskTop* desktop) { enterStats(statGroup::fielding, desktop); }
+void StatApp::enterPitchingStats(TDeskTop* desktop) { enterStats(statGroup::pitching, desktop); }
+void StatApp::enterCatchingStats(TDeskTop* desktop) { enterStats(statGroup::catching, desktop); }

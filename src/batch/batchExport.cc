@@ -1,0 +1,75 @@
+#include "batch/batchExport.h"
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "batch/batchFlags.h"
+#include "batch/batchTeam.h"
+#include "batch/csvExport.h"
+#include "batch/gameSplits.h"
+#include "reports/gameFigures.h"
+
+namespace {
+
+enum class exportKind { players, games, playerGames };
+
+struct exportArguments {
+  exportKind kind = exportKind::players;
+  std::string team;
+  gameSplits splits;
+};
+
+std::optional<exportArguments> parseExportArguments(const std::vector<std::string>& args, std::string& problem) {
+  exportArguments parsed;
+  if (args.empty()) {
+    problem = "Name what to export: players, games or player-games.";
+    return std::nullopt;
+  }
+  if (args[0] == "players") parsed.kind = exportKind::players;
+  else if (args[0] == "games") parsed.kind = exportKind::games;
+  else if (args[0] == "player-games") parsed.kind = exportKind::playerGames;
+  else {
+    problem = "There is no export called \"" + args[0] + "\"; there are players, games and player-games.";
+    return std::nullopt;
+  }
+  batchFlags flags;
+  if (!readBatchFlags(args, 1, {"--team"}, true, "The export", flags, problem)) return std::nullopt;
+  if (!flags.has("--team")) {
+    problem = "Name the team with --team.";
+    return std::nullopt;
+  }
+  parsed.splits = flags.splits;
+  parsed.team = flags["--team"];
+  return parsed;
+}
+
+}  // namespace
+
+int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string problem;
+  std::optional<exportArguments> parsed = parseExportArguments(args, problem);
+  if (!parsed) {
+    err << problem << '\n';
+    return 2;
+  }
+  batchTeam opened;
+  std::vector<gameFigures> season;
+  if (!openTeamSeason(opened, parsed->team, err, season)) return 1;
+  if (parsed->splits.any()) {
+    std::erase_if(season, [&](const gameFigures& game) { return !parsed->splits.matches(game.item); });
+    if (season.empty()) {
+      err << kNoSplitGames << '\n';
+      return 1;
+    }
+  }
+  std::ostringstream text;
+  switch (parsed->kind) {
+    case exportKind::players:
+      writePlayersCsv(text, opened.team.getPlayerList(), opened.team.getInnings(), season);
+      break;
+    case exportKind::games: writeGamesCsv(text, season); break;
+    case exportKind::playerGames: writePlayerGamesCsv(text, season); break;
+  }
+  return writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the export.") ? 0 : 1;
+}

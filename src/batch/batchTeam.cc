@@ -1,0 +1,49 @@
+#include "batch/batchTeam.h"
+
+#include <optional>
+#include <ostream>
+
+unsigned streamMessageSink::show(const std::string& text, MessageKind kind, unsigned buttons) {
+  err << text << '\n';
+  if (kind == MessageKind::error) failed = true;
+  return mostCautiousAnswer(buttons);
+}
+
+unsigned streamMessageSink::showAbout(const std::string& path, const std::string& text, MessageKind kind,
+                                      unsigned buttons) {
+  const std::size_t slash = path.rfind('/');
+  return show((slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + text, kind, buttons);
+}
+
+int batchTeam::open(const std::string& name, std::ostream& err) {
+  const teamEntry* entry = nullptr;
+  std::optional<std::string> stored = textFromOutside(name, utf8);
+  for (const teamEntry& candidate : teams.nameFileList())
+    if (stored && candidate.name == *stored) {
+      entry = &candidate;
+      break;
+    }
+  if (entry == nullptr) {
+    // Name the teams that are here: a wrong letter case or a typing slip is
+    // the usual reason.
+    err << "There is no team named \"" << name << "\" here.  ";
+    if (teams.nameFileList().empty()) err << "There are no teams in this directory.\n";
+    else {
+      err << "Teams: ";
+      for (std::size_t i = 0; i < teams.nameFileList().size(); ++i)
+        err << (i ? ", " : "") << textForOutside(teams.nameFileList()[i].name, utf8);
+      err << ".\n";
+    }
+    return 1;
+  }
+  if (team.openTeamFile(entry->fileName) != 0) return 1;
+  games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame);
+  return 0;
+}
+
+bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season) {
+  streamMessageSink sink(err);
+  ScopedMessageSink guard(sink);
+  if (opened.open(name, err) != 0) return false;
+  return readSeasonFigures(*opened.games, season) && !sink.failed;
+}

@@ -1,0 +1,228 @@
+#include "controls/pickers.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "controls/selListBox.h"
+#include "kit/button.h"
+#include "kit/commands.h"
+#include "kit/deskTop.h"
+#include "kit/dialog.h"
+#include "kit/label.h"
+#include "kit/scrollBar.h"
+#include "kit/sortedListBox.h"
+#include "kit/stringCollection.h"
+#include "records/playerName.h"
+#include "records/playerRecordList.h"
+#include "records/scheduleItem.h"
+#include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
+#include "storage/schedList.h"
+#include "storage/teamEntry.h"
+#include "storage/teamFile.h"
+#include "storage/teamFileMgr.h"
+
+namespace {
+
+constexpr std::uint16_t hcSelectPlayersForPlNames = 63;
+constexpr std::uint16_t hcSelectGames = 67;
+constexpr std::uint16_t hcSelectPlayersForGame = 68;
+
+// Where a picker's parts go (dialog coordinates; the dialog in desktop ones).
+struct pickerLayout {
+  TRect dialog;
+  TRect list;
+  TRect scrollBar;
+  TRect label;
+  TRect ok;
+  TRect cancel;
+};
+
+const pickerLayout teamLayout{{13, 4, 67, 16}, {4, 3, 36, 10}, {36, 3, 37, 10},
+                              {4, 2, 24, 3},   {40, 4, 50, 6}, {40, 7, 50, 9}};
+const pickerLayout gameLayout{{4, 4, 74, 16}, {4, 3, 54, 10}, {54, 3, 55, 10},
+                              {4, 2, 24, 3},  {56, 4, 66, 6}, {56, 7, 66, 9}};
+const pickerLayout playerLayout{{15, 3, 65, 18}, {4, 3, 32, 13}, {32, 3, 33, 13},
+                                {4, 2, 30, 3},   {36, 5, 46, 7}, {36, 8, 46, 10}};
+const pickerLayout playersLayout{{15, 2, 65, 18}, {4, 3, 32, 14}, {32, 3, 33, 14},
+                                 {4, 2, 30, 3},   {36, 6, 46, 8}, {36, 9, 46, 11}};
+const pickerLayout gamesLayout{{9, 2, 71, 18}, {3, 3, 47, 14}, {47, 3, 48, 14},
+                               {3, 2, 20, 3},  {49, 6, 59, 8}, {49, 9, 59, 11}};
+
+// A picker's dialog. In a single-choice picker choosing an item of the list
+// (a double click, or Space) is the same as OK.
+class TPickerDialog : public TDialog {
+ public:
+  TPickerDialog(const TRect& bounds, std::string aTitle, bool choiceIsOK)
+      : TDialog(bounds, std::move(aTitle)), choiceIsOK_(choiceIsOK) {}
+
+  void handleEvent(TEvent& event) override {
+    TDialog::handleEvent(event);
+    if (choiceIsOK_ && event.what == evBroadcast && event.message.command == cmListItemSelected &&
+        event.message.infoPtr == list) {
+      clearEvent(event);
+      endModal(cmOK);
+    }
+  }
+
+  TListViewer* list = nullptr;
+
+ private:
+  bool choiceIsOK_;
+};
+
+// Takes a dialog back off the desktop (without deleting it) at the end of a scope.
+class keptOn {
+ public:
+  keptOn(TDeskTop& deskTop, TView* view) : deskTop_(deskTop), view_(view) {}
+  ~keptOn() { deskTop_.remove(view_); }
+  keptOn(const keptOn&) = delete;
+  keptOn& operator=(const keptOn&) = delete;
+
+ private:
+  TDeskTop& deskTop_;
+  TView* view_;
+};
+
+// Builds the dialog around `list` (made by `makeList` with the scroll bar),
+// in the pickers' insertion order: OK, Cancel, scroll bar, list, label.
+template <class List, class MakeList>
+std::unique_ptr<TPickerDialog> makePicker(const pickerLayout& at, const std::string& title, std::uint16_t helpCtx,
+                                          const char* labelText, bool choiceIsOK, MakeList makeList, List*& list) {
+  auto dialog = std::make_unique<TPickerDialog>(at.dialog, title, choiceIsOK);
+  dialog->helpCtx = helpCtx;
+  dialog->insert(new TButton(at.ok, "~O~K", cmOK, bfDefault));
+  dialog->insert(new TButton(at.cancel, "~C~ancel", cmCancel, bfNormal));
+  auto* bar = new TScrollBar(at.scrollBar);
+  dialog->insert(bar);
+  list = makeList(at.list, bar);
+  dialog->insert(list);
+  dialog->insert(new TLabel(at.label, labelText, list));
+  dialog->list = list;
+  list->select();
+  return dialog;
+}
+
+// Runs a single-choice picker over `items` and copies the focused item (cut
+// to `maxLen`) on OK.
+template <class List>
+std::uint16_t runSingle(TDeskTop& deskTop, const pickerLayout& at, const std::string& title, std::uint16_t helpCtx,
+                        const char* labelText, TStringList& items, std::size_t maxLen, std::string& out) {
+  List* list = nullptr;
+  auto dialog = makePicker<List>(
+      at, title, helpCtx, labelText, true, [](const TRect& r, TScrollBar* bar) { return new List(r, 1, bar); }, list);
+  list->newList(&items);
+  std::uint16_t result = deskTop.execView(dialog.get());
+  if (result == cmOK) {
+    if (list->focused >= 0 && static_cast<std::size_t>(list->focused) < items.count())
+      out = items.at(static_cast<std::size_t>(list->focused)).substr(0, maxLen);
+    else result = cmCancel;  // an empty list: nothing was chosen
+  }
+  return result;
+}
+
+// Runs a multiple-choice picker over `items`; on OK fills `marks` (one flag
+// per item).
+std::uint16_t runMarks(TDeskTop& deskTop, const pickerLayout& at, const std::string& title, std::uint16_t helpCtx,
+                       const char* labelText, TStringList& items, std::vector<std::uint16_t>& marks,
+                       MessageSink* noneMarked) {
+  SelListBox* list = nullptr;
+  const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(items.count(), SelListBox::kMaxItems));
+  auto dialog = makePicker<SelListBox>(
+      at, title, helpCtx, labelText, false,
+      [n](const TRect& r, TScrollBar* bar) { return new SelListBox(r, 1, bar, n); }, list);
+  list->newList(&items);
+  marks.assign(items.count(), 0);
+  // The dialog stays on the desktop, behind the message, between its runs.
+  deskTop.insert(dialog.get());
+  keptOn guard{deskTop, dialog.get()};
+  for (;;) {
+    std::uint16_t result = deskTop.execView(dialog.get());
+    if (result != cmOK) return result;
+    list->getSelData(marks.data());
+    if (!noneMarked || std::find(marks.begin(), marks.end(), 1) != marks.end()) return result;
+    noneMarked->show("No games were selected.  Select games or cancel.", MessageKind::information, mbOK);
+    list->select();
+  }
+}
+
+}  // namespace
+
+std::uint16_t getTeam(TDeskTop& deskTop, teamFileMgr& teams, const std::string& title, std::uint16_t helpCtx,
+                      std::string& name) {
+  TStringCollection items;
+  for (const auto& n : teams.nameList()) items.insert(n);
+  return runSingle<TSortedListBox>(deskTop, teamLayout, title, helpCtx, "Select team:", items, teamEntry::nameMax,
+                                   name);
+}
+
+std::uint16_t getGame(TDeskTop& deskTop, gameFileMgr& games, const std::string& title, std::uint16_t helpCtx,
+                      std::string& line) {
+  schedList lines;
+  games.getDateOpntStrings(lines);
+  TOrderedStringCollection items;
+  for (const auto& l : lines) items.insert(l);
+  return runSingle<TListBox>(deskTop, gameLayout, title, helpCtx, "Select game:", items, scheduleItem::descriptionMax,
+                             line);
+}
+
+std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names, const std::string& title,
+                        std::uint16_t helpCtx, std::string& name) {
+  TStringCollection items;
+  for (const auto& n : names) items.insert(n);
+  return runSingle<TSortedListBox>(deskTop, playerLayout, title, helpCtx, "Select player:", items,
+                                   playerName::displayNameMax, name);
+}
+
+std::uint16_t getPlNames(TDeskTop& deskTop, const teamFile& team, std::vector<std::string>& names,
+                         MessageSink& messages) {
+  names.clear();
+  team.getPlayerNames(names);
+  if (names.empty()) {
+    messages.show("There are no players entered for this team.", MessageKind::information, mbOK);
+    return pickerNotShown;
+  }
+  TStringCollection items;
+  for (const auto& n : names) items.insert(n);
+  std::vector<std::uint16_t> marks;
+  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectPlayersForPlNames,
+                                  "Select players:", items, marks, nullptr);
+  if (result == cmOK) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < items.count(); ++i)
+      if (marks[i] == 1) kept.push_back(items.at(i));
+    names = std::move(kept);
+  }
+  return result;
+}
+
+std::uint16_t getPlayers(TDeskTop& deskTop, const teamFile& team, gameFile& game, playerRecordList& players) {
+  std::vector<std::string> names;
+  team.getPlayerNames(names);
+  TStringCollection items;
+  for (const auto& n : names) items.insert(n);
+  std::vector<std::uint16_t> marks;
+  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectPlayersForGame,
+                                  "Select players:", items, marks, nullptr);
+  if (result != cmOK) return result;
+  playerRecordList* records = game.getPlayerRecList();
+  if (!records) return result;
+  for (std::size_t i = 0; i < items.count(); ++i)
+    if (marks[i] == 1)
+      if (const playerRecord* record = records->findPlayerRec(items.at(i))) players.insert(*record);
+  return result;
+}
+
+std::uint16_t getGames(TDeskTop& deskTop, schedList& games, MessageSink& messages) {
+  TOrderedStringCollection items;
+  for (const auto& l : games) items.insert(l);
+  std::vector<std::uint16_t> marks;
+  std::uint16_t result = runMarks(deskTop, gamesLayout, "Select Games for Report", hcSelectGames,
+                                  "Select games:", items, marks, &messages);
+  if (result == cmOK)
+    for (std::size_t i = games.size(); i-- > 0;)
+      if (marks[i] != 1) games.erase(i);
+  return result;
+}
