@@ -50,12 +50,18 @@ struct numberRule {
   const char* what;
 };
 constexpr numberRule kNumbers[] = {
-    {recordType::play, 0, 1, 99, "inning"},      {recordType::play, 1, 0, 1, "side"},
-    {recordType::start, 2, 0, 1, "side"},        {recordType::start, 3, 0, 9, "batting slot"},
-    {recordType::start, 4, 1, 10, "position"},   {recordType::sub, 2, 0, 1, "side"},
-    {recordType::sub, 3, 0, 9, "batting slot"},  {recordType::sub, 4, 1, 12, "position"},
-    {recordType::data, 2, 0, 99, "earned runs"}, {recordType::ladj, 0, 0, 1, "side"},
-    {recordType::ladj, 1, 1, 9, "batting slot"}, {recordType::radj, 1, 1, 3, "base"},
+    {recordType::play, 0, 1, 99, "inning"},
+    {recordType::play, 1, 0, 1, "side"},
+    {recordType::start, 2, 0, 1, "side"},
+    {recordType::start, 3, 0, 9, "batting slot"},
+    {recordType::start, 4, 1, 10, "position"},
+    {recordType::sub, 2, 0, 1, "side"},
+    {recordType::sub, 3, 0, 9, "batting slot"},
+    {recordType::sub, 4, 1, 12, "position"},
+    {recordType::data, 2, 0, 99, "number of earned runs"},
+    {recordType::ladj, 0, 0, 1, "side"},
+    {recordType::ladj, 1, 1, 9, "batting slot"},
+    {recordType::radj, 1, 1, 3, "base"},
     {recordType::presadj, 1, 1, 3, "base"},
 };
 

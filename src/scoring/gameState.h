@@ -35,6 +35,7 @@ struct gameInfo {
   // file gives none of them the replay finds them by the rules.
   std::string winningPitcher, losingPitcher, savingPitcher;
   bool decisionsGiven = false;
+  friend bool operator==(const gameInfo&, const gameInfo&) = default;
 };
 
 // A player index within a side's players; none for an empty place.
@@ -58,6 +59,7 @@ struct gamePlayer {
   std::int16_t leadAtEntry = 0;
   bool tyingRunNearAtEntry = false;
   bool entryNoted = false;
+  friend bool operator==(const gamePlayer&, const gamePlayer&) = default;
 };
 
 struct sideState {
@@ -78,6 +80,7 @@ struct sideState {
   playerIndex pitcher() const { return fielders[1]; }
   // The player with this id, or nobody.
   playerIndex find(const std::string& id) const;
+  friend bool operator==(const sideState&, const sideState&) = default;
 };
 
 // A runner on base and who answers for him.
@@ -86,6 +89,7 @@ struct baseRunner {
   playerIndex pitcher = nobody;  // of the fielding side: charged with him if he scores
   bool unearned = false;         // he reached by an error, interference or a placed runner's rule
   bool empty() const { return player == nobody; }
+  friend bool operator==(const baseRunner&, const baseRunner&) = default;
 };
 
 // The moment a side went ahead; the last one of the winner is the lead it
@@ -95,6 +99,7 @@ struct goAhead {
   playerIndex losingPitcher = nobody;    // of the other side: charged with the run
   playerIndex pitcherOfRecord = nobody;  // of the side that went ahead
   playerIndex hitter = nobody;           // the batter whose hit drove in the run, if it came so
+  friend bool operator==(const goAhead&, const goAhead&) = default;
 };
 
 // Each pitcher who pitched in the half inning, with the outs and the chances
@@ -103,6 +108,7 @@ struct goAhead {
 struct pitcherChances {
   playerIndex pitcher = nobody;
   std::uint8_t chances = 0;
+  friend bool operator==(const pitcherChances&, const pitcherChances&) = default;
 };
 
 struct gameState {
@@ -141,4 +147,5 @@ struct gameState {
   playerIndex batterDue() const;
   // "Inning 3, bottom: "
   std::string where() const;
+  friend bool operator==(const gameState&, const gameState&) = default;
 };

@@ -156,12 +156,13 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
   if (event.has(runnerPlay::balk))
     for (std::uint8_t b = 1; b <= 3; ++b)
       if (fates[b].present && fates[b].move == nullptr) fates[b].to = static_cast<std::uint8_t>(b + 1);
-  // A runner the text leaves where he was moves up when the man behind him
-  // takes his base: he is forced (the files leave such moves out).
-  for (std::uint8_t b = 1; b <= 3; ++b) {
+  // When the batter reaches, a runner the text leaves where he was moves up
+  // if the man behind him takes his base: he is forced (the files leave
+  // such moves out).
+  for (std::uint8_t b = 1; b <= 3 && fates[batter].present && !fates[batter].out && fates[b].present; ++b) {
     const fate& behind = fates[b - 1];
     fate& f = fates[b];
-    if (behind.present && !behind.out && behind.to == b && f.present && !f.out && f.move == nullptr && f.to == b)
+    if (!behind.out && behind.to == b && !f.out && f.move == nullptr && f.to == b)
       f.to = static_cast<std::uint8_t>(b + 1);
   }
 
@@ -538,17 +539,18 @@ void endHalf(gameState& state) {
   state.strikeoutBatter = nobody;
   state.prolongedByError = false;
   state.firstBatterOfHalf = true;
-  const bool wasBottom = state.bottom;
-  const unsigned inning = state.inning;
-  if (state.bottom) ++state.inning;
-  state.bottom = !state.bottom;
   state.halfPitcherCount = 0;
+  // The game ends with a half inning from the last scheduled one on: the
+  // top half when the side batting second leads, the bottom half when
+  // either leads. The state then stays at that half.
   const sideState& first = state.at(state.battedFirst());
   const sideState& second = state.at(otherSide(state.battedFirst()));
-  if (inning >= state.info.innings) {
-    if (!wasBottom && second.runs > first.runs) state.over = true;
-    if (wasBottom && second.runs != first.runs) state.over = true;
+  if (state.inning >= state.info.innings && (state.bottom ? second.runs != first.runs : second.runs > first.runs)) {
+    state.over = true;
+    return;
   }
+  if (state.bottom) ++state.inning;
+  state.bottom = !state.bottom;
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ bool readRunnerEvent(reader& in, runnerEvent& event, bool afterBatter) {
       const std::uint8_t base = baseOf(in.peek());
       const bool pickoff = w.kind == runnerPlay::pickoff;
       if (base == 0xff || base == batter || (pickoff ? base == home : base == 1))
-        return in.fail(quoted(in.since(from)) + " needs the base " +
-                       (pickoff ? "of the runner (1, 2 or 3)." : "tried for (2, 3 or H)."));
+        return in.fail(quoted(std::string(in.since(from)) + (in.atEnd() ? "" : std::string(1, in.peek()))) +
+                       " needs the base " + (pickoff ? "of the runner (1, 2 or 3)." : "tried for (2, 3 or H)."));
       event.base = base;
       in.skip(1);
     }
