@@ -97,6 +97,7 @@ std::string applySub(gameState& state, const eventRecord& record) {
     return nameOf(team.players[who]) + " has left the game and cannot come back.";
   const bool batting = r.team == state.batting();
   const playerIndex replaced = r.slot != 0 ? team.lineup[r.slot - 1] : nobody;
+  const playerIndex oldPitcher = team.pitcher();
 
   // Every refusal before the first change.
   if (who != nobody && r.slot != 0 && team.players[who].slot != 0 && team.players[who].slot != r.slot)
@@ -137,7 +138,7 @@ std::string applySub(gameState& state, const eventRecord& record) {
       if (team.players[before].slot == 0) takeOut(team, before);
     }
     team.fielders[r.position] = who;
-    if (r.position == 1 && before != who) {
+    if (r.position == 1 && oldPitcher != who) {
       player.pitched = true;
       if (!batting && state.started) {
         // A relief pitcher who comes in with the count at 2-0, 2-1, 3-0,
@@ -145,7 +146,7 @@ std::string applySub(gameState& state, const eventRecord& record) {
         const ballStrikeCount count = state.count;
         const bool batterAhead = count.balls >= 2 && count.balls > count.strikes;
         if (!batterAhead) state.walkPitcher = nobody;
-        else if (state.walkPitcher == nobody) state.walkPitcher = before;
+        else if (state.walkPitcher == nobody) state.walkPitcher = oldPitcher;
         if (state.halfPitcherCount < state.halfPitchers.size())
           state.halfPitchers[state.halfPitcherCount++] = {who, state.outs};
       }

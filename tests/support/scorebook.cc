@@ -5,15 +5,23 @@
 
 #include "scoring/replay.h"
 
-scorebook::scorebook(unsigned innings, std::vector<std::string> extra) {
+scorebook::scorebook(unsigned innings, std::vector<std::string> extra, bool designatedHitters) {
   std::vector<std::string> lines = {"id,HOM202604050",      "version,2",
                                     "info,visteam,VIS",     "info,hometeam,HOM",
                                     "info,date,2026/04/05", "info,innings," + std::to_string(innings)};
   lines.insert(lines.end(), extra.begin(), extra.end());
-  for (int team = 0; team < 2; ++team)
-    for (int n = 1; n <= 9; ++n)
-      lines.push_back("start," + std::string(team == 0 ? "v" : "h") + std::to_string(n) + ",\"\"," +
-                      std::to_string(team) + "," + std::to_string(n) + "," + std::to_string(n));
+  for (int team = 0; team < 2; ++team) {
+    const std::string letter = team == 0 ? "v" : "h", side = std::to_string(team);
+    for (int n = 1; n <= 9; ++n) {
+      const std::string id = letter + std::to_string(n), number = std::to_string(n);
+      if (n == 1 && designatedHitters) {
+        lines.push_back("start," + letter + "10,\"\"," + side + ",1,10");
+        lines.push_back("start," + id + ",\"\"," + side + ",0,1");
+      } else {
+        lines.push_back("start," + id + ",\"\"," + side + "," + number + "," + number);
+      }
+    }
+  }
   for (const std::string& line : lines) {
     const std::string refusal = add(line);
     if (!refusal.empty()) throw std::logic_error(line + ": " + refusal);

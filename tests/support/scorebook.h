@@ -7,7 +7,8 @@
 //
 // The two sides are made up: the visitors' v1 to v9 and the home side's h1
 // to h9; each bats in the slot and plays the position of his number (v1 and
-// h1 pitch and bat first). Substitutes are any other id.
+// h1 pitch and bat first). With designated hitters, v10 and h10 bat first
+// instead and the pitchers do not bat. Substitutes are any other id.
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ class scorebook {
  public:
   // The id, info and start records of a game of `innings` innings; `extra`
   // are more record lines put before the starting lineups (info,wp, ...).
-  explicit scorebook(unsigned innings = 9, std::vector<std::string> extra = {});
+  explicit scorebook(unsigned innings = 9, std::vector<std::string> extra = {}, bool designatedHitters = false);
 
   // Applies one record line: the sentence of refusal, or "".
   std::string add(std::string_view line);
