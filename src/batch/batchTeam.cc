@@ -36,7 +36,7 @@ int batchTeam::open(const std::string& name, std::ostream& err) {
     }
     return 1;
   }
-  if (team.openTeamFile(entry->fileName) != 0) return 1;
+  if (team.openTeamFile(entry->fileName) != StoreResult::ok) return 1;
   games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame);
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
+#include "storage/storeResult.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void addGames(TDeskTop& desktop, gameFileMgr& games, const showGameName& showGam
       }
       // The game directory shows why it refused (a game with this
       // description, a full schedule, a file it cannot create).
-      if (games.addGame(data.toItem()) == 1) {
+      if (games.addGame(data.toItem()) == StoreResult::ok) {
         showGame(data.opponent);
         break;
       }
@@ -100,9 +101,9 @@ void editGame(TDeskTop& desktop, gameFileMgr& games, gameFile* currentGame, cons
       continue;
     }
     // The game file shows its own message when it cannot be written.
-    const int written = currentGame->setSchedItem(item);
+    const StoreResult written = currentGame->setSchedItem(item);
     games.markListsStale();
-    if (written == 0) showGame(data.opponent);
+    if (written == StoreResult::ok) showGame(data.opponent);
     return;
   }
 }

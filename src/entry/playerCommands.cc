@@ -15,6 +15,7 @@
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "storage/storeResult.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
     if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, data)) return;
     owner.reset();
     const playerNmGr entry = data.toEntry();
-    if (team.addPlayer(std::make_unique<playerNmGr>(entry)) != 1) return;
-    if (games.addPlayer(entry) != 1) {
+    if (team.addPlayer(std::make_unique<playerNmGr>(entry)) != StoreResult::ok) return;
+    if (games.addPlayer(entry) != StoreResult::ok) {
       showMessage(kPartlyAdded, MessageKind::warning, mbOK);
       return;
     }
@@ -94,10 +95,10 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
 
   playerNmGr renamed = data.toEntry();
   rosterChanges changed;
-  if (games.editPlayerName(oldNames, renamed, &changed) != 0) return;
+  if (games.editPlayerName(oldNames, renamed, &changed) != StoreResult::ok) return;
   // A roster that did not take the new name (its file could not be written,
   // or another program had changed it) keeps the games on the old one.
-  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != 0)
+  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != StoreResult::ok)
     static_cast<void>(games.putBackPlayer(changed));
 }
 
@@ -112,8 +113,8 @@ void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
   const std::string question = "Confirm removal of \"" + chosen + "\" from the team roster.";
   if (showMessage(question, MessageKind::warning, mbOKCancel) != answerOK) return;
   rosterChanges removed;
-  if (games.removePlayer(chosen, &removed) != 0) return;
+  if (games.removePlayer(chosen, &removed) != StoreResult::ok) return;
   // A roster that still has the player gets him back in every game, his
   // records as they were.
-  if (team.removePlayer(chosen) != 0) static_cast<void>(games.putBackPlayer(removed));
+  if (team.removePlayer(chosen) != StoreResult::ok) static_cast<void>(games.putBackPlayer(removed));
 }

@@ -71,7 +71,7 @@ void teamFileMgr::buildTeamLists() {
   listsStale = 0;
 }
 
-int teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type) {
+StoreResult teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type) {
   teamHeader header;
   header.innings = innings;
   header.teamType = type;
@@ -90,16 +90,14 @@ int teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint
         break;
       case CreateResult::exists:
         break;
-      case CreateResult::failed:
-        showMessage(kUnableToAdd, MessageKind::error, mbOK);
-        return 2;
+      case CreateResult::failed: showMessage(kUnableToAdd, MessageKind::error, mbOK); return StoreResult::failed;
     }
   }
   if (created.empty()) {
     showMessage(kNoFreeNumber, MessageKind::information, mbOK);
-    return 2;
+    return StoreResult::failed;
   }
   listsStale = 1;
   team.closeTeamFile();
-  return team.openTeamFile(created) == 0 ? 0 : 2;
+  return team.openTeamFile(created);
 }

@@ -35,8 +35,8 @@ class OtherProgramCommands : public rosterFixture {
 
 TEST_F(OtherProgramCommands, AddPlayerStopsAtATeamChangedElsewhere) {
   slTmFile other;
-  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), 1);
+  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), StoreResult::ok);
   const std::string otherTeam = teamBytes(), game = gameBytes(1);
 
   typePlayer("Cy", "Young");
@@ -52,8 +52,8 @@ TEST_F(OtherProgramCommands, AddPlayerStopsAtATeamChangedElsewhere) {
 
 TEST_F(OtherProgramCommands, TheChangeTypedAgainIsSaved) {
   slTmFile other;
-  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), 1);
+  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), StoreResult::ok);
   typePlayer("Cy", "Young");
   addPlayers(desktop, team, *games);
   messages.clear();
@@ -63,7 +63,7 @@ TEST_F(OtherProgramCommands, TheChangeTypedAgainIsSaved) {
   addPlayers(desktop, team, *games);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   slTmFile reread;
-  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   EXPECT_NE(reread.getPlayer("Jones, Ann"), nullptr);
   EXPECT_NE(reread.getPlayer("Young, Cy"), nullptr);
   EXPECT_NE(gameBytes(1).find("Young\r\nCy\r\n"), std::string::npos);
@@ -74,7 +74,7 @@ TEST_F(OtherProgramCommands, EditGameKeepsTheGameAnotherProgramSaved) {
   gameScores score{};
   score[scoreIndex::innings] = 7;
   score[scoreIndex::teamScore] = 4;
-  ASSERT_EQ(other.setScores(score), 0);
+  ASSERT_EQ(other.setScores(score), StoreResult::ok);
   const std::string otherGame = gameBytes(1);
 
   std::vector<std::string> shown;

@@ -72,8 +72,8 @@ class PlayerCommands : public rosterFixture {
     statRecord slots{};
     slots[0] = 4;
     slots[1] = 2;
-    ASSERT_EQ(current->setPlayerRec(playerName(last, first), slots), 0);
-    ASSERT_EQ(team.setDataEntered(playerName(last, first)), 0);
+    ASSERT_EQ(current->setPlayerRec(playerName(last, first), slots), StoreResult::ok);
+    ASSERT_EQ(team.setDataEntered(playerName(last, first)), StoreResult::ok);
   }
 };
 
@@ -425,9 +425,9 @@ TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
   statRecord slots{};
   slots[0] = 4;
   slots[1] = 2;
-  ASSERT_EQ(current->setPlayerRec(playerName("Smith", "Jon"), slots), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Smith", "Jon"), slots), StoreResult::ok);
   addGame("4/19/96", "Hawks");
-  ASSERT_EQ(gameFile(dir.file("T001G002.SLG")).writeGame(), 0);  // in the form a rewrite gives it
+  ASSERT_EQ(gameFile(dir.file("T001G002.SLG")).writeGame(), StoreResult::ok);  // in the form a rewrite gives it
   const std::string games1 = gameBytes(1), games2 = gameBytes(2);
   std::string teamAfter = teamBytes();
 
@@ -436,8 +436,8 @@ TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
   FailingFileOps ops;
   if (c.save == teamSave::changedElsewhere) {
     slTmFile other;
-    ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-    ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Young", "Cy", 4, 5, 6, 120, 1, 0)), 1);
+    ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+    ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Young", "Cy", 4, 5, 6, 120, 1, 0)), StoreResult::ok);
     teamAfter = teamBytes();
     shown.push_back(
         "The team information was changed by another program and has been read again.  Enter the change again.");
@@ -460,7 +460,7 @@ TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
   runOnJon(c.remove);
   EXPECT_EQ(messages.texts().size(), c.remove ? 1u : 0u) << "only the question";
   slTmFile reread;
-  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   EXPECT_EQ(reread.getPlayer("Smith, Jon"), nullptr);
   EXPECT_EQ(reread.getPlayer("Smith, Jonny") != nullptr, !c.remove);
   const std::string figures = "4 2" + zeros53.substr(3);
