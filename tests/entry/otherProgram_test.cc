@@ -42,7 +42,7 @@ TEST_F(OtherProgramCommands, AddPlayerStopsAtATeamChangedElsewhere) {
   typePlayer("Cy", "Young");
   check([&] { ADD_FAILURE() << "no second Add Player dialog after the refusal"; });
   screen.pushKey(kbEsc);
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{teamChanged});
   EXPECT_EQ(teamBytes(), otherTeam);
   EXPECT_EQ(gameBytes(1), game) << "no game gets a player the roster does not have";
@@ -55,12 +55,12 @@ TEST_F(OtherProgramCommands, TheChangeTypedAgainIsSaved) {
   ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), StoreResult::ok);
   typePlayer("Cy", "Young");
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   messages.clear();
 
   typePlayer("Cy", "Young");
   screen.pushKey(kbEsc);
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   slTmFile reread;
   ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), StoreResult::ok);
@@ -80,7 +80,7 @@ TEST_F(OtherProgramCommands, EditGameKeepsTheGameAnotherProgramSaved) {
   std::vector<std::string> shown;
   field("Owls");
   screen.pushKey(kbAltO);
-  editGame(desktop, *games, current.get(), [&](std::string_view text) { shown.emplace_back(text); });
+  editGame(desktop, *games, current.get(), messages, [&](std::string_view text) { shown.emplace_back(text); });
   EXPECT_EQ(messages.texts(), std::vector<std::string>{gameChanged});
   EXPECT_EQ(gameBytes(1), otherGame);
   EXPECT_EQ(current->getSchedItem().getOpponent(), "Eagles");
