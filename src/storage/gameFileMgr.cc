@@ -7,8 +7,8 @@
 #include "storage/directoryScan.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
+#include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
 
@@ -156,25 +156,13 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
     showMessage(kScheduleFull, MessageKind::information, mbOK);
     return StoreResult::failed;
   }
-  const std::string text = gameFile::newGameText(item, team.getPlayerList());
-  std::string created;
-  for (int number = 1; number <= maxGameNumber && created.empty(); ++number) {
-    const std::string path = filePrefix() + threeDigits(number) + ".SLG";
-    switch (createExclusive(path, text)) {
-      case CreateResult::created:
-        created = path;
-        break;
-      case CreateResult::exists:
-        break;
-      case CreateResult::failed: showMessage(kUnableToAdd, MessageKind::error, mbOK); return StoreResult::failed;
-    }
-  }
-  if (created.empty()) {
-    showMessage(kNoFreeNumber, MessageKind::error, mbOK);
-    return StoreResult::failed;
-  }
+  const std::string prefix = filePrefix();
+  const std::optional<std::string> created = createUnderFirstFreeNumber(
+      maxGameNumber, [&prefix](int number) { return prefix + threeDigits(number) + ".SLG"; },
+      gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
+  if (!created) return StoreResult::failed;
   currentGame.reset();
-  currentGame = std::make_unique<gameFile>(created);
+  currentGame = std::make_unique<gameFile>(*created);
   markListsStale();
   return StoreResult::ok;
 }
