@@ -50,6 +50,7 @@ gameBox boxScore(const gameState& state) {
   gameBox box;
   box.innings = state.inningsPlayed;
   box.battedFirst = state.battedFirst();
+  box.lastHalfPlayed = state.lastPlayBottom;
   for (std::size_t s = 0; s < 2; ++s) {
     const sideState& team = state.sides[s];
     sideBox& out = box.sides[s];

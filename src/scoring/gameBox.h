@@ -34,6 +34,7 @@ struct sideBox {
 struct gameBox {
   unsigned innings = 0;  // innings played; a game won in its last half inning counts that inning
   side battedFirst = side::visitors;
+  bool lastHalfPlayed = false;  // the side that batted second batted in the last inning (no x)
   std::array<sideBox, 2> sides;
   const sideBox& at(side s) const { return sides[static_cast<std::size_t>(s)]; }
 };

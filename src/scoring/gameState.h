@@ -122,6 +122,7 @@ struct gameState {
   bool started = false;             // a play has been replayed
   bool over = false;                // the game has ended: no play may follow
   unsigned inningsPlayed = 0;       // the last inning a play was made in
+  bool lastPlayBottom = false;      // and whether that play was in its bottom half
 
   // The time at bat now going on.
   std::uint8_t appearancePitches = 0;  // how much of its pitch sequence has been counted

@@ -600,7 +600,8 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
     pitcher.tyingRunNearAtEntry = pitcher.leadAtEntry > 0 && pitcher.leadAtEntry <= onBase + 2;
   }
   fielding.pitcherOfRecord = fielding.pitcher();
-  state.inningsPlayed = state.inning > state.inningsPlayed ? state.inning : state.inningsPlayed;
+  state.inningsPlayed = state.inning;
+  state.lastPlayBottom = state.bottom;
 
   const playerIndex walkCharge = state.walkPitcher == nobody ? fielding.pitcher() : state.walkPitcher;
   const std::uint8_t chances = static_cast<std::uint8_t>(plan.outs + plan.chances + batterChances(state, event, plan));
