@@ -35,11 +35,16 @@ const typeRule* ruleOf(std::string_view name) {
   return nullptr;
 }
 
-bool numberIn(const std::string& text, unsigned low, unsigned high) {
-  unsigned value = 0;
+// The whole text as a number.
+bool readNumber(const std::string& text, unsigned& value) {
   const char* end = text.data() + text.size();
   auto [stop, status] = std::from_chars(text.data(), end, value);
-  return !text.empty() && status == std::errc() && stop == end && value >= low && value <= high;
+  return !text.empty() && status == std::errc() && stop == end;
+}
+
+bool numberIn(const std::string& text, unsigned low, unsigned high) {
+  unsigned value = 0;
+  return readNumber(text, value) && value >= low && value <= high;
 }
 
 // The numbers a record type wants: field index, range and what it is.
@@ -76,6 +81,11 @@ bool needsQuotes(const eventRecord& record, std::size_t field) {
 const std::string& eventRecord::field(std::size_t index) const {
   static const std::string empty;
   return index < fields.size() ? fields[index] : empty;
+}
+
+unsigned eventRecord::number(std::size_t index) const {
+  unsigned value = 0;
+  return readNumber(field(index), value) ? value : 0;
 }
 
 std::string_view recordTypeName(recordType type) {

@@ -37,6 +37,8 @@ struct eventRecord {
 
   // The field at `index`, or "" past the last one.
   const std::string& field(std::size_t index) const;
+  // The field at `index` as a number; 0 when it is none.
+  unsigned number(std::size_t index) const;
 };
 
 // Why a line is not a record: its number and one sentence.

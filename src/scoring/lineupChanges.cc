@@ -2,19 +2,11 @@
 // the pinch hitters and runners, defensive changes, the designated hitter
 // and a pitcher who bats, and the pitching changes with what the rules
 // carry over from the pitcher and the batter replaced.
-#include <charconv>
-
 #include "scoring/replaySteps.h"
 
 namespace {
 
 constexpr std::uint8_t kPinchHitter = 11, kPinchRunner = 12;
-
-unsigned numberOf(const std::string& text) {
-  unsigned value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 struct lineupRecord {
   std::string id, name;
@@ -23,8 +15,8 @@ struct lineupRecord {
 };
 
 lineupRecord fieldsOf(const eventRecord& record) {
-  return {record.field(0), record.field(1), numberOf(record.field(2)) == 1 ? side::home : side::visitors,
-          static_cast<std::uint8_t>(numberOf(record.field(3))), static_cast<std::uint8_t>(numberOf(record.field(4)))};
+  return {record.field(0), record.field(1), record.number(2) == 1 ? side::home : side::visitors,
+          static_cast<std::uint8_t>(record.number(3)), static_cast<std::uint8_t>(record.number(4))};
 }
 
 std::string positionWords(std::uint8_t position) { return "position " + std::to_string(position); }

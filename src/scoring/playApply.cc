@@ -2,20 +2,12 @@
 // refusal checked before anything changes, then the figures the play gives
 // and the state it leaves (outs, bases, score, the end of a half inning and
 // of the game).
-#include <charconv>
-
 #include "scoring/playNotation.h"
 #include "scoring/replaySteps.h"
 
 namespace {
 
 using namespace notation;
-
-unsigned numberOf(const std::string& text) {
-  unsigned value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 std::string baseWords(std::uint8_t base) { return std::string(baseName(base)); }
 
@@ -47,7 +39,6 @@ struct playPlan {
   std::uint8_t outs = 0;
   std::uint8_t chances = 0;  // outs that errors took away
   bool batterOut = false;    // put out by his own batted ball or strikeout
-  bool catcherPutOut = false;
   std::array<chainCredit, 16> chains{};
   std::uint8_t chainCount = 0;
   std::array<errorCredit, 8> errors{};
@@ -193,7 +184,6 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
   }
   if (event.play == batterPlay::strikeout && event.outCount == 0 && basicOutStands(fates[0])) {
     plan.addChain(kCatcher, true);
-    plan.catcherPutOut = true;
   }
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
@@ -560,8 +550,8 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
   if (state.over) return text == "NP" ? std::string() : std::string("the game is over.");
   if (state.inning > scoreIndex::maxInnings)
     return "a game file keeps at most " + std::to_string(scoreIndex::maxInnings) + " innings.";
-  const unsigned inning = numberOf(record.field(0));
-  const side marked = numberOf(record.field(1)) == 1 ? side::home : side::visitors;
+  const unsigned inning = record.number(0);
+  const side marked = record.number(1) == 1 ? side::home : side::visitors;
   if (inning != state.inning || marked != state.batting())
     return "the play is marked for inning " + std::to_string(inning) +
            (marked == state.battedFirst() ? ", top." : ", bottom.");

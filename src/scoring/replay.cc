@@ -1,16 +1,9 @@
 #include "scoring/replay.h"
 
-#include <charconv>
-
+#include "scoring/playNotation.h"
 #include "scoring/replaySteps.h"
 
 namespace {
-
-unsigned numberOf(const std::string& text) {
-  unsigned value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 std::string applyId(gameState& state, const eventRecord& record) {
   if (!state.info.gameId.empty() || state.started) return "a second game begins here; replay one game at a time.";
@@ -25,7 +18,7 @@ std::string applyInfo(gameState& state, const eventRecord& record) {
   if (key == "visteam") info.visitingTeam = value;
   if (key == "hometeam") info.homeTeam = value;
   if (key == "date") info.date = value;
-  if (key == "number") info.number = numberOf(value);
+  if (key == "number") info.number = record.number(1);
   if (key == "wp" || key == "lp" || key == "save") {
     (key == "wp" ? info.winningPitcher : key == "lp" ? info.losingPitcher : info.savingPitcher) = value;
     info.decisionsGiven = true;
@@ -34,7 +27,7 @@ std::string applyInfo(gameState& state, const eventRecord& record) {
     if (state.started) return "the game has begun; its " + key + " cannot change now.";
     if (key == "htbf") info.homeBattedFirst = value == "true";
     if (key == "innings") {
-      const unsigned innings = numberOf(value);
+      const unsigned innings = record.number(1);
       if (innings < 1 || innings > scoreIndex::maxInnings)
         return "a game is scheduled for 1 to " + std::to_string(scoreIndex::maxInnings) + " innings, not \"" + value +
                "\".";
@@ -50,15 +43,15 @@ std::string applyData(gameState& state, const eventRecord& record) {
     const playerIndex who = team.find(record.field(1));
     if (who == nobody) continue;
     if (!team.players[who].pitched) return nameOf(team.players[who]) + " did not pitch, so has no earned runs.";
-    team.players[who].givenEarnedRuns = static_cast<std::int16_t>(numberOf(record.field(2)));
+    team.players[who].givenEarnedRuns = static_cast<std::int16_t>(record.number(2));
     return {};
   }
   return "no pitcher " + record.field(1) + " took part in the game.";
 }
 
 std::string applyBattingOrderChange(gameState& state, const eventRecord& record) {
-  sideState& team = state.sides[numberOf(record.field(0))];
-  team.due = static_cast<std::uint8_t>(numberOf(record.field(1)) - 1);
+  sideState& team = state.sides[record.number(0)];
+  team.due = static_cast<std::uint8_t>(record.number(1) - 1);
   return {};
 }
 
@@ -70,11 +63,10 @@ std::string applyPlacedRunner(gameState& state, const eventRecord& record) {
   const playerIndex runner = team.find(record.field(0));
   if (runner == nobody || !team.players[runner].inGame || team.players[runner].slot == 0)
     return record.field(0) + " is not in the batting order of " + sideWords(state.batting()) + ".";
-  const std::uint8_t base = static_cast<std::uint8_t>(numberOf(record.field(1)));
+  const std::uint8_t base = static_cast<std::uint8_t>(record.number(1));
   for (std::uint8_t b = 1; b <= 3; ++b)
     if (state.bases[b].player == runner) return nameOf(team.players[runner]) + " is on base already.";
-  if (!state.bases[base].empty())
-    return "there is a runner on " + std::string(base == 1 ? "first" : base == 2 ? "second" : "third") + " already.";
+  if (!state.bases[base].empty()) return "there is a runner on " + std::string(notation::baseName(base)) + " already.";
   state.bases[base] = {runner, state.at(state.fielding()).pitcher(), true};
   return {};
 }
@@ -85,9 +77,8 @@ std::string applyResponsibility(gameState& state, const eventRecord& record) {
   const playerIndex pitcher = fielders.find(record.field(0));
   if (pitcher == nobody || !fielders.players[pitcher].pitched)
     return record.field(0) + " has not pitched for " + sideWords(state.fielding()) + ".";
-  const std::uint8_t base = static_cast<std::uint8_t>(numberOf(record.field(1)));
-  if (state.bases[base].empty())
-    return "there is no runner on " + std::string(base == 1 ? "first" : base == 2 ? "second" : "third") + ".";
+  const std::uint8_t base = static_cast<std::uint8_t>(record.number(1));
+  if (state.bases[base].empty()) return "there is no runner on " + std::string(notation::baseName(base)) + ".";
   state.bases[base].pitcher = pitcher;
   return {};
 }
