@@ -10,8 +10,8 @@
 // The terminal is restored when the screen is destroyed, at exit(), and on
 // every signal whose default action ends the program (SIGSEGV, SIGBUS,
 // SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGPIPE,
-// SIGXCPU, SIGXFSZ): the handler restores, then re-raises the signal with
-// its default action. Code that writes to a pipe and wants EPIPE instead
+// SIGXCPU, SIGXFSZ; see terminalRestore.h): the handler restores, then
+// re-raises the signal with its default action. Code that writes to a pipe and wants EPIPE instead
 // must ignore SIGPIPE itself. A terminal that goes away without a SIGHUP
 // (its input hangs up, fails or ends) ends the program as SIGHUP does;
 // where SIGHUP is blocked, the screen answers every read with Esc and the
@@ -38,8 +38,7 @@
 #include <optional>
 #include <string>
 
-#include "kit/platform/doubleClick.h"
-#include "kit/platform/mouseSequence.h"
+#include "kit/platform/terminalMouse.h"
 #include "kit/screen.h"
 
 class TTerminalScreen : public TScreen {
@@ -71,9 +70,7 @@ class TTerminalScreen : public TScreen {
   void setInputModes();
   void setUpColours();
   void chooseMode(std::optional<TScreenMode> wanted);
-  void enableMouse();
   void findExtendedKeys();
-  void prepareRestore();
 
   bool readKey(TEvent& event, int timeoutMs);
   // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
@@ -81,12 +78,8 @@ class TTerminalScreen : public TScreen {
   // KEY_MOUSE has been read: queues the events of every report ncurses
   // holds, oldest first, and takes the first.
   bool readMouse(TEvent& event);
-  // Queues the events the kit gets for a mouse report.
-  void addMouse(const TMouseReport& report);
-  // The same for one of ncurses' reports: its cell and button state.
-  void addCursesMouse(TPoint where, unsigned long state);
-  // addMouse, then takes the first queued event.
-  bool queueMouse(const TMouseReport& report, TEvent& event);
+  // Takes the first queued event; false when there is none.
+  bool takeQueued(TEvent& event);
   TKey translateKey(int code) const;
   void putCell(int x, int y, const TCell& cell);
 
@@ -101,11 +94,7 @@ class TTerminalScreen : public TScreen {
   bool forceAll_ = true;
   TScreenBuffer shown_;
   std::deque<TEvent> queued_;
-  uint8_t buttons_ = 0;
-  bool lostRelease_ = false;  // a key forgot buttons held: their release never came
-  TPoint mousePos_;
-  TDoubleClick doubleClick_;
-  Clock::time_point nextAuto_{};
+  TTerminalMouse mouse_{queued_};
   int keyCtrlPgUp_ = 0, keyCtrlPgDn_ = 0, keyCtrlLeft_ = 0, keyCtrlRight_ = 0, keyCtrlHome_ = 0,
       keyCtrlEnd_ = 0;
 };
