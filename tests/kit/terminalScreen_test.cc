@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -67,10 +68,10 @@ class TerminalScreenTest : public ::testing::Test {
   }
   std::string tmux(const std::string& args) const { return "tmux -S '" + socket_.string() + "' " + args; }
 
-  // Starts the demo in a w x h pane; a shell records the terminal modes
-  // before and after, and the demo's process id. `launcher` (words) runs the
-  // demo when given.
-  void start(int w, int h, const std::string& launcher = "") {
+  // Starts the demo in a w x h pane under TERM=`term`; a shell records the
+  // terminal modes before and after, and the demo's process id. `launcher`
+  // (words) runs the demo when given.
+  void start(int w, int h, const std::string& launcher = "", const std::string& term = "xterm-256color") {
 #ifdef KIT_DEMO_BINARY
     {
       std::ofstream script(dir_ / "run.sh");
@@ -84,7 +85,7 @@ class TerminalScreenTest : public ::testing::Test {
              << "sleep 30\n";
     }
     std::string cmd = tmux("-f /dev/null new-session -d -x " + std::to_string(w) + " -y " + std::to_string(h) +
-                           " 'env TERM=xterm-256color LANG=C.UTF-8 sh \"" + (dir_ / "run.sh").string() + "\"'");
+                           " 'env TERM=" + term + " LANG=C.UTF-8 sh \"" + (dir_ / "run.sh").string() + "\"'");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     ASSERT_TRUE(waitFor([&] {
       std::string s = screenText();
@@ -95,6 +96,14 @@ class TerminalScreenTest : public ::testing::Test {
 #endif
   }
   std::string screenText() const { return run(tmux("capture-pane -p")); }
+  // The key the demo's status line names, read last.
+  std::string shownKey() const {
+    std::string s = screenText();
+    size_t at = s.rfind("Key: ");
+    if (at == std::string::npos) return "";
+    size_t end = s.find_first_of(" \n", at + 5);
+    return s.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5);
+  }
   std::string paneFlag(const std::string& name) const {
     std::string v = run(tmux("display -p '#{" + name + "}'"));
     while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
@@ -164,6 +173,57 @@ TEST_F(TerminalScreenTest, TheFirstScreenGoesOutInAFewWrites) {
   EXPECT_LE(writes, 24) << log;
   keys("Escape x");
   expectRestored();
+}
+
+// Keys held with Shift, Alt and Ctrl reach the program as such, the demo's
+// status line names the last key read: under xterm-256color curses knows
+// the sequences from the terminal description, under screen the kit
+// decodes them itself, under rxvt-unicode curses knows rxvt's own forms.
+TEST_F(TerminalScreenTest, KeysHeldWithModifiersReachTheProgramAsSuch) {
+  struct keyCase {
+    std::string keys;  // send-keys words: a tmux key name, or -H and the bytes in hex
+    std::string name;
+  };
+  const std::vector<keyCase> xtermKeys{
+      {"C-S-Right", "Ctrl-Shift-Right"},
+      {"M-Up", "Alt-Up"},
+      {"S-Up", "Shift-Up"},
+      {"C-Left", "Ctrl-Left"},
+      {"C-M-Home", "Ctrl-Alt-Home"},
+      {"S-PageDown", "Shift-PgDn"},
+      {"C-S-M-Down", "Ctrl-Alt-Shift-Down"},
+      {"S-F5", "Shift-F5"},
+      {"C-F5", "Ctrl-F5"},
+      {"M-F3", "Alt-F3"},
+      {"C-DC", "Ctrl-Del"},
+      {"Down", "Down"},
+  };
+  // rxvt's Ctrl+PgUp, Ctrl+Left, Shift+Home, Ctrl+Shift+Del, Ctrl+F5 and
+  // Ctrl+F7, and Alt+Up as ESC before Up.
+  const std::vector<keyCase> rxvtKeys{
+      {"-H 1b 5b 35 5e", "Ctrl-PgUp"},      {"-H 1b 4f 64", "Ctrl-Left"},     {"-H 1b 5b 37 24", "Shift-Home"},
+      {"-H 1b 5b 33 40", "Ctrl-Shift-Del"}, {"-H 1b 5b 31 35 5e", "Ctrl-F5"}, {"-H 1b 5b 31 38 5e", "Ctrl-F7"},
+      {"-H 1b 1b 5b 41", "Alt-Up"},
+  };
+  struct termCase {
+    std::string term;
+    const std::vector<keyCase>& keys;
+  };
+  for (const termCase& t :
+       {termCase{"xterm-256color", xtermKeys}, termCase{"screen", xtermKeys}, termCase{"rxvt-unicode", rxvtKeys}}) {
+    SCOPED_TRACE(t.term);
+    start(80, 25, "", t.term);
+    for (const keyCase& k : t.keys) {
+      keys(k.keys);
+      EXPECT_TRUE(waitFor([&] { return shownKey() == k.name; })) << k.keys << ": " << shownKey();
+      keys("Escape");  // between two keys of one name
+      ASSERT_TRUE(waitFor([&] { return shownKey() == "Esc"; })) << shownKey();
+    }
+    keys("Escape x");
+    expectRestored();
+    TearDown();
+    SetUp();
+  }
 }
 
 class TerminalSignalTest : public TerminalScreenTest, public ::testing::WithParamInterface<int> {};

@@ -36,6 +36,7 @@ LAYERS = {
 # The only files that may include curses.
 CURSES_USERS = {
     "kit/platform/terminalCapabilities.cc",
+    "kit/platform/terminalKeys.cc",
     "kit/platform/terminalMouse.cc",
     "kit/platform/terminalRestore.cc",
     "kit/platform/terminalScreen.cc",

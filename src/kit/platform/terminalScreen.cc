@@ -59,7 +59,7 @@ TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
   setUpColours();
   chooseMode(wanted);
   TTerminalMouse::enable();
-  findExtendedKeys();
+  keys_.findModifiedKeys();
   armTerminalRestore();
   ok_ = true;
   clear();
@@ -139,21 +139,6 @@ void TTerminalScreen::chooseMode(std::optional<TScreenMode> wanted) {
   if (wanted && (*wanted == smMono || colours_)) mode_ = *wanted;
 }
 
-// Ctrl+ keys are extended capabilities: their code is the one ncurses bound
-// to the capability's sequence.
-void TTerminalScreen::findExtendedKeys() {
-  auto extendedKey = [](const char* name) {
-    const char* seq = terminalCapability(name);
-    return seq ? std::max(0, key_defined(seq)) : 0;
-  };
-  keyCtrlPgUp_ = extendedKey("kPRV5");
-  keyCtrlPgDn_ = extendedKey("kNXT5");
-  keyCtrlLeft_ = extendedKey("kLFT5");
-  keyCtrlRight_ = extendedKey("kRIT5");
-  keyCtrlHome_ = extendedKey("kHOM5");
-  keyCtrlEnd_ = extendedKey("kEND5");
-}
-
 TTerminalScreen::~TTerminalScreen() {
   if (!ok_) return;
   if (disarmTerminalRestore()) {
@@ -231,47 +216,6 @@ void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cur
   refresh();
 }
 
-TKey TTerminalScreen::translateKey(int code) const {
-  switch (code) {
-    case KEY_UP: return kbUp;
-    case KEY_DOWN: return kbDown;
-    case KEY_LEFT: return kbLeft;
-    case KEY_RIGHT: return kbRight;
-    case KEY_HOME: return kbHome;
-    case KEY_END: return kbEnd;
-    case KEY_PPAGE: return kbPgUp;
-    case KEY_NPAGE: return kbPgDn;
-    case KEY_IC: return kbIns;
-    case KEY_DC: return kbDel;
-    case KEY_BTAB: return kbShiftTab;
-    case KEY_BACKSPACE: return kbBack;
-    case KEY_ENTER: return kbEnter;
-    case KEY_SLEFT: return kbShiftLeft;
-    case KEY_SRIGHT: return kbShiftRight;
-    case KEY_SR: return kbShiftUp;
-    case KEY_SF: return kbShiftDown;
-    case KEY_SHOME: return kbShiftHome;
-    case KEY_SEND: return kbShiftEnd;
-    case KEY_A1: return kbHome;
-    case KEY_C1: return kbEnd;
-    case KEY_A3: return kbPgUp;
-    case KEY_C3: return kbPgDn;
-    default: break;
-  }
-  if (code >= KEY_F(1) && code <= KEY_F(12)) return kbF1 + (code - KEY_F(1));
-  // xterm numbers Ctrl+F5 as F29 and Alt+F3 as F51: the window keys.
-  if (code == KEY_F(29)) return kbCtrlF5;
-  if (code == KEY_F(49)) return kbAltF1;
-  if (code == KEY_F(51)) return kbAltF3;
-  if (code == keyCtrlPgUp_ && code) return kbCtrlPgUp;
-  if (code == keyCtrlPgDn_ && code) return kbCtrlPgDn;
-  if (code == keyCtrlLeft_ && code) return kbCtrlLeft;
-  if (code == keyCtrlRight_ && code) return kbCtrlRight;
-  if (code == keyCtrlHome_ && code) return kbCtrlHome;
-  if (code == keyCtrlEnd_ && code) return kbCtrlEnd;
-  return kbNoKey;
-}
-
 bool TTerminalScreen::takeQueued(TEvent& event) {
   if (queued_.empty()) return false;
   event = queued_.front();
@@ -298,48 +242,50 @@ bool TTerminalScreen::readEscape(TEvent& event) {
   }
   if (r2 == KEY_CODE_YES) {
     if (next == KEY_MOUSE) return readMouse(event);
-    TKey k = translateKey(static_cast<int>(next));
-    if (k == kbF1) k = kbAltF1;
-    if (k == kbNoKey) return false;
-    event = TEvent::key(k);
-    return true;
+    return altKey(keys_.translate(static_cast<int>(next)), event);
   }
-  if (next == 127 || next == 8) {
-    event = TEvent::key(kbAltBack);
-    return true;
-  }
-  if (next == '[' || next == 'O') {
-    // A sequence the terminal description does not know: a mouse report in
-    // either form, or a key (a terminal multiplexer's Home, End or
-    // Ctrl+PgUp, say). Read it to its final byte and decode it.
-    std::string seq(1, static_cast<char>(next));
-    timeout(kSequenceGapMs);  // the rest of a sequence is on its way
-    for (int i = 0; i < 24; ++i) {
-      wint_t c = 0;
-      if (wget_wch(stdscr, &c) != OK) break;
-      seq += static_cast<char>(c);
-      if (c >= 0x40 && c <= 0x7E && seq.size() > 1 && !(seq.size() == 2 && c == '<')) break;
-    }
-    if (isOldMousePrefix(seq)) {
-      // Three raw bytes follow: button, column and row.
-      for (int i = 0; i < 3; ++i) {
-        int c = wgetch(stdscr);
-        if (c == ERR) break;
-        seq += static_cast<char>(c);
-      }
-    }
-    TMouseReport report;
-    if (decodeMouseSequence(seq, report)) {
-      mouse_.add(report);
-      return takeQueued(event);
-    }
-    TKey k = decodeKeySequence(seq);
-    if (k == kbNoKey) return false;
-    event = TEvent::key(k);
-    return true;
-  }
+  if (next == 127 || next == 8) return altKey(kbBack, event);
+  if (next == '[' || next == 'O') return readSequence(static_cast<char>(next), event);
   TKey alt = getAltCode(static_cast<char32_t>(next));
   event = TEvent::key(alt != kbNoKey ? alt : kbEsc);
+  return true;
+}
+
+bool TTerminalScreen::altKey(TKey key, TEvent& event) {
+  if (key == kbNoKey) return false;
+  if (takesModifiers(key)) key |= kmAlt;
+  else if (key == kbBack) key = kbAltBack;
+  event = TEvent::key(key);
+  return true;
+}
+
+// A sequence the terminal description does not know: a mouse report in
+// either form, or a key (a terminal multiplexer's Home, End or
+// Ctrl+Shift+Right, say). Read to its final byte and decoded.
+bool TTerminalScreen::readSequence(char first, TEvent& event) {
+  std::string seq(1, first);
+  timeout(kSequenceGapMs);  // the rest of a sequence is on its way
+  for (int i = 0; i < 24 && !keySequenceEnds(seq); ++i) {
+    wint_t c = 0;
+    if (wget_wch(stdscr, &c) != OK) break;
+    seq += static_cast<char>(c);
+  }
+  if (isOldMousePrefix(seq)) {
+    // Three raw bytes follow: button, column and row.
+    for (int i = 0; i < 3; ++i) {
+      int c = wgetch(stdscr);
+      if (c == ERR) break;
+      seq += static_cast<char>(c);
+    }
+  }
+  TMouseReport report;
+  if (decodeMouseSequence(seq, report)) {
+    mouse_.add(report);
+    return takeQueued(event);
+  }
+  TKey k = decodeKeySequence(seq);
+  if (k == kbNoKey) return false;
+  event = TEvent::key(k);
   return true;
 }
 
@@ -365,7 +311,7 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
       return false;
     }
     if (ch == KEY_MOUSE) return readMouse(event);
-    TKey k = translateKey(static_cast<int>(ch));
+    TKey k = keys_.translate(static_cast<int>(ch));
     if (k == kbNoKey) return false;
     event = TEvent::key(k);
     return true;

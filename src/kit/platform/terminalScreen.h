@@ -4,8 +4,9 @@
 // colours where the terminal has them (8 colours plus bold otherwise), and
 // in black-and-white or monochrome mode. It reads xterm mouse reports
 // (press, release, motion with a button held), makes double clicks and
-// auto-repeat events itself, takes ESC followed by a key as Alt+key, and
-// reports a resize. Only the cells that fit the terminal are shown.
+// auto-repeat events itself, reads keys held with Shift, Alt and Ctrl as
+// such (terminalKeys.h, keySequence.h), takes ESC followed by a key as
+// Alt+key, and reports a resize. Only the cells that fit the terminal are shown.
 //
 // The terminal is restored when the screen is destroyed, at exit(), and on
 // every signal whose default action ends the program (SIGSEGV, SIGBUS,
@@ -38,6 +39,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/platform/terminalKeys.h"
 #include "kit/platform/terminalMouse.h"
 #include "kit/screen.h"
 
@@ -70,17 +72,20 @@ class TTerminalScreen : public TScreen {
   void setInputModes();
   void setUpColours();
   void chooseMode(std::optional<TScreenMode> wanted);
-  void findExtendedKeys();
 
   bool readKey(TEvent& event, int timeoutMs);
   // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
   bool readEscape(TEvent& event);
+  // ESC came before `key`: the key with Alt held; false for kbNoKey.
+  static bool altKey(TKey key, TEvent& event);
+  // ESC and `first` ('[' or 'O') have been read: the rest of the sequence,
+  // decoded as a mouse report or a key.
+  bool readSequence(char first, TEvent& event);
   // KEY_MOUSE has been read: queues the events of every report ncurses
   // holds, oldest first, and takes the first.
   bool readMouse(TEvent& event);
   // Takes the first queued event; false when there is none.
   bool takeQueued(TEvent& event);
-  TKey translateKey(int code) const;
   void putCell(int x, int y, const TCell& cell);
 
   bool ok_ = false;
@@ -95,6 +100,5 @@ class TTerminalScreen : public TScreen {
   TScreenBuffer shown_;
   std::deque<TEvent> queued_;
   TTerminalMouse mouse_{queued_};
-  int keyCtrlPgUp_ = 0, keyCtrlPgDn_ = 0, keyCtrlLeft_ = 0, keyCtrlRight_ = 0, keyCtrlHome_ = 0,
-      keyCtrlEnd_ = 0;
+  TTerminalKeys keys_;
 };
