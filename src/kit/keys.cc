@@ -1,6 +1,5 @@
 #include "kit/keys.h"
 
-#include <array>
 #include <string>
 
 TKey getAltCode(char32_t c) {
@@ -20,22 +19,11 @@ char getAltChar(TKey key) {
 std::string_view keyName(TKey key) {
   static thread_local std::string name;
   struct Named { TKey key; const char* name; };
-  static const std::array<Named, 16> named{{{kbBack, "Backspace"},
-                                            {kbTab, "Tab"},
-                                            {kbEnter, "Enter"},
-                                            {kbEsc, "Esc"},
-                                            {kbUp, "Up"},
-                                            {kbDown, "Down"},
-                                            {kbLeft, "Left"},
-                                            {kbRight, "Right"},
-                                            {kbHome, "Home"},
-                                            {kbEnd, "End"},
-                                            {kbPgUp, "PgUp"},
-                                            {kbPgDn, "PgDn"},
-                                            {kbIns, "Ins"},
-                                            {kbDel, "Del"},
-                                            {kbShiftTab, "Shift-Tab"},
-                                            {kbAltBack, "Alt-Backspace"}}};
+  static const Named named[] = {
+      {kbBack, "Backspace"}, {kbTab, "Tab"},   {kbEnter, "Enter"},        {kbEsc, "Esc"},
+      {kbUp, "Up"},          {kbDown, "Down"}, {kbLeft, "Left"},          {kbRight, "Right"},
+      {kbHome, "Home"},      {kbEnd, "End"},   {kbPgUp, "PgUp"},          {kbPgDn, "PgDn"},
+      {kbIns, "Ins"},        {kbDel, "Del"},   {kbShiftTab, "Shift-Tab"}, {kbAltBack, "Alt-Backspace"}};
   if (TKey mods = keyModifiers(key); mods && takesModifiers(key)) {
     std::string prefix;
     if (mods & kmCtrl) prefix += "Ctrl-";

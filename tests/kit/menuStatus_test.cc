@@ -172,7 +172,7 @@ TEST(MenuMoves, EachWayLeavesTheMenusWhereItSays) {
     std::vector<uint16_t> commands;
     bool nowDisabled = false;
   };
-  auto keys = [](std::vector<TKey> k) {
+  auto keys = [](const std::vector<TKey>& k) {
     return [k](TMemoryScreen& s) {
       for (TKey key : k) s.pushKey(key);
     };

@@ -6,17 +6,19 @@
 // (press, release, motion with a button held), makes double clicks and
 // auto-repeat events itself, reads keys held with Shift, Alt and Ctrl as
 // such (terminalKeys.h, keySequence.h), takes ESC followed by a key as
-// Alt+key, and reports a resize. Only the cells that fit the terminal are shown.
+// Alt+key, and reports a resize. Only the cells that fit the terminal are
+// shown.
 //
 // The terminal is restored when the screen is destroyed, at exit(), and on
 // every signal whose default action ends the program (SIGSEGV, SIGBUS,
 // SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGPIPE,
 // SIGXCPU, SIGXFSZ; see terminalRestore.h): the handler restores, then
-// re-raises the signal with its default action. Code that writes to a pipe and wants EPIPE instead
-// must ignore SIGPIPE itself. A terminal that goes away without a SIGHUP
-// (its input hangs up, fails or ends) ends the program as SIGHUP does;
-// where SIGHUP is blocked, the screen answers every read with Esc and the
-// quit command in turn, so that the program winds down by itself.
+// re-raises the signal with its default action. Code that writes to a pipe
+// and wants EPIPE instead must ignore SIGPIPE itself. A terminal that goes
+// away without a SIGHUP (its input hangs up, fails or ends) ends the
+// program as SIGHUP does; where SIGHUP is blocked, the screen answers every
+// read with Esc and the quit command in turn, so that the program winds
+// down by itself.
 //
 // The caller may ask for a mode: monochrome always, colour or black-and-white
 // where the terminal has colours. Otherwise (and when the terminal cannot
