@@ -11,9 +11,9 @@ helpers beside them ("kitFixture.h") are theirs to include.
 
 The layers, from the bottom: records, scoring (the replay of a game's
 plays, over the records alone) and storage beside it, reports (the report
-text), batch (the command-line forms) above reports and scoring, the kit beside them, controls
-(the shared input controls and pickers), entry and reports/ui side by side
-above controls, app. A folder names what it may use;
+text), batch (the command-line forms) above reports and scoring, the kit
+beside them, controls (the shared input controls and pickers), entry and
+reports/ui side by side above controls, app. A folder names what it may use;
 its own headers are always allowed. Headers of ours are named from src/
 ("records/playerName.h"); curses is seen by the terminal back end alone, and
 the kit never names the program's environment variables (it is handed what
@@ -40,7 +40,13 @@ LAYERS = {
 }
 
 # The only files that may include curses.
-CURSES_USERS = {"kit/platform/terminalScreen.cc", "kit/platform/terminalScreen.h"}
+CURSES_USERS = {
+    "kit/platform/terminalCapabilities.cc",
+    "kit/platform/terminalKeys.cc",
+    "kit/platform/terminalMouse.cc",
+    "kit/platform/terminalRestore.cc",
+    "kit/platform/terminalScreen.cc",
+}
 CURSES_HEADERS = re.compile(r"^(n?curses(w)?/)?(n?cursesw?|term|panel|menu|form)\.h$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
