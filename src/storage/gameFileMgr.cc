@@ -5,6 +5,7 @@
 #include "records/stringToName.h"
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
+#include "storage/eventFile.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
@@ -22,6 +23,7 @@ const char* const kNoFreeNumber =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
 const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
+const char* const kUnableToRemoveGame = "Unable to remove game.  Check the disk.";
 const char* const kUnreadable = "Unable to access game information.  Check the disk.";
 const char* const kDamaged = "The game information is damaged.  Part of it could not be read.";
 const char* const kNoGames = "There are no games entered for this team.";
@@ -69,9 +71,7 @@ void gameFileMgr::buildGameLists() {
   schedulePaths.clear();
   unreadable.clear();
   int toldNow = 0;
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectoryNames(dirPrefix(), namePattern)) {
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLG"))) {
     const std::string path = dirPrefix() + name;
     // A file that cannot be read (or whose schedule item cannot) is no game
     // of the schedule, and the user hears of it; its number stays taken all
@@ -157,8 +157,17 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
     return StoreResult::failed;
   }
   const std::string prefix = filePrefix();
+  // A number whose play-by-play file is left over is not free: the new game
+  // would take those plays for its own.
+  std::set<std::string> withPlays;
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLE")))
+    withPlays.insert(dirPrefix() + name);
   const std::optional<std::string> created = createUnderFirstFreeNumber(
-      maxGameNumber, [&prefix](int number) { return prefix + threeDigits(number) + ".SLG"; },
+      maxGameNumber,
+      [&prefix, &withPlays](int number) {
+        std::string path = prefix + threeDigits(number) + ".SLG";
+        return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
+      },
       gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
   if (!created) return StoreResult::failed;
   currentGame.reset();
@@ -167,16 +176,32 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
   return StoreResult::ok;
 }
 
+std::string gameFileMgr::gameNamePattern(std::string_view extension) const {
+  return filePrefix().substr(dirPrefix().size()) + "???" + std::string(extension);
+}
+
 StoreResult gameFileMgr::removeGames() {
   markListsStale();
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
-    noteFileChange(dirPrefix() + name);
-    if (currentFileOps().unlink(dirPrefix() + name) != 0) {
-      showMessage(kUnableToRemove, MessageKind::warning, mbOK);
-      return StoreResult::failed;
+  // The plays go first: a game file is never left without them while its
+  // plays could still be taken by a later game of the same number.
+  for (const char* extension : {".SLE", ".SLG"})
+    for (const std::string& name : scanDirectory(dirPrefix(), gameNamePattern(extension))) {
+      noteFileChange(dirPrefix() + name);
+      if (currentFileOps().unlink(dirPrefix() + name) != 0) {
+        showMessage(kUnableToRemove, MessageKind::warning, mbOK);
+        return StoreResult::failed;
+      }
     }
+  return StoreResult::ok;
+}
+
+StoreResult gameFileMgr::removeGame(const std::string& path) {
+  markListsStale();
+  if (currentGame && currentGame->getPath() == path) currentGame.reset();
+  noteFileChange(path);
+  if (removeEventFile(path) != StoreResult::ok || currentFileOps().unlink(path) != 0) {
+    showMessage(kUnableToRemoveGame, MessageKind::warning, mbOK);
+    return StoreResult::failed;
   }
   return StoreResult::ok;
 }

@@ -116,14 +116,23 @@ class gameFileMgr {
   // opponent and location; not year or type).
   int gameExists(const scheduleItem& item);
   // Creates the file of a new game under the first free number (never
-  // replacing a file) and opens it as the current game. ok, or failed after
+  // replacing a file, and never taking a number whose play-by-play file is
+  // left over) and opens it as the current game. ok, or failed after
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
-  // Deletes every game file of the team; stops at the first that cannot be
-  // deleted, after "Unable to remove game information.  Check the disk.".
-  // Returns ok, or failed after the message. The lists are marked either way.
+  // Deletes every game file of the team and every play-by-play file
+  // (eventFile.h) of its game numbers, the plays first; stops at the first
+  // file that cannot be deleted, after "Unable to remove game information.
+  // Check the disk.". Returns ok, or failed after the message. The lists are
+  // marked either way.
   StoreResult removeGames();
+  // Deletes the game file `path` with its play-by-play file (the plays
+  // first), closing the open game when it is that one. ok, or failed after
+  // "Unable to remove game.  Check the disk." (the game file is then kept,
+  // with its plays unless only the game file could not be deleted). The
+  // lists are marked either way.
+  StoreResult removeGame(const std::string& path);
 
   void buildGameLists();
   // Where `item` goes in the schedule: after every item on its date or before.
@@ -132,6 +141,8 @@ class gameFileMgr {
   std::string filePrefix() const;
   // "<directory>/".
   std::string dirPrefix() const;
+  // "T001G???.SLG" for ".SLG": the names of the team's files of a kind.
+  std::string gameNamePattern(std::string_view extension) const;
 
   // Roster changes carried into every game file, in list order; afterwards
   // the open game is marked for re-reading.

@@ -30,6 +30,9 @@ const std::string zeros53 = [] {
   return s;
 }();
 
+// A play-by-play file's records.
+const std::string plays = "id,LAN202007230\r\nversion,2\r\n";
+
 scheduleItem game(const char* date, const char* opponent, std::uint16_t location = locHome,
                   std::uint16_t type = gameNonconference) {
   return scheduleItem(date, opponent, location, type);
@@ -152,31 +155,90 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeCreatedLeavesNothing) {
   EXPECT_EQ(current, nullptr);
 }
 
-TEST_F(GameFileMgrTest, RemoveGamesDeletesOnlyThisTeamsGames) {
+TEST_F(GameFileMgrTest, RemoveGamesDeletesOnlyThisTeamsGamesAndTheirPlays) {
   putGame(1, game("4/1/26", "A"));
   putGame(2, game("4/2/26", "B"));
   putGame(3, game("4/3/26", "C"));
+  writeBytes(dir.file("T001G002.SLE"), plays);
+  writeBytes(dir.file("T001G009.SLE"), plays);  // left over from a game already gone
   writeBytes(dir.file("T002G001.SLG"), "another team's game");
+  writeBytes(dir.file("T002G001.SLE"), plays);
   ASSERT_EQ(mgr().getDFList().size(), 3u);
   {
     FailingFileOps ops;
-    ops.failNth(FileCall::unlink, 2);
+    ops.failNth(FileCall::unlink, 4);
     ScopedFileOps opsGuard(ops);
     EXPECT_EQ(mgr().removeGames(), StoreResult::failed);
   }
   EXPECT_EQ(messages.messages(),
             (std::vector<RecordingMessageSink::Message>{
                 {"Unable to remove game information.  Check the disk.", MessageKind::warning, mbOK}}));
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G002.SLG", "T001G003.SLG", "T002G001.SLG"}))
-      << "the first file went, the second failed, the third was not tried";
+  EXPECT_EQ(dir.names(),
+            (std::vector<std::string>{"SLTM001.SLT", "T001G002.SLG", "T001G003.SLG", "T002G001.SLE", "T002G001.SLG"}))
+      << "the plays went first, then the first game; the second game failed, the third was not tried";
   EXPECT_TRUE(mgr().isStale());
   EXPECT_EQ(mgr().getDFList().size(), 2u);
 
   messages.clear();
   EXPECT_EQ(mgr().removeGames(), StoreResult::ok);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T002G001.SLG"}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T002G001.SLE", "T002G001.SLG"}));
   EXPECT_TRUE(mgr().getDFList().empty());
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+// One game removed goes with its plays; when its plays cannot be removed
+// nothing is, and when only the game file cannot, the plays are gone all
+// the same (the user asked for the whole game to go).
+TEST_F(GameFileMgrTest, RemoveGameTakesItsPlaysFirst) {
+  const struct {
+    const char* name;
+    int failUnlink;  // 0: none
+    StoreResult result;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"both removed", 0, StoreResult::ok, {"SLTM001.SLT", "T001G002.SLE", "T001G002.SLG"}},
+      {"the plays cannot be removed",
+       1,
+       StoreResult::failed,
+       {"SLTM001.SLT", "T001G001.SLE", "T001G001.SLG", "T001G002.SLE", "T001G002.SLG"}},
+      {"the game file cannot be removed",
+       2,
+       StoreResult::failed,
+       {"SLTM001.SLT", "T001G001.SLG", "T001G002.SLE", "T001G002.SLG"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putGame(1, game("4/1/26", "A"));
+    putGame(2, game("4/2/26", "B"));
+    writeBytes(dir.file("T001G001.SLE"), plays);
+    writeBytes(dir.file("T001G002.SLE"), plays);
+    current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
+    messages.clear();
+    {
+      FailingFileOps ops;
+      if (c.failUnlink != 0) ops.failNth(FileCall::unlink, c.failUnlink);
+      ScopedFileOps opsGuard(ops);
+      EXPECT_EQ(mgr().removeGame(dir.file("T001G001.SLG")), c.result);
+    }
+    EXPECT_EQ(dir.names(), c.left);
+    EXPECT_EQ(current, nullptr) << "the open game was the one removed";
+    EXPECT_EQ(messages.texts(), c.result == StoreResult::ok
+                                    ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"Unable to remove game.  Check the disk."});
+  }
+  // A game without plays is removed alone.
+  ASSERT_EQ(mgr().removeGame(dir.file("T001G001.SLG")), StoreResult::ok);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G002.SLE", "T001G002.SLG"}));
+}
+
+// A new game never takes the number of plays left behind: they would be
+// taken for its own.
+TEST_F(GameFileMgrTest, ANewGamePassesOverANumberWhosePlaysAreLeft) {
+  putGame(1, game("4/1/26", "A"));
+  writeBytes(dir.file("T001G002.SLE"), plays);
+  ASSERT_EQ(mgr().addGame(game("4/2/26", "B")), StoreResult::ok);
+  EXPECT_EQ(current->getPath(), dir.file("T001G003.SLG"));
+  EXPECT_EQ(readBytes(dir.file("T001G002.SLE")), plays);
 }
 
 TEST_F(GameFileMgrTest, DescriptionsByGameType) {
