@@ -24,6 +24,7 @@ const char* const kNoFreeNumber =
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
 const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
 const char* const kUnableToRemoveGame = "Unable to remove game.  Check the disk.";
+const std::string kPlaysRefuseName = "The play-by-play information cannot take the new name: ";
 const char* const kUnreadable = "Unable to access game information.  Check the disk.";
 const char* const kDamaged = "The game information is damaged.  Part of it could not be read.";
 const char* const kNoGames = "There are no games entered for this team.";
@@ -243,7 +244,8 @@ StoreResult gameFileMgr::addPlayer(const playerName& entry) {
   return result;
 }
 
-StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes) {
+StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry,
+                                        const playsChange& renamePlays, rosterChanges* changes) {
   const bool sameNames = oldEntry.sameNames(newEntry);
   const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
   rosterChanges renamed;
@@ -255,20 +257,46 @@ StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& 
       break;
     }
     // The game is written when it has the player and the new names are not
-    // another record's.
+    // another record's; its plays follow it, and stay as they are when it
+    // keeps the old names.
     const playerRecord* old = file->getPlayerRec(oldEntry);
+    const bool keepsOldNames = old != nullptr && !sameNames && file->getPlayerRec(newEntry) != nullptr;
     std::optional<playerRecord> before;
-    if (old != nullptr && (sameNames || file->getPlayerRec(newEntry) == nullptr)) before = *old;
+    if (old != nullptr && !keepsOldNames) before = *old;
+    // The plays are read and renamed before either file is written.
+    eventFile plays(game.path);
+    if (plays.read() != StoreResult::ok) {
+      result = StoreResult::failed;
+      break;
+    }
+    std::vector<std::string> lines = plays.getLines();
+    std::string problem;
+    if (!keepsOldNames && plays.exists() && !renamePlays(*file, lines, problem)) {
+      showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
+      result = StoreResult::failed;
+      break;
+    }
     if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) {
       result = StoreResult::failed;
       break;
     }
-    if (before) renamed.push_back({game.path, newNames, *before});
+    std::optional<std::vector<std::string>> playsBefore;
+    if (lines != plays.getLines()) {
+      playsBefore = plays.getLines();
+      if (plays.write(std::move(lines)) != StoreResult::ok) {
+        // This game's record goes back with the others'.
+        if (before) static_cast<void>(file->putBackPlayer(newNames, *before));
+        result = StoreResult::failed;
+        break;
+      }
+    }
+    if (before || playsBefore) renamed.push_back({game.path, newNames, before, playsBefore});
   }
   if (result != StoreResult::ok) {
     // A player's figures must not be split between two names: the games
-    // already changed get his record back as it was. A game that cannot
-    // take it back has said so; the rename has failed either way.
+    // already changed get his record and their plays back as they were. A
+    // game that cannot take them back has said so; the rename has failed
+    // either way.
     static_cast<void>(putBackPlayer(renamed));
     renamed.clear();
   }
@@ -294,7 +322,7 @@ StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChange
       result = StoreResult::failed;
       continue;
     }
-    if (before) removed.push_back({game.path, before->getName(), *before});
+    if (before) removed.push_back({game.path, before->getName(), *before, std::nullopt});
   }
   markCurrentGame();
   if (changes) *changes = std::move(removed);
@@ -304,8 +332,14 @@ StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChange
 StoreResult gameFileMgr::putBackPlayer(const rosterChanges& changes) {
   StoreResult result = StoreResult::ok;
   for (const changedPlayerRecord& change : changes) {
-    std::unique_ptr<gameFile> file = openGame(change.path);
-    if (!file || file->putBackPlayer(change.now, change.before) != StoreResult::ok) result = StoreResult::failed;
+    if (change.before) {
+      std::unique_ptr<gameFile> file = openGame(change.path);
+      if (!file || file->putBackPlayer(change.now, *change.before) != StoreResult::ok) result = StoreResult::failed;
+    }
+    if (change.playsBefore) {
+      eventFile plays(change.path);
+      if (plays.write(*change.playsBefore) != StoreResult::ok) result = StoreResult::failed;
+    }
   }
   markCurrentGame();
   return result;
