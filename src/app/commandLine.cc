@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "batch/batchCheck.h"
 #include "batch/batchExport.h"
+#include "batch/batchImport.h"
 #include "batch/batchReport.h"
 #include "records/controlFilter.h"
 #include "records/textEncoding.h"
@@ -17,6 +18,8 @@ std::string usageText() {
          "                 [SPLITS]\n"
          "       scoreloft check --team NAME [--game N] [SPLITS]\n"
          "       scoreloft export players|games|player-games --team NAME [SPLITS]\n"
+         "       scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD]\n"
+         "                 [--to YYYY-MM-DD] FILE...\n"
          "       scoreloft --help | --version\n"
          "\n"
          "SPLITS narrow the games: --from YYYY-MM-DD, --to YYYY-MM-DD,\n"
@@ -26,7 +29,9 @@ std::string usageText() {
          "Without arguments ScoreLoft starts on the team files of the current directory.\n"
          "report writes one report's text to standard output, with the options saved in\n"
          "SLRPTS.RPT of the current directory. check lists the figures of each game that\n"
-         "cannot all be true (status 1 when it finds any). export writes CSV.\n";
+         "cannot all be true (status 1 when it finds any). export writes CSV. import\n"
+         "events takes the games of the team CODE from play-by-play event files into\n"
+         "the team NAME (made when there is none).\n";
 }
 
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& errOut) {
@@ -50,6 +55,7 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
   if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "check") return runBatchCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "export") return runBatchExport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (first == "import") return runBatchImport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   // Name the first argument that is not understood: an extra one after
   // --help or --version, else the first.
   bool known = first == "--help" || first == "-h" || first == "--version";

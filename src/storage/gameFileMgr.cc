@@ -149,6 +149,14 @@ int gameFileMgr::gameExists(const scheduleItem& item) {
 }
 
 StoreResult gameFileMgr::addGame(const scheduleItem& item) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList()));
+}
+
+StoreResult gameFileMgr::addGame(const scheduleItem& item, const gameFigureSet& figures) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList(), figures));
+}
+
+StoreResult gameFileMgr::createGame(const scheduleItem& item, const std::string& bytes) {
   if (gameExists(item)) {
     showMessage(kGameExists, MessageKind::information, mbOK);
     return StoreResult::failed;
@@ -163,13 +171,13 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
   std::set<std::string> withPlays;
   for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLE")))
     withPlays.insert(dirPrefix() + name);
-  const std::optional<std::string> created = createUnderFirstFreeNumber(
-      maxGameNumber,
-      [&prefix, &withPlays](int number) {
-        std::string path = prefix + threeDigits(number) + ".SLG";
-        return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
-      },
-      gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
+  const std::optional<std::string> created =
+      createUnderFirstFreeNumber(maxGameNumber,
+                                 [&prefix, &withPlays](int number) {
+                                   std::string path = prefix + threeDigits(number) + ".SLG";
+                                   return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
+                                 },
+                                 bytes, {kUnableToAdd, kNoFreeNumber, MessageKind::error});
   if (!created) return StoreResult::failed;
   currentGame.reset();
   currentGame = std::make_unique<gameFile>(*created);
@@ -231,11 +239,13 @@ void gameFileMgr::markCurrentGame() {
   if (currentGame) currentGame->setNeedsRead();
 }
 
-StoreResult gameFileMgr::addPlayer(const playerName& entry) {
+StoreResult gameFileMgr::addPlayer(const playerName& entry) { return addPlayers({entry}); }
+
+StoreResult gameFileMgr::addPlayers(const std::vector<playerName>& entries) {
   StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->addPlayer(entry) != StoreResult::ok) {
+    if (!file || file->addPlayers(entries) != StoreResult::ok) {
       result = StoreResult::failed;
       break;
     }

@@ -134,6 +134,8 @@ class gameFileMgr {
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
+  // The same with `figures` set in the new file (gameFile::setFigures).
+  StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
   // Deletes every game file of the team and every play-by-play file
   // (eventFile.h) of its game numbers, the plays first; stops at the first
   // file that cannot be deleted, after "Unable to remove game information.
@@ -162,6 +164,8 @@ class gameFileMgr {
   // addPlayer: ok when every game took the player; failed when one did not
   // (the games before it keep the player, the rest are not touched).
   StoreResult addPlayer(const playerName& entry);
+  // addPlayers: the same for several players, each game written once.
+  StoreResult addPlayers(const std::vector<playerName>& entries);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
   // carried onto `newEntry`), and in the plays of every game that has them
   // through `renamePlays`. ok, or failed when a game or its plays could not
@@ -222,6 +226,8 @@ class gameFileMgr {
   // Shows |text| about |path| unless it was shown already (false then).
   bool tellOnce(std::set<std::string>& told, const std::string& path, const char* text);
   int appendDescriptions(schedList& list, int gameType);
+  // addGame with the new file's bytes.
+  StoreResult createGame(const scheduleItem& item, const std::string& bytes);
   void markCurrentGame();
 
   std::int16_t listsStale = 1;
