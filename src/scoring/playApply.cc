@@ -271,6 +271,10 @@ bool battedIn(const playEvent& event, const fate& f, std::uint8_t from, const ga
   if (f.move != nullptr && f.move->rbi) return true;
   if (f.move != nullptr && f.move->errors()) return false;
   switch (event.play) {
+    case batterPlay::reachedOnError:
+      // An error on a play on which the runner from third would have scored
+      // anyway, before two are out.
+      return from == 3 && state.outs < 2;
     case batterPlay::single:
     case batterPlay::doubled:
     case batterPlay::tripled:
@@ -519,6 +523,13 @@ std::uint8_t batterChances(const gameState& state, const playEvent& event, const
   return event.play == batterPlay::reachedOnError || state.prolongedByError || strikeoutMissed(event, b) ? 1 : 0;
 }
 
+// Outs, or chances for outs, for the team and every pitcher of the half.
+void addChances(gameState& state, std::uint8_t chances) {
+  state.teamChances = static_cast<std::uint8_t>(state.teamChances + chances);
+  for (std::uint8_t i = 0; i < state.halfPitcherCount; ++i)
+    state.halfPitchers[i].chances = static_cast<std::uint8_t>(state.halfPitchers[i].chances + chances);
+}
+
 void endHalf(gameState& state) {
   state.bases = {};
   state.outs = 0;
@@ -594,16 +605,16 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
   state.lastPlayBottom = state.bottom;
 
   const playerIndex walkCharge = state.walkPitcher == nobody ? fielding.pitcher() : state.walkPitcher;
-  const std::uint8_t chances = static_cast<std::uint8_t>(plan.outs + plan.chances + batterChances(state, event, plan));
-  state.teamChances = static_cast<std::uint8_t>(state.teamChances + chances);
-  for (std::uint8_t i = 0; i < state.halfPitcherCount; ++i)
-    state.halfPitchers[i].chances = static_cast<std::uint8_t>(state.halfPitchers[i].chances + chances);
-
+  // The runs of the play are judged with the chances for outs that its
+  // errors took away, but before its own outs: a run may score before the
+  // out that ends the inning.
+  addChances(state, static_cast<std::uint8_t>(plan.chances + batterChances(state, event, plan)));
   creditFielding(state, event, plan);
   creditRunnerPlays(state, event, plan);
   creditPitcher(state, event, plan, walkCharge);
   if (event.endsAppearance()) creditBatter(state, event, record.field(4));
   scoreRuns(state, event, plan, walkCharge);
+  addChances(state, plan.outs);
   moveRunners(state, event, plan, walkCharge);
   state.outs = static_cast<std::uint8_t>(state.outs + plan.outs);
 
