@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace notation;
 using namespace playReplay;
 
 // The pitches of the record not counted yet (the sequence repeats those of

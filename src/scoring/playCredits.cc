@@ -6,6 +6,8 @@
 
 namespace playReplay {
 
+using namespace notation;
+
 namespace {
 
 void add(statRecord& stats, std::size_t slot, unsigned n = 1) {

@@ -5,6 +5,8 @@
 
 namespace playReplay {
 
+using namespace notation;
+
 namespace {
 
 std::string baseWords(std::uint8_t base) { return std::string(baseName(base)); }
