@@ -127,27 +127,34 @@ recordRead parseRecord(std::string_view line, std::uint32_t lineNumber) {
                                               : "\"" + parts.front() + "\" is not a record type.";
     return read;
   }
-  const std::size_t count = parts.size() - 1;
-  if (count < rule->fewest || count > rule->most) {
-    const std::size_t wanted = count < rule->fewest ? rule->fewest : rule->most;
-    read.error.reason = "a" + std::string(rule->type == recordType::id || rule->type == recordType::info ? "n " : " ") +
-                        std::string(rule->name) + " record has " + std::to_string(wanted) + " field" +
-                        (wanted == 1 ? "" : "s") + " after its type, this one has " + std::to_string(count) + ".";
-    return read;
-  }
   read.record.type = rule->type;
   read.record.fields.assign(std::make_move_iterator(parts.begin() + 1), std::make_move_iterator(parts.end()));
-  for (const numberRule& number : kNumbers) {
-    if (number.type != rule->type) continue;
-    const std::string& text = read.record.fields[number.field];
-    if (!numberIn(text, number.low, number.high)) {
-      read.error.reason = "the " + std::string(number.what) + " \"" + text + "\" is not a number from " +
-                          std::to_string(number.low) + " to " + std::to_string(number.high) + ".";
-      return read;
-    }
-  }
+  read.error.reason = recordFault(read.record);
+  if (!read.error.reason.empty()) return read;
   if (rule->type == recordType::info && read.record.fields.size() == 1) read.record.fields.emplace_back();
   return read;
+}
+
+std::string recordFault(const eventRecord& record) {
+  const typeRule* rule = nullptr;
+  for (const typeRule& r : kTypes)
+    if (r.type == record.type) rule = &r;
+  if (rule == nullptr) return "the record has no type.";
+  const std::size_t count = record.fields.size();
+  if (count < rule->fewest || count > rule->most) {
+    const std::size_t wanted = count < rule->fewest ? rule->fewest : rule->most;
+    return "a" + std::string(rule->type == recordType::id || rule->type == recordType::info ? "n " : " ") +
+           std::string(rule->name) + " record has " + std::to_string(wanted) + " field" + (wanted == 1 ? "" : "s") +
+           " after its type, this one has " + std::to_string(count) + ".";
+  }
+  for (const numberRule& number : kNumbers) {
+    if (number.type != rule->type) continue;
+    const std::string& text = record.fields[number.field];
+    if (!numberIn(text, number.low, number.high))
+      return "the " + std::string(number.what) + " \"" + text + "\" is not a number from " +
+             std::to_string(number.low) + " to " + std::to_string(number.high) + ".";
+  }
+  return {};
 }
 
 std::string formatRecord(const eventRecord& record) {

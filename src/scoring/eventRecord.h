@@ -64,6 +64,11 @@ std::string_view recordTypeName(recordType type);
 // (the inning, side, slot and position) that are not.
 [[nodiscard]] recordRead parseRecord(std::string_view line, std::uint32_t lineNumber);
 
+// Why a record is not one of its type, as parseRecord says it: the wrong
+// number of fields, or a number out of its range; "" for a sound record.
+// The replay holds records made in the program to the same rules.
+std::string recordFault(const eventRecord& record);
+
 // The line of a record, without a line end: the type and its fields joined
 // by commas; a start or sub record's name and a comment's text quoted.
 std::string formatRecord(const eventRecord& record);

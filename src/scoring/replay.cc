@@ -90,7 +90,8 @@ std::string nameOf(const gamePlayer& player) { return player.name.empty() ? play
 std::string sideWords(side s) { return s == side::visitors ? "the visitors" : "the home side"; }
 
 stepResult applyRecord(gameState& state, const eventRecord& record) {
-  std::string refusal;
+  std::string refusal = recordFault(record);
+  if (!refusal.empty()) return {state.where() + refusal};
   switch (record.type) {
     case recordType::id: refusal = applyId(state, record); break;
     case recordType::info: refusal = applyInfo(state, record); break;

@@ -25,7 +25,8 @@ struct stepResult {
 };
 
 // Applies one record to `state` in place. When the record is refused,
-// `state` is left exactly as it was.
+// `state` is left exactly as it was. A record made in the program is held
+// to the rules of its fields as a record read (recordFault).
 [[nodiscard]] stepResult applyRecord(gameState& state, const eventRecord& record);
 
 // The pure form: the state after the record, or, with the refusal, the

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,7 +22,6 @@
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "support/failingFileOps.h"
-#include "support/openingDay2020.h"
 #include "support/scratchDir.h"
 
 namespace {
@@ -53,7 +53,15 @@ std::string lineOf(const std::string& text, const std::string& what) {
   return std::to_string(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1);
 }
 
-const std::string openingDay = kOpeningDay2020;
+// The first game of the real season's home file, as that file has it.
+std::string firstGameOfTheSeason() {
+  const char* dir = std::getenv("SCORELOFT_SOURCE_DIR");
+  const std::string season =
+      readBytes(std::string(dir != nullptr ? dir : SCORELOFT_SOURCE_DIR) + "/tests/scoring/data/2020LAN.EVN");
+  return season.substr(0, season.find("\nid,", 1) + 1);
+}
+
+const std::string openingDay = firstGameOfTheSeason();
 // The same game again on the next day, as a second game of the file.
 const std::string nextDay = replaced(replaced(openingDay, "id,LAN202007230", "id,LAN202007240"), "info,date,2020/07/23",
                                      "info,date,2020/07/24");
@@ -145,9 +153,8 @@ TEST_F(BatchImport, AGameGoesIntoANewTeamWithItsPlayersScoreAndPlays) {
                               them[opntSlot::opRunsAllowed], them[opntSlot::opFullInnings]}),
             (std::vector<int>{32, 1, 8, 8, 8}));
 
-  std::string crlf;
-  for (char c : openingDay) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(readBytes(dir.file("T001G001.SLE")), crlf) << "the public tools read it as they read the file";
+  ASSERT_NE(openingDay.find("\r\n"), std::string::npos);
+  EXPECT_EQ(readBytes(dir.file("T001G001.SLE")), openingDay) << "the public tools read it as they read the file";
 }
 
 // The same files imported again write nothing; a figure the notation

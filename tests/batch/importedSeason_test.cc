@@ -204,16 +204,19 @@ TEST(ImportedSeason, EveryGameImportedGivesTheGameLogsFiguresAndPassesTheCheck) 
   args.insert(args.end(), files.begin(), files.end());
   const importRun first = runForm(runBatchImport, args);
   EXPECT_EQ(first.status, 1);
-  EXPECT_EQ(first.err, "The team \"Dodgers 2020\" would have more than 40 games: the games of LAN from 2020-09-05 "
-                       "on were not imported.  Import them into another team with --from 2020-09-05.\n");
-  EXPECT_EQ(first.out, "Imported 40 games of LAN into \"Dodgers 2020\": 40 added, 0 changed, 0 as they were; "
-                       "37 players added to the roster.\n");
+  EXPECT_EQ(first.err,
+            "The team \"Dodgers 2020\" would have more than 40 games: the games of LAN from 2020-09-05 "
+            "on were not imported.  Import them into another team with --from 2020-09-05.\n");
+  EXPECT_EQ(first.out,
+            "Imported 40 games of LAN into \"Dodgers 2020\": 40 added, 0 changed, 0 as they were; "
+            "37 players added to the roster.\n");
   args[2] = "Dodgers 2020 B";
   args.insert(args.begin() + 5, {"--from", "2020-09-05"});
   const importRun second = runForm(runBatchImport, args);
   EXPECT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(second.out, "Imported 20 games of LAN into \"Dodgers 2020 B\": 20 added, 0 changed, 0 as they were; "
-                        "34 players added to the roster.\n");
+  EXPECT_EQ(second.out,
+            "Imported 20 games of LAN into \"Dodgers 2020 B\": 20 added, 0 changed, 0 as they were; "
+            "34 players added to the roster.\n");
 
   RecordingMessageSink messages;
   ScopedMessageSink sinkGuard(messages);
@@ -238,8 +241,7 @@ TEST(ImportedSeason, EveryGameImportedGivesTheGameLogsFiguresAndPassesTheCheck) 
       const scheduleItem item = games.getScheduleList()[i];
       std::string opponent = item.getOpponent();
       opponent = opponent.substr(0, opponent.find(' '));  // "SFN (2)" is the second game against SFN
-      const std::string key = std::to_string(fullYear(item.getYear()) * 10000 + item.getMonth() * 100 +
-                                             item.getDay()) +
+      const std::string key = std::to_string(fullYear(item.getYear()) * 10000 + item.getMonth() * 100 + item.getDay()) +
                               (item.getLocation() == locHome ? " home " : " away ") + opponent;
       const std::string name = std::string(teamName) + " " + item.getDateOpntStr();
       const auto found = byDay.find(key);
@@ -259,11 +261,12 @@ TEST(ImportedSeason, EveryGameImportedGivesTheGameLogsFiguresAndPassesTheCheck) 
   }
   EXPECT_EQ(compared, log.size()) << "games of the log imported";
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n" << [&] {
-    std::string text;
-    for (const std::string& finding : findings) text += "  " + finding + "\n";
-    return text;
-  }();
+  EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n"
+                                << [&] {
+                                     std::string text;
+                                     for (const std::string& finding : findings) text += "  " + finding + "\n";
+                                     return text;
+                                   }();
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ TEST(Figures, EachKindOfPlayCreditsItsPlayers) {
       {{"D8"}, "E6.2-H", "", {{"v2", "atBats=1 reachedOnError=1"}, {"h1", "runsAllowed=1 earnedRuns=1"}}},
       {{"D8"}, "E6.2-H(UR)", "", {{"h1", "runsAllowed=1"}}},
       {{"D8"}, "E6.2-H(RBI)", "", {{"v2", "atBats=1 runsBattedIn=1 reachedOnError=1"}}},
+      // an error on which the runner from third would have scored anyway, before two out
+      {{"T8"}, "E4/TH.3-H", "", {{"v2", "atBats=1 runsBattedIn=1 reachedOnError=1"}}},
+      {{"T8", "K", "K"}, "E4/TH.3-H", "", {{"v4", "atBats=1 reachedOnError=1"}}},
       {{"D8"}, "S8.2-H(NR)", "", {{"v2", "atBats=1 hits=1"}}},
       {{"S8"}, "S8.1-3(E8/TH)", "", {{"h8", "throwingErrors=1"}}},
       {{"S8"}, "D8.1X3(5E6)", "", {{"h5", "infieldAssists=1"}, {"h6", "fieldingErrors=1"}}},

@@ -57,6 +57,29 @@ TEST(Refusals, APlayThatCannotHappenIsRefusedAndChangesNothing) {
   }
 }
 
+TEST(Refusals, ARecordMadeInTheProgramIsHeldToTheRulesOfItsFields) {
+  const struct {
+    eventRecord record;
+    const char* sentence;
+  } cases[] = {
+      {makeRecord(recordType::sub, {"v10", "", "0", "1", "13"}),
+       "Inning 1, top: the position \"13\" is not a number from 1 to 12."},
+      {makeRecord(recordType::start, {"v10", "", "0", "10", "1"}),
+       "Inning 1, top: the batting slot \"10\" is not a number from 0 to 9."},
+      {makeRecord(recordType::ladj, {"2", "1"}), "Inning 1, top: the side \"2\" is not a number from 0 to 1."},
+      {makeRecord(recordType::radj, {"v1", "7"}), "Inning 1, top: the base \"7\" is not a number from 1 to 3."},
+      {makeRecord(recordType::play, {"1", "0", "v1", "??", "S8"}),
+       "Inning 1, top: a play record has 6 fields after its type, this one has 5."},
+  };
+  for (const auto& c : cases) {
+    scorebook game;
+    const gameState before = game.state();
+    gameState state = game.state();
+    EXPECT_EQ(applyRecord(state, c.record).refusal, c.sentence);
+    EXPECT_TRUE(state == before);
+  }
+}
+
 TEST(Refusals, APositionWithoutAFielderCannotMakeAPlay) {
   scorebook game;
   game.retireSide();

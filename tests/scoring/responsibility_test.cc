@@ -29,6 +29,22 @@ TEST(EarnedRuns, RunsAfterAnErrorThatWouldHaveEndedTheInningAreUnearned) {
   EXPECT_EQ(teamEarnedRuns(early, side::home), 1);
 }
 
+TEST(EarnedRuns, ARunIsJudgedBeforeTheOutsOfItsOwnPlay) {
+  // With two out, the runner from third scores before the runner from
+  // first is thrown out at third: the run counts and is earned.
+  scorebook game;
+  ASSERT_EQ(game.plays({"K", "K", "S8", "S7.1-3", "S8.3-H;1X3(85)"}), "");
+  EXPECT_EQ(game.figures("h1"), "fullInnings=1 hitsAllowed=3 runsAllowed=1 earnedRuns=1 pitchStrikeOuts=2");
+  EXPECT_EQ(teamEarnedRuns(game, side::home), 1);
+
+  // An error with none out, then a double play on which a run scores: the
+  // error takes one chance, the double play's outs come after the run.
+  scorebook twice;
+  ASSERT_EQ(twice.plays({"S8", "S8.1-2", "E3.2-3;1-2", "4(1)3/GDP.3-H(NR);2-3"}), "");
+  EXPECT_EQ(twice.figures("h1"), "thirdInnings=2 hitsAllowed=2 runsAllowed=1 earnedRuns=1");
+  EXPECT_EQ(teamEarnedRuns(twice, side::home), 1);
+}
+
 TEST(EarnedRuns, AReliefPitcherHasNoBenefitOfTheChancesBeforeHim) {
   scorebook game;
   ASSERT_EQ(game.plays({"K", "E6", "K"}), "");  // two out, and the error would have been the third

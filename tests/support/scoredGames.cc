@@ -1,9 +1,11 @@
 #include "support/scoredGames.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "scoring/eventText.h"
-#include "support/openingDay2020.h"
 #include "support/scorebook.h"
 
 namespace {
@@ -15,10 +17,15 @@ void must(const std::string& refusal) {
 }  // namespace
 
 std::vector<eventRecord> openingDay2020() {
+  const char* dir = std::getenv("SCORELOFT_SOURCE_DIR");
+  std::ifstream in(std::string(dir != nullptr ? dir : SCORELOFT_SOURCE_DIR) + "/tests/scoring/data/2020LAN.EVN",
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
   recordError error;
-  std::vector<eventRecord> records = readEventText(kOpeningDay2020, error);
-  if (!error.reason.empty()) throw std::logic_error(error.reason);
-  return records;
+  std::vector<eventRecord> records = readEventText(text.str(), error);
+  if (!error.reason.empty() || records.empty()) throw std::logic_error("2020LAN.EVN: " + error.reason);
+  return std::vector<eventRecord>(splitGames(records).front().begin(), splitGames(records).front().end());
 }
 
 std::vector<eventRecord> walkOffGame() {

@@ -15,7 +15,8 @@ struct scoredGame {
   std::vector<eventRecord> records;
 };
 
-// The Giants at the Dodgers, 23 July 2020 (openingDay2020.h).
+// The Giants at the Dodgers, 23 July 2020 (8-1): the first game of the real
+// season's tests/scoring/data/2020LAN.EVN.
 std::vector<eventRecord> openingDay2020();
 // Seven innings, tied 2-2 after the top of the seventh; the home side wins
 // 3-2 on a single in the bottom half. Its reliever h10 is the pitcher of
