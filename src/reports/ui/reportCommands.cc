@@ -40,7 +40,7 @@ void refuse(reportSession& session, const char* sentence) {
 // the user cancelled the file-name dialog.
 bool askFileName(reportSession& session, std::span<const std::uint16_t> options, std::string& fileName) {
   fileName.clear();
-  if (options[2] != 1) return true;
+  if (!destinationsOf(options).file) return true;
   return getFileName(session.desktop, session.messages, fileName) != cmCancel;
 }
 

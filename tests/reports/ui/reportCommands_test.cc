@@ -2,12 +2,15 @@
 // what they save and when, every refusal and every Cancel point.
 
 #include <functional>
+#include <span>
 #include <sstream>
 
 #include "reportCommandFixture.h"
+#include "reports/columnLayout.h"
+#include "reports/statColumns.h"
+#include "reports/teamGameReport.h"
 #include "reports/ui/columnDialogs.h"
 #include "reports/ui/optionsDialogs.h"
-#include "reports/teamGameReport.h"
 #include "storage/gameFile.h"
 
 namespace {
@@ -37,9 +40,9 @@ TEST_F(ReportCommandTest, DisplayRosterFromTheDialogToTheFile) {
 // File the only destination of a report's options.
 template <typename Record>
 Record toFileOnly(Record record) {
-  record[0] = 0;
-  record[1] = 0;
-  record[2] = 1;
+  record[destinationWord::screen] = 0;
+  record[destinationWord::printer] = 0;
+  record[destinationWord::file] = 1;
   return record;
 }
 
@@ -264,7 +267,10 @@ TEST_F(ReportCommandTest, TeamGamePlayersOnSelectAreThoseMarked) {
   gameReport words = toFileOnly(gameReport());
   words[tgWord::players] = tgSelectPlayers;
   words[tgWord::fielding] = words[tgWord::pitching] = 0;
-  words[tgWord::hittingColumns + 27] = 0;  // no Rtg column: no rating weights
+  tgOptions values = words.values();
+  columnWordsOf(std::span<std::uint16_t>(values), statReport::teamGame, statSection::hitting)[hittingColumn::rating] =
+      0;  // no rating weights
+  words.set(values);
   ASSERT_EQ(settings.setGmRpt(words), 0);
   pressOK(statOptionsSpec(statReport::teamGame));
   pressOK(columnDialogSpec(statReport::teamGame, statSection::hitting));
