@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "entry/checks/playerChecks.h"
 #include "entry/playerDialog.h"
@@ -77,7 +78,7 @@ void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
 
 void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
   std::string chosen;
-  if (!pickRosterPlayer(desktop, team, "Edit Player Name", 37, chosen)) return;
+  if (!pickRosterPlayer(desktop, team, "Edit Player Name", hcEditPlayer, chosen)) return;
   const playerNmGr* current = team.getPlayer(chosen);
   if (current == nullptr) return;
   std::string last, first;
@@ -103,7 +104,7 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
 
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
   std::string chosen;
-  if (!pickRosterPlayer(desktop, team, "Remove Player from Roster", 35, chosen)) return;
+  if (!pickRosterPlayer(desktop, team, "Remove Player from Roster", hcRemovePlayer, chosen)) return;
   if (team.getDataEntered(chosen) == 1) {
     showMessage("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
                 MessageKind::information, mbOK);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "kit/commands.h"
 #include "reports/optionData.h"
 
@@ -168,9 +169,9 @@ const char* kindTitle(statSection section) {
 
 std::uint16_t helpOf(statSection section) {
   switch (section) {
-    case statSection::hitting: return 55;
-    case statSection::fielding: return 56;
-    case statSection::pitching: return 57;
+    case statSection::hitting: return hcHittingColumns;
+    case statSection::fielding: return hcFieldingColumns;
+    case statSection::pitching: return hcPitchingColumns;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "controls/helpContexts.h"
 #include "kit/commands.h"
 #include "reports/listOptionData.h"
 #include "reports/optionData.h"
@@ -90,7 +91,7 @@ clusterDialogSpec rosterOptionsSpec() {
   return {
       "Display Roster Options",
       {12, 0, 67, 23},
-      39,
+      hcRosterOptions,
       {},
       {checks({3, 3, 28, 6}, kDestinations, "Destination:", {3, 2, 17, 3}),
        radios({3, 8, 28, 12}, {"by ~N~ame", "by ~U~niform Number", "by Grade ~A~scending", "by Grade ~D~escending"},
@@ -108,7 +109,7 @@ clusterDialogSpec rosterOptionsSpec() {
 clusterDialogSpec schedOptionsSpec() {
   return {"Display Schedule Options",
           {16, 3, 62, 21},
-          31,
+          hcSchedOptions,
           {},
           {checks({3, 3, 22, 6}, kDestinations, "Destination:", {3, 2, 17, 3}),
            checks({3, 8, 22, 11}, {"~C~onference", "~N~onconference", "~T~ournament"}, "Game Type:", {3, 7, 14, 8}),
@@ -130,7 +131,7 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
     case statReport::teamGame:
       return {"Team Game Report Options",
               {13, 0, 66, 22},
-              54,
+              hcTGOptions,
               {},
               {checks({2, 3, 20, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
                radios({2, 8, 20, 11}, {"~A~ll", "~P~layed", "~S~elect..."}, "Players:", {2, 7, 11, 8}),
@@ -147,7 +148,7 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
       clusterDialogSpec spec{
           "Player Season Report Options",
           {12, 1, 67, 22},
-          63,
+          hcPlayerSeason,
           {{{26 - n, 2, n + 27, 3}, playerName}},
           {checks({2, 5, 24, 8}, kDestinations, "Destination:", {2, 4, 16, 5}),
            radios({2, 10, 24, 15}, {"~A~ll", "~C~onference", "~N~onconference", "~T~ournament", "~S~elect..."},
@@ -166,7 +167,7 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
       return {
           "Team Season Games Report Options",
           {3, 1, 76, 20},
-          59,
+          hcTSGOptions,
           {},
           {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
            radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
@@ -183,7 +184,7 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
       return {
           "Team Season Players Report Options",
           {3, 1, 76, 20},
-          61,
+          hcTSPOptions,
           {},
           {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
            radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),

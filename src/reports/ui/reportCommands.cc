@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "kit/commands.h"
 #include "reports/columnLayout.h"
@@ -149,7 +150,7 @@ void playerSeasonReport(reportSession& session) {
   session.team.getPlayerNames(names);
   if (names.empty()) return refuse(session, kNoPlayers);
   std::string name;
-  if (getPlayer(session.desktop, names, "Player Season Report", 63, name) != cmOK) return;
+  if (getPlayer(session.desktop, names, "Player Season Report", hcPlayerSeason, name) != cmOK) return;
   const playerNmGr* player = session.team.getPlayer(name);
   if (player == nullptr || player->dataEntered == 0) return refuse(session, kNoPlayerStats);
   if (getPSRptSpec(session.desktop, session.settings, session.messages, name) != cmOK) return;
