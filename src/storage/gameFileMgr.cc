@@ -32,12 +32,9 @@ constexpr int kMostToldPerScan = 5;
 
 }  // namespace
 
-gameFileMgr::gameFileMgr(std::string teamDirectory, std::string fileName, const teamFile& openTeam,
+gameFileMgr::gameFileMgr(std::string teamDirectory, const std::string& fileName, const teamFile& openTeam,
                          std::unique_ptr<gameFile>& gameSlot)
-    : directory(std::move(teamDirectory)),
-      teamFileName(cutText(fileName, 11)),
-      team(openTeam),
-      currentGame(gameSlot) {
+    : directory(std::move(teamDirectory)), teamFileName(cutText(fileName, 11)), team(openTeam), currentGame(gameSlot) {
   dfList.reserve(maxGames);
   scheduleList.reserve(maxGames);
   buildGameLists();

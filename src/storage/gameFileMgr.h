@@ -67,7 +67,7 @@ class gameFileMgr {
   // roster of new game files; `currentGame` is the slot of the open game,
   // which addGame fills and the roster changes mark for re-reading. Both
   // must outlive the manager. The lists are built at once.
-  gameFileMgr(std::string directory, std::string teamFileName, const teamFile& team,
+  gameFileMgr(std::string directory, const std::string& teamFileName, const teamFile& team,
               std::unique_ptr<gameFile>& currentGame);
   gameFileMgr(const gameFileMgr&) = delete;
   gameFileMgr& operator=(const gameFileMgr&) = delete;

@@ -172,8 +172,11 @@ bool terminalDescribed(const std::string& name) {
   char hex[3];
   std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(name[0]));
   for (const std::string& d : dirs) {
-    for (const std::string& sub : {std::string(1, name[0]), std::string(hex)})
-      if (access((d + "/" + sub + "/" + name).c_str(), R_OK) == 0) return true;
+    for (const std::string& sub : {std::string(1, name[0]), std::string(hex)}) {
+      std::string path = d;
+      path.append("/").append(sub).append("/").append(name);
+      if (access(path.c_str(), R_OK) == 0) return true;
+    }
   }
   return false;
 }
