@@ -61,54 +61,53 @@ TEST_F(ReportCommandTest, DisplayScheduleWritesTheScheduleToTheFile) {
   EXPECT_EQ(fileText("SCHED.TXT"), golden("schedule_all.txt"));
 }
 
-TEST_F(ReportCommandTest, TeamGameReportRunsItsDialogsInOrderAndWritesTheBoxScore) {
+// Each statistic report from its options to the file: OK in the options
+// dialog and in each column dialog, the file name, the rating weights
+// (every column is on, the rating too), and the report's whole text.
+TEST_F(ReportCommandTest, EachStatisticReportRunsItsDialogsInOrderAndWritesItsText) {
+  struct statCase {
+    statReport report;
+    const char* file;
+    std::function<void(reportCommandTest&)> pick;  // keys before the options dialog
+    std::function<void(reportCommandTest&)> run;
+    std::string expected;
+  };
+  auto noPick = [](reportCommandTest&) {};
+  const statCase cases[] = {
+      {statReport::teamGame, "GAME.TXT", noPick,
+       [](reportCommandTest& t) {
+         gameFile game(t.gamePath("Apr  2"));
+         teamGameReport(t.session, game);
+       },
+       golden("game_northside_all.txt") + golden("key_teamGame_all.txt")},
+      {statReport::seasonGames, "TSG.TXT", noPick, [](reportCommandTest& t) { teamSeasonGmRpt(t.session); },
+       golden("season_heading_all.txt") + golden("tsg_sections_all.txt") + golden("key_teamSeason_all.txt")},
+      {statReport::seasonPlayers, "TSP.TXT", noPick, [](reportCommandTest& t) { teamSeasonReport(t.session); },
+       golden("season_heading_all.txt") + golden("tsp_sections_all.txt") + golden("key_teamSeason_all.txt")},
+      {statReport::playerSeason, "PS.TXT",
+       [](reportCommandTest& t) {  // the player picker comes first
+         t.screen.pushText("Baker");
+         t.screen.pushKey(kbEnter);
+       },
+       [](reportCommandTest& t) { playerSeasonReport(t.session); },
+       golden("ps_baker_all.txt") + golden("key_teamGame_all.txt")},
+  };
   ASSERT_EQ(settings.setGmRpt(toFileOnly(gameReport())), 0);
-  pressOK(statOptionsSpec(statReport::teamGame));
-  acceptColumns(*this, statReport::teamGame);
-  fileName("GAME.TXT");
-  rateOK();  // every column is on, the rating too
-  gameFile game(gamePath("Apr  2"));
-  teamGameReport(session, game);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("GAME.TXT"), golden("game_northside_all.txt") + golden("key_teamGame_all.txt"));
-  EXPECT_EQ(screen.pending(), 0u);
-}
-
-TEST_F(ReportCommandTest, TeamSeasonGamesReportWritesEveryGame) {
   ASSERT_EQ(settings.setTSGRpt(toFileOnly(TSGReport())), 0);
-  pressOK(statOptionsSpec(statReport::seasonGames));
-  acceptColumns(*this, statReport::seasonGames);
-  fileName("TSG.TXT");
-  rateOK();
-  teamSeasonGmRpt(session);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("TSG.TXT"),
-            golden("season_heading_all.txt") + golden("tsg_sections_all.txt") + golden("key_teamSeason_all.txt"));
-}
-
-TEST_F(ReportCommandTest, TeamSeasonPlayersReportWritesEveryPlayer) {
   ASSERT_EQ(settings.setTSRpt(toFileOnly(TSReport())), 0);
-  pressOK(statOptionsSpec(statReport::seasonPlayers));
-  acceptColumns(*this, statReport::seasonPlayers);
-  fileName("TSP.TXT");
-  rateOK();
-  teamSeasonReport(session);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("TSP.TXT"),
-            golden("season_heading_all.txt") + golden("tsp_sections_all.txt") + golden("key_teamSeason_all.txt"));
-}
-
-TEST_F(ReportCommandTest, PlayerSeasonReportStartsWithThePlayerPicker) {
   ASSERT_EQ(settings.setPSRpt(toFileOnly(PSReport())), 0);
-  screen.pushText("Baker");
-  screen.pushKey(kbEnter);
-  pressOK(statOptionsSpec(statReport::playerSeason, "Baker, Tom"));
-  acceptColumns(*this, statReport::playerSeason);
-  fileName("PS.TXT");
-  rateOK();
-  playerSeasonReport(session);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("PS.TXT"), golden("ps_baker_all.txt") + golden("key_teamGame_all.txt"));
+  for (const statCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    c.pick(*this);
+    pressOK(statOptionsSpec(c.report, "Baker, Tom"));
+    acceptColumns(*this, c.report);
+    fileName(c.file);
+    rateOK();
+    c.run(*this);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    EXPECT_EQ(fileText(c.file), c.expected);
+    EXPECT_EQ(screen.pending(), 0u);
+  }
 }
 
 TEST_F(ReportCommandTest, ScreenDestinationOpensTheReportWindow) {
