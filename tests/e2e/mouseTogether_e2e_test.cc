@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

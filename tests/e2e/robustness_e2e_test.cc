@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "e2eFixture.h"
+#include "support/scratchDir.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

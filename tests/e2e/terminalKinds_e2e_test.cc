@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 
 #include "e2eFixture.h"
 #include "support/goldenText.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

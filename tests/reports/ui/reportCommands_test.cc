@@ -53,7 +53,7 @@ void acceptColumns(reportCommandTest& t, statReport report) {
 }
 
 TEST_F(ReportCommandTest, DisplayScheduleWritesTheScheduleToTheFile) {
-  ASSERT_EQ(settings.setSchedRpt(toFileOnly(schedReport())), 0);
+  ASSERT_EQ(settings.setSchedRpt(toFileOnly(schedReport())), StoreResult::ok);
   pressOK(schedOptionsSpec());
   fileName("SCHED.TXT");
   displaySched(session);
@@ -92,10 +92,10 @@ TEST_F(ReportCommandTest, EachStatisticReportRunsItsDialogsInOrderAndWritesItsTe
        [](reportCommandTest& t) { playerSeasonReport(t.session); },
        golden("ps_baker_all.txt") + golden("key_teamGame_all.txt")},
   };
-  ASSERT_EQ(settings.setGmRpt(toFileOnly(gameReport())), 0);
-  ASSERT_EQ(settings.setTSGRpt(toFileOnly(TSGReport())), 0);
-  ASSERT_EQ(settings.setTSRpt(toFileOnly(TSReport())), 0);
-  ASSERT_EQ(settings.setPSRpt(toFileOnly(PSReport())), 0);
+  ASSERT_EQ(settings.setGmRpt(toFileOnly(gameReport())), StoreResult::ok);
+  ASSERT_EQ(settings.setTSGRpt(toFileOnly(TSGReport())), StoreResult::ok);
+  ASSERT_EQ(settings.setTSRpt(toFileOnly(TSReport())), StoreResult::ok);
+  ASSERT_EQ(settings.setPSRpt(toFileOnly(PSReport())), StoreResult::ok);
   for (const statCase& c : cases) {
     SCOPED_TRACE(c.file);
     c.pick(*this);
@@ -114,7 +114,7 @@ TEST_F(ReportCommandTest, ScreenDestinationOpensTheReportWindow) {
   schedReport screenOnly;
   screenOnly[schedWord::screen] = 1;
   screenOnly[schedWord::printer] = 0;
-  ASSERT_EQ(settings.setSchedRpt(screenOnly), 0);
+  ASSERT_EQ(settings.setSchedRpt(screenOnly), StoreResult::ok);
   pressOK(schedOptionsSpec());
   displaySched(session);
   EXPECT_NE(reportWindow, nullptr);
@@ -161,10 +161,10 @@ TEST_F(ReportCommandTest, ACancelledColumnDialogSavesOnlyForThePlayerSeasonRepor
   };
   for (const cancelCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.report));
-    ASSERT_EQ(settings.setGmRpt(gameReport()), 0);
-    ASSERT_EQ(settings.setTSGRpt(TSGReport()), 0);
-    ASSERT_EQ(settings.setTSRpt(TSReport()), 0);
-    ASSERT_EQ(settings.setPSRpt(PSReport()), 0);
+    ASSERT_EQ(settings.setGmRpt(gameReport()), StoreResult::ok);
+    ASSERT_EQ(settings.setTSGRpt(TSGReport()), StoreResult::ok);
+    ASSERT_EQ(settings.setTSRpt(TSReport()), StoreResult::ok);
+    ASSERT_EQ(settings.setPSRpt(PSReport()), StoreResult::ok);
     std::string before = savedSettings();
     c.pick(*this);
     pressOK(statOptionsSpec(c.report, "Baker, Tom"));
@@ -244,10 +244,10 @@ TEST_F(ReportCommandTest, ACancelAfterTheOptionsProducesNothingAndKeepsThem) {
   tg[tgWord::fielding] = tg[tgWord::pitching] = 0;
   for (const laterCancel& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(settings.setSchedRpt(sched), 0);
-    ASSERT_EQ(settings.setTSGRpt(tsg), 0);
-    ASSERT_EQ(settings.setTSRpt(tsp), 0);
-    ASSERT_EQ(settings.setGmRpt(tg), 0);
+    ASSERT_EQ(settings.setSchedRpt(sched), StoreResult::ok);
+    ASSERT_EQ(settings.setTSGRpt(tsg), StoreResult::ok);
+    ASSERT_EQ(settings.setTSRpt(tsp), StoreResult::ok);
+    ASSERT_EQ(settings.setGmRpt(tg), StoreResult::ok);
     std::remove(settings.getPath().c_str());
     c.script(*this);
     c.run(*this);
@@ -270,7 +270,7 @@ TEST_F(ReportCommandTest, TeamGamePlayersOnSelectAreThoseMarked) {
   columnWordsOf(std::span<std::uint16_t>(values), statReport::teamGame, statSection::hitting)[hittingColumn::rating] =
       0;  // no rating weights
   words.set(values);
-  ASSERT_EQ(settings.setGmRpt(words), 0);
+  ASSERT_EQ(settings.setGmRpt(words), StoreResult::ok);
   pressOK(statOptionsSpec(statReport::teamGame));
   pressOK(columnDialogSpec(statReport::teamGame, statSection::hitting));
   fileName("GAME.TXT");
@@ -352,7 +352,7 @@ TEST_F(ReportRefusalTest, RefusalsAfterTheOptionsLeaveThemSaved) {
   gameReport played;
   played[tgWord::players] = tgPlayedPlayers;
   for (std::size_t w : {tgWord::hitting, tgWord::fielding, tgWord::pitching}) played[w] = 0;
-  ASSERT_EQ(h.settings.setGmRpt(played), 0);
+  ASSERT_EQ(h.settings.setGmRpt(played), StoreResult::ok);
   std::remove(h.settings.getPath().c_str());
   clusterDialogSpec tg = statOptionsSpec(statReport::teamGame);
   screen.pushClick(tg.bounds.a.x + tg.ok.a.x + 2, tg.bounds.a.y + tg.ok.a.y + 1);
@@ -372,7 +372,7 @@ TEST_F(ReportRefusalTest, RefusalsAfterTheOptionsLeaveThemSaved) {
   PSReport conference;
   conference[psWord::games] = conferenceGames;
   for (std::size_t w : {psWord::hitting, psWord::fielding, psWord::pitching}) conference[w] = 0;
-  ASSERT_EQ(h.settings.setPSRpt(conference), 0);
+  ASSERT_EQ(h.settings.setPSRpt(conference), StoreResult::ok);
   std::remove(h.settings.getPath().c_str());
   screen.pushText("Diaz");
   screen.pushKey(kbEnter);
