@@ -106,6 +106,8 @@ void reportMgr::readFrom(std::istream& in) {
   rteRec.read(in);
   schedRpt.read(in);
   rosterRpt.read(in);
+  // Files of earlier versions end here: the leaders keep their defaults.
+  leadersRpt.read(in);
 }
 
 std::string reportMgr::fileText() const {
@@ -117,6 +119,7 @@ std::string reportMgr::fileText() const {
   rteRec.write(out);
   schedRpt.write(out);
   rosterRpt.write(out);
+  leadersRpt.write(out);
   return std::move(out).str();
 }
 
@@ -157,4 +160,7 @@ int reportMgr::setTSGRpt(const TSGReport& record) { return update([&] { tsgRpt =
 int reportMgr::setPSRpt(const PSReport& record) { return update([&] { psRpt = record; }); }
 int reportMgr::setRteRec(const ratingRecord& record) { return update([&] { rteRec = record; }); }
 int reportMgr::setRosterRpt(const rosterReport& record) { return update([&] { rosterRpt = record; }); }
+int reportMgr::setLeadersRpt(const leadersReport& record) {
+  return update([&] { leadersRpt = record; });
+}
 int reportMgr::setSchedRpt(const schedReport& record) { return update([&] { schedRpt = record; }); }
