@@ -32,9 +32,12 @@ std::string trimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+bool cellLeftBlank(const statColumn& column, const lineStyle& style) {
+  return (style.opponent && !column.opponentHas) || (style.blankRates && isRateKind(column.kind));
+}
+
 std::optional<std::string> figureText(const statColumn& column, const statRecord& sums, const lineStyle& style) {
-  if (style.opponent && !column.opponentHas) return std::nullopt;
-  if (style.blankRates && isRateKind(column.kind)) return std::nullopt;
+  if (cellLeftBlank(column, style)) return std::string();
   if (style.averages && style.games == 0 && !isRateKind(column.kind)) return std::nullopt;
   if (!figureComputable(column.kind, sums)) return std::nullopt;
   return trimBlanks(cellText(column, 0, sums, style));

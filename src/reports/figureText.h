@@ -14,10 +14,13 @@
 // or an error, RCAvg a steal attempt, ERA an out pitched.
 bool figureComputable(cellKind kind, const statRecord& sums);
 
-// The cell's text as cellText makes it, trimmed; nothing when the figure
-// cannot be computed, or the line leaves the cell blank (an opponent
-// column the opponent has no figure for, a rate moved to the averages
-// line). A per-game average is computable when its line has games.
+// Whether the line leaves the column's cell blank: an opponent column the
+// opponent has no figure for, a rate moved to the averages line.
+bool cellLeftBlank(const statColumn& column, const lineStyle& style);
+
+// The cell's text as cellText makes it, trimmed; empty for a cell the line
+// leaves blank, nothing when the figure cannot be computed (a per-game
+// average needs games).
 std::optional<std::string> figureText(const statColumn& column, const statRecord& sums, const lineStyle& style);
 
 // `text` without its leading and trailing blanks.

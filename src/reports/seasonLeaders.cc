@@ -124,6 +124,24 @@ class leaderFinder {
 
 std::span<const leaderCategoryInfo> leaderCategories() { return kCategories; }
 
+std::string qualifierRule(const seasonLeaders& leaders) {
+  return "Rates qualify with " + tenthsText(leaders.qualifiers.plateAppearances) + " plate appearances and " +
+         tenthsText(leaders.qualifiers.innings) + " innings per team game";
+}
+
+std::string qualifierCounts(const seasonLeaders& leaders) {
+  if (leaders.teamGames == 0) return "(no game has been played yet).";
+  const unsigned outs = leaders.outsNeeded;
+  const std::string innings = trimBlanks(inningsText(static_cast<std::uint16_t>(outs / 3),
+                                                     static_cast<std::uint16_t>(outs % 3), 0, inningsForm::totalsLine));
+  return "(" + std::to_string(leaders.plateAppearancesNeeded) + " plate appearances and " + innings + " innings in " +
+         std::to_string(leaders.teamGames) + (leaders.teamGames == 1 ? " team game)." : " team games).");
+}
+
+const char* emptyListText(const leaderCategoryInfo& info) {
+  return info.rate ? "No player qualifies yet." : "None yet.";
+}
+
 unsigned plateAppearances(const statRecord& s) {
   return unsigned(s[atBats]) + s[walks] + s[hitByPitch] + s[sacrifices];
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "records/tenths.h"
 #include "reports/rosterSeason.h"
 
 // The qualifiers, in tenths of a plate appearance and of an inning per
@@ -73,6 +74,15 @@ inline constexpr unsigned kLeaderPlaces = 5;
 // team's innings per game.
 seasonLeaders findSeasonLeaders(const std::vector<playerSeasonTotals>& players, unsigned teamGames,
                                 leaderQualifiers qualifiers, std::uint16_t inningsPerGame);
+
+// The qualifiers in words, as the report and the index page give them:
+// "Rates qualify with 2.0 plate appearances and 1.0 innings per team game",
+// and what that comes to: "(44 plate appearances and 14-2/3 innings in 22
+// team games)." or "(no game has been played yet)."
+std::string qualifierRule(const seasonLeaders& leaders);
+std::string qualifierCounts(const seasonLeaders& leaders);
+// What an empty list says: "No player qualifies yet." or "None yet.".
+const char* emptyListText(const leaderCategoryInfo& info);
 
 // A player's plate appearances: at bats, walks, hit batsmen and sacrifices.
 unsigned plateAppearances(const statRecord& sums);

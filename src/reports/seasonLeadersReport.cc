@@ -2,12 +2,9 @@
 
 #include <ostream>
 
-#include "records/tenths.h"
-#include "reports/figureText.h"
 #include "reports/gameSet.h"
 #include "reports/optionWords.h"
 #include "reports/reportText.h"
-#include "reports/statFormulas.h"
 
 namespace {
 
@@ -29,25 +26,15 @@ void inBlock(std::ostream& out, const std::string& text) {
 }
 
 void writeQualifiers(std::ostream& out, const seasonLeaders& leaders) {
-  centred(out, "Rates qualify with " + tenthsText(leaders.qualifiers.plateAppearances) + " plate appearances and " +
-                   tenthsText(leaders.qualifiers.innings) + " innings per team game");
-  if (leaders.teamGames == 0) {
-    centred(out, "(no game has been played yet).");
-    return;
-  }
-  const unsigned outs = leaders.outsNeeded;
-  centred(out, "(" + std::to_string(leaders.plateAppearancesNeeded) + " plate appearances and " +
-                   trimBlanks(inningsText(static_cast<std::uint16_t>(outs / 3), static_cast<std::uint16_t>(outs % 3), 0,
-                                          inningsForm::totalsLine)) +
-                   " innings in " + std::to_string(leaders.teamGames) +
-                   (leaders.teamGames == 1 ? " team game)." : " team games)."));
+  centred(out, qualifierRule(leaders));
+  centred(out, qualifierCounts(leaders));
 }
 
 void writeList(std::ostream& out, const leaderList& list) {
   lineEnd(out);
   inBlock(out, std::string(list.info.title) + " (" + list.info.abbreviation + ")");
   inBlock(out, std::string(kBlockWidth, '-'));
-  if (list.entries.empty()) inBlock(out, list.info.rate ? "      No player qualifies yet." : "      None yet.");
+  if (list.entries.empty()) inBlock(out, std::string(6, ' ') + emptyListText(list.info));
   for (const leaderEntry& entry : list.entries)
     inBlock(out, alignRight(std::to_string(entry.rank) + ".", 4) + "  " + cutAndPad(entry.name, 32) +
                      alignRight(entry.value, 12));

@@ -10,7 +10,8 @@ to their layer too, so that a kit test never needs the program; their own
 helpers beside them ("kitFixture.h") are theirs to include.
 
 The layers, from the bottom: records, storage, reports (the report text),
-batch (the command-line forms) above it, the kit beside them, controls
+web (the season's web site) above it, batch (the command-line forms) above
+that, the kit beside them, controls
 (the shared input controls and pickers), entry and reports/ui side by side
 above controls, app. A folder names what it may use;
 its own headers are always allowed. Headers of ours are named from src/
@@ -29,12 +30,13 @@ LAYERS = {
     "records": {"records"},
     "storage": {"storage", "records"},
     "reports": {"reports", "storage", "records"},
-    "batch": {"batch", "reports", "storage", "records"},
+    "web": {"web", "reports", "storage", "records"},
+    "batch": {"batch", "web", "reports", "storage", "records"},
     "kit": {"kit"},
     "controls": {"controls", "kit", "storage", "records"},
     "entry": {"entry", "controls", "kit", "storage", "records"},
-    "reports/ui": {"reports/ui", "reports", "controls", "kit", "storage", "records"},
-    "app": {"app", "reports/ui", "batch", "reports", "entry", "controls", "kit", "storage", "records"},
+    "reports/ui": {"reports/ui", "web", "reports", "controls", "kit", "storage", "records"},
+    "app": {"app", "reports/ui", "batch", "web", "reports", "entry", "controls", "kit", "storage", "records"},
 }
 
 # The only files that may include curses.
