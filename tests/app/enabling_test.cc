@@ -57,7 +57,7 @@ class Enabling : public appFixture {
     screen->pushKey(kbNoKey);
     run();
     std::vector<uint16_t> on;
-    for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c)
+    for (uint16_t c = cmSelectTeam; c <= cmSeasonWebPages; ++c)
       if (app->commandEnabled(c)) on.push_back(c);
     return on;
   }
@@ -80,7 +80,7 @@ std::set<enableRule> rulesAt(stage s) {
 std::vector<uint16_t> enabledByTable(stage s) {
   std::set<enableRule> rules = rulesAt(s);
   std::vector<uint16_t> on;
-  for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c)
+  for (uint16_t c = cmSelectTeam; c <= cmSeasonWebPages; ++c)
     if (const commandRow* row = findCommand(c); row && rules.count(row->rule)) on.push_back(c);
   return on;
 }
@@ -159,8 +159,9 @@ TEST_F(Enabling, WithATeamButNoGameTheGameCommandsWaitForAGame) {
   for (uint16_t c : {cmEditGame, cmGameScore, cmOpntStats, cmHittingStats, cmFieldingStats, cmPitchingStats,
                      cmCatchingStats, cmTeamGameRpt, cmCloseReport})
     EXPECT_FALSE(enabled(c)) << "command " << c;
-  for (uint16_t c : {cmEditTeam, cmSelectGame, cmAddGame, cmRemoveGame, cmDisplaySched, cmAddPlayer, cmRemovePlayer,
-                     cmEditPlayer, cmDisplayRoster, cmTeamSeasonGmRpt, cmTeamSeasonRpt, cmPlayerSeasonRpt})
+  for (uint16_t c :
+       {cmEditTeam, cmSelectGame, cmAddGame, cmRemoveGame, cmDisplaySched, cmAddPlayer, cmRemovePlayer, cmEditPlayer,
+        cmDisplayRoster, cmTeamSeasonGmRpt, cmTeamSeasonRpt, cmPlayerSeasonRpt, cmSeasonLeadersRpt, cmSeasonWebPages})
     EXPECT_TRUE(enabled(c)) << "command " << c;
 }
 
@@ -220,6 +221,8 @@ TEST_F(Enabling, EachReportCommandOpensItsFirstStep) {
       {cmTeamSeasonGmRpt, " Team Season Games Report Options "},
       {cmTeamSeasonRpt, " Team Season Players Report Options "},
       {cmPlayerSeasonRpt, "There are no players entered"},
+      {cmSeasonLeadersRpt, " Season Leaders Options "},
+      {cmSeasonWebPages, " Season Web Pages "},
   };
   reach(stage::scored);
   std::vector<std::string> seen(std::size(cases));

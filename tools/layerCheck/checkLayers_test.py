@@ -50,7 +50,7 @@ class CheckFile(unittest.TestCase):
              "(entry uses only controls, entry, kit, records, storage)"),
             ("reports/ui/a.cc", '#include "app/appState.h"',
              "reports/ui/a.cc:1: reports/ui may not include app/appState.h "
-             "(reports/ui uses only controls, kit, records, reports, reports/ui, storage)"),
+             "(reports/ui uses only controls, kit, records, reports, reports/ui, storage, web)"),
             ("entry/a.cc", '#include "selListBox.h"',
              'entry/a.cc:1: "selListBox.h" is not named from src/ (e.g. "entry/selListBox.h")'),
             ("kit/menu.cc", "#include <curses.h>",
