@@ -6,15 +6,17 @@
 
 #include <cerrno>
 
-#include "records/textEncoding.h"
 #include "storage/directoryScan.h"
 #include "storage/fileOps.h"
 #include "storage/safeRewrite.h"
+#include "web/htmlWriter.h"
 
 namespace {
 
+// The team's name escaped as on the pages: no file of a site holds markup
+// from the files.
 std::string markerText(const std::string& teamName) {
-  return "ScoreLoft season web pages\nTeam: " + textForOutside(teamName, true) + "\n";
+  return "ScoreLoft season web pages\nTeam: " + htmlText(teamName) + "\n";
 }
 
 // "game-07.html", "player-12.html": two digits or more.
