@@ -29,9 +29,10 @@ enum class FileCall {
   fsyncDir,
   read,
   mkdir,
-  rmdir
+  rmdir,
+  syncFs
 };
-constexpr int fileCallCount = 14;
+constexpr int fileCallCount = 15;
 const char* fileCallName(FileCall call);
 
 class FileOps {
@@ -54,6 +55,9 @@ class FileOps {
   virtual int mkdir(const std::string& path, mode_t mode) = 0;
   // Removes the empty directory |path|.
   virtual int rmdir(const std::string& path) = 0;
+  // Flushes to disk everything written to the file system that holds the
+  // open file or directory |fd| (one flush for many new files).
+  virtual int syncFs(int fd) = 0;
   // Puts the first |limit| bytes (or all, when shorter) of the regular file
   // |path| into |bytes| and returns how many; -1 with errno when the file
   // cannot be examined, opened or read, or is no regular file (EINVAL). A

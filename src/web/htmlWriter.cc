@@ -20,7 +20,39 @@ std::string htmlEscape(std::string_view utf8) {
   return out;
 }
 
-std::string htmlText(std::string_view latin1) { return htmlEscape(textForOutside(latin1, true)); }
+namespace {
+
+// Appends program text to `out` in one pass: control characters as '?', the
+// five markup characters as references, the rest of Latin-1 as UTF-8.
+void appendText(std::string& out, std::string_view latin1) {
+  for (char ch : latin1) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (isControlChar(c)) {
+      out += '?';
+    } else if (c >= 0x80) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      switch (ch) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += ch;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string htmlText(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size());
+  appendText(out, latin1);
+  return out;
+}
 
 htmlWriter::htmlWriter(bool document) {
   if (document) out_ = "<!DOCTYPE html>\n";
@@ -33,7 +65,7 @@ void htmlWriter::startTag(std::string_view tag, const htmlAttribute* first, std:
     out_ += ' ';
     out_ += first[i].name;
     out_ += "=\"";
-    out_ += htmlText(first[i].value);
+    appendText(out_, first[i].value);
     out_ += '"';
   }
   out_ += selfClose ? "/>" : ">";
@@ -78,7 +110,7 @@ void htmlWriter::element(std::string_view tag, std::string_view latin1,
   close();
 }
 
-void htmlWriter::text(std::string_view latin1) { out_ += htmlText(latin1); }
+void htmlWriter::text(std::string_view latin1) { appendText(out_, latin1); }
 
 void htmlWriter::utf8Text(std::string_view utf8) { out_ += htmlEscape(utf8); }
 

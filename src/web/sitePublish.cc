@@ -65,14 +65,16 @@ bool writeWhole(FileOps& ops, const std::string& path, const std::string& bytes)
     }
     done += static_cast<std::size_t>(n);
   }
-  const bool synced = ops.fsync(fd) == 0;
-  return ops.close(fd) == 0 && synced;
+  return ops.close(fd) == 0;
 }
 
-bool syncFolder(FileOps& ops, const std::string& folder) {
+// Flushes the folder's entry list; with `contents`, first everything written
+// to its file system, the files of a new site among it: one flush for them
+// all, where a flush of each file would cost more than making the site.
+bool syncFolder(FileOps& ops, const std::string& folder, bool contents) {
   const int fd = ops.openDir(folder);
   if (fd < 0) return false;
-  const bool synced = ops.fsyncDir(fd) == 0;
+  const bool synced = (!contents || ops.syncFs(fd) == 0) && ops.fsyncDir(fd) == 0;
   ops.close(fd);
   return synced;
 }
@@ -162,7 +164,7 @@ publishOutcome publishSite(const std::string& given, const std::string& teamName
     }
     written.push_back(file.name);
   }
-  if (!syncFolder(ops, fresh)) {
+  if (!syncFolder(ops, fresh, true)) {
     dropFresh();
     return failed;
   }
@@ -182,7 +184,7 @@ publishOutcome publishSite(const std::string& given, const std::string& teamName
     dropFresh();
     return failed;
   }
-  syncFolder(ops, directoryOf(folder));
+  syncFolder(ops, directoryOf(folder), false);
   if (!aside.empty() && !removeSite(ops, aside, earlierNames))
     return {publishResult::written,
             "The web pages are written, but the earlier ones could not be removed from \"" + aside + "\"."};

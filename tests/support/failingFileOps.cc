@@ -116,6 +116,11 @@ int FailingFileOps::rmdir(const std::string& path) {
   return inner_.rmdir(path);
 }
 
+int FailingFileOps::syncFs(int fd) {
+  if (shouldFail(FileCall::syncFs, std::to_string(fd))) return -1;
+  return inner_.syncFs(fd);
+}
+
 ssize_t FailingFileOps::readFile(const std::string& path, std::string& bytes, std::size_t limit,
                                  struct ::stat* info) {
   if (shouldFail(FileCall::read, path)) {
