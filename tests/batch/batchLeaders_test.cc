@@ -104,7 +104,7 @@ TEST_F(BatchLeaders, FlagsAndSplitsChooseTheQualifiersAndTheGames) {
     reportMgr settings;
     leadersReport saved;
     saved[leadersWord::plateAppearances] = 99;
-    ASSERT_EQ(settings.setLeadersRpt(saved), 0);
+    ASSERT_EQ(settings.setLeadersRpt(saved), StoreResult::ok);
   }
   const batchResult strict = runBatch({"leaders", "--team", "Eagles"});
   EXPECT_NE(strict.out.find("(40 plate appearances and 4 innings in 4 team games)."), std::string::npos);
