@@ -53,7 +53,7 @@ int runBatchWeb(const std::vector<std::string>& args, std::ostream& out, std::os
 
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
-  if (opened.open(flags["--team"], err) != 0) return 1;
+  if (!opened.open(flags["--team"], err)) return 1;
   const std::vector<scheduleItem>& schedule = opened.games->getScheduleList();
   if (flags.splits.any()) {
     const gameSplits splits = flags.splits;

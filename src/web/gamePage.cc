@@ -22,10 +22,9 @@ std::string gameKind(const scheduleItem& item) {
 std::string resultSentence(const siteGame& game) {
   const std::string letter = resultLetter(game.figures);
   const std::string word = letter == "W" ? "Won" : letter == "L" ? "Lost" : "Tied";
-  return word + " " + scoreText(game.figures) +
-         (game.figures.scores[scoreIndex::innings] != 0
-              ? " in " + std::to_string(game.figures.scores[scoreIndex::innings]) + " innings"
-              : "");
+  // A page is made only for a game played: its innings are known.
+  return word + " " + scoreText(game.figures) + " in " + std::to_string(game.figures.scores[scoreIndex::innings]) +
+         " innings";
 }
 
 void writeLineScore(htmlWriter& page, const siteGame& game) {

@@ -1,7 +1,4 @@
 // index.html: the season at a glance.
-#include <cstdio>
-
-#include "reports/figureText.h"
 #include "reports/statFormulas.h"
 #include "web/pageFrame.h"
 #include "web/pages.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "reports/optionWords.h"
+#include "reports/seasonLeadersReport.h"
 #include "reports/statFormulas.h"
 #include "reports/teamGameReport.h"
 #include "reports/yearText.h"
@@ -72,6 +73,7 @@ bool gatherSite(const slTmFile& team, gameFileMgr& games, const siteRequest& req
           player.lines.push_back({g, figures.stats});
     site.players.push_back(std::move(player));
   }
-  site.leaders = findSeasonLeaders(totals, teamGamesPlayed(chosen), request.qualifiers, site.inningsPerGame);
+  // The leaders exactly as the Season Leaders report finds them.
+  site.leaders = leadersOfSeason(roster, site.inningsPerGame, chosen, request.qualifiers);
   return true;
 }

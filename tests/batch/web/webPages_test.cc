@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "batch/batchWeb.h"
-#include "eaglesSeason.h"
 #include "reportFixture.h"
 #include "siteFixture.h"
 
