@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "batch/batchExport.h"
@@ -69,18 +68,34 @@ std::string unescaped(std::string text) {
 
 }  // namespace
 
+// `html` with its tags taken out.
+static std::string withoutTags(const std::string& html) {
+  std::string text;
+  bool inTag = false;
+  for (char c : html) {
+    if (c == '<') inTag = true;
+    else if (c == '>') inTag = false;
+    else if (!inTag) text += c;
+  }
+  return text;
+}
+
 std::vector<std::vector<std::string>> tableRows(const std::string& html, const std::string& tableClass) {
   std::vector<std::vector<std::string>> rows;
   const std::string open = "<table class=\"" + tableClass + "\">";
   for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
     const std::size_t end = html.find("</table>", at);
-    const std::string table = html.substr(at, end - at);
-    static const std::regex row("<tr[^>]*>(.*?)</tr>"), cell("<t[dh][^>]*>(.*?)</t[dh]>"), tag("<[^>]*>");
-    for (std::sregex_iterator r(table.begin(), table.end(), row), stop; r != stop; ++r) {
-      const std::string inside = (*r)[1];
+    for (std::size_t row = html.find("<tr", at); row < end; row = html.find("<tr", row + 1)) {
+      const std::size_t rowEnd = html.find("</tr>", row);
       std::vector<std::string> cells;
-      for (std::sregex_iterator c(inside.begin(), inside.end(), cell); c != stop; ++c)
-        cells.push_back(unescaped(std::regex_replace((*c)[1].str(), tag, "")));
+      for (std::size_t cell = html.find("<t", row + 3); cell < rowEnd; cell = html.find("<t", cell + 1)) {
+        const char kind = html[cell + 2], after = html[cell + 3];
+        if ((kind != 'd' && kind != 'h') || (after != '>' && after != ' ')) continue;
+        const std::size_t inside = html.find('>', cell) + 1;
+        const std::size_t close = html.find(std::string("</t") + html[cell + 2] + ">", inside);
+        cells.push_back(unescaped(withoutTags(html.substr(inside, close - inside))));
+        cell = close;
+      }
       rows.push_back(cells);
     }
   }
