@@ -16,11 +16,46 @@
 namespace {
 
 struct importArguments {
-  std::string team;  // as given (UTF-8 in a UTF-8 locale)
-  std::string code;
+  std::optional<std::string> team;  // as given (UTF-8 in a UTF-8 locale)
+  std::optional<std::string> code;
   gameSplits dates;
   std::vector<std::string> files;
 };
+
+// Takes the flag args[i] and its value into `parsed` (i then at the value):
+// false with `problem` when it is none of the import's, has no value or is
+// given twice.
+bool takeImportFlag(const std::vector<std::string>& args, std::size_t& i, importArguments& parsed,
+                    std::string& problem) {
+  const std::string& flag = args[i];
+  if (flag != "--team" && flag != "--code" && flag != "--from" && flag != "--to") {
+    problem = "The import does not take \"" + flag + "\".";
+    return false;
+  }
+  if (i + 1 >= args.size()) {
+    problem = flag + " needs a value.";
+    return false;
+  }
+  const std::string& value = args[++i];
+  if (flag == "--from" || flag == "--to") return takeSplitOption(flag, value, parsed.dates, problem);
+  std::optional<std::string>& given = flag == "--team" ? parsed.team : parsed.code;
+  if (given) {
+    problem = flag + " is given twice.";
+    return false;
+  }
+  given = value;
+  return true;
+}
+
+// What the arguments lack, or "" when they have all they need.
+std::string missingArgument(const importArguments& parsed) {
+  if (!parsed.team) return "Name the team with --team.";
+  if (!parsed.code) return "Name the team's code in the event files with --code.";
+  if (parsed.code->empty() || parsed.code->find_first_of(", \"") != std::string::npos)
+    return "A team's code in the event files is one word, as \"LAN\".";
+  if (parsed.files.empty()) return "Name the event files to import.";
+  return {};
+}
 
 std::optional<importArguments> parseImportArguments(const std::vector<std::string>& args, std::string& problem) {
   if (args.empty() || args[0] != "events") {
@@ -29,39 +64,14 @@ std::optional<importArguments> parseImportArguments(const std::vector<std::strin
     return std::nullopt;
   }
   importArguments parsed;
-  bool team = false, code = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (word.rfind("--", 0) != 0) {
-      parsed.files.push_back(word);
-      continue;
-    }
-    if (word != "--team" && word != "--code" && word != "--from" && word != "--to") {
-      problem = "The import does not take \"" + word + "\".";
+    if (args[i].rfind("--", 0) != 0) {
+      parsed.files.push_back(args[i]);
+    } else if (!takeImportFlag(args, i, parsed, problem)) {
       return std::nullopt;
     }
-    if (i + 1 >= args.size()) {
-      problem = word + " needs a value.";
-      return std::nullopt;
-    }
-    const std::string& value = args[++i];
-    if (word == "--from" || word == "--to") {
-      if (!takeSplitOption(word, value, parsed.dates, problem)) return std::nullopt;
-      continue;
-    }
-    bool& given = word == "--team" ? team : code;
-    if (given) {
-      problem = word + " is given twice.";
-      return std::nullopt;
-    }
-    given = true;
-    (word == "--team" ? parsed.team : parsed.code) = value;
   }
-  if (!team) problem = "Name the team with --team.";
-  else if (!code) problem = "Name the team's code in the event files with --code.";
-  else if (parsed.code.empty() || parsed.code.find_first_of(", \"") != std::string::npos)
-    problem = "A team's code in the event files is one word, as \"LAN\".";
-  else if (parsed.files.empty()) problem = "Name the event files to import.";
+  problem = missingArgument(parsed);
   if (!problem.empty()) return std::nullopt;
   return parsed;
 }
@@ -99,7 +109,7 @@ int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std:
   const std::optional<importArguments> parsed = readFormArguments(args, parseImportArguments, err);
   if (!parsed) return 2;
   batchTeam opened;
-  const std::optional<std::string> teamName = textFromOutside(parsed->team, opened.utf8);
+  const std::optional<std::string> teamName = textFromOutside(*parsed->team, opened.utf8);
   if (!teamName || teamName->empty() || teamName->size() > slTmFile::teamNameMax) {
     err << "A team's name has 1 to " << slTmFile::teamNameMax << " characters of Latin-1.\n";
     return 2;
@@ -107,7 +117,7 @@ int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std:
   const std::string shownTeam = textForOutside(*teamName, opened.utf8);
 
   // Every file is read before anything is written.
-  const eventSelection wanted{parsed->code, parsed->dates.from, parsed->dates.to};
+  const eventSelection wanted{*parsed->code, parsed->dates.from, parsed->dates.to};
   eventGamesRead read;
   for (const std::string& file : parsed->files) {
     std::string text;
@@ -120,7 +130,7 @@ int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std:
   orderEventGames(read);
   for (const std::string& refusal : read.refused) err << textForOutside(refusal, opened.utf8) << '\n';
   if (read.games.empty()) {
-    err << "The files hold no game of " << textForOutside(parsed->code, opened.utf8) << datesText(parsed->dates)
+    err << "The files hold no game of " << textForOutside(*parsed->code, opened.utf8) << datesText(parsed->dates)
         << " to import.";
     if (!read.teams.empty()) {
       err << "  Teams in them:";
@@ -139,13 +149,13 @@ int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std:
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < games.getScheduleList().size(); ++i) paths.push_back(games.schedulePath(i));
   const importPlan plan =
-      planImport(read.games, parsed->code, *teamName, opened.team.getPlayerList(), games.getScheduleList(), paths);
+      planImport(read.games, *parsed->code, *teamName, opened.team.getPlayerList(), games.getScheduleList(), paths);
   importCounts counts;
   const bool written = writeImport(plan, opened.team, games, opened.currentGame, counts);
   if (!plan.stopped.empty()) err << textForOutside(plan.stopped, opened.utf8) << '\n';
   out << "Imported " << counts.added + counts.changed + counts.unchanged << " game"
       << (counts.added + counts.changed + counts.unchanged == 1 ? "" : "s") << " of "
-      << textForOutside(parsed->code, opened.utf8) << " into \"" << shownTeam << "\": " << counts.added << " added, "
+      << textForOutside(*parsed->code, opened.utf8) << " into \"" << shownTeam << "\": " << counts.added << " added, "
       << counts.changed << " changed, " << counts.unchanged << " as they were; " << counts.players << " player"
       << (counts.players == 1 ? "" : "s") << " added to the roster.\n";
   out.flush();

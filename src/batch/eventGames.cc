@@ -50,72 +50,97 @@ std::string where(const std::string& file, std::uint32_t line) {
 
 }  // namespace
 
+namespace {
+
+// A game's lines read into records, with what its info records say.
+struct parsedGame {
+  eventGame game;
+  recordError error;  // the first line that is no record
+  std::string visitors, home, date;
+};
+
+parsedGame parseGame(const std::string& file, const gameLines& lines) {
+  parsedGame parsed;
+  parsed.game.file = file;
+  parsed.game.line = lines.first;
+  parsed.game.records.reserve(lines.lines.size());
+  for (const auto& [number, line] : lines.lines) {
+    recordRead one = parseRecord(line, number);
+    if (!one.ok()) {
+      if (parsed.error.reason.empty()) parsed.error = one.error;
+      continue;
+    }
+    if (one.record.type == recordType::info) {
+      const std::string& key = one.record.field(0);
+      if (key == "visteam") parsed.visitors = one.record.field(1);
+      if (key == "hometeam") parsed.home = one.record.field(1);
+      if (key == "date") parsed.date = one.record.field(1);
+    }
+    parsed.game.records.push_back(std::move(one.record));
+  }
+  parsed.game.day = dayOf(parsed.date);
+  return parsed;
+}
+
+void noteTeams(const parsedGame& parsed, std::vector<std::string>& teams) {
+  for (const std::string* code : {&parsed.visitors, &parsed.home})
+    if (!code->empty() && !std::binary_search(teams.begin(), teams.end(), *code))
+      teams.insert(std::upper_bound(teams.begin(), teams.end(), *code), *code);
+}
+
+// Whether the selection wants the game: one of other teams is none of
+// ours, whatever is wrong with it; one whose teams cannot be told may be.
+bool wantedGame(const parsedGame& parsed, const eventSelection& wanted) {
+  const bool teamsKnown = !parsed.visitors.empty() && !parsed.home.empty();
+  if (teamsKnown && parsed.visitors != wanted.code && parsed.home != wanted.code) return false;
+  const long day = parsed.game.day;
+  return day == 0 || !((wanted.from && day < *wanted.from) || (wanted.to && day > *wanted.to));
+}
+
+// Why the game's records cannot be imported before they are replayed, or "".
+std::string unfitRecords(const parsedGame& parsed) {
+  const std::string& file = parsed.game.file;
+  if (!parsed.error.reason.empty()) return where(file, parsed.error.line) + parsed.error.reason;
+  const std::string at = where(file, parsed.game.line);
+  if (parsed.visitors.empty() || parsed.home.empty())
+    return at + "the game does not name both teams (info,visteam and info,hometeam).";
+  if (parsed.game.day == 0) return at + "the game has no date as YYYY/MM/DD (info,date).";
+  if (parsed.visitors == parsed.home) return at + "the game's two teams are both " + parsed.home + ".";
+  return {};
+}
+
+// Replays the game into its state and box; why it cannot be imported, or "".
+std::string replayed(eventGame& game) {
+  replayResult replay = replayGame(game.records);
+  if (!replay.ok()) return where(game.file, replay.line) + replay.refusal;
+  game.state = std::move(replay.state);
+  game.box = boxScore(game.state);
+  const std::string at = where(game.file, game.line);
+  if (game.box.innings > kMostImportedInnings)
+    return at + "the game went " + std::to_string(game.box.innings) + " innings; a game file keeps " +
+           std::to_string(kMostImportedInnings) + ".";
+  if (game.box.innings == 0) return at + "the game has no play.";
+  return {};
+}
+
+}  // namespace
+
 void readEventGames(const std::string& file, std::string_view text, const eventSelection& wanted,
                     eventGamesRead& read) {
   for (const gameLines& lines : splitIntoGames(text)) {
-    eventGame game;
-    game.file = file;
-    game.line = lines.first;
-    recordError error;
-    std::string visitors, home, date;
-    for (const auto& [number, line] : lines.lines) {
-      recordRead one = parseRecord(line, number);
-      if (!one.ok()) {
-        if (error.reason.empty()) error = one.error;
-        continue;
-      }
-      if (one.record.type == recordType::info) {
-        const std::string& key = one.record.field(0);
-        if (key == "visteam") visitors = one.record.field(1);
-        if (key == "hometeam") home = one.record.field(1);
-        if (key == "date") date = one.record.field(1);
-      }
-      game.records.push_back(std::move(one.record));
-    }
-    for (const std::string* code : {&visitors, &home})
-      if (!code->empty() && std::find(read.teams.begin(), read.teams.end(), *code) == read.teams.end())
-        read.teams.insert(std::upper_bound(read.teams.begin(), read.teams.end(), *code), *code);
-    // A game of other teams is none of ours, whatever is wrong with it; one
-    // whose teams cannot be told may be.
-    const bool teamsKnown = !visitors.empty() && !home.empty();
-    if (teamsKnown && visitors != wanted.code && home != wanted.code) continue;
-    game.day = dayOf(date);
-    if (game.day != 0 && ((wanted.from && game.day < *wanted.from) || (wanted.to && game.day > *wanted.to))) continue;
-    if (!error.reason.empty()) {
-      read.refused.push_back(where(file, error.line) + error.reason);
+    parsedGame parsed = parseGame(file, lines);
+    noteTeams(parsed, read.teams);
+    if (!wantedGame(parsed, wanted)) continue;
+    std::string refusal = unfitRecords(parsed);
+    if (refusal.empty()) refusal = replayed(parsed.game);
+    if (!refusal.empty()) {
+      read.refused.push_back(std::move(refusal));
       continue;
     }
-    if (!teamsKnown) {
-      read.refused.push_back(where(file, game.line) +
-                             "the game does not name both teams (info,visteam and info,hometeam).");
-      continue;
-    }
-    if (game.day == 0) {
-      read.refused.push_back(where(file, game.line) + "the game has no date as YYYY/MM/DD (info,date).");
-      continue;
-    }
-    if (visitors == home) {
-      read.refused.push_back(where(file, game.line) + "the game's two teams are both " + home + ".");
-      continue;
-    }
-    replayResult replay = replayGame(game.records);
-    if (!replay.ok()) {
-      read.refused.push_back(where(file, replay.line) + replay.refusal);
-      continue;
-    }
-    game.state = std::move(replay.state);
-    game.box = boxScore(game.state);
-    if (game.box.innings > kMostImportedInnings) {
-      read.refused.push_back(where(file, game.line) + "the game went " + std::to_string(game.box.innings) +
-                             " innings; a game file keeps " + std::to_string(kMostImportedInnings) + ".");
-      continue;
-    }
-    if (game.box.innings == 0) {
-      read.refused.push_back(where(file, game.line) + "the game has no play.");
-      continue;
-    }
-    game.ours = home == wanted.code ? side::home : side::visitors;
-    game.opponent = home == wanted.code ? visitors : home;
+    eventGame& game = parsed.game;
+    const bool home = parsed.home == wanted.code;
+    game.ours = home ? side::home : side::visitors;
+    game.opponent = home ? parsed.visitors : parsed.home;
     read.games.push_back(std::move(game));
   }
 }

@@ -60,67 +60,103 @@ std::string isoDay(long day) {
   return text;
 }
 
+namespace {
+
+// The days' games planned so far, and one day's games, to be taken whole
+// or left out whole.
+struct planWork {
+  importRoster names;
+  importPlan plan, day;
+};
+
+// Our player of `game` with the roster's names `who`: noted as appearing,
+// and as a new player of the roster (with the positions he played) when
+// the roster does not have him.
+void notePlayer(planWork& work, const eventGame& game, const boxPlayer& player, const playerName& who) {
+  auto known = [&who](const auto& p) { return sameNames(p, who); };
+  const bool appeared = std::any_of(work.plan.appearing.begin(), work.plan.appearing.end(), known) ||
+                        std::any_of(work.day.appearing.begin(), work.day.appearing.end(), known);
+  if (!appeared) work.day.appearing.push_back(who);
+  if (!work.names.isNew(who)) return;
+  playerNmGr* entry = nullptr;
+  for (std::vector<playerNmGr>* list : {&work.plan.newPlayers, &work.day.newPlayers}) {
+    const auto found = std::find_if(list->begin(), list->end(), known);
+    if (found != list->end()) entry = &*found;
+  }
+  if (entry == nullptr) {
+    entry = &work.day.newPlayers.emplace_back(who.getLastName(), who.getFirstName(), 0, 0, 0, 0, 3, 0);
+    entry->dataEntered = 1;
+  }
+  entry->positions = static_cast<std::uint16_t>(entry->positions | positionsOf(game, player.id));
+}
+
+plannedGame planGame(planWork& work, const eventGame& game, const schedulePlace& place) {
+  plannedGame planned{&game, place, recordLines(game, work.names), {}};
+  const std::vector<boxPlayer>& players = game.box.at(game.ours).players;
+  planned.ours.reserve(players.size());
+  for (const boxPlayer& player : players) {
+    const playerName& who = work.names.namesFor(player.id, player.name);
+    planned.ours.push_back({who, player.stats});
+    notePlayer(work, game, player, who);
+  }
+  return planned;
+}
+
+// Why the day's games would take the team past a limit, or "".
+std::string limitPassed(std::size_t games, std::size_t players, long day, const std::string& code,
+                        const std::string& teamName) {
+  std::string what;
+  if (games > gameFileMgr::maxGames) {
+    what = "The team \"" + teamName + "\" would have more than " + std::to_string(gameFileMgr::maxGames) + " games";
+  } else if (players > slTmFile::rosterMax) {
+    what =
+        "The roster of \"" + teamName + "\" would have more than " + std::to_string(slTmFile::rosterMax) + " players";
+  } else {
+    return {};
+  }
+  const std::string from = isoDay(day);
+  what += ": the games of ";
+  what += code;
+  what += " from ";
+  what += from;
+  what += " on were not imported.  Import them into another team with --from ";
+  what += from;
+  what += '.';
+  return what;
+}
+
+}  // namespace
+
 importPlan planImport(const std::vector<eventGame>& games, const std::string& code, const std::string& teamName,
                       const playerList& roster, const std::vector<scheduleItem>& items,
                       const std::vector<std::string>& paths) {
   std::vector<importedDate> dates;
+  dates.reserve(games.size());
   for (const eventGame& game : games)
     dates.push_back({static_cast<int>(game.day / 10000), static_cast<int>(game.day / 100 % 100),
                      static_cast<int>(game.day % 100), game.opponent, game.ours == side::home});
   const std::vector<schedulePlace> places = placeGames(dates, items, paths);
 
-  importPlan plan;
-  importRoster names(roster);
+  planWork work{importRoster(roster), {}, {}};
+  importPlan& plan = work.plan;
   std::size_t gameCount = items.size();
   for (std::size_t first = 0; first < games.size();) {
     // The games of one day are planned together, or not at all.
-    std::size_t last = first;
-    while (last < games.size() && games[last].day == games[first].day) ++last;
-    importPlan day;
-    std::size_t dayGames = 0;
-    for (std::size_t g = first; g < last; ++g) {
-      plannedGame planned{&games[g], places[g], recordLines(games[g], names), {}};
-      if (places[g].path.empty()) ++dayGames;
-      for (const boxPlayer& player : games[g].box.at(games[g].ours).players) {
-        const playerName& who = names.namesFor(player.id, player.name);
-        planned.ours.push_back({who, player.stats});
-        auto known = [&who](const auto& p) { return sameNames(p, who); };
-        if (std::none_of(plan.appearing.begin(), plan.appearing.end(), known) &&
-            std::none_of(day.appearing.begin(), day.appearing.end(), known))
-          day.appearing.push_back(who);
-        if (!names.isNew(who)) continue;
-        // A new player plays wherever he came into a game.
-        playerNmGr* entry = nullptr;
-        for (std::vector<playerNmGr>* list : {&plan.newPlayers, &day.newPlayers}) {
-          const auto found = std::find_if(list->begin(), list->end(), known);
-          if (found != list->end()) entry = &*found;
-        }
-        if (entry == nullptr) {
-          entry = &day.newPlayers.emplace_back(who.getLastName(), who.getFirstName(), 0, 0, 0, 0, 3, 0);
-          entry->dataEntered = 1;
-        }
-        entry->positions = static_cast<std::uint16_t>(entry->positions | positionsOf(games[g], player.id));
-      }
-      day.games.push_back(std::move(planned));
+    work.day = importPlan();
+    std::size_t last = first, dayGames = 0;
+    for (; last < games.size() && games[last].day == games[first].day; ++last) {
+      work.day.games.push_back(planGame(work, games[last], places[last]));
+      if (places[last].path.empty()) ++dayGames;
     }
-    const std::string from = isoDay(games[first].day);
-    const std::string rest = ": the games of " + code + " from " + from +
-                             " on were not imported.  Import them into another team with --from " + from + ".";
-    if (gameCount + dayGames > gameFileMgr::maxGames) {
-      plan.stopped = "The team \"" + teamName + "\" would have more than " + std::to_string(gameFileMgr::maxGames) +
-                     " games" + rest;
-      break;
-    }
-    if (roster.size() + plan.newPlayers.size() + day.newPlayers.size() > slTmFile::rosterMax) {
-      plan.stopped = "The roster of \"" + teamName + "\" would have more than " + std::to_string(slTmFile::rosterMax) +
-                     " players" + rest;
-      break;
-    }
+    plan.stopped =
+        limitPassed(gameCount + dayGames, roster.size() + plan.newPlayers.size() + work.day.newPlayers.size(),
+                    games[first].day, code, teamName);
+    if (!plan.stopped.empty()) break;
     gameCount += dayGames;
-    for (plannedGame& g : day.games) plan.games.push_back(std::move(g));
-    for (playerNmGr& p : day.newPlayers) plan.newPlayers.push_back(std::move(p));
-    for (playerName& p : day.appearing) plan.appearing.push_back(std::move(p));
+    for (plannedGame& g : work.day.games) plan.games.push_back(std::move(g));
+    for (playerNmGr& p : work.day.newPlayers) plan.newPlayers.push_back(std::move(p));
+    for (playerName& p : work.day.appearing) plan.appearing.push_back(std::move(p));
     first = last;
   }
-  return plan;
+  return std::move(plan);
 }

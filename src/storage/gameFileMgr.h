@@ -221,6 +221,11 @@ class gameFileMgr {
   std::size_t cachedGames() { return seasonGames.size(); }
 
  private:
+  // editPlayerName in the game at `path` and its plays; what changed is
+  // added to `renamed`. failed (after the message) when the game or its
+  // plays could not be read, renamed or written, with this game as it was.
+  StoreResult renameInGame(const std::string& path, const playerName& oldEntry, playerName& newEntry,
+                           const playsChange& renamePlays, rosterChanges& renamed);
   // The game file of `description`, or null when none has it.
   const gameEntry* findGame(std::string_view description);
   // Opens the game at `path` afresh; null when its file cannot be read.
