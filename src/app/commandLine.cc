@@ -6,6 +6,7 @@
 #include "batch/batchCheck.h"
 #include "batch/batchExport.h"
 #include "batch/batchImport.h"
+#include "batch/batchPitchers.h"
 #include "batch/batchReport.h"
 #include "batch/batchWeb.h"
 #include "records/controlFilter.h"
@@ -20,8 +21,10 @@ std::string usageText() {
          "       scoreloft report leaders --team NAME [QUALIFIERS] [SPLITS]\n"
          "       scoreloft check --team NAME [--game N] [SPLITS]\n"
          "       scoreloft export players|games|player-games --team NAME [SPLITS]\n"
+         "       scoreloft export pitch-counts --team NAME [--opponent] [SPLITS]\n"
          "       scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD]\n"
          "                 [--to YYYY-MM-DD] FILE...\n"
+         "       scoreloft pitchers --team NAME [--on YYYY-MM-DD]\n"
          "       scoreloft web --team NAME --out DIR [QUALIFIERS] [SPLITS]\n"
          "       scoreloft --help | --version\n"
          "\n"
@@ -37,7 +40,8 @@ std::string usageText() {
          "cannot all be true (status 1 when it finds any). export writes CSV. web writes\n"
          "the season's web pages into DIR. import events takes the games of the team\n"
          "CODE from play-by-play event files into the team NAME (made when there is\n"
-         "none).\n";
+         "none). pitchers tells who may pitch on a date (today unless --on gives one)\n"
+         "under the team's pitching rules.\n";
 }
 
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& errOut) {
@@ -61,6 +65,7 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
   if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "check") return runBatchCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "export") return runBatchExport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (first == "pitchers") return runBatchPitchers(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "import") return runBatchImport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "web") return runBatchWeb(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   // Name the first argument that is not understood: an extra one after

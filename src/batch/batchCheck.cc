@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
+#include "batch/batchPitching.h"
 #include "batch/formStart.h"
 #include "batch/gameCheck.h"
 #include "batch/gameSplits.h"
@@ -49,12 +50,24 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
     first = number - 1;
     last = number;
   }
+  // The pitch counts are held to the team's rules over the whole season,
+  // whichever games are looked at.
+  teamPitching pitching;
+  if (!readTeamPitching(*form.opened, err, pitching)) return 2;
+  const std::optional<pitchRules>& rules = pitching.counts->getRules();
+  const bool pitchesAligned = rules && pitching.season.size() == season.size();
+  const std::vector<pitcherSeason> pitchers =
+      pitchesAligned ? ourPitchers(pitching.season, *rules) : std::vector<pitcherSeason>{};
   std::ostringstream text;
   bool found = false, anyGame = false;
   for (std::size_t g = first; g < last; ++g) {
     if (!parsed.splits.matches(season[g].item)) continue;
     anyGame = true;
-    for (const std::string& finding : gameFindings(season[g])) {
+    std::vector<std::string> findings = gameFindings(season[g]);
+    if (pitchesAligned)
+      for (std::string& finding : pitchFindings(pitching.season, pitchers, *rules, g))
+        findings.push_back(std::move(finding));
+    for (const std::string& finding : findings) {
       text << gameLabel(season[g].item) << ": " << finding << '\n';
       found = true;
     }

@@ -1,40 +1,68 @@
 #include "batch/batchExport.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "batch/batchFlags.h"
+#include "batch/batchPitching.h"
 #include "batch/csvExport.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
+#include "batch/pitchCountsCsv.h"
 #include "reports/gameFigures.h"
 
 namespace {
 
-enum class exportKind { players, games, playerGames };
+enum class exportKind { players, games, playerGames, pitchCounts };
 
 struct exportArguments {
   exportKind kind = exportKind::players;
   std::string team;
   gameSplits splits;
+  bool opponents = false;  // --opponent: the pitch counts of the opponents' pitchers too
 };
+
+// The pitch counts of our pitchers, with the opponents' where asked.
+bool writePitchCounts(std::ostream& text, batchTeam& opened, const exportArguments& parsed, std::ostream& err) {
+  teamPitching pitching;
+  if (!readTeamPitching(opened, err, pitching)) return false;
+  std::vector<bool> wanted;
+  if (parsed.splits.any())
+    for (const gamePitching& game : pitching.season) wanted.push_back(parsed.splits.matches(game.item));
+  writePitchCountsCsv(text, opened.team.getTeamName(), pitching.counts->getRules(), pitching.season, wanted,
+                      parsed.opponents);
+  return true;
+}
 
 std::optional<exportArguments> parseExportArguments(const std::vector<std::string>& args, std::string& problem) {
   exportArguments parsed;
   if (args.empty()) {
-    problem = "Name what to export: players, games or player-games.";
+    problem = "Name what to export: players, games, player-games or pitch-counts.";
     return std::nullopt;
   }
   if (args[0] == "players") parsed.kind = exportKind::players;
   else if (args[0] == "games") parsed.kind = exportKind::games;
   else if (args[0] == "player-games") parsed.kind = exportKind::playerGames;
+  else if (args[0] == "pitch-counts") parsed.kind = exportKind::pitchCounts;
   else {
-    problem = "There is no export called \"" + args[0] + "\"; there are players, games and player-games.";
+    problem = "There is no export called \"" + args[0] + "\"; there are players, games, player-games and pitch-counts.";
     return std::nullopt;
   }
+  // --opponent is a flag without a value, for the pitch counts alone.
+  std::vector<std::string> words = args;
+  const auto opponent = std::find(words.begin() + 1, words.end(), "--opponent");
+  if (opponent != words.end()) {
+    if (parsed.kind != exportKind::pitchCounts) {
+      problem = "Only the pitch-counts export takes \"--opponent\".";
+      return std::nullopt;
+    }
+    parsed.opponents = true;
+    words.erase(opponent);
+  }
   batchFlags flags;
-  if (!readBatchFlags(args, 1, {"--team"}, true, "The export", flags, problem)) return std::nullopt;
+  if (!readBatchFlags(words, 1, {"--team"}, true, "The export", flags, problem)) return std::nullopt;
   if (!flags.has("--team")) {
     problem = "Name the team with --team.";
     return std::nullopt;
@@ -55,7 +83,7 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const exportArguments& parsed = *form.args;
   std::vector<gameFigures>& season = form.season;
-  const batchTeam& opened = *form.opened;
+  batchTeam& opened = *form.opened;
   if (parsed.splits.any()) {
     std::erase_if(season, [&](const gameFigures& game) { return !parsed.splits.matches(game.item); });
     if (season.empty()) {
@@ -70,6 +98,9 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
       break;
     case exportKind::games: writeGamesCsv(text, season); break;
     case exportKind::playerGames: writePlayerGamesCsv(text, season); break;
+    case exportKind::pitchCounts:
+      if (!writePitchCounts(text, opened, parsed, err)) return 1;
+      break;
   }
   return writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the export.") ? 0 : 1;
 }

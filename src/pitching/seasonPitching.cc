@@ -1,11 +1,13 @@
 #include "pitching/seasonPitching.h"
 
+#include <ctime>
 #include <map>
 
 #include "scoring/eventNames.h"
 #include "scoring/gamePitches.h"
 #include "scoring/playerRename.h"
 #include "storage/eventFile.h"
+#include "storage/fileOps.h"
 
 namespace {
 
@@ -55,6 +57,15 @@ bool pitchersFromPlays(const teamFile& team, const gameFile& game, std::vector<p
 }
 
 }  // namespace
+
+std::string teamFilePath(const teamFile& team) { return team.getDirectory() + "/" + team.getTeamFileName(); }
+
+dayNumber localToday() {
+  const std::time_t now = static_cast<std::time_t>(currentFileOps().clockNow() / 1000000000);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return dayOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
 
 std::uint16_t gameNumberOf(std::string_view gamePath) {
   const std::size_t slash = gamePath.rfind('/');

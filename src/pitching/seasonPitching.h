@@ -18,6 +18,13 @@
 #include "storage/pitchCountFile.h"
 #include "storage/teamFile.h"
 
+// The path of the team's file ("<directory>/SLTM001.SLT"), beside which
+// its pitch counts are kept.
+std::string teamFilePath(const teamFile& team);
+
+// Today in the local time zone, by the file seam's clock.
+dayNumber localToday();
+
 // 4 for ".../T001G004.SLG"; 0 when the name is no game file's.
 std::uint16_t gameNumberOf(std::string_view gamePath);
 

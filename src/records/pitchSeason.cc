@@ -86,3 +86,18 @@ std::vector<std::string> pitchFindings(const std::vector<gamePitching>& season,
   }
   return findings;
 }
+
+std::optional<outingVerdict> verdictOf(const std::optional<pitchRules>& rules,
+                                       const std::vector<pitcherSeason>& pitchers, const gamePitching& game,
+                                       std::size_t gameIndex, const pitcherLine& line) {
+  if (!rules) return std::nullopt;
+  if (!line.ours) {
+    const outingPitches alone[] = {{game.day, line.pitches, line.beforeLastBatter}};
+    return judgeOutings(*rules, alone).front();
+  }
+  for (const pitcherSeason& p : pitchers)
+    if (p.name == line.name)
+      for (std::size_t i = 0; i < p.games.size(); ++i)
+        if (p.games[i] == gameIndex) return p.verdicts[i];
+  return std::nullopt;
+}

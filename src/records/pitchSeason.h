@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ struct pitcherSeason {
 // on one date, in the order played), sorted by name, with their outings
 // judged by `rules`.
 std::vector<pitcherSeason> ourPitchers(const std::vector<gamePitching>& season, const pitchRules& rules);
+
+// The verdict of `line`'s outing in `game`, the game at `gameIndex` of the
+// season: ours from his season (`pitchers`, made by ourPitchers), the
+// opponent's from that game alone, by our rules. None without rules.
+std::optional<outingVerdict> verdictOf(const std::optional<pitchRules>& rules,
+                                       const std::vector<pitcherSeason>& pitchers, const gamePitching& game,
+                                       std::size_t gameIndex, const pitcherLine& line);
 
 // Where our pitchers' outings in the game at `gameIndex` of the season
 // broke `rules`, one sentence each ending in a full stop, in the order of
