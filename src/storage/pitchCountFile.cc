@@ -104,10 +104,13 @@ std::string pitchCountFile::fileText(const std::optional<pitchRules>& rules,
   return text;
 }
 
-bool pitchCountFile::readText(std::string_view bytes, std::optional<pitchRules>& rules,
-                              std::vector<enteredPitches>& figures) {
-  rules.reset();
-  figures.clear();
+bool pitchCountFile::readText(std::string_view bytes, std::optional<pitchRules>& keptRules,
+                              std::vector<enteredPitches>& keptFigures) {
+  keptRules.reset();
+  keptFigures.clear();
+  // Read into these, kept only when the whole file is sound.
+  std::optional<pitchRules> rules;
+  std::vector<enteredPitches> figures;
   lineSource lines(bytes);
   std::string_view line;
   std::size_t count = 0;
@@ -139,11 +142,9 @@ bool pitchCountFile::readText(std::string_view bytes, std::optional<pitchRules>&
     f.pitcher = std::string(line);
     figures.push_back(std::move(f));
   }
-  if (!lines.done()) {
-    rules.reset();
-    figures.clear();
-    return false;
-  }
+  if (!lines.done()) return false;
+  keptRules = std::move(rules);
+  keptFigures = std::move(figures);
   return true;
 }
 
