@@ -78,14 +78,13 @@ TEST_F(PitchCountFileTest, RulesAndFiguresAreReadBackAsWritten) {
 TEST_F(PitchCountFileTest, GamesAndPitchersChangeWithoutTouchingTheRest) {
   pitchCountFile counts(teamPath());
   ASSERT_EQ(counts.setGameFigures(4, {{0, true, "Baker, Tom", 87, 24}}), StoreResult::ok);
-  ASSERT_EQ(counts.setGameFigures(5, {{0, true, "Baker, Tom", 20, 5}, {0, true, "Cole, Sam", 30, 8}}),
-            StoreResult::ok);
+  ASSERT_EQ(counts.setGameFigures(5, {{0, true, "Baker, Tom", 20, 5}, {0, true, "Cole, Sam", 30, 8}}), StoreResult::ok);
   ASSERT_EQ(counts.renamePitcher("Baker, Tom", "Baker, Thomas"), StoreResult::ok);
   ASSERT_EQ(counts.removeGame(4), StoreResult::ok);
   pitchCountFile again(teamPath());
   ASSERT_EQ(again.read(), StoreResult::ok);
-  EXPECT_EQ(again.getFigures(), (std::vector<enteredPitches>{{5, true, "Baker, Thomas", 20, 5},
-                                                             {5, true, "Cole, Sam", 30, 8}}));
+  EXPECT_EQ(again.getFigures(),
+            (std::vector<enteredPitches>{{5, true, "Baker, Thomas", 20, 5}, {5, true, "Cole, Sam", 30, 8}}));
   EXPECT_FALSE(again.getRules().has_value());
   // Nothing to change writes nothing: the file is not even made again.
   ASSERT_EQ(std::remove(countsPath().c_str()), 0);
