@@ -37,7 +37,7 @@ struct restRange {
 
 struct pitchRules {
   static constexpr std::size_t nameMax = 40;
-  static constexpr std::size_t rangesMax = 10;
+  static constexpr std::size_t rangesMax = 8;
   static constexpr std::uint16_t pitchesMax = 999;
   static constexpr std::uint16_t restDaysMax = 30;
   static constexpr std::uint16_t inARowMax = 7;

@@ -50,7 +50,7 @@ TEST(PitchDates, CalendarDaysAcrossMonthsYearsAndLeapDays) {
 }
 
 TEST(PitchRulesText, ReadsItsOwnLinesBack) {
-  const pitchRules varsity = preset("high-school-varsity");
+  const pitchRules varsity = preset("high-school-1-varsity");
   std::string text;
   for (const std::string& line : pitchRulesLines(varsity)) text += line + "\r\n";
   EXPECT_EQ(text,
@@ -104,20 +104,20 @@ TEST(PitchPresets, EachTableAtItsEdges) {
     std::uint16_t inARow, restAfterRow;
     std::vector<std::pair<std::uint16_t, std::uint16_t>> restAt;  // pitches, days of rest
   } cases[] = {
-      {"high-school-varsity",
+      {"high-school-1-varsity",
        105,
        true,
        2,
        1,
        {{1, 0}, {30, 0}, {31, 1}, {50, 1}, {51, 2}, {75, 2}, {76, 3}, {105, 3}, {112, 3}}},
-      {"high-school-lower-levels",
+      {"high-school-2-lower-levels",
        90,
        true,
        2,
        1,
        {{25, 0}, {26, 1}, {40, 1}, {41, 2}, {60, 2}, {61, 3}, {90, 3}, {95, 3}}},
-      {"youth-7-8", 50, true, 0, 0, {{20, 0}, {21, 1}, {35, 1}, {36, 2}, {50, 2}, {54, 2}}},
-      {"youth-9-10", 75, true, 0, 0, {{20, 0}, {21, 1}, {36, 2}, {51, 3}, {66, 4}, {75, 4}}},
+      {"youth-07-08", 50, true, 0, 0, {{20, 0}, {21, 1}, {35, 1}, {36, 2}, {50, 2}, {54, 2}}},
+      {"youth-09-10", 75, true, 0, 0, {{20, 0}, {21, 1}, {36, 2}, {51, 3}, {66, 4}, {75, 4}}},
       {"youth-11-12", 85, true, 0, 0, {{20, 0}, {21, 1}, {36, 2}, {51, 3}, {65, 3}, {66, 4}, {85, 4}}},
       {"youth-13-14", 95, true, 0, 0, {{20, 0}, {21, 1}, {50, 2}, {51, 3}, {66, 4}, {95, 4}}},
       {"youth-15-16", 95, true, 0, 0, {{30, 0}, {31, 1}, {45, 1}, {46, 2}, {61, 3}, {75, 3}, {76, 4}}},
@@ -157,59 +157,59 @@ std::string availabilityText(const availability& a) { return a.available ? "avai
 TEST(PitcherRest, SeasonsAgainstThePresets) {
   const seasonCase cases[] = {
       {"calendar days: two days of rest after Monday's 60 pitches means Thursday",
-       "high-school-varsity",
+       "high-school-1-varsity",
        {{"2026-04-06", 60, -1, 2, "2026-04-09", false, false, false}},
        {{"2026-04-06", "available"},
         {"2026-04-07", "2026-04-09"},
         {"2026-04-08", "2026-04-09"},
         {"2026-04-09", "available"}}},
       {"no rest for 30 pitches: he may pitch the next day",
-       "high-school-varsity",
+       "high-school-1-varsity",
        {{"2026-04-06", 30, -1, 0, "2026-04-07", false, false, false},
         {"2026-04-07", 31, -1, 1, "2026-04-09", false, false, false}},
        {{"2026-04-08", "2026-04-09"}}},
       {"rest across the end of a month and of a year",
-       "high-school-varsity",
+       "high-school-1-varsity",
        {{"2025-12-30", 80, -1, 3, "2026-01-03", false, false, false},
         {"2026-01-02", 10, -1, 0, "2026-01-03", true, false, false}},
        {{"2026-01-02", "2026-01-03"}, {"2026-01-03", "available"}}},
       {"a doubleheader counts the day's pitches together",
-       "high-school-varsity",
+       "high-school-1-varsity",
        {{"2026-04-06", 25, -1, 0, "2026-04-07", false, false, false},
         {"2026-04-06", 20, -1, 1, "2026-04-08", false, false, false},
         {"2026-04-07", 15, -1, 1, "2026-04-09", true, false, false}},
        {{"2026-04-06", "available"}, {"2026-04-07", "2026-04-08"}}},
       {"a doubleheader past the daily maximum: the second game breaks it",
-       "high-school-varsity",
+       "high-school-1-varsity",
        {{"2026-04-06", 60, -1, 2, "2026-04-09", false, false, false},
         {"2026-04-06", 50, -1, 3, "2026-04-10", false, true, true}},
        {{"2026-04-06", "2026-04-10"}, {"2026-04-10", "available"}}},
       {"finishing the batter he reached the maximum on",
-       "high-school-varsity",
+       "high-school-1-varsity",
        {{"2026-04-06", 110, 103, 3, "2026-04-10", false, false, false},
         {"2026-04-13", 110, 105, 3, "2026-04-17", false, true, false},
         {"2026-04-20", 110, -1, 3, "2026-04-24", false, true, true}},
        {}},
       {"two days in a row call for a day of rest, whatever the pitches",
-       "high-school-varsity",
+       "high-school-1-varsity",
        {{"2026-04-06", 20, -1, 0, "2026-04-07", false, false, false},
         {"2026-04-07", 20, -1, 1, "2026-04-09", false, false, false},
         {"2026-04-08", 10, -1, 1, "2026-04-10", true, false, false}},
        {{"2026-04-08", "2026-04-09"}, {"2026-04-09", "2026-04-10"}}},
       {"the lower levels' maximum and table",
-       "high-school-lower-levels",
+       "high-school-2-lower-levels",
        {{"2026-04-06", 26, -1, 1, "2026-04-08", false, false, false},
         {"2026-04-08", 95, -1, 3, "2026-04-12", false, true, true}},
        {{"2026-04-07", "2026-04-08"}, {"2026-04-11", "2026-04-12"}}},
       {"youth 7-8: no rule of days in a row, so three days of few pitches are sound",
-       "youth-7-8",
+       "youth-07-08",
        {{"2026-04-06", 15, -1, 0, "2026-04-07", false, false, false},
         {"2026-04-07", 15, -1, 0, "2026-04-08", false, false, false},
         {"2026-04-08", 15, -1, 0, "2026-04-09", false, false, false},
         {"2026-04-09", 52, 49, 2, "2026-04-12", false, false, false}},
        {{"2026-04-10", "2026-04-12"}}},
       {"youth 9-10: four days after 66 pitches",
-       "youth-9-10",
+       "youth-09-10",
        {{"2026-04-06", 66, -1, 4, "2026-04-11", false, false, false},
         {"2026-04-10", 40, -1, 2, "2026-04-13", true, false, false}},
        {{"2026-04-09", "2026-04-11"}}},
@@ -261,9 +261,9 @@ TEST(PitcherRest, SeasonsAgainstThePresets) {
 }
 
 TEST(PitcherRest, TheLookBackCoversEveryRestThatCanStillRun) {
-  EXPECT_EQ(preset("high-school-varsity").lookBackDays(), 3);
-  EXPECT_EQ(preset("youth-9-10").lookBackDays(), 4);
-  pitchRules rows = preset("youth-7-8");
+  EXPECT_EQ(preset("high-school-1-varsity").lookBackDays(), 3);
+  EXPECT_EQ(preset("youth-09-10").lookBackDays(), 4);
+  pitchRules rows = preset("youth-07-08");
   rows.daysInARow = 4;
   rows.restAfterRow = 3;
   EXPECT_EQ(rows.lookBackDays(), 6);  // a row of four days ending three days back, then three days of rest
@@ -277,7 +277,7 @@ gamePitching game(const char* date, std::vector<pitcherLine> pitchers) {
 }
 
 TEST(PitchFindings, SayWhichRuleAnOutingBroke) {
-  const pitchRules rules = preset("high-school-varsity");
+  const pitchRules rules = preset("high-school-1-varsity");
   const std::vector<gamePitching> season = {
       game("2026-04-02", {{true, "Baker, Tom", 60, 15, -1}, {false, "#12", 90, 25, -1}}),
       game("2026-04-04", {{true, "Baker, Tom", 20, 5, -1}, {true, "Cole, Sam", 20, 5, -1}}),
