@@ -129,7 +129,8 @@ std::uint16_t runRulesDialog(TDeskTop& desktop, rulesFields& fields, MessageSink
     dialog.setRecord(record);
     name->select();
     if (desktop.execView(&dialog) != cmOK) return cmCancel;
-    TDataReader read(dialog.record());
+    const TDataRecord typed = dialog.record();
+    TDataReader read(typed);
     fields.name = read.nextText();
     fields.upTo.assign(pitchRules::rangesMax, 0);
     fields.days.assign(pitchRules::rangesMax, 0);

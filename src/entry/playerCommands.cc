@@ -15,6 +15,7 @@
 #include "records/stringToName.h"
 #include "scoring/playerRename.h"
 #include "storage/gameFileMgr.h"
+#include "storage/pitchCountFile.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "storage/storeResult.h"
@@ -105,12 +106,22 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
     return renamePlayerInLines(lines, game.getSchedItem().getLocation(), scores[scoreIndex::battedFirst] != 0, oldNames,
                                newNames, problem);
   };
+  // His pitch counts take the new name first: the one change that is
+  // simply taken back when the games or the roster do not take it.
+  pitchCountFile counts(team.getDirectory() + "/" + team.getTeamFileName());
+  const std::string oldName = oldNames.getDisplayName(), newName = newNames.getDisplayName();
+  if (counts.renamePitcher(oldName, newName) != StoreResult::ok) return;
   rosterChanges changed;
-  if (games.editPlayerName(oldNames, renamed, renamePlays, &changed) != StoreResult::ok) return;
+  if (games.editPlayerName(oldNames, renamed, renamePlays, &changed) != StoreResult::ok) {
+    static_cast<void>(counts.renamePitcher(newName, oldName));
+    return;
+  }
   // A roster that did not take the new name (its file could not be written,
   // or another program had changed it) keeps the games on the old one.
-  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != StoreResult::ok)
+  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != StoreResult::ok) {
     static_cast<void>(games.putBackPlayer(changed));
+    static_cast<void>(counts.renamePitcher(newName, oldName));
+  }
 }
 
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {

@@ -67,19 +67,6 @@ dayNumber localToday() {
   return dayOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-std::uint16_t gameNumberOf(std::string_view gamePath) {
-  const std::size_t slash = gamePath.rfind('/');
-  const std::string_view name = gamePath.substr(slash == std::string_view::npos ? 0 : slash + 1);
-  // T001G004.SLG
-  if (name.size() != 12 || name[0] != 'T' || name[4] != 'G' || name.substr(8) != ".SLG") return 0;
-  unsigned number = 0;
-  for (char c : name.substr(5, 3)) {
-    if (c < '0' || c > '9') return 0;
-    number = number * 10 + static_cast<unsigned>(c - '0');
-  }
-  return static_cast<std::uint16_t>(number);
-}
-
 gamePitching pitchingOfGame(const teamFile& team, const gameFile& game, const pitchCountFile& counts) {
   gamePitching pitching;
   pitching.game = gameNumberOf(game.getPath());

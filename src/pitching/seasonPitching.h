@@ -25,9 +25,6 @@ std::string teamFilePath(const teamFile& team);
 // Today in the local time zone, by the file seam's clock.
 dayNumber localToday();
 
-// 4 for ".../T001G004.SLG"; 0 when the name is no game file's.
-std::uint16_t gameNumberOf(std::string_view gamePath);
-
 // The game's pitchers from its plays, when its play-by-play file gives
 // pitches (fromPlays set); else from the figures of `counts`. `counts` must
 // have been read.

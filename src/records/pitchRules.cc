@@ -73,6 +73,8 @@ std::string lineReader::take(const std::vector<std::string_view>& words, std::st
     if (words.size() < 2) return "the name is missing.";
     if (std::string problem = twice(named); !problem.empty()) return problem;
     const std::string_view name = trimmed(trimmed(line).substr(4));
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+      return "the name holds a character that is not text.";
     rules.name = std::string(name.substr(0, pitchRules::nameMax));
     return {};
   }

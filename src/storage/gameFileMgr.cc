@@ -9,6 +9,7 @@
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
+#include "storage/pitchCountFile.h"
 #include "storage/messageSink.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
@@ -188,6 +189,17 @@ std::string gameFileMgr::gameNamePattern(std::string_view extension) const {
 
 StoreResult gameFileMgr::removeGames() {
   markListsStale();
+  if (removeGameFiles() != StoreResult::ok) return StoreResult::failed;
+  // The team's pitch counts go with its games, last: a team kept because
+  // a game could not be removed keeps them for its games.
+  if (removePitchCountFile(directory + "/" + teamFileName) != StoreResult::ok) {
+    showMessage(kUnableToRemove, MessageKind::warning, mbOK);
+    return StoreResult::failed;
+  }
+  return StoreResult::ok;
+}
+
+StoreResult gameFileMgr::removeGameFiles() {
   // The plays go first: a game file is never left without them while its
   // plays could still be taken by a later game of the same number.
   for (const char* extension : {".SLE", ".SLG"})
@@ -203,6 +215,13 @@ StoreResult gameFileMgr::removeGames() {
 
 StoreResult gameFileMgr::removeGame(const std::string& path) {
   markListsStale();
+  // Its pitch counts go first, so that no later game of the number takes
+  // them; a pitch-count file that cannot be changed keeps the game.
+  pitchCountFile counts(directory + "/" + teamFileName);
+  if (counts.removeGame(gameNumberOf(path)) != StoreResult::ok) {
+    showMessage(kUnableToRemoveGame, MessageKind::warning, mbOK);
+    return StoreResult::failed;
+  }
   if (currentGame && currentGame->getPath() == path) currentGame.reset();
   noteFileChange(path);
   if (removeEventFile(path) != StoreResult::ok || currentFileOps().unlink(path) != 0) {

@@ -142,13 +142,15 @@ class gameFileMgr {
   // The same with `figures` set in the new file (gameFile::setFigures).
   StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
   // Deletes every game file of the team and every play-by-play file
-  // (eventFile.h) of its game numbers, the plays first; stops at the first
-  // file that cannot be deleted, after "Unable to remove game information.
-  // Check the disk.". Returns ok, or failed after the message. The lists are
-  // marked either way.
+  // (eventFile.h) of its game numbers, the plays first, then the team's
+  // pitch counts (pitchCountFile.h); stops at the first file that cannot be
+  // deleted, after "Unable to remove game information.  Check the disk.".
+  // Returns ok, or failed after the message. The lists are marked either way.
   StoreResult removeGames();
   // Deletes the game file `path` with its play-by-play file (the plays
-  // first), closing the open game when it is that one. ok, or failed after
+  // first), after taking its figures out of the team's pitch counts
+  // (kept, with the game, when they cannot be), closing the open game when
+  // it is that one. ok, or failed after
   // "Unable to remove game.  Check the disk." (the game file is then kept,
   // with its plays unless only the game file could not be deleted). The
   // lists are marked either way.
@@ -236,6 +238,8 @@ class gameFileMgr {
   // Shows |text| about |path| unless it was shown already (false then).
   bool tellOnce(std::set<std::string>& told, const std::string& path, const char* text);
   int appendDescriptions(schedList& list, int gameType);
+  // The game and play-by-play files of removeGames.
+  StoreResult removeGameFiles();
   // addGame with the new file's bytes.
   StoreResult createGame(const scheduleItem& item, const std::string& bytes);
   void markCurrentGame();

@@ -246,6 +246,19 @@ StoreResult pitchCountFile::renamePitcher(std::string_view before, std::string_v
   return save(rules, std::move(renamed));
 }
 
+std::uint16_t gameNumberOf(std::string_view gamePath) {
+  const std::size_t slash = gamePath.rfind('/');
+  const std::string_view name = gamePath.substr(slash == std::string_view::npos ? 0 : slash + 1);
+  // T001G004.SLG
+  if (name.size() != 12 || name[0] != 'T' || name[4] != 'G' || name.substr(8) != ".SLG") return 0;
+  unsigned number = 0;
+  for (char c : name.substr(5, 3)) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + static_cast<unsigned>(c - '0');
+  }
+  return static_cast<std::uint16_t>(number);
+}
+
 StoreResult removePitchCountFile(const std::string& teamPath) {
   const std::string path = pitchCountFile::pathFor(teamPath);
   noteFileChange(path);

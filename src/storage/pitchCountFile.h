@@ -111,6 +111,10 @@ class pitchCountFile {
   fileBaseline onDisk;
 };
 
+// 4 for ".../T001G004.SLG": the number the pitch counts keep a game's
+// figures under; 0 when the name is no game file's.
+std::uint16_t gameNumberOf(std::string_view gamePath);
+
 // Removes the pitch counts of the team file `teamPath`: ok when they are
 // gone, also when there were none; failed when the file could not be
 // removed (nothing shown).

@@ -18,12 +18,14 @@ const char* const kNoFreeNumber =
     "This directory contains the maximum number of teams.  Change directories to add a new team.";
 const char* const kUnableToAdd = "Unable to add team.  Check the disk.";
 
-// The team numbers of the game files and play-by-play files in the current
-// directory (T001G004.SLG and T001G004.SLE belong to team 001).
+// The team numbers of the game files, play-by-play files and pitch counts
+// in the current directory (T001G004.SLG, T001G004.SLE and SLTM001.SLP
+// belong to team 001).
 std::set<std::string> teamNumbersWithGames() {
   std::set<std::string> numbers;
   for (const char* pattern : {"T???G???.SLG", "T???G???.SLE"})
     for (const std::string& name : scanDirectory(".", pattern)) numbers.insert(name.substr(1, 3));
+  for (const std::string& name : scanDirectory(".", "SLTM???.SLP")) numbers.insert(name.substr(4, 3));
   return numbers;
 }
 

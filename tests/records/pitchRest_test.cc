@@ -82,6 +82,7 @@ TEST(PitchRulesText, RefusesWithTheLineAndWhy) {
        "line 3: consecutive-days is the days in a row (2 to 7, or 0 for none) and the days of rest after them."},
       {sound + "pitch-smart on\n", "line 3: \"pitch-smart\" is not a setting of the rules."},
       {"name\n", "line 1: the name is missing."},
+      {"name Var\x01sity\n", "line 1: the name holds a character that is not text."},
   };
   for (const auto& c : cases) {
     const rulesRead read = readPitchRules(c.text);
