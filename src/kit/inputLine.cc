@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/program.h"
+
 TInputLine::TInputLine(const TRect& bounds, int aMaxLen) : TView(bounds), maxLen(std::max(0, aMaxLen)) {
   state |= sfCursorVis;
   options |= ofSelectable | ofFirstClick;
@@ -90,6 +92,9 @@ int TInputLine::mouseDelta(const TEvent& event) const {
 }
 
 void TInputLine::handleEvent(TEvent& event) {
+  // Whether the line had the focus before this event: a click that brings
+  // it selects the whole text, as Tab does.
+  const bool hadFocus = getState(sfFocused);
   TView::handleEvent(event);
   if (!getState(sfSelected)) return;
   int len = static_cast<int>(data.size());
@@ -104,12 +109,19 @@ void TInputLine::handleEvent(TEvent& event) {
         return std::clamp(firstPos + mouseLocal(e).x - 1, 0, static_cast<int>(data.size()));
       };
       int anchor = posAt(event);
-      curPos = anchor;
-      selStart = selEnd = 0;
-      adjustFirst();  // a click on an end arrow brings the hidden text in
-      drawView();
+      bool dragged = hadFocus;
+      if (hadFocus) {
+        curPos = anchor;
+        selStart = selEnd = 0;
+        adjustFirst();  // a click on an end arrow brings the hidden text in
+        drawView();
+      }
       TEvent e = event;
       while (mouseEvent(e, evMouseMove | evMouseAuto)) {
+        // The first click keeps the whole text selected until the mouse
+        // moves off the place it was pressed; from there it selects as it goes.
+        if (!dragged && posAt(e) == anchor && e.what != evMouseAuto) continue;
+        dragged = true;
         if (e.what == evMouseAuto) {
           int d = mouseDelta(e);
           firstPos = std::clamp(firstPos + d, 0, std::max(0, static_cast<int>(data.size()) - 1));
@@ -157,11 +169,17 @@ void TInputLine::handleEvent(TEvent& event) {
           break;
         default:
           if (!isCharKey(k)) return;
-          deleteSelection();
-          if (getState(sfCursorIns) && curPos < static_cast<int>(data.size())) {
+          if (getState(sfCursorIns) && !hasSelection() && curPos < static_cast<int>(data.size())) {
             data[static_cast<size_t>(curPos++)] = static_cast<char>(k);
-          } else if (static_cast<int>(data.size()) < maxLen) {
+          } else if (static_cast<int>(data.size()) - (selEnd - selStart) < maxLen) {
+            deleteSelection();
             data.insert(static_cast<size_t>(curPos++), 1, static_cast<char>(k));
+          } else {
+            // A character the field has no room for is refused out loud,
+            // never dropped without a word; the text stays as it was.
+            if (TProgram::application) TProgram::application->screen().beep();
+            clearEvent(event);
+            return;
           }
           break;
       }
