@@ -8,16 +8,17 @@
 #include "entry/opponentStatsEntry.h"
 #include "entry/playerStatsEntry.h"
 #include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
 
 namespace {
 
 // The four player statistics commands share one loop over the roster.
 void enterStats(statGroup group, TDeskTop* desktop) {
   appState& s = appState::current();
-  if (!desktop || !s.currentGameFile) return;
+  if (!desktop || !s.currentGameFile || !s.currentGFM) return;
   auto choose = [desktop](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
                           std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen); };
-  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, choose);
+  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, choose);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "entry/checks/statChecks.h"
 #include "entry/pitchingRadios.h"
+#include "entry/rosterMark.h"
 #include "entry/statDialogLayout.h"
 #include "entry/tStatDialog.h"
 #include "kit/commands.h"
@@ -66,7 +67,7 @@ statPickerFacts pickerFactsOf(statGroup group) {
   return {"Enter Hitting Stats", 46};
 }
 
-std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                              const playerName& key) {
   playerRecord* record = game.getPlayerRec(key);
   if (!record) return 2;
@@ -90,30 +91,25 @@ std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game,
   if (result == 2) return 2;
   if (group == statGroup::hitting && game.getTeamScore() < game.getTotalRuns())
     messageBox("The number of runs entered for players exceeds the team runs.", mfWarning | mfOKButton);
-  // A team file that cannot be written says so itself; the figures stay
-  // stored in the game. One that another program had changed is read again
-  // without the mark, which the game's figures still need (Remove Player
-  // and the player's season report go by it): it is set once more there.
-  const playerName names(key.getLastName(), key.getFirstName());
-  if (team.setDataEntered(names) != 0 && team.getDataEntered(names) == 0)
-    static_cast<void>(team.setDataEntered(names));
+  // Remove Player and the player's season report go by the roster's mark.
+  markFollowsFigures(team, games, key, anySlotSet(stats.data(), stats.size()));
   return static_cast<std::uint16_t>(result);
 }
 
-std::uint16_t getHittingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::hitting, d, g, t, key);
+std::uint16_t getHittingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::hitting, d, g, t, m, key);
 }
-std::uint16_t getFieldingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::fielding, d, g, t, key);
+std::uint16_t getFieldingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::fielding, d, g, t, m, key);
 }
-std::uint16_t getCatchingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::catching, d, g, t, key);
+std::uint16_t getCatchingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::catching, d, g, t, m, key);
 }
-std::uint16_t getPitchingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::pitching, d, g, t, key);
+std::uint16_t getPitchingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::pitching, d, g, t, m, key);
 }
 
-void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                       const playerChooser& choose) {
   std::vector<std::string> names;
   team.getPlayerNames(names);
@@ -127,7 +123,7 @@ void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFi
     if (choose(names, facts.title, facts.helpCtx, chosen) != cmOK) return;
     std::string last, first;
     stringToName(chosen, last, first);
-    std::uint16_t result = getPlayerStats(group, desktop, game, team, playerName(last, first));
+    std::uint16_t result = getPlayerStats(group, desktop, game, team, games, playerName(last, first));
     if (result == cmCancel || result == 2) return;
   }
 }

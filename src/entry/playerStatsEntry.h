@@ -3,8 +3,8 @@
 // hitting and running, fielding, catching or pitching. The dialog shows the
 // group's slots of the player's record; what passes the group's checks is
 // stored with all 53 slots (the other groups' slots as they were), and the
-// player is marked in the team file as having statistics (on the team as
-// read again, when another program had changed its file).
+// roster's mark of a player with statistics follows his figures in the
+// team's games (rosterMark.h).
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,7 @@
 
 class TDeskTop;
 class gameFile;
+class gameFileMgr;
 class playerName;
 class slTmFile;
 struct statDialogLayout;
@@ -25,13 +26,20 @@ enum class statGroup { hitting, fielding, catching, pitching };
 // written (its message has been shown; the team file is not touched), and 0
 // when the figures were stored. After a hitting store the coach is warned
 // when the players' runs now exceed the team's score.
-std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+// A store whose slots are all 0 leaves no record of the player having
+// played in the game (gameFile::setPlayerRec); `games` is the team's game
+// directory, asked whether other games still hold figures of him.
+std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                              const playerName& key);
 
-std::uint16_t getHittingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, const playerName& key);
-std::uint16_t getFieldingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, const playerName& key);
-std::uint16_t getCatchingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, const playerName& key);
-std::uint16_t getPitchingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, const playerName& key);
+std::uint16_t getHittingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
+                              const playerName& key);
+std::uint16_t getFieldingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
+                               const playerName& key);
+std::uint16_t getCatchingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
+                               const playerName& key);
+std::uint16_t getPitchingStats(TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
+                               const playerName& key);
 
 // The title and help context of the player list a group's command shows.
 struct statPickerFacts {
@@ -50,5 +58,5 @@ using playerChooser = std::function<std::uint16_t(const std::vector<std::string>
 // again, and each chosen player's group dialog is run, until the list or a
 // dialog is cancelled or a store fails. A team without players gets "There
 // are no players entered for this team." and nothing else.
-void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                       const playerChooser& choose);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/opntRecord.h"
 #include "records/playerList.h"
@@ -118,8 +119,19 @@ class gameFile {
   // Changes of the game; each re-reads, then writes. 0 or 2. A change that
   // meets a file changed by another program is lost with the image, which
   // holds the file as read again (see writeGame).
-  // setPlayerRec also gives 2 when no record has |entry|'s names.
+  // setPlayerRec also gives 2 when no record has |entry|'s names. Slots that
+  // are all 0 leave no record of the player having played: his record's
+  // dataEntered flag is cleared, and a player off the roster (inactive,
+  // kept for his figures) loses his record of this game.
   [[nodiscard]] int setPlayerRec(const playerName& entry, const statRecord& slots);
+  // The figures of several players and the opponent's, stored as
+  // setPlayerRec and setOpntRec store them but with one write. 2 without
+  // changing anything when a player has no record in the game.
+  struct playerFigureChange {
+    playerName names;
+    statRecord slots;
+  };
+  [[nodiscard]] int setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent);
   [[nodiscard]] int setScores(const gameScores& numbers);
   [[nodiscard]] int setSchedItem(const scheduleItem& item);
   [[nodiscard]] int setOpntRec(const opntRecord& record);
@@ -169,6 +181,9 @@ class gameFile {
   saveOutcome save();
   // Re-reads when marked; false when the image is not usable.
   bool ensureRead();
+  // Stores the slots of the record with |entry|'s names (see setPlayerRec);
+  // false when there is none. Nothing is written.
+  bool putFigures(const playerName& entry, const statRecord& slots);
   std::uint16_t sumSlot(std::size_t slot) const;
 
   std::string path;

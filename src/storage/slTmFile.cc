@@ -166,6 +166,17 @@ int slTmFile::setDataEntered(const playerName& names) {
   return writeTeamFile();
 }
 
+int slTmFile::clearDataEntered(const playerName& names) {
+  playerNmGr* entry = roster.find(names);
+  if (entry == nullptr || entry->dataEntered == 0) return 0;
+  entry->dataEntered = 0;
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::saved) return 0;
+  // The file still holds the mark; so does the roster then.
+  if (outcome == saveOutcome::failed) entry->dataEntered = 1;
+  return 2;
+}
+
 int slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::uint16_t newType) {
   const std::string oldName = teamName;
   const std::uint16_t oldInnings = innings, oldType = teamType;

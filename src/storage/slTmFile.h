@@ -67,6 +67,10 @@ class slTmFile : public teamFile {
   // already and the file is damaged (rewriting it would lose what could not
   // be read, for no change).
   [[nodiscard]] int setDataEntered(const playerName& entry);
+  // Clears dataEntered of the entry with these names and writes (0 or 2),
+  // once no game holds figures of the player; 0 without writing when there
+  // is no such entry or its flag is clear already.
+  [[nodiscard]] int clearDataEntered(const playerName& entry);
   // Stores name (cut to 26 characters), innings and type, marks the team
   // directory's lists out of date and writes. On a failed write the old
   // values are put back (unless the team was read again) and 2 is returned.

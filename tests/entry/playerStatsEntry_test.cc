@@ -48,7 +48,7 @@ class playerStatsEntry : public entryFixture {
     makeGame();
   }
   std::uint16_t run(statGroup group, const playerName& who = kAdams) {
-    return getPlayerStats(group, desk(), *game, team, who);
+    return getPlayerStats(group, desk(), *game, team, games(), who);
   }
 };
 
@@ -185,15 +185,45 @@ TEST_F(playerStatsEntry, enterInAFieldNeverStoresAndCancelKeepsEveryFile) {
   EXPECT_EQ(teamBytes(), teamBefore);
 }
 
-TEST_F(playerStatsEntry, okWithoutChangesMarksThePlayerInTheTeamFile) {
+// OK on a player opened by mistake stores no figures and leaves no mark: he
+// can still be removed from the roster. The mark follows the games: it goes
+// when his last figures go, and stays while another game holds some.
+TEST_F(playerStatsEntry, anAllZeroStoreLeavesNoRecordOfPlayingAndTheMarkFollowsTheGames) {
+  const std::string teamBefore = teamBytes();
   screen.pushKey(kbAltO);
   EXPECT_EQ(run(statGroup::fielding, kBaker), 0);
-  EXPECT_EQ(teamBytes(),
-            "\xE0 0\r\n7 0\r\nCubs\r\n"
-            "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
-            "Baker\r\nBo\r\n1 1 7 5 9 160 1 4\r\n");
-  // The game's record has no figures, so its own flag stays 0.
+  EXPECT_EQ(teamBytes(), teamBefore) << "no mark for a player without figures";
   EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53), numberLine(53)));
+
+  // Figures mark him; taking them away again clears the game's flag and the mark.
+  const auto bakerMark = [&] { return teamBytes().substr(teamBytes().find("Baker\r\nBo\r\n") + 11, 3); };
+  type({"", "", "", "3"});  // put outs
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), 0);
+  EXPECT_EQ(bakerMark(), "1 1");
+  type({"", "", "", "0"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), 0);
+  EXPECT_EQ(bakerMark(), "1 0");
+  EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53), numberLine(53), 0, 0));
+
+  // A second game with figures of his keeps the mark when this one loses them.
+  statRecord one{};
+  one[statSlot::putOuts] = 1;
+  writeBytes(dir.file("T001G002.SLG"),
+             gameFile::newGameText(scheduleItem("4/19/96", "Hawks", locAway, 0), team.getPlayerList()));
+  {
+    gameFile other(dir.file("T001G002.SLG"));
+    ASSERT_EQ(other.setPlayerRec(kBaker, one), 0);
+  }
+  games().markListsStale();
+  type({"", "", "", "2"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), 0);
+  type({"", "", "", "0"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), 0);
+  EXPECT_EQ(bakerMark(), "1 1") << "the Hawks game still holds his put out";
 }
 
 TEST_F(playerStatsEntry, playersRunsAboveTheTeamsScoreAreWarnedAboutAfterTheStore) {
@@ -320,7 +350,7 @@ TEST_F(statsCommand, theListComesBackAfterEachStoreUntilItIsCancelled) {
   screen.pushKey(kbAltO);
   type({"2"});
   screen.pushKey(kbAltO);
-  enterPlayerStats(statGroup::pitching, desk(), *game, team, chooser({"Adams, Al", "Baker, Bo"}));
+  enterPlayerStats(statGroup::pitching, desk(), *game, team, games(), chooser({"Adams, Al", "Baker, Bo"}));
   ASSERT_EQ(calls.size(), 3u);
   for (const offered& o : calls) {
     EXPECT_EQ(o.names, (std::vector<std::string>{"Adams, Al", "Baker, Bo"}));
@@ -333,7 +363,7 @@ TEST_F(statsCommand, theListComesBackAfterEachStoreUntilItIsCancelled) {
 
 TEST_F(statsCommand, cancelInTheDialogEndsTheCommand) {
   screen.pushKey(kbEsc);
-  enterPlayerStats(statGroup::hitting, desk(), *game, team, chooser({"Adams, Al", "Baker, Bo"}));
+  enterPlayerStats(statGroup::hitting, desk(), *game, team, games(), chooser({"Adams, Al", "Baker, Bo"}));
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].title, "Enter Hitting Stats");
   EXPECT_EQ(calls[0].helpCtx, 46);
@@ -343,7 +373,7 @@ TEST_F(statsCommand, aTeamWithoutPlayersIsToldSo) {
   writeBytes(dir.file("SLTM001.SLT"), "\xE0 0\r\n7 0\r\nCubs\r\n");
   ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
   answerBox();
-  enterPlayerStats(statGroup::fielding, desk(), *game, team, chooser({}));
+  enterPlayerStats(statGroup::fielding, desk(), *game, team, games(), chooser({}));
   EXPECT_EQ(calls.size(), 0u);
   EXPECT_EQ(boxes, (std::vector<shownBox>{{"Information", "There are no players entered for this team."}}));
 }
