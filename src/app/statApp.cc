@@ -12,10 +12,13 @@
 #include "app/tTeamView.h"
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
+#include "kit/inputLine.h"
 #include "kit/menu.h"
 #include "kit/menuBar.h"
+#include "kit/messageBox.h"
 #include "kit/platform/terminalScreen.h"
 #include "kit/statusLine.h"
+#include "records/textEncoding.h"
 #include "reports/ui/fileViewer.h"
 #include "storage/gameFile.h"
 #include "storage/messageSink.h"
@@ -113,6 +116,26 @@ void StatApp::getEvent(TEvent& event) {
     default: return;
   }
   if (requestHelp(*this)) clearEvent(event);
+}
+
+std::string StatApp::storableForm(char32_t typed) { return latin1Form(typed).value_or(std::string()); }
+
+void StatApp::refuseCharacter(char32_t typed) {
+  TApplication::refuseCharacter(typed);
+  // The refusal comes in the middle of typing: the line typed into keeps
+  // its cursor and what was typed, instead of having all its text selected
+  // again when the box gives the focus back.
+  TView* focused = modalView();
+  while (auto* group = dynamic_cast<TGroup*>(focused)) focused = group->current;
+  auto* line = dynamic_cast<TInputLine*>(focused);
+  const int curPos = line ? line->curPos : 0, firstPos = line ? line->firstPos : 0;
+  messageBox(kUnstorableCharacter, mfInformation | mfOKButton);
+  if (line && modalView() && line->getState(sfFocused)) {
+    line->selStart = line->selEnd = 0;
+    line->curPos = curPos;
+    line->firstPos = firstPos;
+    line->drawView();
+  }
 }
 
 void StatApp::applyEnablingRules() {
