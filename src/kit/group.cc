@@ -148,10 +148,13 @@ void TGroup::deliver(TView* p, TEvent& event) {
 void TGroup::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   if (event.what & (evKeyDown | evCommand)) {
-    // A shared hot letter only moves the focus among its holders: Alt with
-    // it at once, the letter alone when the focused view does not take it.
+    // Alt with a hot letter that a button shares with other controls
+    // presses the button; a shared letter that no button has moves the
+    // focus among its holders (Alt with it at once, the letter alone when
+    // the focused view does not take it).
     if (event.what == evKeyDown) {
       char alt = getAltChar(event.keyDown.keyCode);
+      if (alt && pressSharedHotButton(alt, event)) return;
       if (alt && focusNextHotHolder(alt)) {
         clearEvent(event);
         return;
@@ -282,6 +285,20 @@ void TGroup::setData(TDataReader& record) {
 uint16_t TGroup::getHelpCtx() {
   uint16_t h = current ? current->getHelpCtx() : hcNoContext;
   return h != hcNoContext ? h : TView::getHelpCtx();
+}
+
+bool TGroup::pressSharedHotButton(char c, TEvent& event) {
+  TView* button = nullptr;
+  int holders = 0;
+  for (TView* p : children_) {
+    if (!p->getState(sfVisible) || !p->hotLetterTarget(c)) continue;
+    ++holders;
+    if (!button && p->pressedByHotLetter()) button = p;
+  }
+  if (!button || holders < 2) return false;
+  deliver(button, event);
+  if (event.what != evNothing) clearEvent(event);
+  return true;
 }
 
 bool TGroup::focusNextHotHolder(char c) {

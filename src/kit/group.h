@@ -82,5 +82,8 @@ class TGroup : public TView {
   // the current one (in insertion order, going round) and returns true; a
   // letter that one subview has, or none, is left to that subview (false).
   bool focusNextHotHolder(char c);
+  // When a button and other subviews share hot letter `c`, hands `event`
+  // (Alt with it) to the button, which presses itself, and returns true.
+  bool pressSharedHotButton(char c, TEvent& event);
   std::vector<TView*> children_;
 };
