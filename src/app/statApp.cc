@@ -73,9 +73,12 @@ void StatApp::insertStatusViews() {
 
 TStatusLine* StatApp::initStatusLine(TRect r) {
   r.a.y = r.b.y - 1;
+  // In a dialog with OK, F2 stores it (Alt-X, which no dialog answers,
+  // makes room for it).
   return new TStatusLine(r, {TStatusDef(0, 0xFFFF,
                                         {TStatusItem("", kbF10, cmMenu), TStatusItem("~F1~ Help", kbF1, cmHelp),
-                                         TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit)})});
+                                         TStatusItem("~F2~ Store", kbF2, cmPressOK, statusScope::okDialogs),
+                                         TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit, statusScope::outsideDialogs)})});
 }
 
 TMenuBar* StatApp::initMenuBar(TRect r) {

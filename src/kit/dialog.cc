@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/button.h"
 #include "kit/program.h"
 
 TDialog::TDialog(const TRect& bounds, std::string aTitle) : TGroup(bounds), title(std::move(aTitle)) {
@@ -106,6 +107,12 @@ void TDialog::handleEvent(TEvent& event) {
             clearEvent(event);
           }
           break;
+        case cmPressOK:
+          if (getState(sfModal) && pressesOK()) {
+            static_cast<TButton*>(okButton())->press();
+            clearEvent(event);
+          }
+          break;
         case cmClose:
           if (getState(sfModal)) {
             endModal(cmCancel);
@@ -136,4 +143,17 @@ void TDialog::setState(uint16_t aState, bool enable) {
 bool TDialog::valid(uint16_t command) {
   if (command == cmCancel) return true;
   return TGroup::valid(command);
+}
+
+TView* TDialog::okButton() const {
+  for (TView* v : children()) {
+    auto* button = dynamic_cast<TButton*>(v);
+    if (button && button->command == cmOK && !(button->flags & bfBroadcast)) return button;
+  }
+  return nullptr;
+}
+
+bool TDialog::pressesOK() const {
+  const TView* button = okButton();
+  return acceptsPressOK && button && !button->getState(sfDisabled) && button->getState(sfVisible);
 }

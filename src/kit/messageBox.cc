@@ -38,6 +38,7 @@ uint16_t run(TRect bounds, std::string_view text, uint16_t options) {
     host = app;
   }
   TDialog box(bounds, titleFor(options));
+  box.acceptsPressOK = false;  // its OK answers; F2 stores nothing here
   int w = bounds.width();
   int h = bounds.height();
   box.insert(new TStaticText(TRect(3, 2, w - 3, h - 3), std::string(text)));

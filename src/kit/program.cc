@@ -254,9 +254,15 @@ void TProgram::unlock() {
 
 uint8_t TProgram::shadowAttr() const { return shadowAttrFor(screen_.mode()); }
 
+void TProgram::pushModal(TView* p) {
+  modal_.push_back(p);
+  dirty_ = true;  // the status line shows the items of what is in front
+}
+
 void TProgram::popModal(TView* p) {
   auto it = std::find(modal_.rbegin(), modal_.rend(), p);
   if (it != modal_.rend()) modal_.erase(std::next(it).base());
+  dirty_ = true;
 }
 
 void TProgram::paint() {

@@ -94,8 +94,9 @@ class TProgram : public TGroup {
   uint8_t shadowAttr() const;
 
   // The stack of modal views (dialogs, open menus); the top one decides the
-  // help context.
-  void pushModal(TView* p) { modal_.push_back(p); }
+  // help context and the status line's items. A change repaints the screen
+  // before the next event is read.
+  void pushModal(TView* p);
   void popModal(TView* p);
   TView* modalView() const { return modal_.empty() ? nullptr : modal_.back(); }
 
