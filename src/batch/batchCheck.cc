@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
-#include "batch/batchTeam.h"
+#include "batch/formStart.h"
 #include "batch/gameCheck.h"
 #include "batch/gameSplits.h"
 
@@ -34,21 +34,16 @@ std::optional<checkArguments> parseCheckArguments(const std::vector<std::string>
 std::string batchCheckUsage() { return std::string("usage: scoreloft check --team NAME [--game N] ") + kSplitUsage; }
 
 int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string problem;
-  std::optional<checkArguments> parsed = parseCheckArguments(args, problem);
-  if (!parsed) {
-    err << problem << '\n';
-    return 2;
-  }
-  batchTeam opened;
-  std::vector<gameFigures> season;
-  if (!openTeamSeason(opened, parsed->team, err, season)) return 2;
+  seasonForm<checkArguments> form;
+  if (form.start(args, parseCheckArguments, err) != formStart::ready) return 2;
+  const checkArguments& parsed = *form.args;
+  const std::vector<gameFigures>& season = form.season;
 
   std::size_t first = 0, last = season.size();
-  if (parsed->game) {
-    const std::size_t number = batchGameNumber(*parsed->game);
+  if (parsed.game) {
+    const std::size_t number = batchGameNumber(*parsed.game);
     if (number == 0 || number > season.size()) {
-      err << "There is no game " << *parsed->game << " in the schedule; it has " << season.size() << ".\n";
+      err << "There is no game " << *parsed.game << " in the schedule; it has " << season.size() << ".\n";
       return 2;
     }
     first = number - 1;
@@ -57,7 +52,7 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
   std::ostringstream text;
   bool found = false, anyGame = false;
   for (std::size_t g = first; g < last; ++g) {
-    if (!parsed->splits.matches(season[g].item)) continue;
+    if (!parsed.splits.matches(season[g].item)) continue;
     anyGame = true;
     for (const std::string& finding : gameFindings(season[g])) {
       text << gameLabel(season[g].item) << ": " << finding << '\n';
@@ -68,6 +63,6 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
     err << kNoSplitGames << '\n';
     return 2;
   }
-  if (!writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the findings.")) return 2;
+  if (!writeBatchText(out, err, text.str(), form.opened->utf8, "Unable to write the findings.")) return 2;
   return found ? 1 : 0;
 }

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
-#include "batch/batchTeam.h"
 #include "batch/csvExport.h"
+#include "batch/formStart.h"
 #include "batch/gameSplits.h"
 #include "reports/gameFigures.h"
 
@@ -47,24 +47,24 @@ std::optional<exportArguments> parseExportArguments(const std::vector<std::strin
 }  // namespace
 
 int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string problem;
-  std::optional<exportArguments> parsed = parseExportArguments(args, problem);
-  if (!parsed) {
-    err << problem << '\n';
-    return 2;
+  seasonForm<exportArguments> form;
+  switch (form.start(args, parseExportArguments, err)) {
+    case formStart::ready: break;
+    case formStart::badArguments: return 2;
+    case formStart::unreadable: return 1;
   }
-  batchTeam opened;
-  std::vector<gameFigures> season;
-  if (!openTeamSeason(opened, parsed->team, err, season)) return 1;
-  if (parsed->splits.any()) {
-    std::erase_if(season, [&](const gameFigures& game) { return !parsed->splits.matches(game.item); });
+  const exportArguments& parsed = *form.args;
+  std::vector<gameFigures>& season = form.season;
+  const batchTeam& opened = *form.opened;
+  if (parsed.splits.any()) {
+    std::erase_if(season, [&](const gameFigures& game) { return !parsed.splits.matches(game.item); });
     if (season.empty()) {
       err << kNoSplitGames << '\n';
       return 1;
     }
   }
   std::ostringstream text;
-  switch (parsed->kind) {
+  switch (parsed.kind) {
     case exportKind::players:
       writePlayersCsv(text, opened.team.getPlayerList(), opened.team.getInnings(), season);
       break;

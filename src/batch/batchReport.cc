@@ -7,6 +7,7 @@
 
 #include "batch/batchFlags.h"
 #include "batch/batchTeam.h"
+#include "batch/formStart.h"
 #include "batch/gameSplits.h"
 #include "reports/gameSet.h"
 #include "reports/optionWords.h"
@@ -99,7 +100,7 @@ class batchRun {
   // 0 when the report was written to `text`.
   int run() {
     opened.utf8 = utf8;
-    if (opened.open(args.team, err) != 0) return 1;
+    if (!opened.open(args.team, err)) return 1;
     // The whole run is one report: each game file is read once.
     gameFileMgr::reportScope oneReport(*games);
     switch (args.kind) {
@@ -233,12 +234,8 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8) {
-  std::string problem;
-  std::optional<batchArguments> parsed = parseArguments(args, problem);
-  if (!parsed) {
-    err << problem << '\n';
-    return 2;
-  }
+  std::optional<batchArguments> parsed = readFormArguments(args, parseArguments, err);
+  if (!parsed) return 2;
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
   std::ostringstream text;

@@ -15,7 +15,7 @@ unsigned streamMessageSink::showAbout(const std::string& path, const std::string
   return show((slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + text, kind, buttons);
 }
 
-int batchTeam::open(const std::string& name, std::ostream& err) {
+bool batchTeam::open(const std::string& name, std::ostream& err) {
   const teamEntry* entry = nullptr;
   std::optional<std::string> stored = textFromOutside(name, utf8);
   for (const teamEntry& candidate : teams.nameFileList())
@@ -34,16 +34,16 @@ int batchTeam::open(const std::string& name, std::ostream& err) {
         err << (i ? ", " : "") << textForOutside(teams.nameFileList()[i].name, utf8);
       err << ".\n";
     }
-    return 1;
+    return false;
   }
-  if (team.openTeamFile(entry->fileName) != 0) return 1;
+  if (team.openTeamFile(entry->fileName) != StoreResult::ok) return false;
   games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame);
-  return 0;
+  return true;
 }
 
 bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season) {
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
-  if (opened.open(name, err) != 0) return false;
+  if (!opened.open(name, err)) return false;
   return readSeasonFigures(*opened.games, season) && !sink.failed;
 }

@@ -34,11 +34,12 @@ class streamMessageSink : public MessageSink {
 };
 
 struct batchTeam {
-  // Opens the team called `name` in the current directory. Returns 0, or 1
-  // after writing why not to `err` (no such team, or the storage message).
+  // Opens the team called `name` in the current directory. True once it is
+  // open; false after writing why not to `err` (no such team, or the storage
+  // message).
   // With `utf8` set, `name` is read as UTF-8 (the files hold Latin-1) and
   // the team names it lists are written as UTF-8.
-  int open(const std::string& name, std::ostream& err);
+  [[nodiscard]] bool open(const std::string& name, std::ostream& err);
 
   bool utf8 = localeIsUtf8();
   reportMgr settings;

@@ -70,7 +70,7 @@ statPickerFacts pickerFactsOf(statGroup group) {
 std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                              const playerName& key) {
   playerRecord* record = game.getPlayerRec(key);
-  if (!record) return 2;
+  if (!record) return entryNotStored;
   statRecord stats;
   record->getStatRecord(stats);
 
@@ -85,15 +85,15 @@ std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game,
   if (runStatDialog(desktop, dialog, words, check) != cmOK) return cmCancel;
   storeWords(layout, words, stats);
 
-  int result = game.setPlayerRec(key, stats);
+  const StoreResult result = game.setPlayerRec(key, stats);
   // The image is read again on its next use, so that it is what the disk holds.
   game.setNeedsRead();
-  if (result == 2) return 2;
+  if (result != StoreResult::ok) return entryNotStored;
   if (group == statGroup::hitting && game.getTeamScore() < game.getTotalRuns())
     messageBox("The number of runs entered for players exceeds the team runs.", mfWarning | mfOKButton);
   // Remove Player and the player's season report go by the roster's mark.
   markFollowsFigures(team, games, key, anySlotSet(stats.data(), stats.size()));
-  return static_cast<std::uint16_t>(result);
+  return entryStored;
 }
 
 std::uint16_t getHittingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
@@ -124,6 +124,6 @@ void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFi
     std::string last, first;
     stringToName(chosen, last, first);
     std::uint16_t result = getPlayerStats(group, desktop, game, team, games, playerName(last, first));
-    if (result == cmCancel || result == 2) return;
+    if (result == cmCancel || result == entryNotStored) return;
   }
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "entry/storeAnswer.h"
+
 class TDeskTop;
 class gameFile;
 class gameFileMgr;
@@ -21,10 +23,11 @@ struct statDialogLayout;
 enum class statGroup { hitting, fielding, catching, pitching };
 
 // Runs the group's dialog for the player with `key`'s last and first names.
-// Returns cmCancel (11) when the dialog was cancelled, 2 when the game has no
-// record for the player (or cannot be read) or the game file could not be
-// written (its message has been shown; the team file is not touched), and 0
-// when the figures were stored. After a hitting store the coach is warned
+// Returns cmCancel when the dialog was cancelled, entryNotStored
+// (storeAnswer.h) when the game has no record for the player (or cannot be
+// read) or the game file could not be written (its message has been shown;
+// the team file is not touched), and entryStored when the figures were
+// stored. After a hitting store the coach is warned
 // when the players' runs now exceed the team's score.
 // A store whose slots are all 0 leaves no record of the player having
 // played in the game (gameFile::setPlayerRec); `games` is the team's game

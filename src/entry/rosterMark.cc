@@ -7,7 +7,8 @@
 void markFollowsFigures(slTmFile& team, gameFileMgr& games, const playerName& names, bool figuresHere) {
   const playerName key(names.getLastName(), names.getFirstName());
   if (figuresHere) {
-    if (team.setDataEntered(key) != 0 && team.getDataEntered(key) == 0) static_cast<void>(team.setDataEntered(key));
+    if (team.setDataEntered(key) != StoreResult::ok && team.getDataEntered(key) == 0)
+      static_cast<void>(team.setDataEntered(key));
     return;
   }
   if (team.getDataEntered(key) == 0 || games.anyGameHasFigures(key)) return;

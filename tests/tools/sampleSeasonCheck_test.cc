@@ -45,7 +45,7 @@ TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
     o[opntSlot::opWalks] = static_cast<std::uint16_t>(o[opntSlot::opWalks] + 1);
     opntRecord changed;
     changed.setOpntRecord(o);
-    ASSERT_EQ(game.setOpntRec(changed), 0);
+    ASSERT_EQ(game.setOpntRec(changed), StoreResult::ok);
   }
   ScopedWorkingDir here(dir.path());
   checkRun all = check({"--team", sampleTeamName});

@@ -1,0 +1,73 @@
+// The start of the forms over a whole season, the check and the exports:
+// a malformed command line, a team that is not there and a game file that
+// cannot be read each end the form before it writes anything, with the
+// reason on the error stream and the form's own status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batchCheck.h"
+#include "batch/batchExport.h"
+#include "reportFixture.h"
+
+namespace {
+
+using batchForm = std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
+
+struct startCase {
+  const char* name;
+  batchForm form;
+  std::vector<std::string> args;
+  int status;
+  std::string err;  // the whole error stream
+};
+
+void expectRefused(const startCase& c) {
+  SCOPED_TRACE(c.name);
+  std::ostringstream out, err;
+  EXPECT_EQ(c.form(c.args, out, err), c.status);
+  EXPECT_EQ(err.str(), c.err);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(SeasonForms, AFormThatCannotStartSaysWhyAndWritesNothing) {
+  reportFixture f;
+  f.makeTeam("Hawks", 9, 0);
+  f.addPlayer("Diaz", "Al", 9, 5, 10, 160, 1, posPitcher);
+  f.addGame("05/02/26", "Westside", locAway, gameNonconference);
+  const std::string gamePath = f.games->getDFList().front().path;
+  f.current.reset();
+
+  const std::vector<startCase> cases = {
+      {"check without a team", runBatchCheck, {}, 2, "Name the team with --team.\n"},
+      {"export without a team", runBatchExport, {"games"}, 2, "Name the team with --team.\n"},
+      {"export of nothing named", runBatchExport, {}, 2, "Name what to export: players, games or player-games.\n"},
+      {"check of another team",
+       runBatchCheck,
+       {"--team", "Owls"},
+       2,
+       "There is no team named \"Owls\" here.  Teams: Hawks.\n"},
+      {"export of another team",
+       runBatchExport,
+       {"players", "--team", "Owls"},
+       1,
+       "There is no team named \"Owls\" here.  Teams: Hawks.\n"},
+  };
+  for (const startCase& c : cases) expectRefused(c);
+
+  // A game file larger than any game file cannot be read, though its
+  // schedule item still can.
+  {
+    std::ofstream grow(gamePath, std::ios::binary | std::ios::app);
+    grow << std::string(gameFile::maxFileBytes, 'x');
+  }
+  const std::string unreadableGame = "T001G001.SLG: Unable to access game information.  Check the disk.\n";
+  expectRefused({"check of an unreadable game", runBatchCheck, {"--team", "Hawks"}, 2, unreadableGame});
+  expectRefused({"export of an unreadable game", runBatchExport, {"games", "--team", "Hawks"}, 1, unreadableGame});
+}
+
+}  // namespace
