@@ -104,14 +104,22 @@ TEST_F(playerStatsEntry, figuresThatDoNotFitAreRefusedWithTheFieldFocusedAndNoth
     const char* message;
     std::size_t focusedSlot;
   } cases[] = {
-      {statGroup::hitting, {"5", "", "3", "2", "", "2"},
-       "The number of doubles, triples, and home runs cannot be larger than the number of hits.", statSlot::doubles},
-      {statGroup::hitting, {"4", "", "2", "", "", "", "", "", "", "3"},
-       "The number of strike outs and hits cannot be larger than the number of at bats.", statSlot::strikeOuts},
-      {statGroup::catching, {"", "", "2", "3"},
-       "The number of runners caught cannot be larger than the number of steal attempts.", statSlot::stealAttempts},
-      {statGroup::pitching, {"2", "1", "", "", "", "", "", "", "", "8"},
-       "The number of strike outs cannot be larger than the number of outs pitched.", statSlot::pitchStrikeOuts},
+      {statGroup::hitting,
+       {"5", "", "3", "2", "", "2"},
+       "The number of doubles, triples, and home runs cannot be larger than the number of hits.",
+       statSlot::doubles},
+      {statGroup::hitting,
+       {"4", "", "2", "", "", "", "", "", "", "3"},
+       "The number of strike outs and hits cannot be larger than the number of at bats.",
+       statSlot::strikeOuts},
+      {statGroup::catching,
+       {"", "", "2", "3"},
+       "The number of runners caught cannot be larger than the number of steal attempts.",
+       statSlot::runnersCaught},
+      {statGroup::pitching,
+       {"2", "1", "", "", "", "", "", "", "", "8"},
+       "The number of strike outs cannot be larger than the number of outs pitched.",
+       statSlot::pitchStrikeOuts},
   };
   const std::string gameBefore = gameBytes(), teamBefore = teamBytes();
   for (const auto& c : cases) {
@@ -136,6 +144,49 @@ TEST_F(playerStatsEntry, figuresThatDoNotFitAreRefusedWithTheFieldFocusedAndNoth
     EXPECT_EQ(boxes, (std::vector<shownBox>{{"Error", c.message}}));
     EXPECT_EQ(gameBytes(), gameBefore);
     EXPECT_EQ(teamBytes(), teamBefore);
+  }
+}
+
+// The box of a cross-field message leaves the figures it talks about in
+// view, labels and all, even over the hitting dialog that fills the desktop.
+TEST_F(playerStatsEntry, aMessageAboutFiguresLeavesTheFiguresItNamesInView) {
+  struct {
+    statGroup group;
+    std::vector<std::string> typed;
+    std::vector<std::size_t> named;
+  } cases[] = {
+      {statGroup::hitting, {"2", "", "3"}, {statSlot::hits, statSlot::atBats}},
+      {statGroup::hitting,
+       {"5", "", "3", "2", "", "2"},
+       {statSlot::doubles, statSlot::triples, statSlot::homeRuns, statSlot::hits}},
+      {statGroup::hitting,
+       {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1", "2"},
+       {statSlot::stolenBases, statSlot::stolenBaseAttempts}},
+      {statGroup::catching, {"", "", "2", "3"}, {statSlot::runnersCaught, statSlot::stealAttempts}},
+      {statGroup::pitching,
+       {"2", "1", "", "", "", "", "", "", "", "8"},
+       {statSlot::pitchStrikeOuts, statSlot::fullInnings, statSlot::thirdInnings}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(statSlotInfoOf(c.named.front()).label);
+    const statDialogLayout& layout = layoutOf(c.group);
+    type(c.typed);
+    screen.pushKey(kbAltO);
+    screen.pushCheck([&] {
+      ASSERT_EQ(frontBox().title, "Error");
+      const TRect box = desk().children().back()->getBounds();
+      for (std::size_t slot : c.named)
+        for (const fieldLayout& f : layout.fields)
+          if (f.slot == slot) {
+            TRect shown = f.field;
+            shown.unite(f.label).move(layout.bounds.a.x, layout.bounds.a.y).intersect(box);
+            EXPECT_TRUE(shown.isEmpty()) << statSlotInfoOf(slot).label << " is hidden by the message";
+          }
+    });
+    screen.pushKey(kbEnter);
+    screen.pushCheck([&] { EXPECT_EQ(frontTitle(), layout.title); });
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(run(c.group), cmCancel);
   }
 }
 

@@ -205,7 +205,8 @@ TEST_F(GameFileTest, SetFiguresStoresPlayersAndOpponentInOneWriteOrNothing) {
   opntRecord opponent;
   opponent.setOpntRecord(theirs);
   const std::string before = readBytes(path());
-  EXPECT_EQ(game.setFigures({{playerName("Young", "Cy"), young}, {playerName("Nobody", "At"), young}}, opponent), StoreResult::failed);
+  EXPECT_EQ(game.setFigures({{playerName("Young", "Cy"), young}, {playerName("Nobody", "At"), young}}, opponent),
+            StoreResult::failed);
   EXPECT_EQ(readBytes(path()), before);
   EXPECT_EQ(game.setFigures({{playerName("Young", "Cy"), young}, {playerName("Adams", "Al"), statRecord{}}}, opponent),
             StoreResult::ok);
