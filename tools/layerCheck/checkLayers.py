@@ -38,7 +38,13 @@ LAYERS = {
 }
 
 # The only files that may include curses.
-CURSES_USERS = {"kit/platform/terminalScreen.cc", "kit/platform/terminalScreen.h"}
+CURSES_USERS = {
+    "kit/platform/terminalCapabilities.cc",
+    "kit/platform/terminalKeys.cc",
+    "kit/platform/terminalMouse.cc",
+    "kit/platform/terminalRestore.cc",
+    "kit/platform/terminalScreen.cc",
+}
 CURSES_HEADERS = re.compile(r"^(n?curses(w)?/)?(n?cursesw?|term|panel|menu|form)\.h$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
