@@ -109,7 +109,7 @@ void TDialog::handleEvent(TEvent& event) {
           break;
         case cmPressOK:
           if (getState(sfModal) && pressesOK()) {
-            static_cast<TButton*>(okButton())->press();
+            pressOK();
             clearEvent(event);
           }
           break;
@@ -156,4 +156,8 @@ TView* TDialog::okButton() const {
 bool TDialog::pressesOK() const {
   const TView* button = okButton();
   return acceptsPressOK && button && !button->getState(sfDisabled) && button->getState(sfVisible);
+}
+
+void TDialog::pressOK() {
+  if (auto* button = static_cast<TButton*>(okButton())) button->press();
 }

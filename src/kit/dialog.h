@@ -35,6 +35,8 @@ class TDialog : public TGroup {
   // Whether cmPressOK (F2 on the program's status line) presses an OK
   // button of this dialog: one it has, not greyed, and acceptsPressOK.
   virtual bool pressesOK() const;
+  // What cmPressOK does when pressesOK: presses the OK button.
+  virtual void pressOK();
 
   std::string title;
   // False for a dialog whose OK only answers (a message box).

@@ -38,6 +38,16 @@ const char* stageName(stage s) {
   return "?";
 }
 
+// The program's own commands, from 200 up to the highest one the menus send.
+std::vector<uint16_t> programCommands() {
+  uint16_t last = cmSelectTeam;
+  for (const menuRow& menu : commandTable())
+    for (const commandRow& row : menu.items) last = std::max(last, row.command);
+  std::vector<uint16_t> all;
+  for (uint16_t c = cmSelectTeam; c <= last; ++c) all.push_back(c);
+  return all;
+}
+
 class Enabling : public appFixture {
  protected:
   void reach(stage s) {
@@ -52,12 +62,12 @@ class Enabling : public appFixture {
     }
   }
 
-  // Which of 200..226 are enabled after one event.
+  // Which of the program's commands are enabled after one event.
   std::vector<uint16_t> enabledCommands() {
     screen->pushKey(kbNoKey);
     run();
     std::vector<uint16_t> on;
-    for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c)
+    for (uint16_t c : programCommands())
       if (app->commandEnabled(c)) on.push_back(c);
     return on;
   }
@@ -76,11 +86,11 @@ std::set<enableRule> rulesAt(stage s) {
   return {};
 }
 
-// The program's commands (200..226) whose table rule holds at `s`.
+// The program's commands whose table rule holds at `s`.
 std::vector<uint16_t> enabledByTable(stage s) {
   std::set<enableRule> rules = rulesAt(s);
   std::vector<uint16_t> on;
-  for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c)
+  for (uint16_t c : programCommands())
     if (const commandRow* row = findCommand(c); row && rules.count(row->rule)) on.push_back(c);
   return on;
 }

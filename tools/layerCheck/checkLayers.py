@@ -12,7 +12,8 @@ helpers beside them ("kitFixture.h") are theirs to include.
 The layers, from the bottom: records, storage, reports (the report text),
 batch (the command-line forms) above it, the kit beside them, controls
 (the shared input controls and pickers), entry and reports/ui side by side
-above controls, app. A folder names what it may use;
+above controls and the report text (entry reads the consistency check
+there), app. A folder names what it may use;
 its own headers are always allowed. Headers of ours are named from src/
 ("records/playerName.h"); curses is seen by the terminal back end alone, and
 the kit never names the program's environment variables (it is handed what
@@ -32,7 +33,7 @@ LAYERS = {
     "batch": {"batch", "reports", "storage", "records"},
     "kit": {"kit"},
     "controls": {"controls", "kit", "storage", "records"},
-    "entry": {"entry", "controls", "kit", "storage", "records"},
+    "entry": {"entry", "controls", "kit", "reports", "storage", "records"},
     "reports/ui": {"reports/ui", "reports", "controls", "kit", "storage", "records"},
     "app": {"app", "reports/ui", "batch", "reports", "entry", "controls", "kit", "storage", "records"},
 }
