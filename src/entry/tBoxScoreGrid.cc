@@ -58,10 +58,16 @@ void TBoxScoreGrid::keepCursorInView() {
   const int shown = std::max(1, size.y - 1);
   const int at = cursorLine();
   if (at < 0) return;
-  // The titles of the part stay in view with its first row.
-  const int from = row_ == 0 ? std::max(0, at - 1) : at;
-  if (from < top_) top_ = from;
-  if (at >= top_ + shown) top_ = at - shown + 1;
+  // The whole part of the cursor, from its titles to what its totals should
+  // be, where it fits; else the cursor's row.
+  const std::vector<line> all = lines();
+  int first = at, last = at;
+  while (first > 0 && all[static_cast<std::size_t>(first)].kind != lineKind::titles) --first;
+  while (last + 1 < static_cast<int>(all.size()) && all[static_cast<std::size_t>(last)].kind != lineKind::agreement)
+    ++last;
+  if (last - first + 1 > shown) first = last = at;
+  if (last >= top_ + shown) top_ = last - shown + 1;
+  if (first < top_) top_ = first;
 }
 
 std::vector<int> TBoxScoreGrid::columnStarts(boxSection section) const {
@@ -104,7 +110,8 @@ void TBoxScoreGrid::drawCells(TDrawBuffer& b, const line& l) const {
       for (std::size_t c = 0; c < columns.size(); ++c) right(c, columns[c].title, title);
       return;
     case lineKind::row: {
-      const std::string label = sheet_.rowLabel(side_, l.section, l.row);
+      const std::string label = side_ == boxSide::ours ? sheet_.rowPlayer(l.section, l.row).names.getLastFIName()
+                                                       : sheet_.rowLabel(side_, l.section, l.row);
       b.moveStr(1, std::string_view(label).substr(0, kNameWidth - 2), plain);
       const bool any = side_ == boxSide::theirs || sheet_.rowHasFigures(l.section, l.row);
       for (std::size_t c = 0; c < columns.size(); ++c) {
