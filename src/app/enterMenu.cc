@@ -19,8 +19,9 @@ namespace {
 void enterStats(statGroup group, TDeskTop* desktop) {
   appState& s = appState::current();
   if (!desktop || !s.currentGameFile || !s.currentGFM) return;
-  auto choose = [desktop](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
-                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen); };
+  auto choose = [desktop](const std::vector<std::string>& names, const std::set<std::string>& entered,
+                          const char* title, std::uint16_t helpCtx,
+                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen, entered); };
   enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, choose);
 }
 

@@ -8,6 +8,7 @@
 #include "kit/commands.h"
 #include "kit/messageBox.h"
 #include "records/playerRecord.h"
+#include "records/playerRecordList.h"
 #include "records/stringToName.h"
 #include "storage/gameFile.h"
 #include "storage/slTmFile.h"
@@ -109,6 +110,22 @@ std::uint16_t getPitchingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMg
   return getPlayerStats(statGroup::pitching, d, g, t, m, key);
 }
 
+std::set<std::string> enteredFor(statGroup group, gameFile& game) {
+  std::size_t from = statSlot::firstHitting, to = statSlot::firstFielding;
+  switch (group) {
+    case statGroup::fielding: from = statSlot::firstFielding, to = statSlot::firstCatching; break;
+    case statGroup::catching: from = statSlot::firstCatching, to = statSlot::firstPitching; break;
+    case statGroup::pitching: from = statSlot::firstPitching, to = statSlot::count; break;
+    case statGroup::hitting: break;
+  }
+  std::set<std::string> entered;
+  if (const playerRecordList* records = game.getPlayerRecList())
+    for (std::size_t i = 0; i < records->size(); ++i)
+      if (anySlotSet((*records)[i].getStats().data() + from, to - from))
+        entered.insert((*records)[i].getName().getDisplayName());
+  return entered;
+}
+
 void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                       const playerChooser& choose) {
   std::vector<std::string> names;
@@ -120,7 +137,7 @@ void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFi
   statPickerFacts facts = pickerFactsOf(group);
   for (;;) {
     std::string chosen;
-    if (choose(names, facts.title, facts.helpCtx, chosen) != cmOK) return;
+    if (choose(names, enteredFor(group, game), facts.title, facts.helpCtx, chosen) != cmOK) return;
     std::string last, first;
     stringToName(chosen, last, first);
     std::uint16_t result = getPlayerStats(group, desktop, game, team, games, playerName(last, first));

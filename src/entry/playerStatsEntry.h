@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,14 +53,21 @@ struct statPickerFacts {
 statPickerFacts pickerFactsOf(statGroup group);
 const statDialogLayout& layoutOf(statGroup group);
 
-// Chooses one of `names` (sorted display names); returns cmOK with `chosen`
-// set, or anything else when the coach gave up.
-using playerChooser = std::function<std::uint16_t(const std::vector<std::string>& names, const char* title,
-                                                  std::uint16_t helpCtx, std::string& chosen)>;
+// Chooses one of `names` (sorted display names), those of `entered` marked
+// as having the group's figures in the game already; returns cmOK with
+// `chosen` set, or anything else when the coach gave up.
+using playerChooser =
+    std::function<std::uint16_t(const std::vector<std::string>& names, const std::set<std::string>& entered,
+                                const char* title, std::uint16_t helpCtx, std::string& chosen)>;
+
+// The display names of the players whose record in `game` holds figures of
+// the group.
+std::set<std::string> enteredFor(statGroup group, gameFile& game);
 
 // The command: the roster's players are offered with `choose` again and
-// again, and each chosen player's group dialog is run, until the list or a
-// dialog is cancelled or a store fails. A team without players gets "There
+// again (those with the group's figures marked), and each chosen player's
+// group dialog is run, until the list or a dialog is cancelled or a store
+// fails. A team without players gets "There
 // are no players entered for this team." and nothing else.
 void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                       const playerChooser& choose);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "entryFixture.h"
 #include "entry/statDialogLayout.h"
 #include "kit/commands.h"
@@ -380,14 +382,15 @@ class statsCommand : public playerStatsEntry {
  public:
   struct offered {
     std::vector<std::string> names;
+    std::set<std::string> entered;
     std::string title;
     std::uint16_t helpCtx;
   };
   // Picks the given names in turn, then cancels.
   playerChooser chooser(std::vector<std::string> picks) {
-    return [this, picks](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
-                         std::string& chosen) -> std::uint16_t {
-      calls.push_back({names, title, helpCtx});
+    return [this, picks](const std::vector<std::string>& names, const std::set<std::string>& entered, const char* title,
+                         std::uint16_t helpCtx, std::string& chosen) -> std::uint16_t {
+      calls.push_back({names, entered, title, helpCtx});
       if (calls.size() > picks.size()) return cmCancel;
       chosen = picks[calls.size() - 1];
       return cmOK;
@@ -408,6 +411,10 @@ TEST_F(statsCommand, theListComesBackAfterEachStoreUntilItIsCancelled) {
     EXPECT_EQ(o.title, "Enter Pitching Stats");
     EXPECT_EQ(o.helpCtx, 50);
   }
+  // Each list marks the players whose pitching is in already.
+  EXPECT_EQ(calls[0].entered, std::set<std::string>{});
+  EXPECT_EQ(calls[1].entered, std::set<std::string>{"Adams, Al"});
+  EXPECT_EQ(calls[2].entered, (std::set<std::string>{"Adams, Al", "Baker, Bo"}));
   EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::fullInnings], 1);
   EXPECT_EQ(game->getPlayerRec(kBaker)->getStats()[statSlot::fullInnings], 2);
 }
