@@ -12,6 +12,7 @@
 
 #include "appFixture.h"
 #include "controls/pickers.h"
+#include "entry/boxScoreEntry.h"
 #include "entry/gameDialog.h"
 #include "entry/gameScoreEntry.h"
 #include "entry/playerDialog.h"
@@ -216,6 +217,10 @@ std::vector<dialogCase> everyDialog() {
        [](dialogContext& t) { getGameScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile); }},
       {"change directory", "Change Directory",
        [](dialogContext& t) { runOwned(t.desk, new TChDirDialog(cdNormal, 1)); }},
+      {"box score", "Box Score: Eagles, Apr 12",
+       [](dialogContext& t) {
+         getBoxScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile, *t.state.currentGFM, t.messages);
+       }},
   };
   // The inning scores for every number of innings the innings field takes.
   for (int innings = 1; innings <= 18; ++innings) {
@@ -328,8 +333,9 @@ TEST_F(dialogLayout, altOAndF2PressOkInEveryDialogThatHasOne) {
             altO = b->title == "~O~K";  // Change Directory's is O~K~
           }
         const bool storeShown = screen->rowText(24).find("F2 Store") != std::string::npos;
-        EXPECT_EQ(storeShown, okButton && front->acceptsPressOK) << screen->rowText(24);
-        look->hasOk = key == kbF2 ? okButton && front->acceptsPressOK : altO;
+        EXPECT_EQ(front->pressesOK(), (okButton && front->acceptsPressOK) || c.title.starts_with("Box Score"));
+        EXPECT_EQ(storeShown, front->pressesOK()) << screen->rowText(24);
+        look->hasOk = key == kbF2 ? front->pressesOK() : altO;
         // The title marks this very dialog: one opened after it is another.
         front->title += " *";
         look->marked = front->title;
