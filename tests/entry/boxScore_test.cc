@@ -145,7 +145,6 @@ TEST(BoxScoreSheet, EveryRowGetsTheChecksOfItsStatisticsDialogs) {
   EXPECT_EQ(refusal->section, boxSection::pitching);
 
   sheet.setCell(boxSide::ours, boxSection::pitching, 0, 0, 6);  // 2 innings
-  opntStatRecord none{};
   EXPECT_EQ(sheet.firstRefusal(), std::nullopt);
   sheet.setCell(boxSide::theirs, boxSection::batting, 0, columnNamed(boxSide::theirs, boxSection::batting, "H"), 5);
   refusal = sheet.firstRefusal();
