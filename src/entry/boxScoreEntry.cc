@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "entry/boxScoreSheet.h"
 #include "entry/messagePlace.h"

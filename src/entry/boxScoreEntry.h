@@ -25,10 +25,6 @@ class gameFile;
 class gameFileMgr;
 class slTmFile;
 
-// The help contexts of the command and of the grid.
-inline constexpr std::uint16_t hcBoxScoreCommand = 71;
-inline constexpr std::uint16_t hcBoxScore = 72;
-
 // Returns cmCancel when the coach left without storing, entryStored, or
 // entryNotStored when the game could not be read or written (after its
 // message).

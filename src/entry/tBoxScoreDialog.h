@@ -13,7 +13,7 @@ class boxScoreSheet;
 class TBoxScoreDialog : public TDialog {
  public:
   // `bounds` on the desktop; `sheet` must outlive the dialog.
-  TBoxScoreDialog(const TRect& bounds, const std::string& title, boxScoreSheet& sheet, const std::string& teamName);
+  TBoxScoreDialog(const TRect& bounds, const std::string& aTitle, boxScoreSheet& sheet, const std::string& teamName);
 
   bool pressesOK() const override { return true; }
   void pressOK() override;

@@ -89,7 +89,7 @@ std::pair<int, int> TBoxScoreGrid::sideSpan(boxSide side) const {
 }
 
 void TBoxScoreGrid::drawCells(TDrawBuffer& b, const line& l) const {
-  const uint8_t plain = getColor(1), cursor = getColor(2), news = getColor(3), title = getColor(4);
+  const uint8_t plain = getColor(1), atCursor = getColor(2), news = getColor(3), title = getColor(4);
   const auto columns = boxColumns(side_, l.section);
   const std::vector<int> starts = columnStarts(l.section);
   auto right = [&](std::size_t c, const std::string& text, uint8_t color) {
@@ -118,7 +118,7 @@ void TBoxScoreGrid::drawCells(TDrawBuffer& b, const line& l) const {
         const bool here = l.section == section_ && l.row == row_ && c == column_ && getState(sfFocused);
         const std::uint16_t value = sheet_.cell(side_, l.section, l.row, c);
         std::string text = here && editing_ ? edit_ : (any || value ? cellText(columns[c], value) : std::string());
-        const uint8_t color = here ? cursor : side_ == boxSide::theirs && disagrees(c) ? news : plain;
+        const uint8_t color = here ? atCursor : side_ == boxSide::theirs && disagrees(c) ? news : plain;
         right(c, text, color);
       }
       return;
