@@ -142,39 +142,45 @@ void boxScoreSheet::removeRow(boxSection section, std::size_t row) {
   refresh();
 }
 
-std::optional<boxRefusal> boxScoreSheet::firstRefusal() const {
-  for (boxSection section : {boxSection::batting, boxSection::pitching}) {
-    const std::vector<std::size_t>& rowsShown = shown(section);
-    for (std::size_t row = 0; row < rowsShown.size(); ++row) {
-      const statRecord& stats = players_[rowsShown[row]].stats;
-      for (std::size_t slot = 0; slot < stats.size(); ++slot) {
-        const std::uint16_t max = statSlotInfoOf(slot).maxValue;
-        if (inPart(section, slot) && stats[slot] > max)
-          return boxRefusal{boxSide::ours, section, row, columnOf(boxSide::ours, section, slot).value_or(0),
-                            numberRangeMessage(0, static_cast<std::int16_t>(max))};
-      }
-      const std::optional<checkFailure> failures[] = {
-          section == boxSection::batting ? checkHitting(stats) : std::nullopt,
-          section == boxSection::batting ? checkCatching(stats) : std::nullopt,
-          section == boxSection::pitching ? checkPitching(stats) : std::nullopt};
-      for (const std::optional<checkFailure>& f : failures)
-        if (f)
-          return boxRefusal{boxSide::ours, section, row, columnFor(boxSide::ours, section, *f),
-                            std::string(f->message)};
-    }
-  }
-  for (std::size_t slot = 0; slot < opponent_.size(); ++slot) {
-    const std::uint16_t max = opntSlotInfoOf(slot).maxValue;
-    const boxSection section = slot >= opntSlot::opFullInnings ? boxSection::pitching : boxSection::batting;
-    if (opponent_[slot] > max)
-      return boxRefusal{boxSide::theirs, section, 0, columnOf(boxSide::theirs, section, slot).value_or(0),
+std::optional<boxRefusal> boxScoreSheet::rowRefusal(boxSection section, std::size_t row) const {
+  const statRecord& stats = players_[shown(section)[row]].stats;
+  for (std::size_t slot = 0; slot < stats.size(); ++slot) {
+    const std::uint16_t max = statSlotInfoOf(slot).maxValue;
+    if (inPart(section, slot) && stats[slot] > max)
+      return boxRefusal{boxSide::ours, section, row, columnOf(boxSide::ours, section, slot).value_or(0),
                         numberRangeMessage(0, static_cast<std::int16_t>(max))};
   }
-  if (std::optional<checkFailure> f = checkOpponent(opponent_)) {
-    const boxSection section = f->slot >= opntSlot::opFullInnings ? boxSection::pitching : boxSection::batting;
-    return boxRefusal{boxSide::theirs, section, 0, columnFor(boxSide::theirs, section, *f), std::string(f->message)};
-  }
+  const bool batting = section == boxSection::batting;
+  const std::optional<checkFailure> failures[] = {batting ? checkHitting(stats) : std::nullopt,
+                                                  batting ? checkCatching(stats) : std::nullopt,
+                                                  batting ? std::nullopt : checkPitching(stats)};
+  for (const std::optional<checkFailure>& f : failures)
+    if (f)
+      return boxRefusal{boxSide::ours, section, row, columnFor(boxSide::ours, section, *f), std::string(f->message)};
   return std::nullopt;
+}
+
+std::optional<boxRefusal> boxScoreSheet::opponentRefusal() const {
+  auto partOf = [](std::size_t slot) {
+    return slot >= opntSlot::opFullInnings ? boxSection::pitching : boxSection::batting;
+  };
+  for (std::size_t slot = 0; slot < opponent_.size(); ++slot) {
+    const std::uint16_t max = opntSlotInfoOf(slot).maxValue;
+    if (opponent_[slot] > max)
+      return boxRefusal{boxSide::theirs, partOf(slot), 0, columnOf(boxSide::theirs, partOf(slot), slot).value_or(0),
+                        numberRangeMessage(0, static_cast<std::int16_t>(max))};
+  }
+  if (std::optional<checkFailure> f = checkOpponent(opponent_))
+    return boxRefusal{boxSide::theirs, partOf(f->slot), 0, columnFor(boxSide::theirs, partOf(f->slot), *f),
+                      std::string(f->message)};
+  return std::nullopt;
+}
+
+std::optional<boxRefusal> boxScoreSheet::firstRefusal() const {
+  for (boxSection section : {boxSection::batting, boxSection::pitching})
+    for (std::size_t row = 0; row < shown(section).size(); ++row)
+      if (std::optional<boxRefusal> refusal = rowRefusal(section, row)) return refusal;
+  return opponentRefusal();
 }
 
 std::vector<gameFile::playerFigureChange> boxScoreSheet::changes() const {

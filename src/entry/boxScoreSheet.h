@@ -101,6 +101,10 @@ class boxScoreSheet {
     return section == boxSection::batting ? batters_ : pitchers_;
   }
   const std::uint16_t* slotsOf(boxSide side, boxSection section, std::size_t row) const;
+  // The first refusal of one of our rows (a range, then the group's
+  // checks), and of the opponent's figures.
+  std::optional<boxRefusal> rowRefusal(boxSection section, std::size_t row) const;
+  std::optional<boxRefusal> opponentRefusal() const;
   // Runs the check again over the figures as they stand.
   void refresh();
 

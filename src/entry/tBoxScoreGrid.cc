@@ -88,55 +88,84 @@ std::pair<int, int> TBoxScoreGrid::sideSpan(boxSide side) const {
   return {oursTo + 3, oursTo + 3 + static_cast<int>(opponent.size()) + 2};
 }
 
+namespace {
+
+// `text` right-aligned in column `c` of `starts`, the column filled with
+// `color` when it is not the plain one.
+void putRight(TDrawBuffer& b, const std::vector<int>& starts, std::size_t c, const std::string& text, uint8_t color,
+              uint8_t plain) {
+  const int w = starts[c + 1] - starts[c];
+  if (color != plain) b.moveChar(starts[c], U' ', color, w);
+  const int len = std::min(static_cast<int>(text.size()), w - 1);
+  b.moveStr(starts[c + 1] - len, std::string_view(text).substr(text.size() - static_cast<std::size_t>(len)), color,
+            len);
+}
+
+}  // namespace
+
+bool TBoxScoreGrid::disagrees(boxSection section, std::size_t column) const {
+  const std::optional<boxAgreement> a = sheet_.agreement(side_, section, column);
+  return a && !a->agrees;
+}
+
+void TBoxScoreGrid::drawTitles(TDrawBuffer& b, boxSection section) const {
+  const uint8_t title = getColor(4);
+  const auto columns = boxColumns(side_, section);
+  const std::vector<int> starts = columnStarts(section);
+  b.moveStr(1, section == boxSection::batting ? "Batting" : "Pitching", title);
+  for (std::size_t c = 0; c < columns.size(); ++c) putRight(b, starts, c, columns[c].title, title, getColor(1));
+}
+
+void TBoxScoreGrid::drawRow(TDrawBuffer& b, boxSection section, std::size_t row) const {
+  const uint8_t plain = getColor(1);
+  const auto columns = boxColumns(side_, section);
+  const std::vector<int> starts = columnStarts(section);
+  const std::string label = side_ == boxSide::ours ? sheet_.rowPlayer(section, row).names.getLastFIName()
+                                                   : sheet_.rowLabel(side_, section, row);
+  b.moveStr(1, std::string_view(label).substr(0, kNameWidth - 2), plain);
+  // A row without figures shows blanks rather than a line of zeros.
+  const bool any = side_ == boxSide::theirs || sheet_.rowHasFigures(section, row);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const bool here = section == section_ && row == row_ && c == column_ && getState(sfFocused);
+    const std::uint16_t value = sheet_.cell(side_, section, row, c);
+    const std::string text = here && editing_ ? edit_ : (any || value ? cellText(columns[c], value) : std::string());
+    uint8_t color = plain;
+    if (here) color = getColor(2);
+    else if (side_ == boxSide::theirs && disagrees(section, c)) color = getColor(3);
+    putRight(b, starts, c, text, color, plain);
+  }
+}
+
+void TBoxScoreGrid::drawTotals(TDrawBuffer& b, boxSection section) const {
+  const uint8_t plain = getColor(1);
+  const auto columns = boxColumns(side_, section);
+  const std::vector<int> starts = columnStarts(section);
+  b.moveStr(1, "Totals", getColor(4));
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (columns[c].form == cellForm::decision) continue;
+    const unsigned total = sheet_.total(side_, section, c);
+    putRight(b, starts, c, cellText(columns[c], static_cast<std::uint16_t>(total)),
+             disagrees(section, c) ? getColor(3) : plain, plain);
+  }
+}
+
+void TBoxScoreGrid::drawAgreement(TDrawBuffer& b, boxSection section) const {
+  const uint8_t plain = getColor(1);
+  const auto columns = boxColumns(side_, section);
+  const std::vector<int> starts = columnStarts(section);
+  b.moveStr(1, "Should be", getColor(4));
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    if (const std::optional<boxAgreement> a = sheet_.agreement(side_, section, c))
+      putRight(b, starts, c, agreementText(columns[c], *a), a->agrees ? plain : getColor(3), plain);
+}
+
 void TBoxScoreGrid::drawCells(TDrawBuffer& b, const line& l) const {
-  const uint8_t plain = getColor(1), atCursor = getColor(2), news = getColor(3), title = getColor(4);
-  const auto columns = boxColumns(side_, l.section);
-  const std::vector<int> starts = columnStarts(l.section);
-  auto right = [&](std::size_t c, const std::string& text, uint8_t color) {
-    const int w = starts[c + 1] - starts[c];
-    if (color != plain) b.moveChar(starts[c], U' ', color, w);
-    const int len = std::min(static_cast<int>(text.size()), w - 1);
-    b.moveStr(starts[c + 1] - len, std::string_view(text).substr(text.size() - static_cast<std::size_t>(len)), color,
-              len);
-  };
-  auto disagrees = [&](std::size_t c) {
-    const std::optional<boxAgreement> a = sheet_.agreement(side_, l.section, c);
-    return a && !a->agrees;
-  };
   switch (l.kind) {
     case lineKind::blank: return;
-    case lineKind::titles:
-      b.moveStr(1, l.section == boxSection::batting ? "Batting" : "Pitching", title);
-      for (std::size_t c = 0; c < columns.size(); ++c) right(c, columns[c].title, title);
-      return;
-    case lineKind::row: {
-      const std::string label = side_ == boxSide::ours ? sheet_.rowPlayer(l.section, l.row).names.getLastFIName()
-                                                       : sheet_.rowLabel(side_, l.section, l.row);
-      b.moveStr(1, std::string_view(label).substr(0, kNameWidth - 2), plain);
-      const bool any = side_ == boxSide::theirs || sheet_.rowHasFigures(l.section, l.row);
-      for (std::size_t c = 0; c < columns.size(); ++c) {
-        const bool here = l.section == section_ && l.row == row_ && c == column_ && getState(sfFocused);
-        const std::uint16_t value = sheet_.cell(side_, l.section, l.row, c);
-        std::string text = here && editing_ ? edit_ : (any || value ? cellText(columns[c], value) : std::string());
-        const uint8_t color = here ? atCursor : side_ == boxSide::theirs && disagrees(c) ? news : plain;
-        right(c, text, color);
-      }
-      return;
-    }
-    case lineKind::totals:
-      b.moveStr(1, "Totals", title);
-      for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].form == cellForm::decision) continue;
-        const unsigned total = sheet_.total(side_, l.section, c);
-        right(c, cellText(columns[c], static_cast<std::uint16_t>(total)), disagrees(c) ? news : plain);
-      }
-      return;
-    case lineKind::agreement:
-      b.moveStr(1, "Should be", title);
-      for (std::size_t c = 0; c < columns.size(); ++c)
-        if (const std::optional<boxAgreement> a = sheet_.agreement(side_, l.section, c))
-          right(c, agreementText(columns[c], *a), a->agrees ? plain : news);
-      return;
+    case lineKind::titles: drawTitles(b, l.section); return;
+    case lineKind::row: drawRow(b, l.section, l.row); return;
+    case lineKind::totals: drawTotals(b, l.section); return;
+    case lineKind::agreement: drawAgreement(b, l.section); return;
   }
 }
 
@@ -296,6 +325,76 @@ void TBoxScoreGrid::clicked(TPoint where) {
   moveTo(side_, l.section, l.row, column);
 }
 
+void TBoxScoreGrid::wheeled(const TEvent& event) {
+  const int shown = std::max(1, size.y - 1);
+  const int most = std::max(0, static_cast<int>(lines().size()) - shown);
+  top_ = std::clamp(top_ + (event.mouse.wheel == mwUp ? -kWheelLines : kWheelLines), 0, most);
+  drawView();
+}
+
+void TBoxScoreGrid::backspace() {
+  if (!editing_) {
+    editing_ = true;
+    edit_ = cellText(boxColumns(side_, section_)[column_], sheet_.cell(side_, section_, row_, column_));
+  }
+  if (!edit_.empty()) edit_.pop_back();
+  drawView();
+}
+
+void TBoxScoreGrid::insertRow() {
+  if (side_ == boxSide::theirs || !onInsert || !commitEdit()) {
+    bell();
+    return;
+  }
+  if (const long row = onInsert(section_); row >= 0) {
+    changed();
+    moveTo(boxSide::ours, section_, static_cast<std::size_t>(row), 0);
+  }
+}
+
+void TBoxScoreGrid::removeRow() {
+  if (side_ == boxSide::theirs || cursorLine() < 0 || !onRemove) {
+    bell();
+    return;
+  }
+  editing_ = false;
+  edit_.clear();
+  if (!onRemove(section_, row_)) return;
+  sheet_.removeRow(section_, row_);
+  changed();
+  moveTo(side_, section_, row_ > 0 && row_ >= sheet_.rows(side_, section_) ? row_ - 1 : row_, column_);
+}
+
+bool TBoxScoreGrid::keyPressed(TKey k) {
+  switch (k) {
+    case kbTab:
+    case kbRight: step(1); return true;
+    case kbShiftTab:
+    case kbLeft: step(-1); return true;
+    case kbDown: moveRow(1, false); return true;
+    case kbUp: moveRow(-1, false); return true;
+    case kbEnter: moveRow(1, true); return true;
+    case kbHome: moveTo(side_, section_, row_, 0); return true;
+    case kbEnd: moveTo(side_, section_, row_, columnCount() - 1); return true;
+    case kbPgDn: moveTo(side_, boxSection::pitching, 0, 0); return true;
+    case kbPgUp: moveTo(side_, boxSection::batting, 0, 0); return true;
+    case kbF6: switchSide(); return true;
+    case kbBack: backspace(); return true;
+    case kbIns: insertRow(); return true;
+    case kbDel: removeRow(); return true;
+    case kbEsc:
+      if (!editing_) return false;  // the dialog's own
+      editing_ = false;
+      edit_.clear();
+      drawView();
+      return true;
+    default:
+      if (!isCharKey(k)) return false;
+      type(static_cast<char>(k));
+      return true;
+  }
+}
+
 void TBoxScoreGrid::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   if (event.what == evMouseDown) {
@@ -303,72 +402,10 @@ void TBoxScoreGrid::handleEvent(TEvent& event) {
     while (mouseEvent(e, evMouseMove | evMouseAuto)) {}
     clicked(mouseLocal(event));
     clearEvent(event);
-    return;
-  }
-  if (event.what == evMouseWheel) {
-    const int shown = std::max(1, size.y - 1);
-    const int most = std::max(0, static_cast<int>(lines().size()) - shown);
-    top_ = std::clamp(top_ + (event.mouse.wheel == mwUp ? -kWheelLines : kWheelLines), 0, most);
-    drawView();
+  } else if (event.what == evMouseWheel) {
+    wheeled(event);
     clearEvent(event);
-    return;
+  } else if (event.what == evKeyDown && getState(sfFocused) && keyPressed(event.keyDown.keyCode)) {
+    clearEvent(event);
   }
-  if (event.what != evKeyDown || !getState(sfFocused)) return;
-  const TKey k = event.keyDown.keyCode;
-  switch (k) {
-    case kbTab:
-    case kbRight: step(1); break;
-    case kbShiftTab:
-    case kbLeft: step(-1); break;
-    case kbDown: moveRow(1, false); break;
-    case kbUp: moveRow(-1, false); break;
-    case kbEnter: moveRow(1, true); break;
-    case kbHome: moveTo(side_, section_, row_, 0); break;
-    case kbEnd: moveTo(side_, section_, row_, columnCount() - 1); break;
-    case kbPgDn: moveTo(side_, boxSection::pitching, 0, 0); break;
-    case kbPgUp: moveTo(side_, boxSection::batting, 0, 0); break;
-    case kbF6: switchSide(); break;
-    case kbBack:
-      if (!editing_) {
-        editing_ = true;
-        edit_ = cellText(boxColumns(side_, section_)[column_], sheet_.cell(side_, section_, row_, column_));
-      }
-      if (!edit_.empty()) edit_.pop_back();
-      drawView();
-      break;
-    case kbEsc:
-      if (!editing_) return;  // the dialog's own
-      editing_ = false;
-      edit_.clear();
-      drawView();
-      break;
-    case kbIns:
-      if (side_ == boxSide::theirs || !onInsert || !commitEdit()) {
-        bell();
-        break;
-      }
-      if (const long row = onInsert(section_); row >= 0) {
-        changed();
-        moveTo(boxSide::ours, section_, static_cast<std::size_t>(row), 0);
-      }
-      break;
-    case kbDel:
-      if (side_ == boxSide::theirs || cursorLine() < 0 || !onRemove) {
-        bell();
-        break;
-      }
-      editing_ = false;
-      edit_.clear();
-      if (onRemove(section_, row_)) {
-        sheet_.removeRow(section_, row_);
-        changed();
-        moveTo(side_, section_, row_ > 0 && row_ >= sheet_.rows(side_, section_) ? row_ - 1 : row_, column_);
-      }
-      break;
-    default:
-      if (!isCharKey(k)) return;
-      type(static_cast<char>(k));
-      break;
-  }
-  clearEvent(event);
 }

@@ -78,6 +78,20 @@ class TBoxScoreGrid : public TView {
   void clicked(TPoint where);
   void changed();
   void drawCells(TDrawBuffer& b, const line& l) const;
+  void drawTitles(TDrawBuffer& b, boxSection section) const;
+  void drawRow(TDrawBuffer& b, boxSection section, std::size_t row) const;
+  void drawTotals(TDrawBuffer& b, boxSection section) const;
+  void drawAgreement(TDrawBuffer& b, boxSection section) const;
+  // Whether the column's total disagrees with what it is compared with.
+  bool disagrees(boxSection section, std::size_t column) const;
+  // The keys of the focused grid; false for a key it does not take.
+  bool keyPressed(TKey key);
+  void wheeled(const TEvent& event);
+  // Backspace: takes the last character of the figure being typed.
+  void backspace();
+  // Ins and Del on our rows.
+  void insertRow();
+  void removeRow();
 
   boxScoreSheet& sheet_;
   std::string teamName_;

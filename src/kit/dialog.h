@@ -45,4 +45,9 @@ class TDialog : public TGroup {
  private:
   // The first button of the dialog that sends OK, or null.
   TView* okButton() const;
+  // A press on the top row: the close icon, or a drag of the dialog.
+  void framePressed(TEvent& event);
+  // The commands a dialog answers: OK, Cancel, Yes, No, Close, cmPressOK,
+  // and Resize (moved from the keyboard).
+  void commandReceived(TEvent& event);
 };

@@ -56,4 +56,12 @@ class TInputLine : public TView {
   void deleteSelection();
   void adjustFirst();
   int mouseDelta(const TEvent& event) const;
+  // A press of the button over the line: the cursor or the selection follow
+  // it until the release.
+  void mousePressed(const TEvent& event, bool hadFocus);
+  // A key for the focused line; false when the line does not take it.
+  bool keyPressed(TKey key);
+  // A typed character put into the text; false (after the bell) when it
+  // has no room.
+  bool typed(TKey key);
 };
