@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/helpContexts.h"
+#include "controls/keptOnDesk.h"
 #include "controls/selListBox.h"
 #include "kit/button.h"
 #include "kit/commands.h"
@@ -70,19 +71,6 @@ class TPickerDialog : public TDialog {
 
  private:
   bool choiceIsOK_;
-};
-
-// Takes a dialog back off the desktop (without deleting it) at the end of a scope.
-class keptOn {
- public:
-  keptOn(TDeskTop& deskTop, TView* view) : deskTop_(deskTop), view_(view) {}
-  ~keptOn() { deskTop_.remove(view_); }
-  keptOn(const keptOn&) = delete;
-  keptOn& operator=(const keptOn&) = delete;
-
- private:
-  TDeskTop& deskTop_;
-  TView* view_;
 };
 
 // Builds the dialog around `list` (made by `makeList` with the scroll bar),
@@ -149,8 +137,7 @@ std::uint16_t runMarks(TDeskTop& deskTop, const pickerLayout& at, const std::str
   list->newList(&items);
   marks.assign(items.count(), 0);
   // The dialog stays on the desktop, behind the message, between its runs.
-  deskTop.insert(dialog.get());
-  keptOn guard{deskTop, dialog.get()};
+  keptOnDesk guard{deskTop, *dialog};
   for (;;) {
     std::uint16_t result = deskTop.execView(dialog.get());
     if (result != cmOK) return result;

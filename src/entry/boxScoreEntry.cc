@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/helpContexts.h"
+#include "controls/keptOnDesk.h"
 #include "controls/pickers.h"
 #include "entry/boxScoreSheet.h"
 #include "entry/messagePlace.h"
@@ -124,6 +125,7 @@ std::uint16_t getBoxScore(TDeskTop& desktop, gameFile& game, slTmFile& team, gam
   grid.onInsert = [&](boxSection section) { return insertPlayer(section, sheet, desktop, team, games, messages); };
   grid.onRemove = [&](boxSection section, std::size_t row) { return removeRow(section, row, sheet, messages); };
 
+  keptOnDesk onDesk{desktop, dialog};
   for (;;) {
     if (desktop.execView(&dialog) != cmOK) {
       if (!sheet.changed() || messages.show(kLeaveUnstored, MessageKind::warning, mbOKCancel) == answerOK)

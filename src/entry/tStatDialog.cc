@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/keptOnDesk.h"
 #include "controls/tNumInputLine.h"
 #include "entry/messagePlace.h"
 #include "kit/button.h"
@@ -81,6 +82,7 @@ std::uint16_t runStatDialog(TDeskTop& desktop, TStatDialog& dialog, std::vector<
   for (std::uint16_t w : words) record.addWord(w);
   dialog.setRecord(record);
   dialog.focusFirstField();
+  keptOnDesk onDesk{desktop, dialog};
   for (;;) {
     if (desktop.execView(&dialog) != cmOK) return cmCancel;
     TDataRecord typed = dialog.record();

@@ -183,6 +183,11 @@ TEST_F(playerStatsEntry, aMessageAboutFiguresLeavesTheFiguresItNamesInView) {
             TRect shown = f.field;
             shown.unite(f.label).move(layout.bounds.a.x, layout.bounds.a.y).intersect(box);
             EXPECT_TRUE(shown.isEmpty()) << statSlotInfoOf(slot).label << " is hidden by the message";
+            // The dialog stays behind the box, its figures in view.
+            const std::string label = statSlotInfoOf(slot).label;
+            EXPECT_EQ(textAt(layout.bounds, f.field.a.x - static_cast<int>(label.size()) - 1, f.field.a.y,
+                             static_cast<int>(label.size())),
+                      label);
           }
     });
     screen.pushKey(kbEnter);
