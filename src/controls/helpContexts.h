@@ -61,8 +61,8 @@ inline constexpr std::uint16_t hcPitchingStatsItem = 49;
 inline constexpr std::uint16_t hcPitchingStats = 50;
 inline constexpr std::uint16_t hcCatchingStatsItem = 51;
 inline constexpr std::uint16_t hcCatchingStats = 52;
-inline constexpr std::uint16_t hcBoxScoreItem = 71;
-inline constexpr std::uint16_t hcBoxScore = 72;  // the box-score grid and its Ins player list
+inline constexpr std::uint16_t hcBoxScoreItem = 75;
+inline constexpr std::uint16_t hcBoxScore = 76;  // the box-score grid and its Ins player list
 
 // Report. The three column dialogs serve all four statistic reports.
 inline constexpr std::uint16_t hcTeamGameRptItem = 53;
@@ -83,6 +83,10 @@ inline constexpr std::uint16_t hcReportFileName = 65;
 inline constexpr std::uint16_t hcRatingValues = 66;       // Enter Rating Values
 inline constexpr std::uint16_t hcSelectGames = 67;        // Select Games for Report
 inline constexpr std::uint16_t hcSelectGamePlayers = 68;  // the team game report's Select Players for Report
+inline constexpr std::uint16_t hcSeasonLeadersRptItem = 71;
+inline constexpr std::uint16_t hcLeadersOptions = 72;
+inline constexpr std::uint16_t hcSeasonWebPagesItem = 73;
+inline constexpr std::uint16_t hcWebPagesDialog = 74;  // the folder of the season's web pages
 
 // The help index: the application's context after Help Index, and the
 // topic shown where nothing has a context.

@@ -32,6 +32,7 @@
 #include "reports/ui/clusterDialog.h"
 #include "reports/ui/columnDialogs.h"
 #include "reports/ui/getFileName.h"
+#include "reports/ui/leadersDialogs.h"
 #include "reports/ui/optionsDialogs.h"
 #include "reports/ui/ratingDialog.h"
 #include "storage/gameFile.h"
@@ -217,6 +218,9 @@ std::vector<dialogCase> everyDialog() {
        [](dialogContext& t) { getGameScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile); }},
       {"change directory", "Change Directory",
        [](dialogContext& t) { runOwned(t.desk, new TChDirDialog(cdNormal, 1)); }},
+      {"season leaders options", "Season Leaders Options",
+       [](dialogContext& t) { runOwned(t.desk, makeLeadersOptionsDialog()); }},
+      {"season web pages", "Season Web Pages", [](dialogContext& t) { runOwned(t.desk, makeWebPagesDialog()); }},
       {"box score", "Box Score: Eagles, Apr 12",
        [](dialogContext& t) {
          getBoxScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile, *t.state.currentGFM, t.messages);
@@ -269,6 +273,8 @@ std::vector<dialogCase> everyDialog() {
       "The number of runs given up is not the same as the team score.",
       "The number of runs entered for players exceeds the team runs.",
       "No games were selected.  Select games or cancel.",
+      "The folder \"/media/coach/USB STICK/" + kLongTeam +
+          " season pages\" holds files that are not this team's web pages.  Choose another folder.",
       "One or more report destinations must be selected."};
   for (const std::string& t : longMessages)
     cases.push_back(

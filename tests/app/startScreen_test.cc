@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(AllMenus, Menus,
 ├────────────────────────┤
 │ Player Season...       │
 ├────────────────────────┤
+│ Season Leaders...      │
+│ Season Web Pages...    │
+├────────────────────────┤
 │ Close Report           │
 └────────────────────────┘
 )"},
