@@ -234,4 +234,20 @@ TEST_F(boxScore, delAsksBeforeARowWithFiguresGoesAndTheirRecordGoesWithIt) {
   EXPECT_EQ(team.getDataEntered(kBaker), 0) << "no game holds figures of his now";
 }
 
+// Ins in the pitching part offers the roster's players it does not show
+// (after a new player): Adams comes in and his innings are stored.
+TEST_F(boxScore, insAddsARosterPlayerToThePart) {
+  screen.pushKey(kbPgDn);
+  screen.pushKey(kbIns);
+  std::vector<std::string> offered;
+  screen.pushCheck([&] { offered = {textAt(TRect(15, 3, 65, 18), 5, 3, 15), textAt(TRect(15, 3, 65, 18), 5, 4, 15)}; });
+  screen.pushKeys({kbDown, kbEnter});
+  screen.pushText("2");
+  screen.pushKey(kbTab);
+  screen.pushCommand(cmPressOK);
+  EXPECT_EQ(run(), entryStored);
+  EXPECT_EQ(offered, (std::vector<std::string>{"<New player...>", "Adams, Al      "}));
+  EXPECT_EQ(gameFile(dir.file(kGameName)).getPlayerRec(kAdams)->getStats()[ss::fullInnings], 2);
+}
+
 }  // namespace
