@@ -1,11 +1,12 @@
-// The Enter menu: the game's score, the opponent's totals, the four groups
-// of player statistics and the pitch counts, each for the selected game of
-// the open team.
+// The Enter menu: the game's score, its box score, the opponent's totals,
+// the four groups of player statistics and the pitch counts, each for the
+// selected game of the open team.
 
 #include "app/appState.h"
 #include "app/statApp.h"
 #include "controls/helpContexts.h"
 #include "controls/pickers.h"
+#include "entry/boxScoreEntry.h"
 #include "entry/gameScoreEntry.h"
 #include "entry/opponentStatsEntry.h"
 #include "entry/pitchCountsEntry.h"
@@ -19,10 +20,11 @@ namespace {
 // The four player statistics commands share one loop over the roster.
 void enterStats(statGroup group, TDeskTop* desktop) {
   appState& s = appState::current();
-  if (!desktop || !s.currentGameFile) return;
-  auto choose = [desktop](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
-                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen); };
-  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, choose);
+  if (!desktop || !s.currentGameFile || !s.currentGFM) return;
+  auto choose = [desktop](const std::vector<std::string>& names, const std::set<std::string>& entered,
+                          const char* title, std::uint16_t helpCtx,
+                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen, entered); };
+  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, choose);
 }
 
 }  // namespace
@@ -30,6 +32,12 @@ void enterStats(statGroup group, TDeskTop* desktop) {
 void StatApp::enterGameScore(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop && s.currentGameFile) getGameScore(*desktop, *s.currentGameFile, s.currentTeamFile);
+}
+
+void StatApp::enterBoxScore(TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (desktop && s.currentGameFile && s.currentGFM)
+    getBoxScore(*desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, currentMessageSink());
 }
 
 void StatApp::enterOpntStats(TDeskTop* desktop) {

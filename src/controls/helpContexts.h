@@ -61,6 +61,8 @@ inline constexpr std::uint16_t hcPitchingStatsItem = 49;
 inline constexpr std::uint16_t hcPitchingStats = 50;
 inline constexpr std::uint16_t hcCatchingStatsItem = 51;
 inline constexpr std::uint16_t hcCatchingStats = 52;
+inline constexpr std::uint16_t hcBoxScoreItem = 75;
+inline constexpr std::uint16_t hcBoxScore = 76;  // the box-score grid and its Ins player list
 
 // Report. The three column dialogs serve all four statistic reports.
 inline constexpr std::uint16_t hcTeamGameRptItem = 53;
@@ -89,14 +91,14 @@ inline constexpr std::uint16_t hcWebPagesDialog = 74;  // the folder of the seas
 // Pitch counts: Enter > Pitch Counts (its list and the figure dialogs),
 // Team > Pitching Rules (the presets and the rules dialog) and the two
 // pitch-count reports with their options.
-inline constexpr std::uint16_t hcPitchCountsItem = 75;
-inline constexpr std::uint16_t hcPitchCounts = 76;
-inline constexpr std::uint16_t hcPitchingRulesItem = 77;
-inline constexpr std::uint16_t hcPitchingRules = 78;
-inline constexpr std::uint16_t hcPitcherAvailabilityRptItem = 79;
-inline constexpr std::uint16_t hcAvailabilityOptions = 80;
-inline constexpr std::uint16_t hcPitchCountSheetItem = 81;
-inline constexpr std::uint16_t hcSheetOptions = 82;
+inline constexpr std::uint16_t hcPitchCountsItem = 77;
+inline constexpr std::uint16_t hcPitchCounts = 78;
+inline constexpr std::uint16_t hcPitchingRulesItem = 79;
+inline constexpr std::uint16_t hcPitchingRules = 80;
+inline constexpr std::uint16_t hcPitcherAvailabilityRptItem = 81;
+inline constexpr std::uint16_t hcAvailabilityOptions = 82;
+inline constexpr std::uint16_t hcPitchCountSheetItem = 83;
+inline constexpr std::uint16_t hcSheetOptions = 84;
 
 // The help index: the application's context after Help Index, and the
 // topic shown where nothing has a context.
