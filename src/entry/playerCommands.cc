@@ -16,8 +16,8 @@
 #include "records/stringToName.h"
 #include "scoring/playerRename.h"
 #include "storage/gameFileMgr.h"
-#include "storage/pitchCountFile.h"
 #include "storage/messageSink.h"
+#include "storage/pitchCountFile.h"
 #include "storage/slTmFile.h"
 #include "storage/storeResult.h"
 

@@ -9,8 +9,8 @@
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
-#include "storage/pitchCountFile.h"
 #include "storage/messageSink.h"
+#include "storage/pitchCountFile.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
 

@@ -84,19 +84,19 @@ TEST(CommandTable, EachCommandHasOneRowAndEveryProgramCommandAHandler) {
 TEST_F(MenuTable, TheMenusAreDrawnWithTheirItemsSeparatorsAndHotKeyColumn) {
   start();
   EXPECT_EQ(box(kbAltT, 1, 29, 12), (std::vector<std::string>{
-                                         "┌───────────────────────────┐",
-                                         "│ Select...                 │",
-                                         "│ Edit...                   │",
-                                         "│ Pitching Rules...         │",
-                                         "├───────────────────────────┤",
-                                         "│ Add...                    │",
-                                         "│ Remove...                 │",
-                                         "├───────────────────────────┤",
-                                         "│ Change Dir...             │",
-                                         "├───────────────────────────┤",
-                                         "│ Exit                Alt-X │",
-                                         "└───────────────────────────┘",
-                                     }));
+                                        "┌───────────────────────────┐",
+                                        "│ Select...                 │",
+                                        "│ Edit...                   │",
+                                        "│ Pitching Rules...         │",
+                                        "├───────────────────────────┤",
+                                        "│ Add...                    │",
+                                        "│ Remove...                 │",
+                                        "├───────────────────────────┤",
+                                        "│ Change Dir...             │",
+                                        "├───────────────────────────┤",
+                                        "│ Exit                Alt-X │",
+                                        "└───────────────────────────┘",
+                                    }));
   // Catching comes before Pitching here, whatever their numbers.
   EXPECT_EQ(box(kbAltE, 33, 21, 12), (std::vector<std::string>{
                                          "┌───────────────────┐",

@@ -45,7 +45,11 @@ TEST(SeasonForms, AFormThatCannotStartSaysWhyAndWritesNothing) {
   const std::vector<startCase> cases = {
       {"check without a team", runBatchCheck, {}, 2, "Name the team with --team.\n"},
       {"export without a team", runBatchExport, {"games"}, 2, "Name the team with --team.\n"},
-      {"export of nothing named", runBatchExport, {}, 2, "Name what to export: players, games, player-games or pitch-counts.\n"},
+      {"export of nothing named",
+       runBatchExport,
+       {},
+       2,
+       "Name what to export: players, games, player-games or pitch-counts.\n"},
       {"check of another team",
        runBatchCheck,
        {"--team", "Owls"},

@@ -102,7 +102,7 @@ TEST_F(Terminal, LargerTerminalKeepsTheStatusViewsAtTheRightEdge) {
 TEST_F(Terminal, F1ShowsHelpAndEscClosesIt) {
   launch();
   // Team menu, on Remove...: its topic.
-  session->sendKeys({"M-t", "Down", "Down", "Down", "F1"});
+  session->sendKeys({"M-t", "Down", "Down", "Down", "Down", "F1"});
   ASSERT_TRUE(session->waitForText("Deletes a team of the current directory")) << session->capture();
   EXPECT_NE(session->capture().find("Team | Remove..."), std::string::npos);
   // F1 inside the help window opens no second one; Esc closes the one.

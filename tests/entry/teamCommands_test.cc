@@ -388,12 +388,37 @@ TEST_F(TeamCommands, ATeamFileThatCannotBeRemovedIsReportedAfterItsGamesWent) {
   writeTeam(1, "Cubs");
   writeGame(1, 1);
   FailingFileOps failing;
-  failing.failNth(FileCall::unlink, 2);
+  // The game file, the team's pitch counts, then the team file.
+  failing.failNth(FileCall::unlink, 3);
   ScopedFileOps seam(failing);
   screen.pushKey(kbEnter);
   removeTeam(session);
   EXPECT_EQ(messages.messages().back(), (Message{"Unable to remove team.  Check the disk.", MessageKind::warning, mbOK}));
   EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
+}
+
+}  // namespace
+
+namespace {
+
+// A team's pitch counts go with it, and a pitch-count file that cannot be
+// removed keeps the team for the removal to be tried again.
+TEST_F(TeamCommands, RemovingATeamTakesItsPitchCounts) {
+  writeTeam(1, "Cubs");
+  writeGame(1, 1);
+  writeBytes(dir.file("SLTM001.SLP"), "ScoreLoft pitch counts 1\r\nRULES 0\r\nFIGURES 0\r\n");
+  {
+    FailingFileOps failing;
+    failing.failNth(FileCall::unlink, 2);
+    ScopedFileOps seam(failing);
+    screen.pushKey(kbEnter);
+    removeTeam(session);
+  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLP", "SLTM001.SLT"}));
+  messages.clear();
+  screen.pushKey(kbEnter);
+  removeTeam(session);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{});
 }
 
 }  // namespace
