@@ -13,6 +13,16 @@ std::chrono::year_month_day dateOf(dayNumber day) {
 
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// Whether a day of `dayTotal` pitches, `before` of them in the day's
+// earlier games, breaks the daily maximum (see outingVerdict).
+void judgeMaximum(const pitchRules& rules, const outingPitches& outing, std::uint16_t before, std::uint16_t dayTotal,
+                  outingVerdict& v) {
+  if (rules.dailyMaximum == 0 || dayTotal <= rules.dailyMaximum) return;
+  if (!rules.finishBatter) v.overMaximum = true;
+  else if (outing.beforeLastBatter < 0) v.overMaximum = v.maybeFinishing = true;
+  else v.overMaximum = before + outing.beforeLastBatter >= rules.dailyMaximum;
+}
+
 }  // namespace
 
 dayNumber dayOf(int year, int month, int day) {
@@ -87,11 +97,7 @@ std::vector<outingVerdict> judgeOutings(const pitchRules& rules, std::span<const
     v.tooSoon = restUntil != INT_MIN && outing.day < restUntil;
     v.eligibleFrom = v.tooSoon ? restUntil : 0;
     v.restingAfter = v.tooSoon ? restingAfter : 0;
-    if (rules.dailyMaximum != 0 && dayTotal > rules.dailyMaximum) {
-      if (!rules.finishBatter) v.overMaximum = true;
-      else if (outing.beforeLastBatter < 0) v.overMaximum = v.maybeFinishing = true;
-      else v.overMaximum = before + outing.beforeLastBatter >= rules.dailyMaximum;
-    }
+    judgeMaximum(rules, outing, before, dayTotal, v);
     verdicts.push_back(v);
   }
   return verdicts;

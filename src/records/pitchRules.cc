@@ -39,16 +39,56 @@ struct lineReader {
 
   // The setting of one line's words, or why it is none.
   std::string take(const std::vector<std::string_view>& words, std::string_view line);
-  std::string takeRange(const std::vector<std::string_view>& words);
+
+ private:
+  using words = std::vector<std::string_view>;
+  std::string takeName(const words& w, std::string_view line);
+  std::string takeRange(const words& w, std::string_view line);
+  std::string takeMaximum(const words& w, std::string_view line);
+  std::string takeFinish(const words& w, std::string_view line);
+  std::string takeInARow(const words& w, std::string_view line);
+  // "" the first time a setting is given, else the sentence.
+  static std::string once(bool& seen, std::string_view key);
 };
 
-std::string lineReader::takeRange(const std::vector<std::string_view>& words) {
-  const std::string_view range = words[1];
+std::string lineReader::once(bool& seen, std::string_view key) {
+  if (seen) return "\"" + std::string(key) + "\" is given twice.";
+  seen = true;
+  return {};
+}
+
+std::string lineReader::take(const words& w, std::string_view line) {
+  using taker = std::string (lineReader::*)(const words&, std::string_view);
+  static const std::pair<std::string_view, taker> settings[] = {
+      {"name", &lineReader::takeName},
+      {"rest", &lineReader::takeRange},
+      {"daily-maximum", &lineReader::takeMaximum},
+      {"finish-batter", &lineReader::takeFinish},
+      {"consecutive-days", &lineReader::takeInARow},
+  };
+  for (const auto& [key, member] : settings)
+    if (w[0] == key) return (this->*member)(w, line);
+  return "\"" + std::string(w[0]) + "\" is not a setting of the rules.";
+}
+
+std::string lineReader::takeName(const words& w, std::string_view line) {
+  if (w.size() < 2) return "the name is missing.";
+  if (std::string problem = once(named, w[0]); !problem.empty()) return problem;
+  const std::string_view name = trimmed(trimmed(line).substr(4));
+  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    return "the name holds a character that is not text.";
+  rules.name = std::string(name.substr(0, pitchRules::nameMax));
+  return {};
+}
+
+std::string lineReader::takeRange(const words& w, std::string_view) {
+  if (w.size() != 3) return "a rest line is \"rest LOW-HIGH DAYS\".";
+  const std::string_view range = w[1];
   const std::size_t dash = range.find('-');
   const auto low = numberOf(range.substr(0, dash), pitchRules::pitchesMax);
   const auto high =
       dash == std::string_view::npos ? std::nullopt : numberOf(range.substr(dash + 1), pitchRules::pitchesMax);
-  const auto days = numberOf(words[2], pitchRules::restDaysMax);
+  const auto days = numberOf(w[2], pitchRules::restDaysMax);
   if (!low || !high || *low > *high)
     return "a range of pitches is written LOW-HIGH, from 1 to " + std::to_string(pitchRules::pitchesMax) + ".";
   if (!days) return "the days of rest are a number from 0 to " + std::to_string(pitchRules::restDaysMax) + ".";
@@ -62,52 +102,32 @@ std::string lineReader::takeRange(const std::vector<std::string_view>& words) {
   return {};
 }
 
-std::string lineReader::take(const std::vector<std::string_view>& words, std::string_view line) {
-  const std::string_view key = words[0];
-  auto twice = [&key](bool& seen) {
-    if (seen) return "\"" + std::string(key) + "\" is given twice.";
-    seen = true;
-    return std::string();
-  };
-  if (key == "name") {
-    if (words.size() < 2) return "the name is missing.";
-    if (std::string problem = twice(named); !problem.empty()) return problem;
-    const std::string_view name = trimmed(trimmed(line).substr(4));
-    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-      return "the name holds a character that is not text.";
-    rules.name = std::string(name.substr(0, pitchRules::nameMax));
-    return {};
-  }
-  if (key == "rest") {
-    if (words.size() != 3) return "a rest line is \"rest LOW-HIGH DAYS\".";
-    return takeRange(words);
-  }
-  if (key == "daily-maximum") {
-    const auto most = words.size() == 2 ? numberOf(words[1], pitchRules::pitchesMax) : std::nullopt;
-    if (!most)
-      return "the daily maximum is a number of pitches from 0 to " + std::to_string(pitchRules::pitchesMax) + ".";
-    if (std::string problem = twice(maximum); !problem.empty()) return problem;
-    rules.dailyMaximum = *most;
-    return {};
-  }
-  if (key == "finish-batter") {
-    if (words.size() != 2 || (words[1] != "yes" && words[1] != "no")) return "finish-batter is \"yes\" or \"no\".";
-    if (std::string problem = twice(finish); !problem.empty()) return problem;
-    rules.finishBatter = words[1] == "yes";
-    return {};
-  }
-  if (key == "consecutive-days") {
-    const auto days = words.size() == 3 ? numberOf(words[1], pitchRules::inARowMax) : std::nullopt;
-    const auto rest = words.size() == 3 ? numberOf(words[2], pitchRules::restDaysMax) : std::nullopt;
-    if (!days || !rest || *days == 1)
-      return "consecutive-days is the days in a row (2 to " + std::to_string(pitchRules::inARowMax) +
-             ", or 0 for none) and the days of rest after them.";
-    if (std::string problem = twice(inARow); !problem.empty()) return problem;
-    rules.daysInARow = *days;
-    rules.restAfterRow = *days == 0 ? 0 : *rest;
-    return {};
-  }
-  return "\"" + std::string(key) + "\" is not a setting of the rules.";
+std::string lineReader::takeMaximum(const words& w, std::string_view) {
+  const auto most = w.size() == 2 ? numberOf(w[1], pitchRules::pitchesMax) : std::nullopt;
+  if (!most)
+    return "the daily maximum is a number of pitches from 0 to " + std::to_string(pitchRules::pitchesMax) + ".";
+  if (std::string problem = once(maximum, w[0]); !problem.empty()) return problem;
+  rules.dailyMaximum = *most;
+  return {};
+}
+
+std::string lineReader::takeFinish(const words& w, std::string_view) {
+  if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return "finish-batter is \"yes\" or \"no\".";
+  if (std::string problem = once(finish, w[0]); !problem.empty()) return problem;
+  rules.finishBatter = w[1] == "yes";
+  return {};
+}
+
+std::string lineReader::takeInARow(const words& w, std::string_view) {
+  const auto days = w.size() == 3 ? numberOf(w[1], pitchRules::inARowMax) : std::nullopt;
+  const auto rest = w.size() == 3 ? numberOf(w[2], pitchRules::restDaysMax) : std::nullopt;
+  if (!days || !rest || *days == 1)
+    return "consecutive-days is the days in a row (2 to " + std::to_string(pitchRules::inARowMax) +
+           ", or 0 for none) and the days of rest after them.";
+  if (std::string problem = once(inARow, w[0]); !problem.empty()) return problem;
+  rules.daysInARow = *days;
+  rules.restAfterRow = *days == 0 ? 0 : *rest;
+  return {};
 }
 
 }  // namespace

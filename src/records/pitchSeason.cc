@@ -47,7 +47,8 @@ std::vector<pitcherSeason> ourPitchers(const std::vector<gamePitching>& season, 
       pitcher.games.push_back(g);
     }
   std::vector<pitcherSeason> pitchers;
-  for (auto& [name, pitcher] : byName) {
+  for (auto& named : byName) {
+    const pitcherSeason& pitcher = named.second;
     // The schedule keeps its games by date; a game file changed by hand
     // may not, and the rest is reckoned in the order of the days.
     std::vector<std::size_t> order(pitcher.outings.size());
@@ -56,7 +57,7 @@ std::vector<pitcherSeason> ourPitchers(const std::vector<gamePitching>& season, 
       return pitcher.outings[a].day < pitcher.outings[b].day;
     });
     pitcherSeason sorted;
-    sorted.name = name;
+    sorted.name = named.first;
     for (std::size_t i : order) {
       sorted.outings.push_back(pitcher.outings[i]);
       sorted.games.push_back(pitcher.games[i]);

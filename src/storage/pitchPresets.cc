@@ -25,8 +25,11 @@ std::vector<pitchPreset> readPitchPresets(const std::vector<std::string>& folder
     if (!listDirectory(folder, names)) continue;
     for (const std::string& name : names) {
       if (!presetName(name) || taken.count(name) != 0) continue;
+      std::string path = folder;
+      path += '/';
+      path += name;
       std::string bytes;
-      if (!readWholeFile(folder + "/" + name, kMostPresetBytes, bytes)) continue;
+      if (!readWholeFile(path, kMostPresetBytes, bytes)) continue;
       rulesRead read = readPitchRules(bytes);
       if (!read.ok()) continue;
       taken.insert(name);
