@@ -17,6 +17,7 @@
 #include "kit/staticText.h"
 #include "kit/stringCollection.h"
 #include "pitching/seasonPitching.h"
+#include "reports/reportText.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -30,17 +31,6 @@ enum : std::uint16_t { cmPitcherOurs = 240, cmPitcherTheirs = 241, cmPitcherEdit
 
 const char* const kNoPitcherName = "Enter the pitcher's name or number.";
 const char* const kNoPitcherChosen = "Choose a pitcher of the list first.";
-
-std::string padded(const std::string& text, std::size_t width) {
-  std::string cut = text.substr(0, width);
-  cut.resize(width, ' ');
-  return cut;
-}
-
-std::string rightAligned(unsigned value, std::size_t width) {
-  std::string digits = std::to_string(value);
-  return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
-}
 
 // The Pitch Counts dialog: it ends for its own buttons as for OK and Cancel.
 class TPitchCountsDialog : public TDialog {
@@ -271,8 +261,8 @@ void pitchCountsSession::warnOfRules() {
 }  // namespace
 
 std::string pitchCountLine(const std::string& name, bool ours, std::uint16_t pitches, std::uint16_t battersFaced) {
-  return padded(name, 26) + " " + padded(ours ? "Ours" : "Theirs", 6) + rightAligned(pitches, 8) +
-         rightAligned(battersFaced, 5);
+  return cutAndPad(name, 26) + " " + cutAndPad(ours ? "Ours" : "Theirs", 6) + countText(pitches, 8) +
+         countText(battersFaced, 5);
 }
 
 std::uint16_t enterPitchCounts(TDeskTop& desktop, gameFile& game, const teamFile& team, gameFileMgr& games,

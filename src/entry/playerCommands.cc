@@ -112,7 +112,7 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
   };
   // His pitch counts take the new name first: the one change that is
   // simply taken back when the games or the roster do not take it.
-  pitchCountFile counts(team.getDirectory() + "/" + team.getTeamFileName());
+  pitchCountFile counts(teamFilePath(team));
   const std::string oldName = oldNames.getDisplayName(), newName = newNames.getDisplayName();
   if (counts.renamePitcher(oldName, newName) != StoreResult::ok) return;
   rosterChanges changed;

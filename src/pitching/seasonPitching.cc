@@ -58,8 +58,6 @@ bool pitchersFromPlays(const teamFile& team, const gameFile& game, std::vector<p
 
 }  // namespace
 
-std::string teamFilePath(const teamFile& team) { return team.getDirectory() + "/" + team.getTeamFileName(); }
-
 dayNumber localToday() {
   const std::time_t now = static_cast<std::time_t>(currentFileOps().clockNow() / 1000000000);
   std::tm local{};

@@ -18,10 +18,6 @@
 #include "storage/pitchCountFile.h"
 #include "storage/teamFile.h"
 
-// The path of the team's file ("<directory>/SLTM001.SLT"), beside which
-// its pitch counts are kept.
-std::string teamFilePath(const teamFile& team);
-
 // Today in the local time zone, by the file seam's clock.
 dayNumber localToday();
 

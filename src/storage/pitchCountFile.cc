@@ -9,6 +9,7 @@
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/saveImage.h"
+#include "storage/teamFile.h"
 
 namespace {
 
@@ -245,6 +246,8 @@ StoreResult pitchCountFile::renamePitcher(std::string_view before, std::string_v
   if (!any) return StoreResult::ok;
   return save(rules, std::move(renamed));
 }
+
+std::string teamFilePath(const teamFile& team) { return team.getDirectory() + "/" + team.getTeamFileName(); }
 
 std::uint16_t gameNumberOf(std::string_view gamePath) {
   const std::size_t slash = gamePath.rfind('/');

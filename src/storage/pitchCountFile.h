@@ -32,6 +32,8 @@
 #include "storage/fileBaseline.h"
 #include "storage/storeResult.h"
 
+class teamFile;
+
 // The figures typed for one pitcher of one game.
 struct enteredPitches {
   static constexpr std::size_t pitcherMax = 32;
@@ -110,6 +112,10 @@ class pitchCountFile {
   std::vector<enteredPitches> figures;
   fileBaseline onDisk;
 };
+
+// The path of the team's file ("<directory>/SLTM001.SLT"), beside which
+// its pitch counts are kept.
+std::string teamFilePath(const teamFile& team);
 
 // 4 for ".../T001G004.SLG": the number the pitch counts keep a game's
 // figures under; 0 when the name is no game file's.
