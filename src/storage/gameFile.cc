@@ -109,7 +109,7 @@ std::string gameFile::fileText() const {
 
 std::string gameFile::newGameText(const scheduleItem& item, const playerList& roster, const gameFigureSet& figures) {
   gameFile image("", newGameText(item, roster));
-  applyFigures(image, figures);
+  applyGameFigures(image, figures);
   return image.fileText();
 }
 
@@ -226,11 +226,36 @@ StoreResult gameFile::putBackPlayer(const playerName& now, const playerRecord& b
   return writeGame();
 }
 
+bool gameFile::putFigures(const playerName& entry, const statRecord& slots) {
+  playerRecord* record = playerRecs->find(entry);
+  if (!record) return false;
+  record->setStatRecord(slots);
+  if (record->played()) return true;
+  // No figures: the game keeps no record of the player having played. A
+  // player still on the roster keeps the blank record every game has for
+  // him; one off the roster (kept only for his figures) goes from the game.
+  record->getName().dataEntered = 0;
+  if (record->getName().active == 0) {
+    const playerName names = record->getName();
+    playerRecs->remove(names);
+  }
+  return true;
+}
+
 StoreResult gameFile::setPlayerRec(const playerName& entry, const statRecord& slots) {
   if (!ensureRead()) return StoreResult::failed;
-  playerRecord* record = playerRecs->find(entry);
-  if (!record) return StoreResult::failed;
-  record->setStatRecord(slots);
+  if (!putFigures(entry, slots)) return StoreResult::failed;
+  return writeGame();
+}
+
+StoreResult gameFile::setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent) {
+  if (!ensureRead()) return StoreResult::failed;
+  for (const playerFigureChange& change : players)
+    if (!playerRecs->find(change.names)) return StoreResult::failed;
+  for (const playerFigureChange& change : players) putFigures(change.names, change.slots);
+  opntStatRecord slots;
+  opponent.getOpntRecord(slots);
+  opntRec.setOpntRecord(slots);
   return writeGame();
 }
 
@@ -263,21 +288,20 @@ StoreResult gameFile::setOpntRec(const opntRecord& record) {
   return writeGame();
 }
 
-void gameFile::applyFigures(gameFile& image, const gameFigureSet& figures) {
+void gameFile::applyGameFigures(gameFile& image, const gameFigureSet& figures) {
   image.scores = figures.scores;
   image.opntRec.setOpntRecord(figures.opponent);
   for (const playerFigureSlots& player : figures.players) {
-    playerRecord* record = image.playerRecs->find(player.names);
-    if (record == nullptr) record = image.playerRecs->insert(playerRecord(player.names));
-    record->setStatRecord(player.slots);
+    if (image.playerRecs->find(player.names) == nullptr) image.playerRecs->insert(playerRecord(player.names));
+    image.putFigures(player.names, player.slots);
   }
 }
 
-StoreResult gameFile::setFigures(const gameFigureSet& figures) {
+StoreResult gameFile::setGameFigures(const gameFigureSet& figures) {
   if (!ensureRead()) return StoreResult::failed;
   const std::string before = fileText();
   gameFile changed(path, before);
-  applyFigures(changed, figures);
+  applyGameFigures(changed, figures);
   if (changed.fileText() == before) return StoreResult::ok;
   // The image takes the change only once it is in the file.
   std::swap(scores, changed.scores);

@@ -116,20 +116,31 @@ class gameFile {
   // that meets a file changed by another program is lost with the image,
   // which holds the file as read again (see writeGame).
   // setPlayerRec also fails (without a message) when no record has |entry|'s
-  // names.
+  // names. Slots that are all 0 leave no record of the player having played:
+  // his record's dataEntered flag is cleared, and a player off the roster
+  // (inactive, kept for his figures) loses his record of this game.
   StoreResult setPlayerRec(const playerName& entry, const statRecord& slots);
+  // The figures of several players and the opponent's, stored as
+  // setPlayerRec and setOpntRec store them but with one write; failed
+  // without changing anything when a player has no record in the game.
+  struct playerFigureChange {
+    playerName names;
+    statRecord slots;
+  };
+  StoreResult setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent);
   StoreResult setScores(const gameScores& numbers);
   StoreResult setSchedItem(const scheduleItem& item);
   StoreResult setOpntRec(const opntRecord& record);
-  // setFigures: the score, the opponent's figures and the figures of each
-  // player of `figures` (a record is added for one the game has no record
-  // of; a record keeps its flags, and is marked as having figures when a
-  // slot is not 0), in one write. ok without writing when the game already
-  // holds them all; a failed write leaves the image as the file is.
-  StoreResult setFigures(const gameFigureSet& figures);
-  // The game `image` holds once `figures` are set in it (as setFigures
+  // setGameFigures: the whole game's figures of a replay of its plays: the
+  // score, the opponent's figures and the figures of each player of
+  // `figures`, stored as setPlayerRec stores them (a record is first added
+  // for one the game has no record of), in one write. ok without writing
+  // when the game already holds them all; a failed write leaves the image
+  // as the file is.
+  StoreResult setGameFigures(const gameFigureSet& figures);
+  // The game `image` holds once `figures` are set in it (as setGameFigures
   // sets them, without writing).
-  static void applyFigures(gameFile& image, const gameFigureSet& figures);
+  static void applyGameFigures(gameFile& image, const gameFigureSet& figures);
 
   // Reads the file (ok), or shows "Unable to access game information.  Check
   // the disk." and marks the image for re-reading (failed): also when the
@@ -167,7 +178,7 @@ class gameFile {
   // gets a record of its names (active 1, every number 0) and 53 zeros; the
   // score line has no blank after its last number.
   static std::string newGameText(const scheduleItem& item, const playerList& roster);
-  // The same game with `figures` set in it (setFigures), as a rewrite
+  // The same game with `figures` set in it (setGameFigures), as a rewrite
   // writes it.
   static std::string newGameText(const scheduleItem& item, const playerList& roster, const gameFigureSet& figures);
 
@@ -177,6 +188,9 @@ class gameFile {
   saveOutcome save();
   // Re-reads when marked; false when the image is not usable.
   bool ensureRead();
+  // Stores the slots of the record with |entry|'s names (see setPlayerRec);
+  // false when there is none. Nothing is written.
+  bool putFigures(const playerName& entry, const statRecord& slots);
   std::uint16_t sumSlot(std::size_t slot) const;
 
   std::string path;

@@ -139,7 +139,7 @@ class gameFileMgr {
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
-  // The same with `figures` set in the new file (gameFile::setFigures).
+  // The same with `figures` set in the new file (gameFile::setGameFigures).
   StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
   // Deletes every game file of the team and every play-by-play file
   // (eventFile.h) of its game numbers, the plays first; stops at the first
@@ -216,6 +216,11 @@ class gameFileMgr {
   // games batted first, the runs per inning and totals of both sides; the
   // team totals; the won-lost record. Returns the number of games.
   int getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record);
+
+  // Whether some game of the team holds figures of the player with
+  // |entry|'s names (a record with a slot not 0). A game whose file cannot
+  // be read counts as holding them, so that no mark is taken away on a guess.
+  bool anyGameHasFigures(const playerName& entry);
 
   // How many games the season figures hold in memory.
   std::size_t cachedGames() { return seasonGames.size(); }
