@@ -45,7 +45,7 @@ std::uint16_t runPitchOptions(reportSession& session, const std::string& title, 
   dialog.insert(new TLabel(TRect(2, 2, 16, 3), "Destination:", destinations));
   TDateInputLine* date = nullptr;
   if (withDate) {
-    date = new TDateInputLine(TRect(34, 3, 44, 4), 9);
+    date = new TDateInputLine(TRect(34, 3, 46, 4), 9);
     dialog.insert(date);
     dialog.insert(new TLabel(TRect(24, 3, 33, 4), "~O~n date:", date));
   }
