@@ -77,7 +77,8 @@ std::string lineReader::takeName(const words& w, std::string_view line) {
   const std::string_view name = trimmed(trimmed(line).substr(4));
   if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
     return "the name holds a character that is not text.";
-  rules.name = std::string(name.substr(0, pitchRules::nameMax));
+  // A name cut to its length ends in no blank, so that it reads back the same.
+  rules.name = std::string(trimmed(name.substr(0, pitchRules::nameMax)));
   return {};
 }
 

@@ -93,6 +93,16 @@ TEST(PitchRulesText, RefusesWithTheLineAndWhy) {
   ASSERT_TRUE(commented.ok()) << commented.problem;
   EXPECT_EQ(commented.rules.name, "My league");
   EXPECT_EQ(commented.rules.dailyMaximum, 0);
+  // A long name is cut to 40 characters, without a blank at the cut, and
+  // reads back the same.
+  const rulesRead cut = readPitchRules("name High school league with a very long name for it\nrest 1-99 0\n");
+  ASSERT_TRUE(cut.ok()) << cut.problem;
+  EXPECT_EQ(cut.rules.name, "High school league with a very long name");
+  const rulesRead blankAtCut = readPitchRules("name Youth league of the northern counties 9 and 10\nrest 1-99 0\n");
+  EXPECT_EQ(blankAtCut.rules.name, "Youth league of the northern counties 9");
+  std::string again;
+  for (const std::string& line : pitchRulesLines(blankAtCut.rules)) again += line + "\n";
+  EXPECT_EQ(readPitchRules(again).rules, blankAtCut.rules);
 }
 
 // Every preset: its daily maximum, the rest at each edge of its ranges and
