@@ -176,7 +176,7 @@ void TView::draw() {
 }
 
 void TView::drawView() {
-  if (TProgram::application) TProgram::application->redrawScreen();
+  if (TProgram::application) TProgram::application->invalidate();
 }
 
 TRect TView::getClipRect() const {

@@ -50,6 +50,7 @@ bool TMemoryScreen::getEvent(TEvent& event, int /*timeoutMs*/) {
       continue;
     }
     event = e.event;
+    flushesAtEvent_ = flushes_;
     if (event.what & evMouse) {
       lastMouse_ = event.mouse.where;
       if (event.what == evMouseDown) held_ |= event.mouse.buttons;
@@ -62,6 +63,7 @@ bool TMemoryScreen::getEvent(TEvent& event, int /*timeoutMs*/) {
     std::fprintf(stderr, "TMemoryScreen: a modal loop ignored Esc and quit %d times\n", kExhaustedLimit);
     std::abort();
   }
+  flushesAtEvent_ = flushes_;
   if (held_) {
     // A view following the mouse waits for the release, not for a key.
     event = TEvent::mouseEvent(evMouseUp, lastMouse_, held_);

@@ -345,7 +345,12 @@ bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
     return true;
   }
   if (takeQueued(event)) return true;
-  int wait = mouse_.buttonHeld() ? std::min(timeoutMs, 40) : timeoutMs;
+  // A button held down repeats: the wait is short then, and without a
+  // button an idle program sleeps in the read until a key or report comes.
+  // curses waits its escape delay only after an ESC.
+  constexpr int kRepeatWaitMs = 40;
+  int wait = timeoutMs;
+  if (mouse_.buttonHeld()) wait = timeoutMs < 0 ? kRepeatWaitMs : std::min(timeoutMs, kRepeatWaitMs);
   if (readKey(event, wait)) {
     // A key ends whatever the mouse was doing.
     if (event.what == evKeyDown) mouse_.keyRead();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "kit/deskTop.h"
+#include "kit/program.h"
 #include "reports/ui/fileViewer.h"
 #include "reports/ui/msg.h"
 #include "reports/ui/printFile.h"
@@ -16,11 +17,14 @@
 
 namespace {
 
-// The "One moment please" note on the desktop for as long as it lives.
+// The "One moment please" note on the desktop for as long as it lives. It is
+// painted at once: the report is made without going back to the event loop,
+// which would paint it only when the report is done.
 class waitingNote {
  public:
   explicit waitingNote(TDeskTop& desktop) : desktop_(desktop), note_(new msg(TRect(25, 10, 54, 14))) {
     desktop_.insert(note_);
+    if (TProgram::application) TProgram::application->redrawScreen();
   }
   ~waitingNote() { remove(); }
   waitingNote(const waitingNote&) = delete;
