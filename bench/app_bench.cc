@@ -10,9 +10,9 @@
 //                     80 x 25 and at 240 x 67 (the terminal's own output is
 //                     the first-screen benchmark of process_bench).
 //
-// Run under callgrind, the marks give instructions per key:
-//   valgrind --tool=callgrind --zero-before=benchMarkStart --dump-before=benchMarkEnd \
-//     build/bench/app_bench --benchmark_filter=ratingValuesOK --benchmark_min_time=1x
+// Run under callgrind, the marks give instructions per key (make
+// instructions does it): valgrind --tool=callgrind --zero-before=benchMarkStart
+// --dump-before=benchMarkEnd build/bench/app_bench --benchmark_filter=...
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
