@@ -33,8 +33,12 @@ TMemoryScreen::TMemoryScreen(int width, int height, TScreenMode mode)
     : size_{width, height}, mode_(mode), shown_(width, height) {}
 
 void TMemoryScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) {
-  for (int y = 0; y < size_.y; ++y)
-    for (int x = 0; x < size_.x; ++x) shown_.put(x, y, buffer.at(x, y));
+  if (buffer.size() == size_) {
+    shown_ = buffer;
+  } else {
+    for (int y = 0; y < size_.y; ++y)
+      for (int x = 0; x < size_.x; ++x) shown_.put(x, y, buffer.at(x, y));
+  }
   cursor_ = cursor;
   cursorVisible_ = cursorVisible;
   blockCursor_ = blockCursor;
