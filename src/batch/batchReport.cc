@@ -100,7 +100,14 @@ class batchRun {
   // 0 when the report was written to `text`.
   int run() {
     opened.utf8 = utf8;
-    if (!opened.open(args.team, err)) return 1;
+    // The roster reads no game file but for its title's years, and the
+    // schedule only the schedule lines of each.
+    if (args.kind == reportKind::roster) {
+      if (!opened.openTeamOnly(args.team, err)) return 1;
+      return roster();
+    }
+    if (!opened.open(args.team, err, args.kind == reportKind::schedule ? gameScan::scheduleLines : gameScan::whole))
+      return 1;
     // The whole run is one report: each game file is read once.
     gameFileMgr::reportScope oneReport(*games);
     switch (args.kind) {
@@ -124,7 +131,11 @@ class batchRun {
 
   int roster() {
     if (team.getPlayerList().size() == 0) return refuse(kNoPlayers);
-    writeRosterReport(text, settings.getRosterRpt().values(), team, games->getScheduleList());
+    const rosterOptions& options = settings.getRosterRpt().values();
+    // The schedule gives only the title's years.
+    static const std::vector<scheduleItem> noSchedule;
+    if (options[rosterWord::title] != 0) opened.openGames(gameScan::scheduleLines);
+    writeRosterReport(text, options, team, games ? games->getScheduleList() : noSchedule);
     return 0;
   }
 

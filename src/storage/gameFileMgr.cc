@@ -9,6 +9,7 @@
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
+#include "storage/scheduleLines.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
 
@@ -27,14 +28,25 @@ const char* const kDamaged = "The game information is damaged.  Part of it could
 const char* const kNoGames = "There are no games entered for this team.";
 const char* const kNoGameReadable = "The games of this team could not be read.  Check the disk.";
 
+// The scan's head of a game file from its schedule lines alone (no score).
+std::optional<seasonCache::gameHead> scheduleHead(const std::string& path) {
+  std::optional<scheduleItem> item = readScheduleLines(path);
+  if (!item) return std::nullopt;
+  seasonCache::gameHead head;
+  head.item = *item;
+  head.impossibleValues = gameFile::impossibleValues(head.item, head.scores);
+  return head;
+}
+
 constexpr int kAnyType = -1;
 constexpr int kMostToldPerScan = 5;
 
 }  // namespace
 
 gameFileMgr::gameFileMgr(std::string teamDirectory, std::string fileName, const teamFile& openTeam,
-                         std::unique_ptr<gameFile>& gameSlot)
-    : directory(std::move(teamDirectory)),
+                         std::unique_ptr<gameFile>& gameSlot, gameScan scan)
+    : scanDepth(scan),
+      directory(std::move(teamDirectory)),
       teamFileName(cutText(fileName, 11)),
       team(openTeam),
       currentGame(gameSlot) {
@@ -76,7 +88,8 @@ void gameFileMgr::buildGameLists() {
     // A file that cannot be read (or whose schedule item cannot) is no game
     // of the schedule, and the user hears of it; its number stays taken all
     // the same (new games never replace a file).
-    std::optional<seasonCache::gameHead> head = seasonGames.scan(path);
+    std::optional<seasonCache::gameHead> head =
+        scanDepth == gameScan::whole ? seasonGames.scan(path) : scheduleHead(path);
     if (!head) {
       unreadable.push_back(path);
       // A directory full of stray files must not bury the user in messages:

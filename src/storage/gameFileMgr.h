@@ -52,6 +52,12 @@ using teamTotalsRecord = std::array<std::uint16_t, 4>;
 // wins, total losses.
 using winLossRecord = std::array<std::uint16_t, 8>;
 
+// What the schedule scan reads of each game file: the whole file, kept for
+// the season figures that follow, or only its schedule lines, for a use
+// that needs no figure (the batch roster and schedule reports). Either way
+// every other call reads what it needs.
+enum class gameScan { whole, scheduleLines };
+
 class gameFileMgr {
  public:
   static constexpr std::size_t maxGames = 40;
@@ -62,9 +68,10 @@ class gameFileMgr {
   // `teamFileName` its team file's name (SLTM001.SLT). `team` gives the
   // roster of new game files; `currentGame` is the slot of the open game,
   // which addGame fills and the roster changes mark for re-reading. Both
-  // must outlive the manager. The lists are built at once.
+  // must outlive the manager. The lists are built at once, by a scan of
+  // depth `scan`.
   gameFileMgr(std::string directory, std::string teamFileName, const teamFile& team,
-              std::unique_ptr<gameFile>& currentGame);
+              std::unique_ptr<gameFile>& currentGame, gameScan scan = gameScan::whole);
   gameFileMgr(const gameFileMgr&) = delete;
   gameFileMgr& operator=(const gameFileMgr&) = delete;
 
@@ -197,6 +204,7 @@ class gameFileMgr {
   void markCurrentGame();
 
   std::int16_t listsStale = 1;
+  gameScan scanDepth;
   std::string directory;
   std::string teamFileName;
   const teamFile& team;

@@ -1,0 +1,40 @@
+#include "storage/scheduleLines.h"
+
+#include <sys/stat.h>
+
+#include <string_view>
+
+#include "records/textCursor.h"
+#include "storage/fileOps.h"
+#include "storage/gameFile.h"
+
+namespace {
+
+// Three short lines: the date, the opponent (26 characters) and the place.
+constexpr std::size_t kHeadBytes = 256;
+
+// The item at the start of |bytes|; `ended` says whether the reading stopped
+// before the end of |bytes|, so that more bytes could not have changed it.
+std::optional<scheduleItem> itemOf(std::string_view bytes, bool& ended) {
+  textCursor in(bytes);
+  scheduleItem item;
+  const bool read = item.read(in);
+  ended = in.good() && !in.rest().empty();
+  if (!read) return std::nullopt;
+  return item;
+}
+
+}  // namespace
+
+std::optional<scheduleItem> readScheduleLines(const std::string& path) {
+  std::string bytes;
+  struct ::stat info {};
+  if (currentFileOps().readFile(path, bytes, kHeadBytes, &info) < 0) return std::nullopt;
+  if (static_cast<std::uint64_t>(info.st_size) > gameFile::maxFileBytes) return std::nullopt;
+  bool ended = false;
+  std::optional<scheduleItem> item = itemOf(bytes, ended);
+  if (ended || bytes.size() < kHeadBytes) return item;
+  // The lines run past the first block: the whole file decides.
+  if (!readWholeFile(path, gameFile::maxFileBytes, bytes)) return std::nullopt;
+  return itemOf(bytes, ended);
+}
