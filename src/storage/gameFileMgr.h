@@ -26,6 +26,7 @@
 #include "records/scheduleItem.h"
 #include "records/seasonRecord.h"
 #include "records/statRecord.h"
+#include "records/winLossRecord.h"
 #include "storage/gameEntry.h"
 #include "storage/gameFile.h"
 #include "storage/schedList.h"
@@ -44,13 +45,17 @@ struct changedPlayerRecord {
 };
 using rosterChanges = std::vector<changedPlayerRecord>;
 
-// The team totals of the season scoreboard: the team's hits and errors, the
-// opponents' hits and errors.
-using teamTotalsRecord = std::array<std::uint16_t, 4>;
-// The season record: conference wins, conference losses, nonconference
-// wins, nonconference losses, tournament wins, tournament losses, total
-// wins, total losses.
-using winLossRecord = std::array<std::uint16_t, 8>;
+// The team totals of the season scoreboard, each summed over the games
+// (modulo 65536): the team's hits and errors, the opponents' hits and
+// errors.
+struct teamTotalsRecord {
+  std::uint16_t teamHits = 0;
+  std::uint16_t teamErrors = 0;
+  std::uint16_t opntHits = 0;
+  std::uint16_t opntErrors = 0;
+
+  bool operator==(const teamTotalsRecord&) const = default;
+};
 
 // What the schedule scan reads of each game file: the whole file, kept for
 // the season figures that follow, or only its schedule lines, for a use
@@ -70,7 +75,7 @@ class gameFileMgr {
   // which addGame fills and the roster changes mark for re-reading. Both
   // must outlive the manager. The lists are built at once, by a scan of
   // depth `scan`.
-  gameFileMgr(std::string directory, std::string teamFileName, const teamFile& team,
+  gameFileMgr(std::string directory, const std::string& teamFileName, const teamFile& team,
               std::unique_ptr<gameFile>& currentGame, gameScan scan = gameScan::whole);
   gameFileMgr(const gameFileMgr&) = delete;
   gameFileMgr& operator=(const gameFileMgr&) = delete;
