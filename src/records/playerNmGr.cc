@@ -25,11 +25,13 @@ void playerNmGr::write(std::ostream& out) const {
 
 template <class In>
 bool playerNmGr::readAny(In& in) {
-  std::string text;
-  if (!readLine(in, text, lastNameMax)) return false;
-  lastName = text;
-  const bool haveFirst = readLine(in, text, firstNameMax);
-  firstName = haveFirst ? text : std::string();
+  // Read straight into the names: an entry that fails here is dropped.
+  if (!readLine(in, lastName, lastNameMax)) {
+    lastName.clear();
+    return false;
+  }
+  const bool haveFirst = readLine(in, firstName, firstNameMax);
+  if (!haveFirst) firstName.clear();
   makeName();
   if (!haveFirst) return false;
   const bool whole = readSigned(in, active) && readSigned(in, dataEntered) &&

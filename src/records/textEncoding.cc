@@ -48,9 +48,14 @@ bool isControlChar(unsigned char c) { return (c < 0x20 && c != '\n') || (c >= 0x
 
 std::string textForOutside(std::string_view latin1, bool utf8) {
   std::string shown(latin1);
-  for (char& c : shown)
-    if (isControlChar(static_cast<unsigned char>(c))) c = '?';
-  return utf8 ? latin1ToUtf8(shown) : shown;
+  bool beyondAscii = false;
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (isControlChar(byte)) c = '?';
+    else beyondAscii = beyondAscii || byte >= 0x80;
+  }
+  // Plain ASCII is the same in UTF-8.
+  return utf8 && beyondAscii ? latin1ToUtf8(shown) : shown;
 }
 
 std::optional<std::string> textFromOutside(std::string_view text, bool utf8) {

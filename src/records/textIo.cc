@@ -173,6 +173,22 @@ std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t c
   std::size_t read = 0;
   bool ok = true;
   while (read < count) {
+    // Most numbers of a data file are one or two digits after one blank,
+    // with a byte after them that is no digit: read those at once.
+    if (end - p >= 4 && p[0] == ' ') {
+      const unsigned first = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+      const unsigned second = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+      if (first <= 9 && second > 9) {
+        values[read++] = static_cast<std::uint16_t>(first);
+        p += 2;
+        continue;
+      }
+      if (first <= 9 && static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9) {
+        values[read++] = static_cast<std::uint16_t>(first * 10 + second);
+        p += 3;
+        continue;
+      }
+    }
     p = scanNumber(p, end, values[read], ok);
     if (!ok) break;
     ++read;
