@@ -133,6 +133,13 @@ inline bool isBlankByte(unsigned char c) { return c == ' ' || static_cast<unsign
 // Reads one number from |p| as readNumber(std::istream&) does; returns where
 // it stopped. |ok| is false when there was no digit.
 inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok) {
+  // Most numbers of a data file are one digit after one blank: read at once.
+  if (end - p >= 3 && p[0] == ' ' && static_cast<unsigned char>(p[1]) - unsigned{'0'} <= 9 &&
+      static_cast<unsigned char>(p[2]) - unsigned{'0'} > 9) {
+    value = static_cast<std::uint16_t>(p[1] - '0');
+    ok = true;
+    return p + 2;
+  }
   while (p != end && isBlankByte(static_cast<unsigned char>(*p))) ++p;
   bool negative = false;
   if (p != end && (*p == '-' || *p == '+')) {
