@@ -66,6 +66,15 @@ class sortedNameList {
     return holds(at, names) ? entries[at].get() : nullptr;
   }
   const Entry* find(const playerName& names) const { return const_cast<sortedNameList*>(this)->find(names); }
+  // The same, looking at position |hint| first and leaving |hint| after the
+  // entry found: names asked for in list order are each found at once.
+  Entry* find(const playerName& names, std::size_t& hint) {
+    if (hint < entries.size() && NamesOf(*entries[hint]).sameNames(names)) return entries[hint++].get();
+    const std::size_t at = lowerBound(names);
+    if (!holds(at, names)) return nullptr;
+    hint = at + 1;
+    return entries[at].get();
+  }
 
   // The first entry whose display name equals |displayName| exactly, or null.
   Entry* findDisplayName(std::string_view displayName) {

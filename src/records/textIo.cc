@@ -1,5 +1,7 @@
 #include "records/textIo.h"
 
+#include <bit>
+
 #include <cstring>
 #include <istream>
 
@@ -160,6 +162,25 @@ inline const char* scanNumber(const char* p, const char* end, std::uint16_t& val
   return p;
 }
 
+// Whether the nine bytes at |p| are " d d d d" and a byte that is no digit.
+inline bool fourSingleDigits(const char* p) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return false;
+  } else {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    constexpr std::uint64_t low = 0x00FF00FF00FF00FFull;
+    // Bytes 0, 2, 4 and 6 are blanks.
+    if ((word & low) != 0x0020002000200020ull) return false;
+    // Bytes 1, 3, 5 and 7 are digits: each, moved to the low byte of its
+    // 16-bit lane and less '0', is at most 9 (no lane borrows: 0x100 added).
+    const std::uint64_t lanes = ((word >> 8) & low) + 0x00D000D000D000D0ull;  // + 0x100 - '0'
+    if ((lanes & 0xFF00FF00FF00FF00ull) != 0x0100010001000100ull) return false;
+    if (((lanes & low) + 0x0076007600760076ull) & 0x0180018001800180ull) return false;  // a lane above 9
+    return static_cast<unsigned char>(p[8]) - unsigned{'0'} > 9;
+  }
+}
+
 bool readNumber(textCursor& in, std::uint16_t& value) {
   if (!in.good()) return false;
   bool ok = false;
@@ -180,6 +201,14 @@ std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t c
   std::size_t read = 0;
   bool ok = true;
   while (read < count) {
+    // Four numbers of one digit each after one blank, with no digit after
+    // them (a player's line of a game he did not play is nothing else):
+    // the eight bytes are looked at as one word.
+    if (read + 4 <= count && end - p >= 9 && fourSingleDigits(p)) {
+      for (int k = 0; k < 4; ++k) values[read++] = static_cast<std::uint16_t>(p[2 * k + 1] - '0');
+      p += 8;
+      continue;
+    }
     // Most numbers of a data file are one or two digits after one blank,
     // with a byte after them that is no digit: read those at once.
     if (end - p >= 4 && p[0] == ' ') {

@@ -370,8 +370,10 @@ int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) 
     if (entry == nullptr) continue;
     std::shared_ptr<gameFile> game = seasonGame(entry->path);
     if (!game) continue;
+    // The season records are in roster order, as the game's records are.
+    std::size_t hint = 0;
     for (std::size_t i = 0; i < seasons.size(); ++i) {
-      const playerRecord* record = game->getPlayerRec(names[i]);
+      const playerRecord* record = game->getPlayerRec(names[i], hint);
       if (record != nullptr && record->played()) seasons[i].incStatRec(record->getStats());
     }
   }
