@@ -1,5 +1,9 @@
 #include "records/playerNmGr.h"
 
+#include <type_traits>
+
+#include "records/textCursor.h"
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -34,10 +38,25 @@ bool playerNmGr::readAny(In& in) {
   if (!haveFirst) firstName.clear();
   makeName();
   if (!haveFirst) return false;
-  const bool whole = readSigned(in, active) && readSigned(in, dataEntered) &&
-                     readUnsigned(in, uniformNumber) && readUnsigned(in, heightFeet) &&
-                     readUnsigned(in, heightInches) && readSigned(in, weight) &&
-                     readUnsigned(in, grade) && readUnsigned(in, positions);
+  bool whole = false;
+  if constexpr (std::is_same_v<In, textCursor>) {
+    // The eight numbers in one run (a signed one is its 16 bits read as
+    // unsigned), each field set as far as the run went.
+    std::uint16_t n[8];
+    const std::size_t got = readUnsignedRun(in, n, 8);
+    std::int16_t* const signedAt[8] = {&active, &dataEntered, nullptr, nullptr, nullptr, &weight, nullptr, nullptr};
+    std::uint16_t* const unsignedAt[8] = {nullptr,       nullptr, &uniformNumber, &heightFeet,
+                                          &heightInches, nullptr, &grade,         &positions};
+    for (std::size_t i = 0; i < got; ++i) {
+      if (signedAt[i]) *signedAt[i] = static_cast<std::int16_t>(n[i]);
+      else *unsignedAt[i] = n[i];
+    }
+    whole = got == 8;
+  } else {
+    whole = readSigned(in, active) && readSigned(in, dataEntered) && readUnsigned(in, uniformNumber) &&
+            readUnsigned(in, heightFeet) && readUnsigned(in, heightInches) && readSigned(in, weight) &&
+            readUnsigned(in, grade) && readUnsigned(in, positions);
+  }
   if (!whole) return false;
   skipLine(in);
   return true;
