@@ -14,6 +14,7 @@
 
 #include "records/playerList.h"
 #include "reports/gameFigures.h"
+#include "reports/rosterSeason.h"
 
 // One field as RFC 4180 writes it.
 std::string csvField(std::string_view text);
@@ -25,10 +26,19 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields);
 // (Avg, SLA, OBA, FldA, RCAvg, P_ERA over `inningsPerGame`).
 void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t inningsPerGame,
                      const std::vector<gameFigures>& games);
+// The same from the totals already summed (rosterSeason.h), in roster order.
+void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t inningsPerGame,
+                     const std::vector<playerSeasonTotals>& season);
 // One row per game in the order given: date (YYYY-MM-DD), opponent,
 // location, type, innings, result (W, L, T, or blank without a score), each
 // side's runs by inning (blank past the innings played) and final, the
 // team's totals and the opponent's.
 void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games);
+// The same a game at a time: the header row, then each game's row.
+void writeGamesCsvHeader(std::ostream& out);
+void writeGameCsvRow(std::ostream& out, const gameFigures& game);
 // One row per player per game he played in: names, the game, every figure.
 void writePlayerGamesCsv(std::ostream& out, const std::vector<gameFigures>& games);
+// The same a game at a time: the header row, then each game's rows.
+void writePlayerGamesCsvHeader(std::ostream& out);
+void writePlayerGameCsvRows(std::ostream& out, const gameFigures& game);

@@ -125,6 +125,14 @@ std::shared_ptr<gameFile> gameFileMgr::seasonGameAt(std::size_t index) {
   return path.empty() ? nullptr : seasonGame(path);
 }
 
+std::shared_ptr<gameFile> gameFileMgr::takeSeasonGameAt(std::size_t index) {
+  const std::string path = schedulePath(index);
+  if (path.empty()) return nullptr;
+  std::shared_ptr<gameFile> game = seasonGame(path);
+  seasonGames.forget(path);
+  return game;
+}
+
 const std::vector<std::string>& gameFileMgr::unreadableGames() {
   if (listsStale) buildGameLists();
   return unreadable;

@@ -103,6 +103,9 @@ class gameFileMgr {
   // read now (the image must not be changed); null when there is none or its
   // file cannot be read (after the message).
   std::shared_ptr<gameFile> seasonGameAt(std::size_t index);
+  // The same, and the game is no longer kept: for a run that goes over the
+  // season once, holding one game at a time.
+  std::shared_ptr<gameFile> takeSeasonGameAt(std::size_t index);
   // The game files the last scan could not read, in scan order.
   const std::vector<std::string>& unreadableGames();
   // Why a report has no games: "There are no games entered for this team.",
