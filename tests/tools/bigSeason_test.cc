@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "batch/batchCheck.h"
 #include "records/validDate.h"
+#include "reports/gameFigures.h"
 #include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/seasonCache.h"
 #include "storage/slTmFile.h"
 #include "support/scratchDir.h"
 
@@ -63,6 +68,31 @@ TEST_F(BigSeasonTest, FortyPlayersWhoAllPlayAndFortyGamesOnRealDates) {
   EXPECT_EQ(extraInnings, 3);  // two decided in extra innings, and the tie
   EXPECT_EQ(ties, 1);
   for (std::size_t i = 0; i < roster.size(); ++i) EXPECT_EQ(roster[i].dataEntered, 1) << i;
+}
+
+// The command-line forms over the season hold one game at a time; the
+// program keeps the games it has read for the reports that follow.
+TEST_F(BigSeasonTest, AWalkThatLetsGoHoldsOneGameAtATime) {
+  ScopedSettleTime keepAtOnce(std::chrono::nanoseconds(0));
+  slTmFile team;
+  ASSERT_EQ(team.openTeamFile(dir.file(seasonTeamFileName)), StoreResult::ok);
+  std::unique_ptr<gameFile> current;
+  for (seasonHold hold : {seasonHold::letGo, seasonHold::keep}) {
+    gameFileMgr games(dir.path(), seasonTeamFileName, team, current, gameScan::scheduleLines);
+    std::size_t most = 0, seen = 0;
+    ASSERT_TRUE(forEachSeasonGame(games, hold, [&](gameFigures&& game) {
+      ++seen;
+      most = std::max(most, games.cachedGames());
+      EXPECT_EQ(game.players.size(), 40u);
+    }));
+    EXPECT_EQ(seen, 40u);
+    if (hold == seasonHold::letGo) {
+      EXPECT_EQ(most, 0u);
+      EXPECT_EQ(games.cachedGames(), 0u);
+    } else {
+      EXPECT_EQ(games.cachedGames(), 40u);
+    }
+  }
 }
 
 TEST_F(BigSeasonTest, IsTheSameEveryTime) {
