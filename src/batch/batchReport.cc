@@ -92,6 +92,18 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
   return parsed;
 }
 
+// What the game directory's scan reads of each game file for a report: the
+// schedule lines for the schedule, those and the score line for the box
+// score (its season record; its own game is read whole), all of it for the
+// season reports.
+gameScan scanFor(reportKind kind) {
+  switch (kind) {
+    case reportKind::schedule: return gameScan::scheduleLines;
+    case reportKind::game: return gameScan::scheduleAndScore;
+    default: return gameScan::whole;
+  }
+}
+
 class batchRun {
  public:
   // `utf8`: the names in `arguments` are UTF-8 (converted for the lookup).
@@ -107,8 +119,7 @@ class batchRun {
       if (!opened.openTeamOnly(args.team, err)) return 1;
       return roster();
     }
-    if (!opened.open(args.team, err, args.kind == reportKind::schedule ? gameScan::scheduleLines : gameScan::whole))
-      return 1;
+    if (!opened.open(args.team, err, scanFor(args.kind))) return 1;
     // The whole run is one report: each game file is read once.
     gameFileMgr::reportScope oneReport(*games);
     switch (args.kind) {

@@ -28,11 +28,12 @@ const char* const kDamaged = "The game information is damaged.  Part of it could
 const char* const kNoGames = "There are no games entered for this team.";
 const char* const kNoGameReadable = "The games of this team could not be read.  Check the disk.";
 
-// The scan's head of a game file from its schedule lines alone (no score).
-std::optional<seasonCache::gameHead> scheduleHead(const std::string& path) {
-  std::optional<scheduleItem> item = readScheduleLines(path);
-  if (!item) return std::nullopt;
+// The scan's head of a game file from its schedule lines alone (no score),
+// or from them and the score line.
+std::optional<seasonCache::gameHead> shortHead(const std::string& path, bool withScore) {
   seasonCache::gameHead head;
+  std::optional<scheduleItem> item = readScheduleLines(path, withScore ? &head.scores : nullptr);
+  if (!item) return std::nullopt;
   head.item = *item;
   head.impossibleValues = gameFile::impossibleValues(head.item, head.scores);
   return head;
@@ -77,6 +78,7 @@ std::string gameFileMgr::filePrefix() const {
 
 void gameFileMgr::buildGameLists() {
   dfList.clear();
+  dfHeads.clear();
   scheduleList.clear();
   schedulePaths.clear();
   unreadable.clear();
@@ -88,8 +90,9 @@ void gameFileMgr::buildGameLists() {
     // A file that cannot be read (or whose schedule item cannot) is no game
     // of the schedule, and the user hears of it; its number stays taken all
     // the same (new games never replace a file).
-    std::optional<seasonCache::gameHead> head =
-        scanDepth == gameScan::whole ? seasonGames.scan(path) : scheduleHead(path);
+    std::optional<seasonCache::gameHead> head = scanDepth == gameScan::whole
+                                                    ? seasonGames.scan(path)
+                                                    : shortHead(path, scanDepth == gameScan::scheduleAndScore);
     if (!head) {
       unreadable.push_back(path);
       // A directory full of stray files must not bury the user in messages:
@@ -105,6 +108,7 @@ void gameFileMgr::buildGameLists() {
     scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(at), head->item);
     schedulePaths.insert(schedulePaths.begin() + static_cast<std::ptrdiff_t>(at), path);
     dfList.push_back(gameEntry{head->item.getDateOpntStr(), path});
+    dfHeads.push_back(*head);
   }
   listsStale = 0;
 }
@@ -405,9 +409,11 @@ int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) 
 void gameFileMgr::getWinLossRecord(winLossRecord& record) {
   record = {};
   if (listsStale) buildGameLists();
-  for (const gameEntry& entry : dfList) {
-    // Kept from the scan unless the file changed since (a score just saved).
-    std::optional<seasonCache::gameHead> head = seasonGames.scan(entry.path);
+  for (std::size_t i = 0; i < dfList.size(); ++i) {
+    // Kept from the scan unless the file changed since (a score just saved);
+    // a short scan's heads are what it read.
+    std::optional<seasonCache::gameHead> head =
+        scanDepth == gameScan::scheduleAndScore ? dfHeads[i] : seasonGames.scan(dfList[i].path);
     if (!head) continue;
     const gameScores& numbers = head->scores;
     const std::uint16_t ours = numbers[scoreIndex::teamScore], theirs = numbers[scoreIndex::opntScore];

@@ -58,10 +58,13 @@ struct teamTotalsRecord {
 };
 
 // What the schedule scan reads of each game file: the whole file, kept for
-// the season figures that follow, or only its schedule lines, for a use
-// that needs no figure (the batch roster and schedule reports). Either way
-// every other call reads what it needs.
-enum class gameScan { whole, scheduleLines };
+// the season figures that follow; only its schedule lines, for a use that
+// needs no figure (the batch roster and schedule reports, and the forms
+// that read each game whole in its turn); or its schedule lines and score
+// line, for the batch box score, whose season record getWinLossRecord then
+// takes from what the scan read. Either way every other call reads what it
+// needs. The two short scans are for a run that changes no game file.
+enum class gameScan { whole, scheduleLines, scheduleAndScore };
 
 class gameFileMgr {
  public:
@@ -223,6 +226,7 @@ class gameFileMgr {
   const teamFile& team;
   std::unique_ptr<gameFile>& currentGame;
   std::vector<gameEntry> dfList;
+  std::vector<seasonCache::gameHead> dfHeads;  // beside dfList, as the scan read them
   std::vector<scheduleItem> scheduleList;
   std::vector<std::string> schedulePaths;      // beside scheduleList
   std::vector<std::string> unreadable;

@@ -196,21 +196,24 @@ TEST(BatchDamage, SettingsThatCannotBeReadAreTheDefaultsAndNeverHang) {
 }
 
 // Files written a moment ago are read afresh by every report, but once in it:
-// the schedule scan keeps what it read for the figures that follow.
+// the schedule scan keeps what it read for the figures that follow. The box
+// score's scan reads the head of every game (its season record), then its
+// own game whole.
 TEST(BatchDamage, EveryReportReadsEachGameFileOnce) {
   reportFixture f;
   buildHawks(f);
+  const std::string paths[] = {f.directory() + "/T001G001.SLG", f.directory() + "/T001G002.SLG"};
   for (int r = 0; r < reportCount; ++r) {
     FailingFileOps ops;
     ScopedFileOps guard(ops);
     ASSERT_EQ(runBatch(reportArgs[r]).status, 0) << reportArgs[r][0];
-    int game1 = 0, game2 = 0;
-    for (const std::string& line : ops.log()) {
-      game1 += line == "read " + f.directory() + "/T001G001.SLG";
-      game2 += line == "read " + f.directory() + "/T001G002.SLG";
+    for (const std::string& path : paths) {
+      int reads = 0;
+      for (const std::string& line : ops.log()) reads += line == "read " + path;
+      const bool ownGame = r == game1 && path == paths[0];
+      EXPECT_EQ(reads, ownGame ? 2 : 1) << reportArgs[r][0] << " " << path;
+      EXPECT_LE(ops.bytesReadFrom(path), readBytes(path).size() + (ownGame ? 256u : 0u)) << reportArgs[r][0];
     }
-    EXPECT_EQ(game1, 1) << reportArgs[r][0];
-    EXPECT_EQ(game2, 1) << reportArgs[r][0];
   }
 }
 

@@ -12,9 +12,11 @@
 
 namespace {
 
-std::optional<scheduleItem> itemOfWholeFile(const std::string& path) {
+std::optional<scheduleItem> itemOfWholeFile(const std::string& path, gameScores& scores) {
   gameFile game(path, gameFile::damageNotice::quiet);
+  scores.fill(0);
   if (game.needsRead()) return std::nullopt;
+  game.getScores(scores);
   return game.getSchedItem();
 }
 
@@ -31,6 +33,7 @@ TEST(ScheduleLines, TheItemOfTheWholeFileFromItsHead) {
       {"LF line ends", "4 12 96\nEagles\n1 2\n" + rest, true},
       {"no more than the schedule lines", "4 12 96\r\nEagles\r\n1 2\r\n", true},
       {"an opponent line longer than the block", "4 12 96\r\n" + std::string(400, 'x') + "\r\n1 2\r\n" + rest, false},
+      {"a score line running past the block", "4 12 96\r\nEagles\r\n1 2\r\n" + std::string(300, ' ') + scores, false},
       {"blank lines before the date, past the block", std::string(300, '\n') + "4 12 96\r\nEagles\r\n1 2\r\n", false},
       // A file that holds no schedule item is read whole to be sure.
       {"a date line that is no date", "April 2\r\nEagles\r\n1 2\r\n" + rest, false},
@@ -45,14 +48,20 @@ TEST(ScheduleLines, TheItemOfTheWholeFileFromItsHead) {
     FailingFileOps ops;
     ScopedFileOps guard(ops);
     std::optional<scheduleItem> head = readScheduleLines(path);
+    gameScores headScores{};
+    std::optional<scheduleItem> withScores = readScheduleLines(path, &headScores);
     const std::size_t read = ops.bytesReadFrom(path);
-    std::optional<scheduleItem> whole = itemOfWholeFile(path);
+    gameScores wholeScores{};
+    std::optional<scheduleItem> whole = itemOfWholeFile(path, wholeScores);
     ASSERT_EQ(head.has_value(), whole.has_value());
+    ASSERT_EQ(withScores.has_value(), whole.has_value());
     if (head) {
       EXPECT_EQ(*head, *whole);
+      EXPECT_EQ(*withScores, *whole);
+      EXPECT_EQ(headScores, wholeScores);
     }
     if (c.headOnly) {
-      EXPECT_LE(read, 256u);
+      EXPECT_LE(read, 2 * 256u);
     }
   }
 }
