@@ -97,8 +97,8 @@ class TProgram : public TGroup {
   // Marks the screen for the repaint the event loop makes before it next
   // waits for an event.
   void invalidate() { dirty_ = true; }
-  // Repaints the whole screen and flushes it now (at the last unlock() while
-  // locked, after the repaint while painting).
+  // Repaints the whole screen and flushes it now (while locked, at the last
+  // unlock(); while painting, not again).
   void redrawScreen();
   void lock() { ++lock_; }
   void unlock();
