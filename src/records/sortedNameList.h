@@ -117,10 +117,13 @@ class sortedNameList {
     // Sorting once keeps a long hostile file from costing a move of the whole
     // list per entry. The sort is stable and the first of equal names is the
     // one kept, as if the entries had been inserted one by one.
-    // A file the program wrote is in list order already: looked at, not sorted.
-    const auto before = [](const auto& a, const auto& b) { return compare(*a, *b) < 0; };
-    if (!std::is_sorted(entries.begin(), entries.end(), before))
-      std::stable_sort(entries.begin(), entries.end(), before);
+    // A file the program wrote is in list order already, each pair of names
+    // once: looked at, not sorted.
+    const bool inOrder = std::adjacent_find(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                           return compare(*a, *b) >= 0;
+                         }) == entries.end();
+    if (inOrder) return;
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
     entries.erase(std::unique(entries.begin(), entries.end(),
                               [](const auto& a, const auto& b) { return NamesOf(*a).sameNames(NamesOf(*b)); }),
                   entries.end());

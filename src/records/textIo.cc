@@ -162,6 +162,13 @@ inline const char* scanNumber(const char* p, const char* end, std::uint16_t& val
   return p;
 }
 
+// Whether the nine bytes at |p| are " 0 0 0 0" and a byte that is no digit:
+// the most common word of all.
+inline bool fourZeros(const char* p) {
+  static constexpr char zeros[8] = {' ', '0', ' ', '0', ' ', '0', ' ', '0'};
+  return std::memcmp(p, zeros, sizeof zeros) == 0 && static_cast<unsigned char>(p[8]) - unsigned{'0'} > 9;
+}
+
 // Whether the nine bytes at |p| are " d d d d" and a byte that is no digit.
 inline bool fourSingleDigits(const char* p) {
   if constexpr (std::endian::native != std::endian::little) {
@@ -204,10 +211,17 @@ std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t c
     // Four numbers of one digit each after one blank, with no digit after
     // them (a player's line of a game he did not play is nothing else):
     // the eight bytes are looked at as one word.
-    if (read + 4 <= count && end - p >= 9 && fourSingleDigits(p)) {
-      for (int k = 0; k < 4; ++k) values[read++] = static_cast<std::uint16_t>(p[2 * k + 1] - '0');
-      p += 8;
-      continue;
+    if (read + 4 <= count && end - p >= 9) {
+      if (fourZeros(p)) {
+        for (int k = 0; k < 4; ++k) values[read++] = 0;
+        p += 8;
+        continue;
+      }
+      if (fourSingleDigits(p)) {
+        for (int k = 0; k < 4; ++k) values[read++] = static_cast<std::uint16_t>(p[2 * k + 1] - '0');
+        p += 8;
+        continue;
+      }
     }
     // Most numbers of a data file are one or two digits after one blank,
     // with a byte after them that is no digit: read those at once.
