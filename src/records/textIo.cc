@@ -201,6 +201,46 @@ bool readNumber(textCursor& in, std::uint16_t& value) {
 
 bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value); }
 
+namespace {
+
+// Takes at |p| what the quick ways take, into |values| from |read| on (at
+// most |count| in all), and returns where they stopped: |p| itself when
+// none applies.
+//  - Four numbers of one digit each after one blank, with no digit after
+//    them (a player's line of a game he did not play is nothing else): the
+//    eight bytes are looked at as one word.
+//  - Most other numbers of a data file are one or two digits after one
+//    blank, with a byte after them that is no digit.
+inline const char* quickNumbers(const char* p, const char* end, std::uint16_t* values, std::size_t& read,
+                                std::size_t count) {
+  if (read + 4 <= count && end - p >= 9) {
+    if (fourZeros(p)) {
+      std::memset(values + read, 0, 4 * sizeof *values);
+      read += 4;
+      return p + 8;
+    }
+    if (fourSingleDigits(p)) {
+      for (int k = 0; k < 4; ++k) values[read++] = static_cast<std::uint16_t>(p[2 * k + 1] - '0');
+      return p + 8;
+    }
+  }
+  if (end - p < 4 || p[0] != ' ') return p;
+  const unsigned first = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+  const unsigned second = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+  if (first > 9) return p;
+  if (second > 9) {
+    values[read++] = static_cast<std::uint16_t>(first);
+    return p + 2;
+  }
+  if (static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9) {
+    values[read++] = static_cast<std::uint16_t>(first * 10 + second);
+    return p + 3;
+  }
+  return p;
+}
+
+}  // namespace
+
 std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count) {
   if (!in.good()) return 0;
   const char* p = in.at();
@@ -208,36 +248,10 @@ std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t c
   std::size_t read = 0;
   bool ok = true;
   while (read < count) {
-    // Four numbers of one digit each after one blank, with no digit after
-    // them (a player's line of a game he did not play is nothing else):
-    // the eight bytes are looked at as one word.
-    if (read + 4 <= count && end - p >= 9) {
-      if (fourZeros(p)) {
-        for (int k = 0; k < 4; ++k) values[read++] = 0;
-        p += 8;
-        continue;
-      }
-      if (fourSingleDigits(p)) {
-        for (int k = 0; k < 4; ++k) values[read++] = static_cast<std::uint16_t>(p[2 * k + 1] - '0');
-        p += 8;
-        continue;
-      }
-    }
-    // Most numbers of a data file are one or two digits after one blank,
-    // with a byte after them that is no digit: read those at once.
-    if (end - p >= 4 && p[0] == ' ') {
-      const unsigned first = static_cast<unsigned char>(p[1]) - unsigned{'0'};
-      const unsigned second = static_cast<unsigned char>(p[2]) - unsigned{'0'};
-      if (first <= 9 && second > 9) {
-        values[read++] = static_cast<std::uint16_t>(first);
-        p += 2;
-        continue;
-      }
-      if (first <= 9 && static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9) {
-        values[read++] = static_cast<std::uint16_t>(first * 10 + second);
-        p += 3;
-        continue;
-      }
+    const char* quick = quickNumbers(p, end, values, read, count);
+    if (quick != p) {
+      p = quick;
+      continue;
     }
     p = scanNumber(p, end, values[read], ok);
     if (!ok) break;
