@@ -117,11 +117,6 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
 }
 
 void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t inningsPerGame,
-                     const std::vector<gameFigures>& games) {
-  writePlayersCsv(out, roster, inningsPerGame, rosterSeasonTotals(roster, games));
-}
-
-void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t inningsPerGame,
                      const std::vector<playerSeasonTotals>& season) {
   std::vector<std::string> header = {"Last", "First", "No", "G"};
   for (const std::string& name : statHeader()) header.push_back(name);
@@ -170,11 +165,6 @@ std::vector<std::string> gameRow(const gameFigures& game) {
 
 }  // namespace
 
-void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
-  writeGamesCsvHeader(out);
-  for (const gameFigures& game : games) writeGameCsvRow(out, game);
-}
-
 void writeGameCsvRow(std::ostream& out, const gameFigures& game) { writeCsvRow(out, gameRow(game)); }
 
 void writeGamesCsvHeader(std::ostream& out) {
@@ -186,11 +176,6 @@ void writeGamesCsvHeader(std::ostream& out) {
   for (const std::string& name : statHeader()) header.push_back(name);
   for (const opponentColumn& column : kOpponentColumns) header.push_back(std::string("Opp ") + column.name);
   writeCsvRow(out, header);
-}
-
-void writePlayerGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
-  writePlayerGamesCsvHeader(out);
-  for (const gameFigures& game : games) writePlayerGameCsvRows(out, game);
 }
 
 void writePlayerGamesCsvHeader(std::ostream& out) {
