@@ -1,13 +1,11 @@
 #include "records/playerNmGr.h"
 
-#include <type_traits>
-
-#include "records/textCursor.h"
-
 #include <istream>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
+#include "records/textCursor.h"
 #include "records/textIo.h"
 
 playerNmGr::playerNmGr(std::string_view last, std::string_view first, std::uint16_t uniform, std::uint16_t feet,

@@ -1,7 +1,6 @@
 #include "records/statRecord.h"
 
 #include <cstring>
-
 #include <istream>
 #include <ostream>
 

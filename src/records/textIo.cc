@@ -1,7 +1,6 @@
 #include "records/textIo.h"
 
 #include <bit>
-
 #include <cstring>
 #include <istream>
 
