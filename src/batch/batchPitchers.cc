@@ -38,8 +38,6 @@ std::optional<pitchersArguments> parsePitchersArguments(const std::vector<std::s
 
 }  // namespace
 
-std::string batchPitchersUsage() { return "usage: scoreloft pitchers --team NAME [--on YYYY-MM-DD]"; }
-
 int runBatchPitchers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<pitchersArguments> parsed = readFormArguments(args, parsePitchersArguments, err);
   if (!parsed) return 2;

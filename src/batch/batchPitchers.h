@@ -15,5 +15,3 @@
 // reason on `err`); 2 after one line saying what is wrong with the
 // arguments.
 int runBatchPitchers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-std::string batchPitchersUsage();
