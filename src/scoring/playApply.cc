@@ -80,11 +80,9 @@ void endHalf(gameState& state) {
   state.bottom = !state.bottom;
 }
 
-}  // namespace
-
-std::string applyPlay(gameState& state, const eventRecord& record) {
-  const std::string& text = record.field(5);
-  if (state.over) return text == "NP" ? std::string() : std::string("the game is over.");
+// Whether the record is the play due now: the inning and half being
+// played, the batter due up. The sentence of refusal, or "".
+std::string checkTurn(const gameState& state, const eventRecord& record) {
   if (state.inning > scoreIndex::maxInnings)
     return "a game file keeps at most " + std::to_string(scoreIndex::maxInnings) + " innings.";
   const unsigned inning = record.number(0);
@@ -98,6 +96,39 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
     return sideWords(state.batting()) + " have no batter in slot " + std::to_string(batting.due + 1) + ".";
   if (record.field(2) != batting.players[due].id)
     return record.field(2) + " bats out of turn; " + nameOf(batting.players[due]) + " is due up.";
+  return {};
+}
+
+// The pitcher's first play: his side's lead and whether the tying run was
+// near when he came in (for the save rule).
+void noteEntry(gameState& state, sideState& fielding) {
+  gamePlayer& pitcher = fielding.players[fielding.pitcher()];
+  if (pitcher.entryNoted) return;
+  int onBase = 0;
+  for (std::uint8_t b = 1; b <= 3; ++b) onBase += state.bases[b].empty() ? 0 : 1;
+  pitcher.entryNoted = true;
+  pitcher.leadAtEntry = static_cast<std::int16_t>(fielding.runs - state.at(state.batting()).runs);
+  pitcher.tyingRunNearAtEntry = pitcher.leadAtEntry > 0 && pitcher.leadAtEntry <= onBase + 2;
+}
+
+// The batter's time at bat is over: the next one is due, with a new count.
+void endAppearance(gameState& state) {
+  sideState& bat = state.at(state.batting());
+  bat.due = static_cast<std::uint8_t>((bat.due + 1) % 9);
+  state.appearancePitches = 0;
+  state.count = {};
+  state.walkPitcher = nobody;
+  state.strikeoutBatter = nobody;
+  state.prolongedByError = false;
+  state.firstBatterOfHalf = false;
+}
+
+}  // namespace
+
+std::string applyPlay(gameState& state, const eventRecord& record) {
+  const std::string& text = record.field(5);
+  if (state.over) return text == "NP" ? std::string() : std::string("the game is over.");
+  if (std::string refusal = checkTurn(state, record); !refusal.empty()) return refusal;
   const parsedEvent parsed = parseEvent(text);
   if (!parsed.ok()) return parsed.error;
   const playEvent& event = parsed.event;
@@ -107,25 +138,22 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
   playPlan plan;
   if (!noPlay) {
     if (std::string refusal = planPlay(state, event, plan); !refusal.empty()) return refusal;
-  } else if (state.at(state.fielding()).pitcher() == nobody) {
-    return "there is no fielder at position 1.";
   }
 
   // Applied from here on: nothing below refuses.
   sideState& fielding = state.at(state.fielding());
+  if (noPlay && fielding.pitcher() == nobody) {
+    // The record before a change of players: the pitcher's place is empty
+    // when a pinch hitter batted for him, until his relief comes in.
+    state.started = true;
+    return {};
+  }
   if (state.halfPitcherCount == 0) state.halfPitchers[state.halfPitcherCount++] = {fielding.pitcher(), state.outs};
   countNewPitches(state, record.field(4), record.field(3));
   state.started = true;
   if (noPlay) return {};
 
-  gamePlayer& pitcher = fielding.players[fielding.pitcher()];
-  if (!pitcher.entryNoted) {
-    int onBase = 0;
-    for (std::uint8_t b = 1; b <= 3; ++b) onBase += state.bases[b].empty() ? 0 : 1;
-    pitcher.entryNoted = true;
-    pitcher.leadAtEntry = static_cast<std::int16_t>(fielding.runs - state.at(state.batting()).runs);
-    pitcher.tyingRunNearAtEntry = pitcher.leadAtEntry > 0 && pitcher.leadAtEntry <= onBase + 2;
-  }
+  noteEntry(state, fielding);
   fielding.pitcherOfRecord = fielding.pitcher();
   state.inningsPlayed = state.inning;
   state.lastPlayBottom = state.bottom;
@@ -141,16 +169,7 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
   state.outs = static_cast<std::uint8_t>(state.outs + plan.outs);
 
   if (event.play == batterPlay::foulError) state.prolongedByError = true;
-  if (event.endsAppearance()) {
-    sideState& bat = state.at(state.batting());
-    bat.due = static_cast<std::uint8_t>((bat.due + 1) % 9);
-    state.appearancePitches = 0;
-    state.count = {};
-    state.walkPitcher = nobody;
-    state.strikeoutBatter = nobody;
-    state.prolongedByError = false;
-    state.firstBatterOfHalf = false;
-  }
+  if (event.endsAppearance()) endAppearance(state);
 
   const sideState& first = state.at(state.battedFirst());
   const sideState& second = state.at(otherSide(state.battedFirst()));

@@ -100,44 +100,54 @@ void creditFielding(gameState& state, const playEvent& event, const playPlan& pl
   }
 }
 
+// The catcher's part in a caught stealing: a steal attempted against him,
+// and a runner caught when he threw.
+void creditCatcherOnCaughtStealing(statRecord& catcher, const runnerEvent& ev) {
+  add(catcher, statSlot::stealAttempts);
+  bool threw = false;
+  const std::uint8_t throwers = ev.chain.hasError() ? ev.chain.errorAt : ev.chain.count;
+  for (std::uint8_t j = 0; j < throwers; ++j) threw = threw || ev.chain.fielders[j] == 2;
+  if (threw) add(catcher, statSlot::runnersCaught);
+}
+
+// One play on a runner: his steal, caught stealing or pickoff, and the
+// catcher's part in it (|catcher| is null when no one catches).
+void creditRunnerEvent(const runnerEvent& ev, bool out, statRecord& runner, statRecord* catcher) {
+  switch (ev.kind) {
+    case runnerPlay::stolenBase:
+      add(runner, statSlot::stolenBases);
+      add(runner, statSlot::stolenBaseAttempts);
+      if (catcher) add(*catcher, statSlot::stealAttempts);
+      break;
+    case runnerPlay::caughtStealing:
+      // Charged when he is put out, or would have been but for an error.
+      if (!out && !ev.chain.hasError()) break;
+      add(runner, statSlot::stolenBaseAttempts);
+      if (catcher) creditCatcherOnCaughtStealing(*catcher, ev);
+      break;
+    case runnerPlay::pickoffCaughtStealing:
+      if (!out && !ev.chain.hasError()) break;
+      add(runner, statSlot::stolenBaseAttempts);
+      if (out) add(runner, statSlot::pickedOffBase);
+      break;
+    case runnerPlay::pickoff:
+      if (out) add(runner, statSlot::pickedOffBase);
+      break;
+    default: break;
+  }
+}
+
 // The runners' own figures: steals, caught stealing and pickoffs, and the
 // catcher's steal attempts against him and runners caught.
 void creditRunnerPlays(gameState& state, const playEvent& event, const playPlan& plan) {
   sideState& batting = state.at(state.batting());
   sideState& fielding = state.at(state.fielding());
+  statRecord* catcher = fielding.fielders[2] == nobody ? nullptr : &fielding.players[fielding.fielders[2]].stats;
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
     if (ev.base == 0) continue;
     const std::uint8_t from = startOf(ev);
-    statRecord& runner = batting.players[state.bases[from].player].stats;
-    const bool out = plan.fates[from].out;
-    statRecord* catcher = fielding.fielders[2] == nobody ? nullptr : &fielding.players[fielding.fielders[2]].stats;
-    switch (ev.kind) {
-      case runnerPlay::stolenBase:
-        add(runner, statSlot::stolenBases);
-        add(runner, statSlot::stolenBaseAttempts);
-        if (catcher) add(*catcher, statSlot::stealAttempts);
-        break;
-      case runnerPlay::caughtStealing:
-        if (!out) break;
-        add(runner, statSlot::stolenBaseAttempts);
-        if (catcher) {
-          add(*catcher, statSlot::stealAttempts);
-          bool threw = false;
-          for (std::uint8_t j = 0; j < ev.chain.count; ++j) threw = threw || ev.chain.fielders[j] == 2;
-          if (threw) add(*catcher, statSlot::runnersCaught);
-        }
-        break;
-      case runnerPlay::pickoffCaughtStealing:
-        if (!out) break;
-        add(runner, statSlot::stolenBaseAttempts);
-        add(runner, statSlot::pickedOffBase);
-        break;
-      case runnerPlay::pickoff:
-        if (out) add(runner, statSlot::pickedOffBase);
-        break;
-      default: break;
-    }
+    creditRunnerEvent(ev, plan.fates[from].out, batting.players[state.bases[from].player].stats, catcher);
   }
 }
 
