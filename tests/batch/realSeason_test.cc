@@ -2,6 +2,9 @@
 // from its public event records (tests/scoring/data), gives game by game
 // the line score and, for both sides, every team figure the season's game
 // log (tests/tools/data) also has; and each passes the consistency check.
+// The same proof runs over games of other eras (tests/scoring/data/eras):
+// scored without pitches, with old event codes, with the file's earned runs
+// or without them, each beside its own line of that season's game log.
 // Every difference is listed, with the game and the figure.
 #include <gtest/gtest.h>
 
@@ -39,12 +42,20 @@ struct replayedGame {
   std::string file;
   std::uint32_t line = 0;
   gameState state;
+  std::vector<eventRecord> records;
 };
 
-// Every game of every event file in the folder, each replayed; a game the
-// replay refuses is a finding.
+// A game the replay refuses, with the sentence it gives.
+struct refusedGame {
+  std::string gameId;  // its id record
+  std::string where;   // "1968HOU.EVN, line 212"
+  std::string refusal;
+};
+
+// Every game of every event file in the folder, each replayed. A game the
+// replay refuses goes to |refused|; a file it cannot read is a finding.
 std::vector<replayedGame> replayFolder(const fs::path& folder, std::vector<std::string>& findings,
-                                       std::vector<std::vector<eventRecord>>& kept) {
+                                       std::vector<refusedGame>& refused) {
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string ext = entry.path().extension().string();
@@ -55,16 +66,15 @@ std::vector<replayedGame> replayFolder(const fs::path& folder, std::vector<std::
   for (const fs::path& file : files) {
     recordError error;
     const std::vector<eventRecord> records = readEventText(readWhole(file), error);
-    if (!error.reason.empty())
-      findings.push_back(file.filename().string() + ", line " + std::to_string(error.line) + ": " + error.reason);
+    const std::string name = file.filename().string();
+    if (!error.reason.empty()) findings.push_back(name + ", line " + std::to_string(error.line) + ": " + error.reason);
     for (std::span<const eventRecord> game : splitGames(records)) {
       replayResult replay = replayGame(game);
       if (!replay.ok()) {
-        findings.push_back(file.filename().string() + ", line " + std::to_string(replay.line) + ": " + replay.refusal);
+        refused.push_back({game.front().field(0), name + ", line " + std::to_string(replay.line), replay.refusal});
         continue;
       }
-      games.push_back({file.filename().string(), game.front().line, std::move(replay.state)});
-      kept.emplace_back(game.begin(), game.end());
+      games.push_back({name, game.front().line, std::move(replay.state), {game.begin(), game.end()}});
     }
   }
   return games;
@@ -81,6 +91,16 @@ struct figure {
   const char* name;
   unsigned replayed, logged;
 };
+
+// The outs a side's pitchers recorded.
+unsigned outsOf(const sideBox& side) { return side.totals[ss::fullInnings] * 3u + side.totals[ss::thirdInnings]; }
+
+// The id of the side's player whose slot is set ("" for none).
+std::string holderOf(const sideBox& side, std::size_t slot) {
+  for (const boxPlayer& p : side.players)
+    if (p.stats[slot] != 0) return p.id;
+  return {};
+}
 
 // The differences of one side of one game.
 void compareSide(const std::string& game, const gameBox& box, side team, const gameLogSide& log,
@@ -129,17 +149,49 @@ void compareSide(const std::string& game, const gameBox& box, side team, const g
     findings.push_back(game + " " + log.team + ": the line score is " + replayed + ", the log has " + logged);
 }
 
-TEST(RealSeason, EveryGameReplayedGivesTheGameLogsFigures) {
-  const fs::path events = sourceDir() / "tests/scoring/data";
-  if (!fs::is_directory(events)) GTEST_SKIP() << "no event files in " << events;
-  std::ifstream logFile(sourceDir() / "tests/tools/data/dodgers2020.txt");
-  std::vector<gameLogGame> log;
-  std::string error;
-  ASSERT_TRUE(logFile && readGameLog(logFile, log, error)) << error;
+// The figures of the whole game: its length in outs and the pitchers of
+// record, where the log names them.
+void compareGame(const std::string& game, const gameBox& box, const gameLogGame& log,
+                 std::vector<std::string>& findings) {
+  const sideBox& visitors = box.at(side::visitors);
+  const sideBox& home = box.at(side::home);
+  const unsigned outs = outsOf(visitors) + outsOf(home);
+  if (outs != log.outs)
+    findings.push_back(game + ": " + std::to_string(outs) + " outs, the log has " + std::to_string(log.outs));
+  const struct {
+    const char* name;
+    std::size_t slot;
+    const std::string& logged;
+  } decisions[] = {
+      {"winning pitcher", ss::win, log.winningPitcher},
+      {"losing pitcher", ss::loss, log.losingPitcher},
+      {"save", ss::save, log.savingPitcher},
+  };
+  for (const auto& d : decisions) {
+    std::string replayed = holderOf(visitors, d.slot);
+    if (replayed.empty()) replayed = holderOf(home, d.slot);
+    if (replayed != d.logged)
+      findings.push_back(game + ": the " + d.name + " is \"" + replayed + "\", the log has \"" + d.logged + "\"");
+  }
+}
 
-  std::vector<std::string> findings;
-  std::vector<std::vector<eventRecord>> records;
-  const std::vector<replayedGame> games = replayFolder(events, findings, records);
+// The proof over one folder of event files and its game log: every game
+// replayed (but those in |expectedRefusals|, refused with the sentence
+// given) is compared with its log line and checked. Returns the log's games
+// matched; every difference goes to |findings|.
+std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& log,
+                        const std::map<std::string, std::string>& expectedRefusals, bool everyGameLogged,
+                        std::vector<std::string>& findings) {
+  std::vector<refusedGame> refused;
+  const std::vector<replayedGame> games = replayFolder(events, findings, refused);
+  for (const refusedGame& r : refused) {
+    const auto expected = expectedRefusals.find(r.gameId);
+    if (expected == expectedRefusals.end() || expected->second != r.refusal)
+      findings.push_back(r.gameId + " (" + r.where + "): " + r.refusal);
+  }
+  for (const auto& [gameId, sentence] : expectedRefusals)
+    if (std::none_of(refused.begin(), refused.end(), [&](const refusedGame& r) { return r.gameId == gameId; }))
+      findings.push_back(gameId + ": replayed, though it should be refused with \"" + sentence + "\"");
 
   // The log's games by date and teams, in their order (a doubleheader's
   // two games share them).
@@ -147,31 +199,70 @@ TEST(RealSeason, EveryGameReplayedGivesTheGameLogsFigures) {
   for (const gameLogGame& g : log) byDay[logDate(g) + " " + g.visitor.team + " at " + g.home.team].push_back(&g);
   std::map<std::string, std::size_t> taken;
   std::size_t matched = 0;
-  for (std::size_t i = 0; i < games.size(); ++i) {
-    const gameInfo& info = games[i].state.info;
+  for (const replayedGame& replayed : games) {
+    const gameInfo& info = replayed.state.info;
     const std::string key = info.date + " " + info.visitingTeam + " at " + info.homeTeam;
+    const std::string game = info.gameId + " (" + replayed.file + ", line " + std::to_string(replayed.line) + ")";
     const auto found = byDay.find(key);
-    if (found == byDay.end()) continue;  // a game of another team in the same file
+    if (found == byDay.end()) {
+      // A game of another team in the same file, unless every game of the
+      // folder has its line.
+      if (everyGameLogged) findings.push_back(game + ": the log has no line for it");
+      continue;
+    }
     const std::size_t n = taken[key]++;
-    const std::string game = info.gameId + " (" + games[i].file + ", line " + std::to_string(games[i].line) + ")";
     if (n >= found->second.size()) {
       findings.push_back(game + ": a game the log does not have");
       continue;
     }
     ++matched;
     const gameLogGame& logged = *found->second[n];
-    const gameBox box = boxScore(games[i].state);
+    const gameBox box = boxScore(replayed.state);
     compareSide(game, box, side::visitors, logged.visitor, findings);
     compareSide(game, box, side::home, logged.home, findings);
-    for (const std::string& finding : replayFindings(records[i])) findings.push_back(game + " check: " + finding);
+    compareGame(game, box, logged, findings);
+    for (const std::string& finding : replayFindings(replayed.records)) findings.push_back(game + " check: " + finding);
   }
-  EXPECT_EQ(matched, log.size()) << "games of the log replayed";
-  EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n"
-                                << [&] {
-                                     std::string text;
-                                     for (const std::string& finding : findings) text += "  " + finding + "\n";
-                                     return text;
-                                   }();
+  return matched;
+}
+
+std::vector<gameLogGame> readLog(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<gameLogGame> log;
+  std::string error;
+  EXPECT_TRUE(in && readGameLog(in, log, error)) << path << ": " << error;
+  return log;
+}
+
+std::string listed(const std::vector<std::string>& findings) {
+  std::string text;
+  for (const std::string& finding : findings) text += "  " + finding + "\n";
+  return text;
+}
+
+TEST(RealSeason, EveryGameReplayedGivesTheGameLogsFigures) {
+  const fs::path events = sourceDir() / "tests/scoring/data";
+  if (!fs::is_directory(events)) GTEST_SKIP() << "no event files in " << events;
+  const std::vector<gameLogGame> log = readLog(sourceDir() / "tests/tools/data/dodgers2020.txt");
+  std::vector<std::string> findings;
+  EXPECT_EQ(proveFolder(events, log, {}, false, findings), log.size()) << "games of the log replayed";
+  EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n" << listed(findings);
+}
+
+// Games the game file cannot keep: refused with this sentence, and left out
+// of the comparison.
+const std::map<std::string, std::string> kLongerThanAGameFile = {
+    {"HOU196804150", "Inning 19, top: a game file keeps at most 18 innings."},
+};
+
+TEST(RealSeasons, EveryEraGameReplayedGivesItsGameLogLine) {
+  const fs::path events = sourceDir() / "tests/scoring/data/eras";
+  if (!fs::is_directory(events)) GTEST_SKIP() << "no event files in " << events;
+  const std::vector<gameLogGame> log = readLog(events / "gamelogs.txt");
+  std::vector<std::string> findings;
+  const std::size_t matched = proveFolder(events, log, kLongerThanAGameFile, true, findings);
+  EXPECT_EQ(matched + kLongerThanAGameFile.size(), log.size()) << "games of the log replayed";
+  EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n" << listed(findings);
 }
 
 }  // namespace
