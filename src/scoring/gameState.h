@@ -135,6 +135,12 @@ struct gameState {
   std::uint8_t teamChances = 0;  // outs and chances for outs taken away by errors, this half
   std::array<pitcherChances, 8> halfPitchers{};
   std::uint8_t halfPitcherCount = 0;
+  // A relieved pitcher answers for as many runs as he left runners on base,
+  // not for those runners: one he left who was put out by a batter's play
+  // (and whose place the batter did not take) leaves him a run to answer
+  // for, the next to score. These are such runs, this half.
+  std::array<playerIndex, 8> heldRuns{};
+  std::uint8_t heldRunCount = 0;
 
   std::array<goAhead, 2> goAheads;
 

@@ -20,6 +20,28 @@ void addOuts(gamePlayer& pitcher, unsigned outs) {
   pitcher.stats[statSlot::thirdInnings] = static_cast<std::uint16_t>(pitcher.outsRecorded % 3);
 }
 
+// The pitcher charged with a run of |runner|: a relieved pitcher who pitched
+// before the one the runner answers to and still has a run to answer for
+// takes it, and the runner's pitcher, if relieved, keeps one in its stead.
+playerIndex chargedWith(gameState& state, const baseRunner& runner) {
+  int earliest = pitchingOrder(state, runner.pitcher);
+  int taken = -1;
+  for (std::uint8_t i = 0; i < state.heldRunCount; ++i) {
+    const int order = pitchingOrder(state, state.heldRuns[i]);
+    if (order < earliest) earliest = order, taken = i;
+  }
+  if (taken < 0) return runner.pitcher;
+  const playerIndex charged = state.heldRuns[taken];
+  if (runner.pitcher != state.at(state.fielding()).pitcher()) {
+    state.heldRuns[taken] = runner.pitcher;
+  } else {
+    for (auto i = static_cast<std::uint8_t>(taken); i + 1 < state.heldRunCount; ++i)
+      state.heldRuns[i] = state.heldRuns[i + 1];
+    --state.heldRunCount;
+  }
+  return charged;
+}
+
 std::uint8_t chancesOf(const gameState& state, playerIndex pitcher) {
   for (std::uint8_t i = 0; i < state.halfPitcherCount; ++i)
     if (state.halfPitchers[i].pitcher == pitcher) return state.halfPitchers[i].chances;
@@ -197,13 +219,45 @@ void creditBatter(gameState& state, const playEvent& event, const std::string& p
   if (sacrifice) add(b, statSlot::sacrifices);
 }
 
+// The notation's marks on a run: (UR) unearned, (TUR) unearned for the team.
+struct runMarks {
+  bool unearned = false, team = false;
+};
+
+runMarks marksOf(const playEvent& event, const fate& f, int from) {
+  runMarks marks{f.move != nullptr && f.move->unearned, f.move != nullptr && f.move->teamUnearned};
+  for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
+    const runnerEvent& ev = event.runnerEvents[i];
+    if (ev.base == home && startOf(ev) == from && f.move == nullptr) {
+      marks.unearned = marks.unearned || ev.unearned;
+      marks.team = marks.team || ev.teamUnearned;
+    }
+  }
+  return marks;
+}
+
+// The run charged to its pitcher, earned or unearned for him and for the
+// team. Returns the pitcher charged.
+playerIndex chargeRun(gameState& state, const baseRunner& runner, runMarks marks) {
+  sideState& fielding = state.at(state.fielding());
+  const playerIndex pitcher = chargedWith(state, runner);
+  // (TUR) is earned for the pitcher though unearned for the team.
+  const bool pitcherUnearned = marks.unearned || (!marks.team && (runner.unearned || chancesOf(state, pitcher) >= 3));
+  const bool teamUnearned = marks.unearned || marks.team || runner.unearned || state.teamChances >= 3;
+  gamePlayer& charged = fielding.players[pitcher];
+  add(charged.stats, statSlot::runsAllowed);
+  if (!pitcherUnearned) add(charged.stats, statSlot::earnedRuns);
+  if (!teamUnearned) ++fielding.teamEarnedRuns;
+  return pitcher;
+}
+
 // The runs of the play, lead runner first: the runner's, the batter's RBI,
 // the pitcher charged with the runner's earned or unearned run, the team's
 // earned runs, the line score, and a lead taken.
 void scoreRuns(gameState& state, const playEvent& event, const playPlan& plan, playerIndex walkCharge) {
-  const side bat = state.batting(), field = state.fielding();
+  const side bat = state.batting();
   sideState& batting = state.at(bat);
-  sideState& fielding = state.at(field);
+  const sideState& fielding = state.at(state.fielding());
   const playerIndex batterNow = state.batterDue();
   for (int from = 3; from >= 0; --from) {
     const fate& f = plan.fates[static_cast<std::size_t>(from)];
@@ -213,32 +267,24 @@ void scoreRuns(gameState& state, const playEvent& event, const playPlan& plan, p
     add(batting.players[runner.player].stats, statSlot::runs);
     const bool rbi = event.endsAppearance() && battedIn(event, f, static_cast<std::uint8_t>(from), state);
     if (rbi) add(batting.players[batterNow].stats, statSlot::runsBattedIn);
-
-    bool markUnearned = f.move != nullptr && f.move->unearned, markTeam = f.move != nullptr && f.move->teamUnearned;
-    for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
-      const runnerEvent& ev = event.runnerEvents[i];
-      if (ev.base == home && startOf(ev) == from && f.move == nullptr) {
-        markUnearned = markUnearned || ev.unearned;
-        markTeam = markTeam || ev.teamUnearned;
-      }
-    }
-    const bool pitcherUnearned = runner.unearned || markUnearned || chancesOf(state, runner.pitcher) >= 3;
-    const bool teamUnearned = pitcherUnearned || markTeam || state.teamChances >= 3;
-    gamePlayer& charged = fielding.players[runner.pitcher];
-    add(charged.stats, statSlot::runsAllowed);
-    if (!pitcherUnearned) add(charged.stats, statSlot::earnedRuns);
-    if (!teamUnearned) ++fielding.teamEarnedRuns;
+    const playerIndex pitcher = chargeRun(state, runner, marksOf(event, f, from));
 
     const bool wasAhead = batting.runs > fielding.runs;
     ++batting.runs;
     ++batting.inningRuns[state.inning - 1];
     if (!wasAhead && batting.runs > fielding.runs)
-      state.goAheads[static_cast<std::size_t>(bat)] = {true, runner.pitcher, batting.pitcherOfRecord,
+      state.goAheads[static_cast<std::size_t>(bat)] = {true, pitcher, batting.pitcherOfRecord,
                                                        rbi && isHit(event.play) ? batterNow : nobody};
   }
 }
 
 }  // namespace
+
+int pitchingOrder(const gameState& state, playerIndex pitcher) {
+  for (std::uint8_t i = 0; i < state.halfPitcherCount; ++i)
+    if (state.halfPitchers[i].pitcher == pitcher) return i;
+  return -1;
+}
 
 void creditPlay(gameState& state, const playEvent& event, const playPlan& plan, playerIndex walkCharge,
                 const std::string& pitches) {

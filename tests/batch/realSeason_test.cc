@@ -2,6 +2,8 @@
 // from its public event records (tests/scoring/data), gives game by game
 // the line score and, for both sides, every team figure the season's game
 // log (tests/tools/data) also has; and each passes the consistency check.
+// The earned runs are also reckoned by the replay's own rules, without the
+// file's data,er records, and held to the log.
 // The same proof runs over games of other eras (tests/scoring/data/eras):
 // scored without pitches, with old event codes, with the file's earned runs
 // or without them, each beside its own line of that season's game log.
@@ -175,6 +177,28 @@ void compareGame(const std::string& game, const gameBox& box, const gameLogGame&
   }
 }
 
+// The earned runs of the replay's own rules, with the game's data,er
+// records left out: those of a file that gives none, or of a game scored
+// in the program.
+void compareRuleEarnedRuns(const std::string& game, std::span<const eventRecord> records, const gameLogGame& log,
+                           std::vector<std::string>& findings) {
+  std::vector<eventRecord> withoutGiven;
+  for (const eventRecord& record : records)
+    if (record.type != recordType::data) withoutGiven.push_back(record);
+  const replayResult replay = replayGame(withoutGiven);
+  if (!replay.ok()) {
+    findings.push_back(game + " without data,er: line " + std::to_string(replay.line) + ": " + replay.refusal);
+    return;
+  }
+  const gameBox box = boxScore(replay.state);
+  for (const auto& [team, logged] : {std::pair{side::visitors, &log.visitor}, std::pair{side::home, &log.home}}) {
+    const unsigned earned = box.at(team).totals[ss::earnedRuns];
+    if (earned != logged->pitching[gameLogPitching::individualEarnedRuns])
+      findings.push_back(game + " " + logged->team + ": individual ER by the rules " + std::to_string(earned) +
+                         ", the log has " + std::to_string(logged->pitching[gameLogPitching::individualEarnedRuns]));
+  }
+}
+
 // The proof over one folder of event files and its game log: every game
 // replayed (but those in |expectedRefusals|, refused with the sentence
 // given) is compared with its log line and checked. Returns the log's games
@@ -221,6 +245,7 @@ std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& 
     compareSide(game, box, side::visitors, logged.visitor, findings);
     compareSide(game, box, side::home, logged.home, findings);
     compareGame(game, box, logged, findings);
+    compareRuleEarnedRuns(game, replayed.records, logged, findings);
     for (const std::string& finding : replayFindings(replayed.records)) findings.push_back(game + " check: " + finding);
   }
   return matched;
