@@ -70,6 +70,7 @@ struct sideState {
   std::array<std::uint16_t, scoreIndex::maxInnings> inningRuns{};
   std::uint16_t runs = 0;
   std::uint16_t teamEarnedRuns = 0;      // earned runs as if one pitcher had pitched the whole game
+  std::uint16_t unknownPutOuts = 0;      // outs made by fielders the file does not name (99)
   playerIndex starter = nobody;          // the starting pitcher
   playerIndex pitcherOfRecord = nobody;  // the last pitcher to have pitched to a batter
 

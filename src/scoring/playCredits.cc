@@ -85,10 +85,11 @@ void creditFielding(gameState& state, const playEvent& event, const playPlan& pl
   std::uint8_t assistedCount = 0;
   for (std::uint8_t i = 0; i < plan.chainCount; ++i) {
     const fielderChain& chain = *plan.chains[i].chain;
-    if (plan.chains[i].out) add(player(chain.fielders[chain.count - 1]).stats, statSlot::putOuts);
-    const std::uint8_t throwers = chain.hasError()     ? chain.errorAt
-                                  : plan.chains[i].out ? static_cast<std::uint8_t>(chain.count - 1)
-                                                       : 0;
+    if (plan.chains[i].out && chain.unknown) ++fielding.unknownPutOuts;
+    else if (plan.chains[i].out) add(player(chain.fielders[chain.count - 1]).stats, statSlot::putOuts);
+    const std::uint8_t throwers = chain.hasError()                        ? chain.errorAt
+                                  : plan.chains[i].out && chain.count > 0 ? static_cast<std::uint8_t>(chain.count - 1)
+                                                                          : 0;
     for (std::uint8_t j = 0; j < throwers; ++j) {
       const std::uint8_t position = chain.fielders[j];
       const playerIndex who = fielding.fielders[position];

@@ -23,7 +23,7 @@ const fielderChain kCatcher = [] {
 // the fielders of the out itself).
 bool basicOutStands(const fate& f) {
   if (!f.out) return false;
-  return f.move == nullptr || !f.move->out || f.move->chain.count == 0;
+  return f.move == nullptr || !f.move->out || f.move->chain.empty();
 }
 
 }  // namespace
@@ -175,13 +175,13 @@ void planChains(const playEvent& event, playPlan& plan) {
   }
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
-    if (ev.chain.count == 0) continue;
+    if (ev.chain.empty()) continue;
     if (ev.chain.hasError()) plan.addChain(ev.chain, false);
     else if (ev.base != 0 && basicOutStands(fates[startOf(ev)])) plan.addChain(ev.chain, true);
   }
   for (std::uint8_t i = 0; i < event.advanceCount; ++i) {
     const advance& move = event.advances[i];
-    if (move.chain.count == 0) continue;
+    if (move.chain.empty()) continue;
     plan.addChain(move.chain, move.isOut());
   }
 }

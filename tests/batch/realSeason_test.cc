@@ -61,7 +61,9 @@ std::vector<replayedGame> replayFolder(const fs::path& folder, std::vector<std::
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string ext = entry.path().extension().string();
-    if (ext.size() == 4 && (ext.rfind(".EV", 0) == 0 || ext.rfind(".ev", 0) == 0)) files.push_back(entry.path());
+    const bool events = ext.rfind(".EV", 0) == 0 || ext.rfind(".ev", 0) == 0;
+    const bool deduced = ext.rfind(".ED", 0) == 0 || ext.rfind(".ed", 0) == 0;
+    if (ext.size() == 4 && (events || deduced)) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   std::vector<replayedGame> games;
@@ -104,14 +106,22 @@ std::string holderOf(const sideBox& side, std::size_t slot) {
   return {};
 }
 
-// The differences of one side of one game.
-void compareSide(const std::string& game, const gameBox& box, side team, const gameLogSide& log,
+// The differences of one side of one game. The outs whose fielders the
+// file does not know (99) count toward the side's putouts; its assists
+// are then only known not to be more than the log's. A game pieced together
+// from box scores does not know the team's earned runs.
+void compareSide(const std::string& game, const gameBox& box, side team, const gameLogGame& line,
                  std::vector<std::string>& findings) {
+  const gameLogSide& log = team == side::visitors ? line.visitor : line.home;
   const sideBox& us = box.at(team);
   const statRecord& t = us.totals;
   namespace b = gameLogBatting;
   namespace p = gameLogPitching;
   namespace f = gameLogFielding;
+  const unsigned assists =
+      static_cast<unsigned>(t[ss::infieldAssists] + t[ss::outfieldAssists] + t[ss::doublePlayAssists]);
+  const bool assistsUnknown = us.unknownPutOuts != 0 && assists <= log.fielding[f::assists];
+  const bool teamEarnedUnknown = line.acquisition == "D";
   const figure figures[] = {
       {"R", us.runs, log.score},
       {"AB", t[ss::atBats], log.batting[b::atBats]},
@@ -127,12 +137,11 @@ void compareSide(const std::string& game, const gameBox& box, side team, const g
       {"SB", t[ss::stolenBases], log.batting[b::stolenBases]},
       {"CS", static_cast<unsigned>(t[ss::stolenBaseAttempts] - t[ss::stolenBases]), log.batting[b::caughtStealing]},
       {"individual ER", t[ss::earnedRuns], log.pitching[p::individualEarnedRuns]},
-      {"team ER", us.teamEarnedRuns, log.pitching[p::teamEarnedRuns]},
+      {"team ER", us.teamEarnedRuns, teamEarnedUnknown ? us.teamEarnedRuns : log.pitching[p::teamEarnedRuns]},
       {"WP", t[ss::wildPitches], log.pitching[p::wildPitches]},
       {"BK", t[ss::balks], log.pitching[p::balks]},
-      {"PO", t[ss::putOuts], log.fielding[f::putOuts]},
-      {"A", static_cast<unsigned>(t[ss::infieldAssists] + t[ss::outfieldAssists] + t[ss::doublePlayAssists]),
-       log.fielding[f::assists]},
+      {"PO", static_cast<unsigned>(t[ss::putOuts] + us.unknownPutOuts), log.fielding[f::putOuts]},
+      {"A", assists, assistsUnknown ? assists : log.fielding[f::assists]},
       {"E", static_cast<unsigned>(t[ss::fieldingErrors] + t[ss::throwingErrors]), log.fielding[f::errors]},
       {"PB", t[ss::passedBalls], log.fielding[f::passedBalls]},
   };
@@ -199,6 +208,28 @@ void compareRuleEarnedRuns(const std::string& game, std::span<const eventRecord>
   }
 }
 
+// What the consistency check rightly says of a game whose file does not
+// know the fielders of some outs (99): its putouts fall short of its outs
+// by those outs, with each side as ours in turn.
+std::vector<std::string> unknownFieldersFindings(const gameBox& box) {
+  const auto outs = [](unsigned n) { return std::to_string(n) + (n == 1 ? " out." : " outs."); };
+  std::vector<std::string> sentences;
+  for (side ours : {side::visitors, side::home}) {
+    const std::string who = ours == side::home ? "home: " : "visitors: ";
+    for (side fielding : {ours, otherSide(ours)}) {
+      const sideBox& f = box.at(fielding);
+      if (f.unknownPutOuts == 0) continue;
+      const std::string putOuts = std::to_string(f.totals[ss::putOuts]);
+      sentences.push_back(who +
+                          (fielding == ours
+                               ? "our putouts add up to " + putOuts + ", our pitchers recorded "
+                               : "the opponent's putouts add up to " + putOuts + ", its pitchers recorded ") +
+                          outs(outsOf(f)));
+    }
+  }
+  return sentences;
+}
+
 // The proof over one folder of event files and its game log: every game
 // replayed (but those in |expectedRefusals|, refused with the sentence
 // given) is compared with its log line and checked. Returns the log's games
@@ -242,11 +273,14 @@ std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& 
     ++matched;
     const gameLogGame& logged = *found->second[n];
     const gameBox box = boxScore(replayed.state);
-    compareSide(game, box, side::visitors, logged.visitor, findings);
-    compareSide(game, box, side::home, logged.home, findings);
+    compareSide(game, box, side::visitors, logged, findings);
+    compareSide(game, box, side::home, logged, findings);
     compareGame(game, box, logged, findings);
     compareRuleEarnedRuns(game, replayed.records, logged, findings);
-    for (const std::string& finding : replayFindings(replayed.records)) findings.push_back(game + " check: " + finding);
+    const std::vector<std::string> explained = unknownFieldersFindings(box);
+    for (const std::string& finding : replayFindings(replayed.records))
+      if (std::find(explained.begin(), explained.end(), finding) == explained.end())
+        findings.push_back(game + " check: " + finding);
   }
   return matched;
 }

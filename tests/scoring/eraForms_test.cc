@@ -3,6 +3,7 @@
 // the designated hitter, and the scorer's rulings the notation carries.
 #include <gtest/gtest.h>
 
+#include "scoring/gameBox.h"
 #include "support/scorebook.h"
 
 namespace {
@@ -73,3 +74,39 @@ TEST(EraForms, ACaughtStealingThatAnErrorUndidIsStillCharged) {
 }
 
 }  // namespace
+
+TEST(EraForms, AnOutByFieldersTheFileDoesNotKnow) {
+  // The games pieced together from box scores write 99 for the fielders of
+  // an out they do not know: the out is made and counted, no fielder has
+  // its putout or assists, and the side's box keeps the outs unnamed.
+  const struct {
+    std::vector<std::string_view> before;
+    std::string_view play;
+    const char* bases;
+    std::vector<std::pair<const char*, const char*>> figures;
+  } cases[] = {
+      {{}, "99", "", {{"v1", "atBats=1"}, {"h1", "outs=1"}, {"h9", "all zero"}}},
+      {{"S8"}, "99/SH.1-2", "2:v1", {{"v2", "sacrifices=1"}, {"h1", "outs=1"}}},
+      {{"D8", "SB3"},
+       "99/SF.3-H",
+       "",
+       {{"v2", "runsBattedIn=1 sacrifices=1"}, {"h1", "runsAllowed=1 earnedRuns=1 outs=1"}}},
+      {{"S8"}, "99.1-2", "2:v1", {{"v2", "atBats=1"}}},
+      {{"S8"}, "CS2(99)", "", {{"v1", "stolenBaseAttempts=1"}, {"h2", "stealAttempts=1"}, {"h1", "outs=1"}}},
+      {{}, "S.BX2(99)", "", {{"v1", "atBats=1 hits=1"}, {"h1", "hitsAllowed=1 outs=1"}}},
+  };
+  for (const auto& c : cases) {
+    scorebook before;
+    for (std::string_view play : c.before) ASSERT_EQ(before.play(play), "") << play;
+    scorebook game = before;
+    ASSERT_EQ(game.play(c.play), "") << c.play;
+    EXPECT_EQ(game.bases(), c.bases) << c.play;
+    for (const auto& [id, figures] : c.figures)
+      EXPECT_EQ(playFigures(before, game, id), figures) << c.play << ", " << id;
+    const gameBox box = boxScore(game.state());
+    EXPECT_EQ(box.at(side::home).totals[statSlot::putOuts],
+              boxScore(before.state()).at(side::home).totals[statSlot::putOuts])
+        << c.play;
+    EXPECT_EQ(box.at(side::home).unknownPutOuts, 1) << c.play;
+  }
+}

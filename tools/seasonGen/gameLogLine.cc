@@ -117,5 +117,6 @@ bool parseGameLogLine(std::string_view line, gameLogGame& game, std::string& err
   game.losingPitcher = f[kLoser - 1];
   game.savingPitcher = f[kSaver - 1];
   game.homeBattedFirst = f[kAdditionalInfo - 1].find("HTBF") != std::string::npos;
+  game.acquisition = f.size() > kAdditionalInfo ? f[kAdditionalInfo] : std::string();
   return true;
 }

@@ -60,6 +60,10 @@ struct gameLogGame {
   unsigned outs = 0;  // the length of the game in outs, both sides together
   bool homeBattedFirst = false;
   std::string winningPitcher, losingPitcher, savingPitcher;  // player ids, "" for none
+  // How the game's account was got: "Y" play by play, "D" pieced together
+  // from box scores (its team earned runs are not known), "P" partly, "N"
+  // none; "" when the line does not say.
+  std::string acquisition;
 };
 
 // Reads one line. False, with the reason in |error|, when it is not a
