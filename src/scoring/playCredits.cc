@@ -2,6 +2,8 @@
 // the runners' steals and pickoffs, the catcher's and the pitcher's part,
 // the batter's, and the runs with the earned runs, the runs batted in and
 // the lead taken.
+#include <algorithm>
+
 #include "scoring/playPlan.h"
 
 namespace playReplay {
@@ -74,53 +76,64 @@ bool battedIn(const playEvent& event, const fate& f, std::uint8_t from, const ga
   }
 }
 
-void creditFielding(gameState& state, const playEvent& event, const playPlan& plan) {
+// The fielders who threw before the out or the error of a chain.
+std::uint8_t throwersOf(const fielderChain& chain, bool out) {
+  if (chain.hasError()) return chain.errorAt;
+  return out && chain.count > 0 ? static_cast<std::uint8_t>(chain.count - 1) : 0;
+}
+
+// The putouts and assists of the chains credited: one assist a fielder on a
+// play, a double-play assist on a double or triple play.
+void creditChains(gameState& state, const playEvent& event, const playPlan& plan) {
   sideState& fielding = state.at(state.fielding());
-  const auto player = [&](std::uint8_t position) -> gamePlayer& {
-    return fielding.players[fielding.fielders[position]];
-  };
   const bool doublePlay = (plan.outs >= 2 || event.has(modifier::doublePlay) || event.has(modifier::triplePlay)) &&
                           !event.has(modifier::noDoublePlay);
   std::array<playerIndex, 16> assisted{};
   std::uint8_t assistedCount = 0;
   for (std::uint8_t i = 0; i < plan.chainCount; ++i) {
     const fielderChain& chain = *plan.chains[i].chain;
-    if (plan.chains[i].out && chain.unknown) ++fielding.unknownPutOuts;
-    else if (plan.chains[i].out) add(player(chain.fielders[chain.count - 1]).stats, statSlot::putOuts);
-    const std::uint8_t throwers = chain.hasError()                        ? chain.errorAt
-                                  : plan.chains[i].out && chain.count > 0 ? static_cast<std::uint8_t>(chain.count - 1)
-                                                                          : 0;
+    const bool out = plan.chains[i].out;
+    if (out && chain.unknown) ++fielding.unknownPutOuts;
+    else if (out) add(fielding.players[fielding.fielders[chain.fielders[chain.count - 1]]].stats, statSlot::putOuts);
+    const std::uint8_t throwers = throwersOf(chain, out);
     for (std::uint8_t j = 0; j < throwers; ++j) {
       const std::uint8_t position = chain.fielders[j];
       const playerIndex who = fielding.fielders[position];
-      bool already = false;
-      for (std::uint8_t k = 0; k < assistedCount; ++k) already = already || assisted[k] == who;
-      if (already || assistedCount == assisted.size()) continue;
+      if (std::find(assisted.begin(), assisted.begin() + assistedCount, who) != assisted.begin() + assistedCount ||
+          assistedCount == assisted.size())
+        continue;
       assisted[assistedCount++] = who;
       add(fielding.players[who].stats, doublePlay      ? statSlot::doublePlayAssists
                                        : position <= 6 ? statSlot::infieldAssists
                                                        : statSlot::outfieldAssists);
     }
   }
-  for (std::uint8_t i = 0; i < plan.errorCount; ++i)
-    add(player(plan.errors[i].position).stats,
-        plan.errors[i].throwing ? statSlot::throwingErrors : statSlot::fieldingErrors);
+}
 
-  // Pickoffs: the pitcher's and the catcher's assists on them.
+// Pickoffs: the pitcher's and the catcher's assists on them.
+void creditPickoffAssists(gameState& state, const playEvent& event) {
+  sideState& fielding = state.at(state.fielding());
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
     if (ev.kind != runnerPlay::pickoff && ev.kind != runnerPlay::pickoffCaughtStealing) continue;
-    const std::uint8_t throwers = ev.chain.hasError()  ? ev.chain.errorAt
-                                  : ev.chain.count > 0 ? static_cast<std::uint8_t>(ev.chain.count - 1)
-                                                       : 0;
+    const std::uint8_t throwers = throwersOf(ev.chain, true);
     bool pitcher = false, catcher = false;
     for (std::uint8_t j = 0; j < throwers; ++j) {
       pitcher = pitcher || ev.chain.fielders[j] == 1;
       catcher = catcher || ev.chain.fielders[j] == 2;
     }
-    if (pitcher) add(player(1).stats, statSlot::pitchPickoffAssists);
-    if (catcher) add(player(2).stats, statSlot::pickoffAssists);
+    if (pitcher) add(fielding.players[fielding.fielders[1]].stats, statSlot::pitchPickoffAssists);
+    if (catcher) add(fielding.players[fielding.fielders[2]].stats, statSlot::pickoffAssists);
   }
+}
+
+void creditFielding(gameState& state, const playEvent& event, const playPlan& plan) {
+  creditChains(state, event, plan);
+  sideState& fielding = state.at(state.fielding());
+  for (std::uint8_t i = 0; i < plan.errorCount; ++i)
+    add(fielding.players[fielding.fielders[plan.errors[i].position]].stats,
+        plan.errors[i].throwing ? statSlot::throwingErrors : statSlot::fieldingErrors);
+  creditPickoffAssists(state, event);
 }
 
 // The catcher's part in a caught stealing: a steal attempted against him,
