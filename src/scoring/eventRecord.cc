@@ -70,6 +70,16 @@ constexpr numberRule kNumbers[] = {
     {recordType::presadj, 1, 1, 3, "base"},
 };
 
+// Why a line's first word is not a record type. The box-score files of the
+// years without play by play share the id, info and start records and add
+// their own stat, line and event records.
+std::string unknownTypeReason(const std::string& type) {
+  if (type.empty()) return "the line has no record type.";
+  if (type == "stat" || type == "line" || type == "event")
+    return "\"" + type + "\" is a record of a box score, not of play by play; the replay needs every play.";
+  return "\"" + type + "\" is not a record type.";
+}
+
 bool needsQuotes(const eventRecord& record, std::size_t field) {
   if (record.type == recordType::com) return true;
   if ((record.type == recordType::start || record.type == recordType::sub) && field == 1) return true;
@@ -123,8 +133,7 @@ recordRead parseRecord(std::string_view line, std::uint32_t lineNumber) {
   }
   const typeRule* rule = ruleOf(parts.front());
   if (rule == nullptr) {
-    read.error.reason = parts.front().empty() ? std::string("the line has no record type.")
-                                              : "\"" + parts.front() + "\" is not a record type.";
+    read.error.reason = unknownTypeReason(parts.front());
     return read;
   }
   read.record.type = rule->type;

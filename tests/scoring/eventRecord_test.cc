@@ -45,6 +45,10 @@ TEST(EventRecord, RefusesAMalformedLineWithTheReason) {
   } cases[] = {
       {"plya,1,0,x,??,,S8", "\"plya\" is not a record type."},
       {",1,0", "the line has no record type."},
+      {"stat,bline,stong101,0,1,1,4,0,0,0,0,0,0,0,-1,0,0,-1,1,0,-1,-1,0",
+       "\"stat\" is a record of a box score, not of play by play; the replay needs every play."},
+      {"line,1,0,0,0,0,1,1,0,1",
+       "\"line\" is a record of a box score, not of play by play; the replay needs every play."},
       {"play,1,0,yastm001,??,S8", "a play record has 6 fields after its type, this one has 5."},
       {"play,1,0,yastm001,??,,S8,extra", "a play record has 6 fields after its type, this one has 7."},
       {"start,x,\"Al,0,1,8", "a quote is not closed."},
