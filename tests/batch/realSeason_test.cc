@@ -6,7 +6,9 @@
 // file's data,er records, and held to the log.
 // The same proof runs over games of other eras (tests/scoring/data/eras):
 // scored without pitches, with old event codes, with the file's earned runs
-// or without them, each beside its own line of that season's game log.
+// or without them, pieced together from accounts, or known only from their
+// box scores (read, not replayed), each beside its own line of that
+// season's game log.
 // Every difference is listed, with the game and the figure.
 #include <gtest/gtest.h>
 
@@ -15,9 +17,11 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "gameLogSeason.h"
 #include "replayCheck.h"
+#include "scoring/boxScoreFile.h"
 #include "scoring/eventText.h"
 #include "scoring/gameBox.h"
 #include "scoring/replay.h"
@@ -45,6 +49,7 @@ struct replayedGame {
   std::uint32_t line = 0;
   gameState state;
   std::vector<eventRecord> records;
+  bool boxScore = false;  // read from a box score: there are no plays
 };
 
 // A game the replay refuses, with the sentence it gives.
@@ -63,7 +68,8 @@ std::vector<replayedGame> replayFolder(const fs::path& folder, std::vector<std::
     const std::string ext = entry.path().extension().string();
     const bool events = ext.rfind(".EV", 0) == 0 || ext.rfind(".ev", 0) == 0;
     const bool deduced = ext.rfind(".ED", 0) == 0 || ext.rfind(".ed", 0) == 0;
-    if (ext.size() == 4 && (events || deduced)) files.push_back(entry.path());
+    const bool boxScores = ext.rfind(".EB", 0) == 0 || ext.rfind(".eb", 0) == 0;
+    if (ext.size() == 4 && (events || deduced || boxScores)) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   std::vector<replayedGame> games;
@@ -73,12 +79,13 @@ std::vector<replayedGame> replayFolder(const fs::path& folder, std::vector<std::
     const std::string name = file.filename().string();
     if (!error.reason.empty()) findings.push_back(name + ", line " + std::to_string(error.line) + ": " + error.reason);
     for (std::span<const eventRecord> game : splitGames(records)) {
-      replayResult replay = replayGame(game);
+      const bool boxScore = isBoxScoreGame(game);
+      replayResult replay = boxScore ? readBoxScore(game) : replayGame(game);
       if (!replay.ok()) {
         refused.push_back({game.front().field(0), name + ", line " + std::to_string(replay.line), replay.refusal});
         continue;
       }
-      games.push_back({name, game.front().line, std::move(replay.state), {game.begin(), game.end()}});
+      games.push_back({name, game.front().line, std::move(replay.state), {game.begin(), game.end()}, boxScore});
     }
   }
   return games;
@@ -109,7 +116,9 @@ std::string holderOf(const sideBox& side, std::size_t slot) {
 // The differences of one side of one game. The outs whose fielders the
 // file does not know (99) count toward the side's putouts; its assists
 // are then only known not to be more than the log's. A game pieced together
-// from box scores does not know the team's earned runs.
+// from box scores does not know the team's earned runs. A log line that
+// knows none of the side's figures (those of some early seasons) is held
+// to its runs and its line score only.
 void compareSide(const std::string& game, const gameBox& box, side team, const gameLogGame& line,
                  std::vector<std::string>& findings) {
   const gameLogSide& log = team == side::visitors ? line.visitor : line.home;
@@ -146,7 +155,7 @@ void compareSide(const std::string& game, const gameBox& box, side team, const g
       {"PB", t[ss::passedBalls], log.fielding[f::passedBalls]},
   };
   for (const figure& x : figures)
-    if (x.replayed != x.logged)
+    if (x.replayed != x.logged && (log.figuresKnown || std::string_view(x.name) == "R"))
       findings.push_back(game + " " + log.team + ": " + x.name + " " + std::to_string(x.replayed) + ", the log has " +
                          std::to_string(x.logged));
   // The line score: an inning the side did not need to bat is x.
@@ -160,14 +169,15 @@ void compareSide(const std::string& game, const gameBox& box, side team, const g
     findings.push_back(game + " " + log.team + ": the line score is " + replayed + ", the log has " + logged);
 }
 
-// The figures of the whole game: its length in outs and the pitchers of
-// record, where the log names them.
+// The figures of the whole game: its length in outs, where the log knows
+// it, and the pitchers of record, where the log names a winner or a loser
+// (the logs of some early seasons name none).
 void compareGame(const std::string& game, const gameBox& box, const gameLogGame& log,
                  std::vector<std::string>& findings) {
   const sideBox& visitors = box.at(side::visitors);
   const sideBox& home = box.at(side::home);
   const unsigned outs = outsOf(visitors) + outsOf(home);
-  if (outs != log.outs)
+  if (log.outsKnown && outs != log.outs)
     findings.push_back(game + ": " + std::to_string(outs) + " outs, the log has " + std::to_string(log.outs));
   const struct {
     const char* name;
@@ -178,6 +188,7 @@ void compareGame(const std::string& game, const gameBox& box, const gameLogGame&
       {"losing pitcher", ss::loss, log.losingPitcher},
       {"save", ss::save, log.savingPitcher},
   };
+  if (log.winningPitcher.empty() && log.losingPitcher.empty() && !log.visitor.figuresKnown) return;
   for (const auto& d : decisions) {
     std::string replayed = holderOf(visitors, d.slot);
     if (replayed.empty()) replayed = holderOf(home, d.slot);
@@ -276,7 +287,7 @@ std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& 
     compareSide(game, box, side::visitors, logged, findings);
     compareSide(game, box, side::home, logged, findings);
     compareGame(game, box, logged, findings);
-    compareRuleEarnedRuns(game, replayed.records, logged, findings);
+    if (!replayed.boxScore) compareRuleEarnedRuns(game, replayed.records, logged, findings);
     const std::vector<std::string> explained = unknownFieldersFindings(box);
     for (const std::string& finding : replayFindings(replayed.records))
       if (std::find(explained.begin(), explained.end(), finding) == explained.end())
