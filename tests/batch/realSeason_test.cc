@@ -241,13 +241,41 @@ std::vector<std::string> unknownFieldersFindings(const gameBox& box) {
   return sentences;
 }
 
+// What a folder's proof expects besides agreement: the games refused, each
+// with its sentence, and the consistency check's findings that the game
+// itself explains, by game.
+struct expectations {
+  std::map<std::string, std::string> refusals;
+  std::map<std::string, std::vector<std::string>> checkFindings;
+  bool everyGameLogged = false;  // every game of the folder has its log line
+};
+
+// The check's findings of a game that are not explained: those of its
+// expectations, or of outs whose fielders the file does not know. An
+// expected finding the check does not make is itself a difference.
+void checkGame(const std::string& game, const std::string& gameId, const replayedGame& replayed, const gameBox& box,
+               const expectations& expected, std::vector<std::string>& findings) {
+  std::vector<std::string> explained = unknownFieldersFindings(box);
+  const auto given = expected.checkFindings.find(gameId);
+  if (given != expected.checkFindings.end())
+    explained.insert(explained.end(), given->second.begin(), given->second.end());
+  const std::vector<std::string> found = replayFindings(replayed.records);
+  for (const std::string& finding : found)
+    if (std::find(explained.begin(), explained.end(), finding) == explained.end())
+      findings.push_back(game + " check: " + finding);
+  if (given != expected.checkFindings.end())
+    for (const std::string& finding : given->second)
+      if (std::find(found.begin(), found.end(), finding) == found.end())
+        findings.push_back(game + " check: does not find \"" + finding + "\"");
+}
+
 // The proof over one folder of event files and its game log: every game
-// replayed (but those in |expectedRefusals|, refused with the sentence
-// given) is compared with its log line and checked. Returns the log's games
-// matched; every difference goes to |findings|.
-std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& log,
-                        const std::map<std::string, std::string>& expectedRefusals, bool everyGameLogged,
+// replayed (but those refused as expected, with the sentence given) is
+// compared with its log line and checked. Returns the log's games matched;
+// every difference goes to |findings|.
+std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& log, const expectations& expected,
                         std::vector<std::string>& findings) {
+  const std::map<std::string, std::string>& expectedRefusals = expected.refusals;
   std::vector<refusedGame> refused;
   const std::vector<replayedGame> games = replayFolder(events, findings, refused);
   for (const refusedGame& r : refused) {
@@ -273,7 +301,7 @@ std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& 
     if (found == byDay.end()) {
       // A game of another team in the same file, unless every game of the
       // folder has its line.
-      if (everyGameLogged) findings.push_back(game + ": the log has no line for it");
+      if (expected.everyGameLogged) findings.push_back(game + ": the log has no line for it");
       continue;
     }
     const std::size_t n = taken[key]++;
@@ -288,10 +316,7 @@ std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& 
     compareSide(game, box, side::home, logged, findings);
     compareGame(game, box, logged, findings);
     if (!replayed.boxScore) compareRuleEarnedRuns(game, replayed.records, logged, findings);
-    const std::vector<std::string> explained = unknownFieldersFindings(box);
-    for (const std::string& finding : replayFindings(replayed.records))
-      if (std::find(explained.begin(), explained.end(), finding) == explained.end())
-        findings.push_back(game + " check: " + finding);
+    checkGame(game, info.gameId, replayed, box, expected, findings);
   }
   return matched;
 }
@@ -315,7 +340,7 @@ TEST(RealSeason, EveryGameReplayedGivesTheGameLogsFigures) {
   if (!fs::is_directory(events)) GTEST_SKIP() << "no event files in " << events;
   const std::vector<gameLogGame> log = readLog(sourceDir() / "tests/tools/data/dodgers2020.txt");
   std::vector<std::string> findings;
-  EXPECT_EQ(proveFolder(events, log, {}, false, findings), log.size()) << "games of the log replayed";
+  EXPECT_EQ(proveFolder(events, log, {}, findings), log.size()) << "games of the log replayed";
   EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n" << listed(findings);
 }
 
@@ -325,12 +350,19 @@ const std::map<std::string, std::string> kLongerThanAGameFile = {
     {"HOU196804150", "Inning 19, top: a game file keeps at most 18 innings."},
 };
 
+// Games that ended before their last out: the check rightly finds the outs
+// short of what the line score calls for. The 1995 game was forfeited to
+// the visitors with one out in the bottom of the ninth.
+const std::map<std::string, std::vector<std::string>> kEndedEarly = {
+    {"LAN199508100", {"visitors: our pitchers recorded 25 outs, the line score calls for 27."}},
+};
+
 TEST(RealSeasons, EveryEraGameReplayedGivesItsGameLogLine) {
   const fs::path events = sourceDir() / "tests/scoring/data/eras";
   if (!fs::is_directory(events)) GTEST_SKIP() << "no event files in " << events;
   const std::vector<gameLogGame> log = readLog(events / "gamelogs.txt");
   std::vector<std::string> findings;
-  const std::size_t matched = proveFolder(events, log, kLongerThanAGameFile, true, findings);
+  const std::size_t matched = proveFolder(events, log, {kLongerThanAGameFile, kEndedEarly, true}, findings);
   EXPECT_EQ(matched + kLongerThanAGameFile.size(), log.size()) << "games of the log replayed";
   EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n" << listed(findings);
 }
