@@ -248,7 +248,24 @@ struct expectations {
   std::map<std::string, std::string> refusals;
   std::map<std::string, std::vector<std::string>> checkFindings;
   bool everyGameLogged = false;  // every game of the folder has its log line
+  // Differences from the log line that its sources explain, by game, each
+  // as it is reported after the game's name ("SLN: SB 1, the log has 0").
+  std::map<std::string, std::vector<std::string>> logDifferences;
 };
+
+// The differences of one game that its expectations do not explain, and
+// an expected one that does not come.
+void keepUnexplained(const std::string& game, const std::vector<std::string>& expected,
+                     const std::vector<std::string>& found, std::vector<std::string>& findings) {
+  const std::string lead = game + " ";
+  for (const std::string& difference : found) {
+    const std::string told = difference.rfind(lead, 0) == 0 ? difference.substr(lead.size()) : difference;
+    if (std::find(expected.begin(), expected.end(), told) == expected.end()) findings.push_back(difference);
+  }
+  for (const std::string& told : expected)
+    if (std::none_of(found.begin(), found.end(), [&](const std::string& d) { return d == lead + told; }))
+      findings.push_back(game + ": does not differ from the log as expected: " + told);
+}
 
 // The check's findings of a game that are not explained: those of its
 // expectations, or of outs whose fielders the file does not know. An
@@ -312,10 +329,14 @@ std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& 
     ++matched;
     const gameLogGame& logged = *found->second[n];
     const gameBox box = boxScore(replayed.state);
-    compareSide(game, box, side::visitors, logged, findings);
-    compareSide(game, box, side::home, logged, findings);
-    compareGame(game, box, logged, findings);
-    if (!replayed.boxScore) compareRuleEarnedRuns(game, replayed.records, logged, findings);
+    std::vector<std::string> differences;
+    compareSide(game, box, side::visitors, logged, differences);
+    compareSide(game, box, side::home, logged, differences);
+    compareGame(game, box, logged, differences);
+    if (!replayed.boxScore) compareRuleEarnedRuns(game, replayed.records, logged, differences);
+    const auto explained = expected.logDifferences.find(info.gameId);
+    keepUnexplained(game, explained == expected.logDifferences.end() ? std::vector<std::string>() : explained->second,
+                    differences, findings);
     checkGame(game, info.gameId, replayed, box, expected, findings);
   }
   return matched;
@@ -357,12 +378,24 @@ const std::map<std::string, std::vector<std::string>> kEndedEarly = {
     {"LAN199508100", {"visitors: our pitchers recorded 25 outs, the line score calls for 27."}},
 };
 
+// Where the log and the account of the plays come from different sources.
+// The log lines of these 1941 games give 0 for the team earned runs and the
+// runners caught stealing, which their sources did not record (as they
+// give -1, not known, for the intentional walks): Warneke, who pitched the
+// whole of the first game, allowed 3 earned runs, the team's are 0 in its
+// line. And one steal of the account of the plays is not in the box score.
+const std::map<std::string, std::vector<std::string>> kSourcesDiffer = {
+    {"CIN194104150", {"SLN: SB 1, the log has 0", "SLN: team ER 3, the log has 0", "CIN: team ER 7, the log has 0"}},
+    {"CIN194104160", {"SLN: CS 1, the log has 0", "SLN: team ER 2, the log has 0", "CIN: team ER 2, the log has 0"}},
+};
+
 TEST(RealSeasons, EveryEraGameReplayedGivesItsGameLogLine) {
   const fs::path events = sourceDir() / "tests/scoring/data/eras";
   if (!fs::is_directory(events)) GTEST_SKIP() << "no event files in " << events;
   const std::vector<gameLogGame> log = readLog(events / "gamelogs.txt");
   std::vector<std::string> findings;
-  const std::size_t matched = proveFolder(events, log, {kLongerThanAGameFile, kEndedEarly, true}, findings);
+  const std::size_t matched =
+      proveFolder(events, log, {kLongerThanAGameFile, kEndedEarly, true, kSourcesDiffer}, findings);
   EXPECT_EQ(matched + kLongerThanAGameFile.size(), log.size()) << "games of the log replayed";
   EXPECT_TRUE(findings.empty()) << findings.size() << " differences:\n" << listed(findings);
 }
