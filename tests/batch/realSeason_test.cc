@@ -296,8 +296,8 @@ std::size_t proveFolder(const fs::path& events, const std::vector<gameLogGame>& 
   std::vector<refusedGame> refused;
   const std::vector<replayedGame> games = replayFolder(events, findings, refused);
   for (const refusedGame& r : refused) {
-    const auto expected = expectedRefusals.find(r.gameId);
-    if (expected == expectedRefusals.end() || expected->second != r.refusal)
+    const auto sentence = expectedRefusals.find(r.gameId);
+    if (sentence == expectedRefusals.end() || sentence->second != r.refusal)
       findings.push_back(r.gameId + " (" + r.where + "): " + r.refusal);
   }
   for (const auto& [gameId, sentence] : expectedRefusals)
