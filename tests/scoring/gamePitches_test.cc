@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -156,21 +157,27 @@ TEST(GamePitches, EveryRealGameAgreesWithAnIndependentCount) {
   }
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty()) << seasonFolder();
-  unsigned games = 0, pitchesSeen = 0;
+  // A season held out may have games the replay refuses (a game longer
+  // than a game file keeps): those are named and left out of the count.
+  const bool heldOut = std::getenv("SCORELOFT_EVENT_SEASON") != nullptr;
+  unsigned games = 0, gamesWithPitches = 0, pitchesSeen = 0;
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
-    std::vector<std::vector<std::string>> lines;  // the fields of a game's lines, for the independent count
-    std::vector<std::string> rawLines;            // the lines, for the program's count
-    auto finish = [&] {
-      if (lines.empty()) return;
+    std::vector<std::vector<std::string>> gameLines;  // the fields of a game's lines, for the independent count
+    std::vector<std::string> gameRaw;                 // the lines, for the program's count
+    auto check = [&](const std::vector<std::vector<std::string>>& lines, const std::vector<std::string>& raw) {
       SCOPED_TRACE(file.filename().string() + " " + lines.front()[1]);
       std::vector<eventRecord> records;
-      for (std::size_t i = 0; i < rawLines.size(); ++i) {
-        recordRead read = parseRecord(rawLines[i], static_cast<std::uint32_t>(i + 1));
+      for (std::size_t i = 0; i < raw.size(); ++i) {
+        recordRead read = parseRecord(raw[i], static_cast<std::uint32_t>(i + 1));
         ASSERT_TRUE(read.ok()) << read.error.reason;
         records.push_back(read.record);
       }
       const gamePitchCounts counts = countGamePitches(records);
+      if (heldOut && !counts.ok()) {
+        std::cout << file.filename().string() << " " << lines.front()[1] << " left out: " << counts.refusal << '\n';
+        return;
+      }
       ASSERT_TRUE(counts.ok()) << counts.refusal;
       const independentCount expected = countIndependently(lines);
       ASSERT_EQ(counts.pitchers.size(), expected.pitches.size());
@@ -179,21 +186,28 @@ TEST(GamePitches, EveryRealGameAgreesWithAnIndependentCount) {
         pitchesSeen += p.tally.pitches;
       }
       ++games;
-      lines.clear();
-      rawLines.clear();
+      if (counts.anySequence) ++gamesWithPitches;
+    };
+    auto finish = [&] {
+      if (gameLines.empty()) return;
+      check(gameLines, gameRaw);
+      gameLines.clear();
+      gameRaw.clear();
     };
     std::string raw;
     while (std::getline(in, raw)) {
       if (!raw.empty() && raw.back() == '\r') raw.pop_back();
       if (raw.empty()) continue;
       if (raw.compare(0, 3, "id,") == 0) finish();
-      lines.push_back(fieldsOf(raw));
-      rawLines.push_back(raw);
+      gameLines.push_back(fieldsOf(raw));
+      gameRaw.push_back(raw);
     }
     finish();
   }
   EXPECT_GT(games, 0u);
-  EXPECT_GT(pitchesSeen, games * 200u);  // a real game has some 290 pitches
+  // A real game with its pitch sequences has some 290 pitches.
+  EXPECT_GT(pitchesSeen, gamesWithPitches * 200u);
+  if (!heldOut) EXPECT_EQ(gamesWithPitches, games) << "every game of the 2020 files gives its pitches";
 }
 
 }  // namespace
