@@ -207,7 +207,9 @@ TEST(GamePitches, EveryRealGameAgreesWithAnIndependentCount) {
   EXPECT_GT(games, 0u);
   // A real game with its pitch sequences has some 290 pitches.
   EXPECT_GT(pitchesSeen, gamesWithPitches * 200u);
-  if (!heldOut) EXPECT_EQ(gamesWithPitches, games) << "every game of the 2020 files gives its pitches";
+  if (!heldOut) {
+    EXPECT_EQ(gamesWithPitches, games) << "every game of the 2020 files gives its pitches";
+  }
 }
 
 }  // namespace
