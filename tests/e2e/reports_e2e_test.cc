@@ -36,9 +36,9 @@ class ReportsByHand : public ::testing::Test {
 
   void keys(const std::vector<std::string>& k) { session->sendKeys(k); }
   void tabs(int n) { keys(std::vector<std::string>(static_cast<std::size_t>(n), "Tab")); }
-  // In the destination boxes, which have the focus: Screen on, Printer
-  // off, File on.
-  void screenAndFile() { keys({"Space", "Down", "Space", "Down", "Space"}); }
+  // In the destination boxes, which have the focus: File on beside the
+  // Screen of the standard options.
+  void screenAndFile() { keys({"Down", "Down", "Space"}); }
   // Waits for `title`, then presses its OK, `clusters` Tabs away.
   void confirm(const std::string& title, int clusters) {
     ASSERT_TRUE(session->waitForText(title)) << title << "\n" << session->capture();

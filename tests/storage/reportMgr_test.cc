@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,8 +32,8 @@ const std::string ratingLine =
     "-1 -1 -1 1 1 -1 0 0 -1 3 2 1 -1 -1 -2 -1 0 1 -1 1 2 3 -3 1\r\n";
 
 std::string defaultFile() {
-  return onesExcept(79, {0, 2, 3}) + onesExcept(82, {0, 2, 3}) + onesExcept(83, {0, 2, 3, 4}) +
-         onesExcept(73, {0, 2, 3}) + ratingLine + onesExcept(16, {0, 2}) + onesExcept(17, {0, 2, 3, 10});
+  return onesExcept(79, {1, 2, 3}) + onesExcept(82, {1, 2, 3}) + onesExcept(83, {1, 2, 3, 4}) +
+         onesExcept(73, {1, 2, 3}) + ratingLine + onesExcept(16, {1, 2}) + onesExcept(17, {1, 2, 3, 10});
 }
 
 class ReportMgrTest : public ::testing::Test {
@@ -100,6 +101,27 @@ TEST_F(ReportMgrTest, RootDirectoryPath) {
   EXPECT_EQ(reportMgr("/").getPath(), "/SLRPTS.RPT");
 }
 
+// Before any choice is saved every report goes to the screen alone: most
+// machines have no printer set up. A saved choice, the printer's too, is
+// what the reports then take.
+TEST_F(ReportMgrTest, TheStandardDestinationIsTheScreenAndASavedChoiceIsKept) {
+  reportMgr standard(dir.path());
+  using destinations = std::array<unsigned, 3>;
+  auto of = [](const auto& record) { return destinations{record[0], record[1], record[2]}; };
+  const destinations screenOnly{1, 0, 0};
+  EXPECT_EQ(of(standard.getGmRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getTSRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getTSGRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getPSRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getRosterRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getSchedRpt()), screenOnly);
+
+  writeBytes(path(), "0 1 0" + defaultFile().substr(5));  // the game report to the printer
+  reportMgr saved(dir.path());
+  EXPECT_EQ(of(saved.getGmRpt()), (destinations{0, 1, 0}));
+  EXPECT_EQ(of(saved.getTSGRpt()), screenOnly);
+}
+
 // A record whose line cannot be read whole keeps its defaults; the others
 // are still read from their own lines.
 TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
@@ -119,7 +141,7 @@ TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
     for (int i = from; i < to; ++i) out += lines[i] + "\n";
     return out;
   };
-  std::string customGame = "1 1 1" + std::string(onesExcept(79, {0, 2, 3})).substr(5);
+  std::string customGame = "1 1 1" + std::string(onesExcept(79, {1, 2, 3})).substr(5);
   const Case cases[] = {
       {"empty", "", true, true},
       {"game line only", customGame, false, true},
@@ -132,8 +154,8 @@ TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
     SCOPED_TRACE(c.what);
     writeBytes(path(), c.file);
     reportMgr mgr(dir.path());
-    EXPECT_EQ(mgr.getGmRpt()[1], 1);
-    EXPECT_EQ(mgr.getGmRpt()[0], c.gameDefault ? 0 : 1);
+    EXPECT_EQ(mgr.getGmRpt()[0], 1);
+    EXPECT_EQ(mgr.getGmRpt()[1], c.gameDefault ? 0 : 1);
     EXPECT_EQ(mgr.getSchedRpt()[2], c.schedDefault ? 0 : 1);
     EXPECT_EQ(mgr.getSchedRpt()[3], c.schedDefault ? 1 : 0);
     EXPECT_EQ(mgr.getRteRec()[21], -5);
@@ -146,7 +168,7 @@ TEST_F(ReportMgrTest, FailingAnyCallOfASaveKeepsTheOldFile) {
                           [&] {
                             reportMgr mgr(dir.path());
                             schedReport sched = mgr.getSchedRpt();
-                            sched[0] = 1;
+                            sched[1] = 1;
                             return mgr.setSchedRpt(sched);
                           },
                           "Unable to update report information.  Check the disk.",
@@ -159,9 +181,9 @@ TEST_F(ReportMgrTest, FailedWriteKeepsTheNewValuesInMemory) {
   ops.failAll(FileCall::open);
   ScopedFileOps opsGuard(ops);
   PSReport ps = mgr.getPSRpt();
-  ps[0] = 1;
+  ps[1] = 1;
   EXPECT_EQ(mgr.setPSRpt(ps), 2);
-  EXPECT_EQ(mgr.getPSRpt()[0], 1);
+  EXPECT_EQ(mgr.getPSRpt()[1], 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
   EXPECT_FALSE(fileExists(path()));
 }
@@ -193,18 +215,18 @@ TEST_F(ReportMgrTest, AFileThatCannotBeReadIsKeptAndTheNewValuesServeThisRun) {
     ScopedFileOps opsGuard(ops);
 
     reportMgr mgr(dir.path());
-    EXPECT_EQ(mgr.getGmRpt()[0], c.startReadFromFile ? 1 : 0);
+    EXPECT_EQ(mgr.getGmRpt()[1], c.startReadFromFile ? 1 : 0);
     PSReport ps = mgr.getPSRpt();
-    ps[0] = 1;
+    ps[1] = 1;
     EXPECT_EQ(mgr.setPSRpt(ps), 2);
     ratingRecord weights = mgr.getRteRec();
     weights[1] = -3;
     EXPECT_EQ(mgr.setRteRec(weights), 2);
     EXPECT_EQ(mgr.write(), 2);
 
-    EXPECT_EQ(mgr.getPSRpt()[0], 1);
+    EXPECT_EQ(mgr.getPSRpt()[1], 1);
     EXPECT_EQ(mgr.getRteRec()[1], -3);
-    EXPECT_EQ(mgr.getGmRpt()[0], c.startReadFromFile ? 1 : 0);
+    EXPECT_EQ(mgr.getGmRpt()[1], c.startReadFromFile ? 1 : 0);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
     EXPECT_EQ(ops.count(FileCall::rename) + ops.count(FileCall::link) + ops.count(FileCall::unlink), 0);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"SLRPTS.RPT"});
@@ -228,14 +250,14 @@ TEST_F(ReportMgrTest, AFileReadableAgainByTheSaveKeepsItsOtherSettings) {
   ops.failNth(FileCall::read, 1);
   ScopedFileOps opsGuard(ops);
   reportMgr mgr(dir.path());
-  ASSERT_EQ(mgr.getGmRpt()[0], 0);
+  ASSERT_EQ(mgr.getGmRpt()[1], 0);
 
   schedReport sched = mgr.getSchedRpt();
-  sched[0] = 1;
+  sched[1] = 1;
   ASSERT_EQ(mgr.setSchedRpt(sched), 0);
-  EXPECT_EQ(mgr.getGmRpt()[0], 1);
+  EXPECT_EQ(mgr.getGmRpt()[1], 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   reportMgr reread(dir.path());
-  EXPECT_EQ(reread.getGmRpt()[0], 1);
-  EXPECT_EQ(reread.getSchedRpt()[0], 1);
+  EXPECT_EQ(reread.getGmRpt()[1], 1);
+  EXPECT_EQ(reread.getSchedRpt()[1], 1);
 }

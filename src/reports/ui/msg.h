@@ -1,8 +1,11 @@
 #pragma once
 // The framed "One moment please" note the report commands put on the desktop
-// while a report is being prepared. It is shown the moment it is inserted
-// (inserting a view repaints the screen at once), because its caller works
-// on without going back to the event loop.
+// while a report is being prepared, and that says how to cancel a print
+// while the printer is waited for. It is shown the moment it is inserted or
+// changed (inserting a view repaints the screen at once), because its caller
+// works on without going back to the event loop.
+
+#include <string>
 
 #include "kit/view.h"
 
@@ -13,4 +16,10 @@ class msg : public TView {
 
   explicit msg(const TRect& bounds);
   void draw() override;
+  // Shows these two lines instead (each at most kWidth - 2 characters).
+  void say(std::string first, std::string second);
+
+ private:
+  std::string first_ = " One moment please.  The   ";
+  std::string second_ = " report is being prepared. ";
 };

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "kit/deskTop.h"
+#include "kit/keys.h"
+#include "kit/program.h"
 #include "reports/ui/fileViewer.h"
 #include "reports/ui/msg.h"
 #include "reports/ui/printFile.h"
@@ -26,6 +28,11 @@ class waitingNote {
   waitingNote(const waitingNote&) = delete;
   waitingNote& operator=(const waitingNote&) = delete;
 
+  // Says `first` and `second` instead, at once.
+  void say(const char* first, const char* second) {
+    if (note_) note_->say(first, second);
+  }
+
   void remove() {
     if (note_) desktop_.destroy(note_);
     note_ = nullptr;
@@ -35,6 +42,18 @@ class waitingNote {
   TDeskTop& desktop_;
   msg* note_;
 };
+
+// While the printer is waited for, the screen keeps answering: each call
+// reads one event, for which the application repaints and follows a change
+// of the terminal's size. Esc gives up on the print; every other event is
+// dropped, so that no other command starts in the middle of this one.
+bool screenStillWanted() {
+  TProgram* app = TProgram::application;
+  if (!app) return true;
+  TEvent event;
+  app->getEvent(event);
+  return !(event.what == evKeyDown && event.keyDown.keyCode == kbEsc);
+}
 
 // Writes every byte of `bytes` to `fd` and closes it; false when a write or
 // the close failed.
@@ -78,7 +97,10 @@ void makeReport(reportOutputContext& context, const reportDestinations& destinat
     return;
   }
 
-  if (destinations.printer) printFile(tempPath, context.printer, messages, context.utf8);
+  if (destinations.printer) {
+    note.say(" Printing the report.      ", " Esc cancels printing.     ");
+    printFile(tempPath, context.printer, messages, context.utf8, screenStillWanted);
+  }
   note.remove();
   if (destinations.screen) {
     closeReportWindow(context.reportWindow);
