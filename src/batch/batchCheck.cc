@@ -12,7 +12,7 @@
 namespace {
 
 struct checkArguments {
-  std::string team;
+  std::optional<std::string> team;
   std::optional<std::string> game;
   gameSplits splits;
 };
@@ -20,35 +20,49 @@ struct checkArguments {
 std::optional<checkArguments> parseCheckArguments(const std::vector<std::string>& args, std::string& problem) {
   batchFlags flags;
   if (!readBatchFlags(args, 0, {"--team", "--game"}, true, "The check", flags, problem)) return std::nullopt;
-  if (!flags.has("--team")) {
-    problem = "Name the team with --team.";
-    return std::nullopt;
-  }
-  checkArguments parsed{flags["--team"], std::nullopt, flags.splits};
+  checkArguments parsed{std::nullopt, std::nullopt, flags.splits};
+  if (flags.has("--team")) parsed.team = flags["--team"];
   if (flags.has("--game")) parsed.game = flags["--game"];
   return parsed;
 }
 
 }  // namespace
 
-std::string batchCheckUsage() { return std::string("usage: scoreloft check --team NAME [--game N] ") + kSplitUsage; }
+std::string batchCheckUsage() {
+  return std::string(
+             "Usage: scoreloft check [--team NAME] [--game N] [SPLITS]\n"
+             "\n"
+             "Lists, one line each, the figures of every game with a score (or of the Nth\n"
+             "game of the schedule) that cannot all be true. Status 0 when nothing was\n"
+             "found, 1 when something was, 2 when the check could not run or a game file\n"
+             "could not be read (the other games are still checked). --team may be left\n"
+             "out when the directory holds one team.\n"
+             "SPLITS: ") +
+         kSplitUsage + "\n";
+}
 
 int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string problem;
   std::optional<checkArguments> parsed = parseCheckArguments(args, problem);
-  if (!parsed) {
-    err << problem << '\n';
-    return 2;
-  }
+  if (!parsed) return usageProblem(err, problem);
+  streamMessageSink sink(err);
+  ScopedMessageSink guard(sink);
   batchTeam opened;
-  std::vector<gameFigures> season;
-  if (!openTeamSeason(opened, parsed->team, err, season)) return 2;
+  switch (opened.openNamed(parsed->team, err)) {
+    case teamOpening::opened: break;
+    case teamOpening::refused: return 2;
+    case teamOpening::unnamed: return usageProblem(err, opened.nameTheTeam());
+  }
+  gameFileMgr& games = *opened.games;
+  gameFileMgr::reportScope oneRun(games);
+  const std::vector<scheduleItem> schedule = games.getScheduleList();
+  const std::size_t scheduled = schedule.size();
 
-  std::size_t first = 0, last = season.size();
+  std::size_t first = 0, last = scheduled;
   if (parsed->game) {
     const std::size_t number = batchGameNumber(*parsed->game);
-    if (number == 0 || number > season.size()) {
-      err << "There is no game " << *parsed->game << " in the schedule; it has " << season.size() << ".\n";
+    if (number == 0 || number > scheduled) {
+      diagnostic(err) << "There is no game " << *parsed->game << " in the schedule; it has " << scheduled << ".\n";
       return 2;
     }
     first = number - 1;
@@ -57,17 +71,24 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
   std::ostringstream text;
   bool found = false, anyGame = false;
   for (std::size_t g = first; g < last; ++g) {
-    if (!parsed->splits.matches(season[g].item)) continue;
+    if (!parsed->splits.matches(schedule[g])) continue;
+    // A file that cannot be read, or is damaged, has been named on `err`
+    // by its message; its figures are not checked.
+    const int errorsBefore = sink.errorCount;
+    std::shared_ptr<gameFile> game = games.seasonGameAt(g);
+    if (!game || sink.errorCount != errorsBefore) continue;
     anyGame = true;
-    for (const std::string& finding : gameFindings(season[g])) {
-      text << gameLabel(season[g].item) << ": " << finding << '\n';
+    const gameFigures figures = figuresOf(*game);
+    for (const std::string& finding : gameFindings(figures)) {
+      text << "Game " << g + 1 << ", " << gameLabel(figures.item) << ": " << finding << '\n';
       found = true;
     }
   }
-  if (!anyGame) {
-    err << kNoSplitGames << '\n';
+  if (!anyGame && !sink.failed) {
+    diagnostic(err) << (parsed->splits.any() ? std::string(kNoSplitGames) : games.noGamesText()) << '\n';
     return 2;
   }
   if (!writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the findings.")) return 2;
+  if (sink.failed) return 2;
   return found ? 1 : 0;
 }

@@ -6,7 +6,8 @@
 //   --from YYYY-MM-DD  --to YYYY-MM-DD  --at home|away|neutral
 //   --type conference|nonconference|tournament
 //
-// --at and --type may be given more than once (any of them matches).
+// --at and --type may be given more than once (any of them matches); their
+// words are taken in any case ("--at Home").
 
 #include <cstdint>
 #include <optional>

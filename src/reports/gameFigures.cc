@@ -27,6 +27,7 @@ bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season) {
     std::shared_ptr<gameFile> game = games.seasonGameAt(i);
     if (!game) return false;
     season.push_back(figuresOf(*game));
+    season.back().number = static_cast<unsigned>(i + 1);
   }
   return true;
 }

@@ -18,6 +18,7 @@ struct playerFigures {
 };
 
 struct gameFigures {
+  unsigned number = 0;  // its place in the schedule, from 1 (the N of --game)
   scheduleItem item;
   gameScores scores{};
   opntStatRecord opponent{};
@@ -27,8 +28,8 @@ struct gameFigures {
 // The game's figures from its file (re-reads; the file keeps its records).
 gameFigures figuresOf(gameFile& game);
 
-// Every game of the team in schedule order, from the files the game
-// directory has read (each is read once).
+// Every game of the team in schedule order, numbered, from the files the
+// game directory has read (each is read once).
 // False when a file could not be read (its message has been shown through
 // the message sink).
 bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season);

@@ -52,9 +52,11 @@ std::string linesWith(const std::string& bytes, std::size_t index, const std::st
   return out;
 }
 
-const std::string teamDamaged = "SLTM001.SLT: The team information is damaged.  Part of it could not be read.\n";
-const std::string game1Damaged = "T001G001.SLG: The game information is damaged.  Part of it could not be read.\n";
-const std::string game1Unreadable = "T001G001.SLG: Unable to access game information.  Check the disk.\n";
+const std::string teamDamaged =
+    "scoreloft: SLTM001.SLT: The team information is damaged.  Part of it could not be read.\n";
+const std::string game1Damaged =
+    "scoreloft: T001G001.SLG: The game information is damaged.  Part of it could not be read.\n";
+const std::string game1Unreadable = "scoreloft: T001G001.SLG: Unable to access game information.  Check the disk.\n";
 
 struct damageCase {
   const char* what;
@@ -150,11 +152,13 @@ TEST(BatchDamage, WhenNoGameFileCanBeReadTheReportsSaySo) {
     std::filesystem::remove(f.directory() + name);
     std::filesystem::create_directory(f.directory() + name);
   }
-  const std::string both = game1Unreadable + "T001G002.SLG: Unable to access game information.  Check the disk.\n";
-  const std::string unread = "The games of this team could not be read.  Check the disk.\n";
+  const std::string both =
+      game1Unreadable + "scoreloft: T001G002.SLG: Unable to access game information.  Check the disk.\n";
+  const std::string unread = "scoreloft: The games of this team could not be read.  Check the disk.\n";
   const std::string errs[reportCount] = {
-      both,          both + unread, both + unread,
-      both + unread, both + unread, both + "For the games selected, there are no stats entered for this player.\n",
+      both,          both + unread,
+      both + unread, both + unread,
+      both + unread, both + "scoreloft: For the games selected, there are no stats entered for this player.\n",
   };
   for (int r = 0; r < reportCount; ++r) {
     const batchResult result = runBatch(reportArgs[r]);
