@@ -37,7 +37,7 @@ const benchSeason& settledSeason() {
 }
 
 benchTeam::benchTeam(const benchSeason& season) {
-  if (team.openTeamFile(season.teamPath()) != 0) std::abort();
+  if (team.openTeamFile(season.teamPath()) != StoreResult::ok) std::abort();
   games = std::make_unique<gameFileMgr>(season.directory(), seasonTeamFileName, team, currentGame);
 }
 

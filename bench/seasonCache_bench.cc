@@ -65,7 +65,7 @@ void BM_seasonReportReadsAfterASave(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     scores[scoreIndex::battedFirst] ^= 1;
-    if (game.setScores(scores) != 0) state.SkipWithError("write failed");
+    if (game.setScores(scores) != StoreResult::ok) state.SkipWithError("write failed");
     state.ResumeTiming();
     seasonReportReads(open);
   }

@@ -34,7 +34,7 @@ void BM_openTeamAndGameDirectory(benchmark::State& state) {
   for (auto _ : state) {
     slTmFile team;
     std::unique_ptr<gameFile> currentGame;
-    team.openTeamFile(settledSeason().teamPath());
+    if (team.openTeamFile(settledSeason().teamPath()) != StoreResult::ok) state.SkipWithError("cannot open the team");
     gameFileMgr games(settledSeason().directory(), seasonTeamFileName, team, currentGame);
     benchmark::DoNotOptimize(games.getScheduleList().size());
   }
@@ -130,7 +130,7 @@ void BM_writeGameFile(benchmark::State& state) {
   game.getScores(scores);
   for (auto _ : state) {
     scores[scoreIndex::battedFirst] ^= 1;
-    if (game.setScores(scores) != 0) state.SkipWithError("write failed");
+    if (game.setScores(scores) != StoreResult::ok) state.SkipWithError("write failed");
   }
 }
 BENCHMARK(BM_writeGameFile)->Unit(benchmark::kMicrosecond);

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file << bytes;
   }
   slTmFile team;
-  if (team.openTeamFile(path) == 0) {
+  if (team.openTeamFile(path) == StoreResult::ok) {
     (void)team.getPlayerList().size();
     (void)team.getDataEntered("Smith, John");
   }

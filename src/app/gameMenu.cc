@@ -7,6 +7,7 @@
 #include "entry/gameCommands.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
 
 namespace {
 
@@ -22,23 +23,23 @@ showGameName gameViewOf(appState& s) {
 void StatApp::selectGame(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop == nullptr || !s.currentGFM) return;
-  ::selectGame(*desktop, *s.currentGFM, s.currentGameFile, gameViewOf(s));
+  ::selectGame(*desktop, *s.currentGFM, s.currentGameFile, currentMessageSink(), gameViewOf(s));
 }
 
 void StatApp::addGame(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop == nullptr || !s.currentGFM) return;
-  addGames(*desktop, *s.currentGFM, gameViewOf(s));
+  addGames(*desktop, *s.currentGFM, currentMessageSink(), gameViewOf(s));
 }
 
 void StatApp::editGame(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop == nullptr || !s.currentGFM) return;
-  ::editGame(*desktop, *s.currentGFM, s.currentGameFile.get(), gameViewOf(s));
+  ::editGame(*desktop, *s.currentGFM, s.currentGameFile.get(), currentMessageSink(), gameViewOf(s));
 }
 
 void StatApp::removeGame(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop == nullptr || !s.currentGFM) return;
-  ::removeGame(*desktop, *s.currentGFM, s.currentGameFile, gameViewOf(s));
+  ::removeGame(*desktop, *s.currentGFM, s.currentGameFile, currentMessageSink(), gameViewOf(s));
 }

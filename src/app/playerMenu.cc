@@ -5,21 +5,22 @@
 #include "app/statApp.h"
 #include "entry/playerCommands.h"
 #include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
 
 void StatApp::addPlayer(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop == nullptr || !s.currentGFM) return;
-  addPlayers(*desktop, s.currentTeamFile, *s.currentGFM);
+  addPlayers(*desktop, s.currentTeamFile, *s.currentGFM, currentMessageSink());
 }
 
 void StatApp::editPlayerName(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop == nullptr || !s.currentGFM) return;
-  editPlayer(*desktop, s.currentTeamFile, *s.currentGFM);
+  editPlayer(*desktop, s.currentTeamFile, *s.currentGFM, currentMessageSink());
 }
 
 void StatApp::removePlayer(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop == nullptr || !s.currentGFM) return;
-  ::removePlayer(*desktop, s.currentTeamFile, *s.currentGFM);
+  ::removePlayer(*desktop, s.currentTeamFile, *s.currentGFM, currentMessageSink());
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
-#include "batch/batchTeam.h"
+#include "batch/formStart.h"
 #include "batch/gameCheck.h"
 #include "batch/gameSplits.h"
 
@@ -42,9 +42,9 @@ std::string batchCheckUsage() {
 }
 
 int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string problem;
-  std::optional<checkArguments> parsed = parseCheckArguments(args, problem);
-  if (!parsed) return usageProblem(err, problem);
+  // Not a seasonForm: a game file that cannot be read ends no check.
+  std::optional<checkArguments> parsed = readFormArguments(args, parseCheckArguments, err);
+  if (!parsed) return 2;
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
   batchTeam opened;

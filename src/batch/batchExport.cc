@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
-#include "batch/batchTeam.h"
 #include "batch/csvExport.h"
+#include "batch/formStart.h"
 #include "batch/gameSplits.h"
 #include "batch/nameMatch.h"
 #include "reports/gameFigures.h"
@@ -70,25 +70,24 @@ std::string batchExportUsage() {
 }
 
 int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string problem;
-  std::optional<exportArguments> parsed = parseExportArguments(args, problem);
-  if (!parsed) return usageProblem(err, problem);
-  batchTeam opened;
-  std::vector<gameFigures> season;
-  switch (openTeamSeason(opened, parsed->team, err, season)) {
-    case teamOpening::opened: break;
-    case teamOpening::refused: return 1;
-    case teamOpening::unnamed: return usageProblem(err, opened.nameTheTeam());
+  seasonForm<exportArguments> form;
+  switch (form.start(args, parseExportArguments, err)) {
+    case formStart::ready: break;
+    case formStart::badArguments: return 2;
+    case formStart::unreadable: return 1;
   }
-  if (parsed->splits.any()) {
-    std::erase_if(season, [&](const gameFigures& game) { return !parsed->splits.matches(game.item); });
+  const exportArguments& parsed = *form.args;
+  std::vector<gameFigures>& season = form.season;
+  const batchTeam& opened = *form.opened;
+  if (parsed.splits.any()) {
+    std::erase_if(season, [&](const gameFigures& game) { return !parsed.splits.matches(game.item); });
     if (season.empty()) {
       diagnostic(err) << kNoSplitGames << '\n';
       return 1;
     }
   }
   std::ostringstream text;
-  switch (parsed->kind) {
+  switch (parsed.kind) {
     case exportKind::players:
       writePlayersCsv(text, opened.team.getPlayerList(), opened.team.getInnings(), season);
       break;

@@ -7,6 +7,7 @@
 
 #include "batch/batchFlags.h"
 #include "batch/batchTeam.h"
+#include "batch/formStart.h"
 #include "batch/gameSplits.h"
 #include "batch/nameMatch.h"
 #include "reports/gameSet.h"
@@ -254,9 +255,8 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8) {
-  std::string problem;
-  std::optional<batchArguments> parsed = parseArguments(args, problem);
-  if (!parsed) return usageProblem(err, problem);
+  std::optional<batchArguments> parsed = readFormArguments(args, parseArguments, err);
+  if (!parsed) return 2;
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
   std::ostringstream text;

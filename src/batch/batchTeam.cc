@@ -54,14 +54,12 @@ teamOpening batchTeam::openNamed(const std::optional<std::string>& name, std::os
     err << teamsHere(teams, utf8) << '\n';
     return teamOpening::refused;
   }
-  if (team.openTeamFile(entries[*found].fileName) != 0) return teamOpening::refused;
+  if (team.openTeamFile(entries[*found].fileName) != StoreResult::ok) return teamOpening::refused;
   games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame);
   return teamOpening::opened;
 }
 
-int batchTeam::open(const std::string& name, std::ostream& err) {
-  return openNamed(name, err) == teamOpening::opened ? 0 : 1;
-}
+bool batchTeam::open(const std::string& name, std::ostream& err) { return openNamed(name, err) == teamOpening::opened; }
 
 teamOpening openTeamSeason(batchTeam& opened, const std::optional<std::string>& name, std::ostream& err,
                            std::vector<gameFigures>& season) {

@@ -51,8 +51,8 @@ struct batchTeam {
   // naming the teams there (written as UTF-8 when `utf8` is set); for
   // `unnamed` it writes nothing.
   [[nodiscard]] teamOpening openNamed(const std::optional<std::string>& name, std::ostream& err);
-  // The same for a name that is given: 0, or 1 when it was refused.
-  int open(const std::string& name, std::ostream& err);
+  // The same for a name that is given: true once it is open.
+  [[nodiscard]] bool open(const std::string& name, std::ostream& err);
   // The sentence for `unnamed`: asks for --team, naming the teams here.
   std::string nameTheTeam();
 

@@ -14,6 +14,7 @@
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
+#include "storage/storeResult.h"
 
 namespace {
 
@@ -30,24 +31,24 @@ std::string pathOf(gameFileMgr& games, std::string_view line) {
   return {};
 }
 
-void refuse(const gameRefusal& refusal, const gameDialog& d) {
-  showMessage(refusal.message, refusal.kind, mbOK);
+void refuse(const gameRefusal& refusal, const gameDialog& d, MessageSink& messages) {
+  messages.show(refusal.message, refusal.kind, mbOK);
   d.opponent->select();
 }
 
 }  // namespace
 
-void selectGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame,
+void selectGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame, MessageSink& messages,
                 const showGameName& showGame) {
   if (games.getDFList().empty()) {
     // Games that are there but cannot be read are not "no games".
     const std::string why = games.noGamesText();
-    showMessage(why == kNoGames ? kNoGamesToSelect : why, MessageKind::information, mbOK);
+    messages.show(why == kNoGames ? kNoGamesToSelect : why, MessageKind::information, mbOK);
     return;
   }
   std::string line;
   const uint16_t picked = getGame(desktop, games, "Select Game", 23, line);
-  if (picked != cmOK && picked != cmCancel) showMessage(kCannotShow, MessageKind::information, mbOK);
+  if (picked != cmOK && picked != cmCancel) messages.show(kCannotShow, MessageKind::information, mbOK);
   if (picked != cmOK) return;
   const std::string path = pathOf(games, line);
   if (path.empty()) return;
@@ -61,7 +62,7 @@ void selectGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>
   showGame(currentGame->getSchedItem().getOpponent());
 }
 
-void addGames(TDeskTop& desktop, gameFileMgr& games, const showGameName& showGame) {
+void addGames(TDeskTop& desktop, gameFileMgr& games, MessageSink& messages, const showGameName& showGame) {
   for (;;) {
     const gameDialog d = makeGameDialog(gameDialogKind::add);
     std::unique_ptr<TDialog> owner(d.dialog);
@@ -70,12 +71,12 @@ void addGames(TDeskTop& desktop, gameFileMgr& games, const showGameName& showGam
       if (desktop.execView(d.dialog) != cmOK) return;
       const gameDialogData data = gameDialogData::fromRecord(d.dialog->record());
       if (gameRefusal refusal = checkAddedGame(data.opponent); !refusal.accepted()) {
-        refuse(refusal, d);
+        refuse(refusal, d, messages);
         continue;
       }
       // The game directory shows why it refused (a game with this
       // description, a full schedule, a file it cannot create).
-      if (games.addGame(data.toItem()) == 1) {
+      if (games.addGame(data.toItem()) == StoreResult::ok) {
         showGame(data.opponent);
         break;
       }
@@ -84,7 +85,8 @@ void addGames(TDeskTop& desktop, gameFileMgr& games, const showGameName& showGam
   }
 }
 
-void editGame(TDeskTop& desktop, gameFileMgr& games, gameFile* currentGame, const showGameName& showGame) {
+void editGame(TDeskTop& desktop, gameFileMgr& games, gameFile* currentGame, MessageSink& messages,
+              const showGameName& showGame) {
   if (currentGame == nullptr) return;
   const gameDialog d = makeGameDialog(gameDialogKind::edit);
   std::unique_ptr<TDialog> owner(d.dialog);
@@ -96,27 +98,27 @@ void editGame(TDeskTop& desktop, gameFileMgr& games, gameFile* currentGame, cons
     const gameRefusal refusal = checkEditedGame(data.opponent, item.getDateOpntStr(), games.gameExists(item) == 1,
                                                 currentGame->getSchedItem().getDateOpntStr());
     if (!refusal.accepted()) {
-      refuse(refusal, d);
+      refuse(refusal, d, messages);
       continue;
     }
     // The game file shows its own message when it cannot be written.
-    const int written = currentGame->setSchedItem(item);
+    const StoreResult written = currentGame->setSchedItem(item);
     games.markListsStale();
-    if (written == 0) showGame(data.opponent);
+    if (written == StoreResult::ok) showGame(data.opponent);
     return;
   }
 }
 
-void removeGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame,
+void removeGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>& currentGame, MessageSink& messages,
                 const showGameName& showGame) {
   if (games.getDFList().empty()) {
-    showMessage(games.noGamesText(), MessageKind::information, mbOK);
+    messages.show(games.noGamesText(), MessageKind::information, mbOK);
     return;
   }
   std::string line;
   if (getGame(desktop, games, "Remove Game", 29, line) != cmOK) return;
   const std::string question = "All statistics for the game \"" + singleBlanks(line) + "\" will be removed.  Continue?";
-  if (showMessage(question, MessageKind::warning, mbOKCancel) != answerOK) return;
+  if (messages.show(question, MessageKind::warning, mbOKCancel) != answerOK) return;
   const std::string path = pathOf(games, line);
   if (path.empty()) return;
   if (currentGame && currentGame->getPath() == path) {
@@ -125,7 +127,7 @@ void removeGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>
   }
   noteFileChange();
   if (currentFileOps().unlink(path) != 0) {
-    showMessage(kCannotRemove, MessageKind::warning, mbOK);
+    messages.show(kCannotRemove, MessageKind::warning, mbOK);
     return;
   }
   games.markListsStale();

@@ -127,5 +127,5 @@ std::uint16_t getGameScore(TDeskTop& desktop, gameFile& game, const slTmFile& te
   gameScores numbers = scoresToStore(typed, layout.innings, battedFirst);
   if (std::optional<std::string_view> warning = inningSumWarning(numbers))
     messageBox(*warning, mfWarning | mfOKButton);
-  return static_cast<std::uint16_t>(game.setScores(numbers));
+  return entryAnswerOf(game.setScores(numbers));
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "entry/storeAnswer.h"
+
 class TDeskTop;
 class gameFile;
 class slTmFile;
@@ -16,5 +18,6 @@ class slTmFile;
 // (the team's first, at most one warning) and the finals are stored as
 // typed, with the runs of innings not played set to 0.
 // Returns cmCancel when either dialog was cancelled (nothing stored), else
-// the store's result (0, or 2 after the game file's message).
+// entryStored, or entryNotStored after the game file's message
+// (storeAnswer.h).
 std::uint16_t getGameScore(TDeskTop& desktop, gameFile& game, const slTmFile& team);

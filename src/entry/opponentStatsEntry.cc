@@ -32,10 +32,10 @@ std::uint16_t getOpntStats(TDeskTop& desktop, gameFile& game) {
   stats = recordOf(words);
   opntRecord record;
   record.setOpntRecord(stats);
-  int result = game.setOpntRec(record);
+  const StoreResult result = game.setOpntRec(record);
   if (game.getOpntScore() != stats[opntSlot::opRuns])
     messageBox("The number of runs entered is not the same as the opponent score.", mfWarning | mfOKButton);
   if (game.getTeamScore() != stats[opntSlot::opRunsAllowed])
     messageBox("The number of runs given up is not the same as the team score.", mfWarning | mfOKButton);
-  return static_cast<std::uint16_t>(result);
+  return entryAnswerOf(result);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "entry/storeAnswer.h"
+
 class TDeskTop;
 class gameFile;
 
@@ -11,5 +13,6 @@ class gameFile;
 // are then stored (the game file rewritten) and the coach is warned, each
 // on its own, when the opponent's runs differ from the opponent's score and
 // when the runs given up differ from the team's score. Returns cmCancel, or
-// the store's result (0, or 2 after the game file's message).
+// entryStored, or entryNotStored after the game file's message
+// (storeAnswer.h).
 std::uint16_t getOpntStats(TDeskTop& desktop, gameFile& game);

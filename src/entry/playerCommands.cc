@@ -15,6 +15,7 @@
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "storage/storeResult.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ const char* const kNoPlayers = "There are no players entered for this team.";
 // checks (true, `data` holding it). A refusal shows its error box, focuses
 // its field and runs the dialog again with what was typed.
 bool runPlayerDialog(TDeskTop& desktop, const playerDialog& d, const playerList& roster, const playerName* editing,
-                     playerDialogData& data) {
+                     MessageSink& messages, playerDialogData& data) {
   d.dialog->setRecord(data.toRecord());
   for (;;) {
     if (desktop.execView(d.dialog) != cmOK) return false;
     data = playerDialogData::fromRecord(d.dialog->record());
     const playerRefusal refusal = checkPlayerEntry(data.lastName, data.firstName, roster, editing);
     if (refusal.accepted()) return true;
-    showMessage(refusal.message, MessageKind::error, mbOK);
+    messages.show(refusal.message, MessageKind::error, mbOK);
     (refusal.field == playerField::lastName ? d.lastName : d.firstName)->select();
   }
 }
@@ -43,11 +44,11 @@ bool runPlayerDialog(TDeskTop& desktop, const playerDialog& d, const playerList&
 // Picks a roster player by display name (true on OK); says so when the
 // roster has nobody.
 bool pickRosterPlayer(TDeskTop& desktop, const slTmFile& team, const std::string& title, uint16_t helpCtx,
-                      std::string& chosen) {
+                      MessageSink& messages, std::string& chosen) {
   std::vector<std::string> names;
   team.getPlayerNames(names);
   if (names.empty()) {
-    showMessage(kNoPlayers, MessageKind::information, mbOK);
+    messages.show(kNoPlayers, MessageKind::information, mbOK);
     return false;
   }
   return getPlayer(desktop, names, title, helpCtx, chosen) == cmOK;
@@ -55,29 +56,29 @@ bool pickRosterPlayer(TDeskTop& desktop, const slTmFile& team, const std::string
 
 }  // namespace
 
-void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
+void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
   for (;;) {
     if (team.getPlayerList().size() >= slTmFile::rosterMax) {
-      showMessage(kRosterFull, MessageKind::information, mbOK);
+      messages.show(kRosterFull, MessageKind::information, mbOK);
       return;
     }
     const playerDialog d = makePlayerDialog(playerDialogKind::add);
     std::unique_ptr<TDialog> owner(d.dialog);
     playerDialogData data;
-    if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, data)) return;
+    if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, messages, data)) return;
     owner.reset();
     const playerNmGr entry = data.toEntry();
-    if (team.addPlayer(std::make_unique<playerNmGr>(entry)) != 1) return;
-    if (games.addPlayer(entry) != 1) {
-      showMessage(kPartlyAdded, MessageKind::warning, mbOK);
+    if (team.addPlayer(std::make_unique<playerNmGr>(entry)) != StoreResult::ok) return;
+    if (games.addPlayer(entry) != StoreResult::ok) {
+      messages.show(kPartlyAdded, MessageKind::warning, mbOK);
       return;
     }
   }
 }
 
-void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
+void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
   std::string chosen;
-  if (!pickRosterPlayer(desktop, team, "Edit Player Name", 37, chosen)) return;
+  if (!pickRosterPlayer(desktop, team, "Edit Player Name", 37, messages, chosen)) return;
   const playerNmGr* current = team.getPlayer(chosen);
   if (current == nullptr) return;
   std::string last, first;
@@ -89,31 +90,31 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
   data.firstName = first;
   const playerDialog d = makePlayerDialog(playerDialogKind::edit);
   std::unique_ptr<TDialog> owner(d.dialog);
-  if (!runPlayerDialog(desktop, d, team.getPlayerList(), &oldNames, data)) return;
+  if (!runPlayerDialog(desktop, d, team.getPlayerList(), &oldNames, messages, data)) return;
   owner.reset();
 
   playerNmGr renamed = data.toEntry();
   rosterChanges changed;
-  if (games.editPlayerName(oldNames, renamed, &changed) != 0) return;
+  if (games.editPlayerName(oldNames, renamed, &changed) != StoreResult::ok) return;
   // A roster that did not take the new name (its file could not be written,
   // or another program had changed it) keeps the games on the old one.
-  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != 0)
+  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != StoreResult::ok)
     static_cast<void>(games.putBackPlayer(changed));
 }
 
-void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games) {
+void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
   std::string chosen;
-  if (!pickRosterPlayer(desktop, team, "Remove Player from Roster", 35, chosen)) return;
+  if (!pickRosterPlayer(desktop, team, "Remove Player from Roster", 35, messages, chosen)) return;
   if (team.getDataEntered(chosen) == 1) {
-    showMessage("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
-                MessageKind::information, mbOK);
+    messages.show("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
+                  MessageKind::information, mbOK);
     return;
   }
   const std::string question = "Confirm removal of \"" + chosen + "\" from the team roster.";
-  if (showMessage(question, MessageKind::warning, mbOKCancel) != answerOK) return;
+  if (messages.show(question, MessageKind::warning, mbOKCancel) != answerOK) return;
   rosterChanges removed;
-  if (games.removePlayer(chosen, &removed) != 0) return;
+  if (games.removePlayer(chosen, &removed) != StoreResult::ok) return;
   // A roster that still has the player gets him back in every game, his
   // records as they were.
-  if (team.removePlayer(chosen) != 0) static_cast<void>(games.putBackPlayer(removed));
+  if (team.removePlayer(chosen) != StoreResult::ok) static_cast<void>(games.putBackPlayer(removed));
 }

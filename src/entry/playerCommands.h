@@ -1,9 +1,12 @@
 #pragma once
 // The Player menu's roster commands: add players, edit a player, remove a
-// player. Each runs its dialogs on `desktop` and changes the roster only
-// through the team file and the game directory given, which write their
-// files at once and show their own failures.
+// player. Each runs its dialogs on `desktop`, shows its own messages and
+// questions through `messages`, and changes the roster only through the
+// team file and the game directory given, which write their files at once
+// and show their own failures (through the message seam of
+// storage/messageSink.h).
 
+class MessageSink;
 class TDeskTop;
 class slTmFile;
 class gameFileMgr;
@@ -13,7 +16,7 @@ class gameFileMgr;
 // every game file of `games`. Ends at once with an information box when the
 // roster is full, and after the partial-add warning when a game file did
 // not take the player.
-void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
+void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages);
 
 // Edit Player: picks a roster player, runs the player dialog preset with
 // his details, and renames him in every game file first and then in the
@@ -21,7 +24,7 @@ void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
 // get the old name back and the team file is left as it was; when the team
 // file then cannot be written, or another program has changed it, every
 // game gets the old name back.
-void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
+void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages);
 
 // Remove Player: picks a roster player, refuses one with statistics,
 // confirms, then removes him from every game file and then from the team
@@ -29,4 +32,4 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
 // so that the removal can be tried again; when the team file cannot be
 // written, or another program has changed it, every game gets the player's
 // records back as they were.
-void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games);
+void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages);

@@ -69,7 +69,7 @@ statPickerFacts pickerFactsOf(statGroup group) {
 std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
                              const playerName& key) {
   playerRecord* record = game.getPlayerRec(key);
-  if (!record) return 2;
+  if (!record) return entryNotStored;
   statRecord stats;
   record->getStatRecord(stats);
 
@@ -84,10 +84,10 @@ std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game,
   if (runStatDialog(desktop, dialog, words, check) != cmOK) return cmCancel;
   storeWords(layout, words, stats);
 
-  int result = game.setPlayerRec(key, stats);
+  const StoreResult result = game.setPlayerRec(key, stats);
   // The image is read again on its next use, so that it is what the disk holds.
   game.setNeedsRead();
-  if (result == 2) return 2;
+  if (result != StoreResult::ok) return entryNotStored;
   if (group == statGroup::hitting && game.getTeamScore() < game.getTotalRuns())
     messageBox("The number of runs entered for players exceeds the team runs.", mfWarning | mfOKButton);
   // A team file that cannot be written says so itself; the figures stay
@@ -95,9 +95,9 @@ std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game,
   // without the mark, which the game's figures still need (Remove Player
   // and the player's season report go by it): it is set once more there.
   const playerName names(key.getLastName(), key.getFirstName());
-  if (team.setDataEntered(names) != 0 && team.getDataEntered(names) == 0)
+  if (team.setDataEntered(names) != StoreResult::ok && team.getDataEntered(names) == 0)
     static_cast<void>(team.setDataEntered(names));
-  return static_cast<std::uint16_t>(result);
+  return entryStored;
 }
 
 std::uint16_t getHittingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
@@ -128,6 +128,6 @@ void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFi
     std::string last, first;
     stringToName(chosen, last, first);
     std::uint16_t result = getPlayerStats(group, desktop, game, team, playerName(last, first));
-    if (result == cmCancel || result == 2) return;
+    if (result == cmCancel || result == entryNotStored) return;
   }
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "entry/storeAnswer.h"
+
 class TDeskTop;
 class gameFile;
 class playerName;
@@ -20,10 +22,11 @@ struct statDialogLayout;
 enum class statGroup { hitting, fielding, catching, pitching };
 
 // Runs the group's dialog for the player with `key`'s last and first names.
-// Returns cmCancel (11) when the dialog was cancelled, 2 when the game has no
-// record for the player (or cannot be read) or the game file could not be
-// written (its message has been shown; the team file is not touched), and 0
-// when the figures were stored. After a hitting store the coach is warned
+// Returns cmCancel when the dialog was cancelled, entryNotStored
+// (storeAnswer.h) when the game has no record for the player (or cannot be
+// read) or the game file could not be written (its message has been shown;
+// the team file is not touched), and entryStored when the figures were
+// stored. After a hitting store the coach is warned
 // when the players' runs now exceed the team's score.
 std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
                              const playerName& key);

@@ -16,6 +16,7 @@
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "storage/storeResult.h"
 #include "storage/teamFileMgr.h"
 
 namespace {
@@ -71,7 +72,7 @@ void selectTeam(teamSession& s) {
   if (getTeam(s.deskTop, s.teams, "Select Team", hcSelectTeam, name) != cmOK) return;
   const std::string fileName = teamFileOf(s.teams, name);
   s.team.closeTeamFile();
-  if (fileName.empty() || s.team.openTeamFile(fileName) != 0) {
+  if (fileName.empty() || s.team.openTeamFile(fileName) != StoreResult::ok) {
     // The file went away or cannot be read (its message has been shown):
     // no team is selected now.
     s.game.reset();
@@ -92,7 +93,7 @@ void addTeam(teamSession& s) {
   teamData data;  // Baseball, 7 innings, no name
   auto check = [&s](const teamData& typed) { return teamNameRefusal(typed.name, s.teams.nameList()); };
   if (runTeamDialog(s.deskTop, "Add Team", hcAddTeam, data, check, s.messages) != cmOK) return;
-  if (s.teams.addTeam(data.name, data.innings, data.type) != 0) return;  // the message has been shown
+  if (s.teams.addTeam(data.name, data.innings, data.type) != StoreResult::ok) return;  // the message has been shown
   teamBecameCurrent(s);
 }
 
@@ -103,7 +104,7 @@ void editTeam(teamSession& s) {
     return teamNameRefusal(typed.name, s.teams.nameList(), ownName);
   };
   if (runTeamDialog(s.deskTop, "Edit Team", hcEditTeam, data, check, s.messages) != cmOK) return;
-  if (s.team.setTeamData(data.name, data.innings, data.type) == 0) s.showTeam(s.team.getTeamName());
+  if (s.team.setTeamData(data.name, data.innings, data.type) == StoreResult::ok) s.showTeam(s.team.getTeamName());
 }
 
 void removeTeam(teamSession& s) {
@@ -121,7 +122,7 @@ void removeTeam(teamSession& s) {
   const std::string here = workingDirectory();
   const bool isCurrent = s.team.teamExists() && s.team.getTeamFileName() == fileName && s.team.getDirectory() == here;
 
-  int gamesRemoved;
+  StoreResult gamesRemoved;
   if (isCurrent && s.games) {
     closeGame(s);
     gamesRemoved = s.games->removeGames();
@@ -130,7 +131,7 @@ void removeTeam(teamSession& s) {
     gameFileMgr other(here, fileName, s.team, noGame);
     gamesRemoved = other.removeGames();
   }
-  if (gamesRemoved != 0) {
+  if (gamesRemoved != StoreResult::ok) {
     // Games left behind would belong to the next team given this number;
     // keeping the team file lets the removal be tried again instead.
     s.messages.show("The team \"" + name + "\" was not removed.  Its team file was kept so that the removal can be tried again.",

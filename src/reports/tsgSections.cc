@@ -64,24 +64,6 @@ void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const tsgS
   writeSection(out, options, statSection::pitching, data, figures);
 }
 
-void writeTSGHitStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
-                      gameFileMgr& games, const seasonFigures& figures) {
-  writeTSGHitStats(out, options, gatherTSGData(gameSet, games, wantsTSGOpponents(options)),
-                   figures);
-}
-
-void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
-                        gameFileMgr& games, const seasonFigures& figures) {
-  writeTSGFieldStats(out, options, gatherTSGData(gameSet, games, wantsTSGOpponents(options)),
-                     figures);
-}
-
-void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
-                        gameFileMgr& games, const seasonFigures& figures) {
-  writeTSGPitchStats(out, options, gatherTSGData(gameSet, games, wantsTSGOpponents(options)),
-                     figures);
-}
-
 bool wantsTSGOpponents(const tsgOptions& options) {
   return wantsSeasonOpponents(options, kLayout);
 }

@@ -37,14 +37,6 @@ void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const tsgS
 void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const tsgSeasonData& data,
                         const seasonFigures& figures);
 
-// The same, reading the game files of `gameSet` first.
-void writeTSGHitStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
-                      gameFileMgr& games, const seasonFigures& figures);
-void writeTSGFieldStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
-                        gameFileMgr& games, const seasonFigures& figures);
-void writeTSGPitchStats(std::ostream& out, const tsgOptions& options, const schedList& gameSet,
-                        gameFileMgr& games, const seasonFigures& figures);
-
 // Whether the opponent lines are asked for (words 79 and 80).
 bool wantsTSGOpponents(const tsgOptions& options);
 

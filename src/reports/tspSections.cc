@@ -67,27 +67,6 @@ void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const tspS
   writeSection(out, options, statSection::pitching, data, figures);
 }
 
-void writeTSPHitStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
-                      const playerNameList& players, gameFileMgr& games,
-                      const seasonFigures& figures) {
-  writeTSPHitStats(out, options,
-                   gatherTSPData(gameSet, players, games, wantsTSPOpponents(options)), figures);
-}
-
-void writeTSPFieldStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
-                        const playerNameList& players, gameFileMgr& games,
-                        const seasonFigures& figures) {
-  writeTSPFieldStats(out, options,
-                     gatherTSPData(gameSet, players, games, wantsTSPOpponents(options)), figures);
-}
-
-void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
-                        const playerNameList& players, gameFileMgr& games,
-                        const seasonFigures& figures) {
-  writeTSPPitchStats(out, options,
-                     gatherTSPData(gameSet, players, games, wantsTSPOpponents(options)), figures);
-}
-
 void writeTSPOpHTotals(std::ostream& out, const tspOptions& options,
                        const opntStatRecord& opponentTotals, std::uint16_t firstColumn,
                        std::uint16_t endColumn, std::uint16_t countedGames,

@@ -40,17 +40,6 @@ void writeTSPFieldStats(std::ostream& out, const tspOptions& options, const tspS
 void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const tspSeasonData& data,
                         const seasonFigures& figures);
 
-// The same, reading the game files of `gameSet` first.
-void writeTSPHitStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
-                      const playerNameList& players, gameFileMgr& games,
-                      const seasonFigures& figures);
-void writeTSPFieldStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
-                        const playerNameList& players, gameFileMgr& games,
-                        const seasonFigures& figures);
-void writeTSPPitchStats(std::ostream& out, const tspOptions& options, const schedList& gameSet,
-                        const playerNameList& players, gameFileMgr& games,
-                        const seasonFigures& figures);
-
 // The Opponent Totals (word 80) and Opponent Averages (word 81) lines of
 // one block, as in the team season games report.
 void writeTSPOpHTotals(std::ostream& out, const tspOptions& options,

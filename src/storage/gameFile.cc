@@ -5,7 +5,6 @@
 #include "records/textIo.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
-#include "storage/rewriteOrReport.h"
 
 namespace {
 
@@ -26,11 +25,12 @@ void writeScoreLine(std::ostream& out, const gameScores& scores, bool blankAfter
 
 }  // namespace
 
-gameFile::gameFile(std::string filePath) : path(std::move(filePath)) { readGame(); }
+// A file that cannot be read has said so; needsRead() tells the caller.
+gameFile::gameFile(std::string filePath) : path(std::move(filePath)) { static_cast<void>(readGame()); }
 
 gameFile::gameFile(std::string filePath, damageNotice notice)
     : path(std::move(filePath)), tellDamage(notice == damageNotice::tell) {
-  readGame();
+  static_cast<void>(readGame());
 }
 
 gameFile::gameFile(std::string filePath, std::string_view bytes) : path(std::move(filePath)) {
@@ -42,7 +42,7 @@ int gameFile::dataEntered() const {
   return opntRec.dataEntered() ? 1 : 0;
 }
 
-int gameFile::readGame() {
+StoreResult gameFile::readGame() {
   playerRecs.reset();
   const bool wasDamaged = damagedFlag;
   std::string bytes;
@@ -52,11 +52,11 @@ int gameFile::readGame() {
     playerRecs.reset();
     needsReadFlag = 1;
     showFileMessage(path, readFailedText, MessageKind::error, mbOK);
-    return 2;
+    return StoreResult::failed;
   }
   onDisk.remember(bytes);
   if (damagedFlag && !wasDamaged && tellDamage) showFileMessage(path, damagedText, MessageKind::error, mbOK);
-  return 0;
+  return StoreResult::ok;
 }
 
 bool gameFile::readFromText(std::string_view bytes) {
@@ -94,7 +94,7 @@ bool gameFile::impossibleValues(const scheduleItem& item, const gameScores& numb
 }
 
 bool gameFile::ensureRead() {
-  if (needsReadFlag) return readGame() == 0;
+  if (needsReadFlag) return readGame() == StoreResult::ok;
   return playerRecs != nullptr;
 }
 
@@ -116,25 +116,16 @@ std::string gameFile::newGameText(const scheduleItem& item, const playerList& ro
   return std::move(out).str();
 }
 
-gameFile::saveOutcome gameFile::save() {
+saveOutcome gameFile::save() {
   if (!playerRecs) return saveOutcome::failed;
-  const std::string bytes = fileText();
-  switch (rewriteOrReport(path, bytes, onDisk, writeFailedText, replaceFailedText)) {
-    case RewriteResult::ok:
-      onDisk.remember(bytes);
-      return saveOutcome::saved;
-    case RewriteResult::changedElsewhere:
-      // A read that fails shows its own message and leaves the image marked.
-      if (readGame() == 0) showMessage(changedElsewhereText, MessageKind::error, mbOK);
-      return saveOutcome::reread;
-    case RewriteResult::writeFailed:
-    case RewriteResult::replaceFailed:
-      break;
-  }
-  return saveOutcome::failed;
+  return saveImage(path, fileText(), onDisk, writeFailedText, replaceFailedText, [this] {
+    // A read that fails shows its own message and leaves the image marked.
+    if (readGame() == StoreResult::ok) showMessage(changedElsewhereText, MessageKind::error, mbOK);
+    return saveOutcome::reread;
+  });
 }
 
-int gameFile::writeGame() { return save() == saveOutcome::saved ? 0 : 2; }
+StoreResult gameFile::writeGame() { return resultOf(save()); }
 
 std::uint16_t gameFile::sumSlot(std::size_t slot) const {
   std::uint16_t sum = 0;
@@ -177,24 +168,23 @@ void gameFile::getStatTotals(statRecord& totals) {
   thirds = static_cast<std::uint16_t>(thirds % 3);
 }
 
-int gameFile::addPlayer(const playerName& entry) {
-  if (!ensureRead()) return 2;
-  if (!playerRecs->insert(playerRecord(entry))) return 0;  // already in this game
+StoreResult gameFile::addPlayer(const playerName& entry) {
+  if (!ensureRead()) return StoreResult::failed;
+  if (!playerRecs->insert(playerRecord(entry))) return StoreResult::ok;  // already in this game
   const saveOutcome outcome = save();
-  if (outcome == saveOutcome::saved) return 0;
   if (outcome == saveOutcome::failed) playerRecs->remove(entry);
-  return 2;
+  return resultOf(outcome);
 }
 
-int gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry) {
+StoreResult gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry) {
   if (oldEntry.active == 0) newEntry.active = 0;
   if (oldEntry.dataEntered != 0) newEntry.dataEntered = 1;
-  if (!ensureRead()) return 2;
+  if (!ensureRead()) return StoreResult::failed;
   playerRecord* old = playerRecs->find(oldEntry);
-  if (!old) return 0;
+  if (!old) return StoreResult::ok;
   // Renaming onto the names of another record of this game would lose one
   // of the two records' figures: leave the game as it is.
-  if (!oldEntry.sameNames(newEntry) && playerRecs->find(newEntry)) return 0;
+  if (!oldEntry.sameNames(newEntry) && playerRecs->find(newEntry)) return StoreResult::ok;
   auto renamed = std::make_unique<playerRecord>(newEntry);
   renamed->setStatRecord(old->getStats());
   playerRecs->remove(oldEntry);
@@ -202,10 +192,10 @@ int gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry) {
   return writeGame();
 }
 
-int gameFile::removePlayer(std::string_view displayName) {
-  if (!ensureRead()) return 2;
+StoreResult gameFile::removePlayer(std::string_view displayName) {
+  if (!ensureRead()) return StoreResult::failed;
   playerRecord* record = playerRecs->findPlayerRec(displayName);
-  if (!record) return 0;
+  if (!record) return StoreResult::ok;
   if (record->getName().dataEntered != 0) {
     record->getName().active = 0;
   } else {
@@ -215,31 +205,31 @@ int gameFile::removePlayer(std::string_view displayName) {
   return writeGame();
 }
 
-int gameFile::putBackPlayer(const playerName& now, const playerRecord& before) {
-  if (!ensureRead()) return 2;
+StoreResult gameFile::putBackPlayer(const playerName& now, const playerRecord& before) {
+  if (!ensureRead()) return StoreResult::failed;
   const playerRecord* holder = playerRecs->find(before.getName());
-  if (holder != nullptr && !before.getName().sameNames(now)) return 0;
+  if (holder != nullptr && !before.getName().sameNames(now)) return StoreResult::ok;
   playerRecs->remove(now);
   playerRecs->insert(before);
   return writeGame();
 }
 
-int gameFile::setPlayerRec(const playerName& entry, const statRecord& slots) {
-  if (!ensureRead()) return 2;
+StoreResult gameFile::setPlayerRec(const playerName& entry, const statRecord& slots) {
+  if (!ensureRead()) return StoreResult::failed;
   playerRecord* record = playerRecs->find(entry);
-  if (!record) return 2;
+  if (!record) return StoreResult::failed;
   record->setStatRecord(slots);
   return writeGame();
 }
 
-int gameFile::setScores(const gameScores& numbers) {
-  if (!ensureRead()) return 2;
+StoreResult gameFile::setScores(const gameScores& numbers) {
+  if (!ensureRead()) return StoreResult::failed;
   scores = numbers;
   return writeGame();
 }
 
-int gameFile::setSchedItem(const scheduleItem& item) {
-  if (!ensureRead()) return 2;
+StoreResult gameFile::setSchedItem(const scheduleItem& item) {
+  if (!ensureRead()) return StoreResult::failed;
   const scheduleItem before = schedItem;
   schedItem.setMonth(item.getMonth());
   schedItem.setDay(item.getDay());
@@ -248,14 +238,13 @@ int gameFile::setSchedItem(const scheduleItem& item) {
   schedItem.setLocation(item.getLocation());
   schedItem.setGameType(item.getGameType());
   const saveOutcome outcome = save();
-  if (outcome == saveOutcome::saved) return 0;
   // The file still holds the old item; so does the image from now on.
   if (outcome == saveOutcome::failed) schedItem = before;
-  return 2;
+  return resultOf(outcome);
 }
 
-int gameFile::setOpntRec(const opntRecord& record) {
-  if (!ensureRead()) return 2;
+StoreResult gameFile::setOpntRec(const opntRecord& record) {
+  if (!ensureRead()) return StoreResult::failed;
   opntStatRecord slots;
   record.getOpntRecord(slots);
   opntRec.setOpntRecord(slots);

@@ -15,26 +15,15 @@
 #include <string>
 #include <string_view>
 
+#include "records/gameScores.h"
 #include "records/opntRecord.h"
 #include "records/playerList.h"
 #include "records/playerRecordList.h"
 #include "records/scheduleItem.h"
 #include "records/statRecord.h"
 #include "storage/fileBaseline.h"
-
-// The score of a game, 40 numbers.
-using gameScores = std::array<std::uint16_t, 40>;
-
-namespace scoreIndex {
-enum : std::size_t {
-  innings = 0,       // innings played, 1 to 18; 0 while no score has been entered
-  battedFirst = 1,   // 1 when the team batted first
-  teamInning1 = 2,   // the team's runs in innings 1 to 18: 2 to 19
-  teamScore = 20,    // the team's final score
-  opntInning1 = 21,  // the opponent's runs in innings 1 to 18: 21 to 38
-  opntScore = 39,    // the opponent's final score
-};
-}  // namespace scoreIndex
+#include "storage/saveImage.h"
+#include "storage/storeResult.h"
 
 class gameFile {
  public:
@@ -43,7 +32,7 @@ class gameFile {
   static constexpr std::size_t maxFileBytes = 1 << 20;
 
   // The most innings a game can have.
-  static constexpr std::uint16_t maxInnings = 18;
+  static constexpr std::uint16_t maxInnings = scoreIndex::maxInnings;
 
   // Stores the path and reads the file. needsRead() is 1 afterwards exactly
   // when the read failed (its message has then been shown). A damaged file
@@ -97,48 +86,52 @@ class gameFile {
   // thirds of innings into whole innings.
   void getStatTotals(statRecord& totals);
 
-  // Roster changes; each writes the file. 0 on success, 2 on failure.
+  // Roster changes; each writes the file: ok, or failed after the message.
   // addPlayer: a record for |entry|'s names with 53 zeros (taken out again
-  // when the write fails).
-  int addPlayer(const playerName& entry);
+  // when the write fails); ok without writing when the game has these names.
+  StoreResult addPlayer(const playerName& entry);
   // editPlayer: first carries the old entry's flags onto |newEntry| (an
   // inactive player stays inactive, one with figures keeps dataEntered); then,
   // if the game has a record with the old names, replaces it by one with the
-  // new names and the same slots, and writes. 0 when there was nothing to do.
-  int editPlayer(const playerName& oldEntry, playerName& newEntry);
+  // new names and the same slots, and writes. ok without writing when there
+  // was nothing to do, or when the new names are another record's (neither
+  // record is lost).
+  StoreResult editPlayer(const playerName& oldEntry, playerName& newEntry);
   // removePlayer: a player with figures (dataEntered) stays, marked inactive;
-  // any other is deleted. 0 when no record has |displayName|.
-  int removePlayer(std::string_view displayName);
+  // any other is deleted. ok without writing when no record has |displayName|.
+  StoreResult removePlayer(std::string_view displayName);
   // putBackPlayer: takes back a roster change of this game. The record with
   // |now|'s names (if any) gives way to |before|, exactly as it was: names,
-  // flags and slots; then the file is written. 0 without writing when
+  // flags and slots; then the file is written. ok without writing when
   // another record already holds |before|'s names (neither is lost).
-  int putBackPlayer(const playerName& now, const playerRecord& before);
+  StoreResult putBackPlayer(const playerName& now, const playerRecord& before);
 
-  // Changes of the game; each re-reads, then writes. 0 or 2. A change that
-  // meets a file changed by another program is lost with the image, which
-  // holds the file as read again (see writeGame).
-  // setPlayerRec also gives 2 when no record has |entry|'s names.
-  [[nodiscard]] int setPlayerRec(const playerName& entry, const statRecord& slots);
-  [[nodiscard]] int setScores(const gameScores& numbers);
-  [[nodiscard]] int setSchedItem(const scheduleItem& item);
-  [[nodiscard]] int setOpntRec(const opntRecord& record);
+  // Changes of the game; each re-reads, then writes: ok, or failed. A change
+  // that meets a file changed by another program is lost with the image,
+  // which holds the file as read again (see writeGame).
+  // setPlayerRec also fails (without a message) when no record has |entry|'s
+  // names.
+  StoreResult setPlayerRec(const playerName& entry, const statRecord& slots);
+  StoreResult setScores(const gameScores& numbers);
+  StoreResult setSchedItem(const scheduleItem& item);
+  StoreResult setOpntRec(const opntRecord& record);
 
-  // Reads the file (0), or shows "Unable to access game information.  Check
-  // the disk." and marks the image for re-reading (2): also when the file
-  // holds no schedule item. A file found damaged, where the previous read of
-  // this object did not find it so, is told with "The game information is
-  // damaged.  Part of it could not be read." (and read all the same: 0).
-  int readGame();
-  // Writes the whole image safely; shows the message and returns 2 when the
-  // new file could not be written or put in place. Refuses (2, no message)
+  // Reads the file (ok), or shows "Unable to access game information.  Check
+  // the disk." and marks the image for re-reading (failed): also when the
+  // file holds no schedule item. A file found damaged, where the previous
+  // read of this object did not find it so, is told with "The game
+  // information is damaged.  Part of it could not be read." (and read all the
+  // same: ok).
+  StoreResult readGame();
+  // Writes the whole image safely; shows the message and fails when the new
+  // file could not be written or put in place. Refuses (failed, no message)
   // while no records are held, so a failed read never empties the file.
   // A file that no longer holds what this object last read or wrote (another
   // program has changed it) is not overwritten: the image is read again from
   // it, "The game information was changed by another program and has been
   // read again.  Enter the change again." is shown (or the read's own
-  // message, when it cannot be read) and 2 is returned.
-  int writeGame();
+  // message, when it cannot be read) and the write fails.
+  StoreResult writeGame();
 
   // Reads the image from |bytes|, the contents of a game file, as readGame
   // does once it has the file: as far as the bytes go, setting damaged().
@@ -161,11 +154,8 @@ class gameFile {
   static std::string newGameText(const scheduleItem& item, const playerList& roster);
 
  private:
-  enum class saveOutcome {
-    saved,
-    failed,  // nothing written, the image as it was (a message was shown)
-    reread,  // another program had changed the file: the image was read again
-  };
+  // Writes the image (saveImage.h); a file another program changed is read
+  // again, or the image marked for reading when it cannot be.
   saveOutcome save();
   // Re-reads when marked; false when the image is not usable.
   bool ensureRead();

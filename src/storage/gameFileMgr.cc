@@ -7,8 +7,8 @@
 #include "storage/directoryScan.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
+#include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
 
@@ -147,41 +147,27 @@ int gameFileMgr::gameExists(const scheduleItem& item) {
   return 0;
 }
 
-int gameFileMgr::addGame(const scheduleItem& item) {
+StoreResult gameFileMgr::addGame(const scheduleItem& item) {
   if (gameExists(item)) {
     showMessage(kGameExists, MessageKind::information, mbOK);
-    return 0;
+    return StoreResult::failed;
   }
   if (getDFList().size() >= maxGames) {
     showMessage(kScheduleFull, MessageKind::information, mbOK);
-    return 0;
+    return StoreResult::failed;
   }
-  const std::string text = gameFile::newGameText(item, team.getPlayerList());
-  std::string created;
-  for (int number = 1; number <= maxGameNumber && created.empty(); ++number) {
-    const std::string path = filePrefix() + threeDigits(number) + ".SLG";
-    switch (createExclusive(path, text)) {
-      case CreateResult::created:
-        created = path;
-        break;
-      case CreateResult::exists:
-        break;
-      case CreateResult::failed:
-        showMessage(kUnableToAdd, MessageKind::error, mbOK);
-        return 0;
-    }
-  }
-  if (created.empty()) {
-    showMessage(kNoFreeNumber, MessageKind::error, mbOK);
-    return 0;
-  }
+  const std::string prefix = filePrefix();
+  const std::optional<std::string> created = createUnderFirstFreeNumber(
+      maxGameNumber, [&prefix](int number) { return prefix + threeDigits(number) + ".SLG"; },
+      gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
+  if (!created) return StoreResult::failed;
   currentGame.reset();
-  currentGame = std::make_unique<gameFile>(created);
+  currentGame = std::make_unique<gameFile>(*created);
   markListsStale();
-  return 1;
+  return StoreResult::ok;
 }
 
-int gameFileMgr::removeGames() {
+StoreResult gameFileMgr::removeGames() {
   markListsStale();
   const std::string prefix = filePrefix();
   const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
@@ -189,10 +175,10 @@ int gameFileMgr::removeGames() {
     noteFileChange(dirPrefix() + name);
     if (currentFileOps().unlink(dirPrefix() + name) != 0) {
       showMessage(kUnableToRemove, MessageKind::warning, mbOK);
-      return 2;
+      return StoreResult::failed;
     }
   }
-  return 0;
+  return StoreResult::ok;
 }
 
 std::unique_ptr<gameFile> gameFileMgr::openGame(const std::string& path) const {
@@ -219,12 +205,12 @@ void gameFileMgr::markCurrentGame() {
   if (currentGame) currentGame->setNeedsRead();
 }
 
-int gameFileMgr::addPlayer(const playerName& entry) {
-  int result = 1;
+StoreResult gameFileMgr::addPlayer(const playerName& entry) {
+  StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->addPlayer(entry) != 0) {
-      result = 0;
+    if (!file || file->addPlayer(entry) != StoreResult::ok) {
+      result = StoreResult::failed;
       break;
     }
   }
@@ -232,15 +218,15 @@ int gameFileMgr::addPlayer(const playerName& entry) {
   return result;
 }
 
-int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes) {
+StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes) {
   const bool sameNames = oldEntry.sameNames(newEntry);
   const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
   rosterChanges renamed;
-  int result = 0;
+  StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
     if (!file) {
-      result = 2;
+      result = StoreResult::failed;
       break;
     }
     // The game is written when it has the player and the new names are not
@@ -248,16 +234,17 @@ int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry
     const playerRecord* old = file->getPlayerRec(oldEntry);
     std::optional<playerRecord> before;
     if (old != nullptr && (sameNames || file->getPlayerRec(newEntry) == nullptr)) before = *old;
-    if (file->editPlayer(oldEntry, newEntry) != 0) {
-      result = 2;
+    if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) {
+      result = StoreResult::failed;
       break;
     }
     if (before) renamed.push_back({game.path, newNames, *before});
   }
-  if (result != 0) {
+  if (result != StoreResult::ok) {
     // A player's figures must not be split between two names: the games
-    // already changed get his record back as it was.
-    putBackPlayer(renamed);
+    // already changed get his record back as it was. A game that cannot
+    // take it back has said so; the rename has failed either way.
+    static_cast<void>(putBackPlayer(renamed));
     renamed.clear();
   }
   markCurrentGame();
@@ -265,21 +252,21 @@ int gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry
   return result;
 }
 
-int gameFileMgr::removePlayer(std::string_view displayName, rosterChanges* changes) {
+StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChanges* changes) {
   rosterChanges removed;
-  int result = 0;
+  StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
     if (!file) {
-      result = 2;
+      result = StoreResult::failed;
       continue;
     }
     const playerRecordList* records = file->getPlayerRecList();
     const playerRecord* found = records ? records->findPlayerRec(displayName) : nullptr;
     std::optional<playerRecord> before;
     if (found != nullptr) before = *found;
-    if (file->removePlayer(displayName) != 0) {
-      result = 2;
+    if (file->removePlayer(displayName) != StoreResult::ok) {
+      result = StoreResult::failed;
       continue;
     }
     if (before) removed.push_back({game.path, before->getName(), *before});
@@ -289,11 +276,11 @@ int gameFileMgr::removePlayer(std::string_view displayName, rosterChanges* chang
   return result;
 }
 
-int gameFileMgr::putBackPlayer(const rosterChanges& changes) {
-  int result = 0;
+StoreResult gameFileMgr::putBackPlayer(const rosterChanges& changes) {
+  StoreResult result = StoreResult::ok;
   for (const changedPlayerRecord& change : changes) {
     std::unique_ptr<gameFile> file = openGame(change.path);
-    if (!file || file->putBackPlayer(change.now, change.before) != 0) result = 2;
+    if (!file || file->putBackPlayer(change.now, change.before) != StoreResult::ok) result = StoreResult::failed;
   }
   markCurrentGame();
   return result;
@@ -305,14 +292,14 @@ const gameEntry* gameFileMgr::findGame(std::string_view description) {
   return nullptr;
 }
 
-int gameFileMgr::getGameTotals(std::string_view description, std::string& opponentName, statRecord& totals) {
+bool gameFileMgr::getGameTotals(std::string_view description, std::string& opponentName, statRecord& totals) {
   const gameEntry* entry = findGame(description);
-  if (entry == nullptr) return 0;
+  if (entry == nullptr) return false;
   std::shared_ptr<gameFile> game = seasonGame(entry->path);
-  if (!game || !game->dataEntered()) return 0;
+  if (!game || !game->dataEntered()) return false;
   opponentName = cutText(game->getSchedItem().getOpponent(), opponentNameMax);
   game->getStatTotals(totals);
-  return 1;
+  return true;
 }
 
 int gameFileMgr::getNGames(const schedList& list) {

@@ -30,6 +30,7 @@
 #include "storage/gameFile.h"
 #include "storage/schedList.h"
 #include "storage/seasonCache.h"
+#include "storage/storeResult.h"
 
 class teamFile;
 
@@ -115,14 +116,14 @@ class gameFileMgr {
   // opponent and location; not year or type).
   int gameExists(const scheduleItem& item);
   // Creates the file of a new game under the first free number (never
-  // replacing a file) and opens it as the current game. 1, or 0 after one
-  // of the messages of a duplicate, a full schedule, no free number or a
+  // replacing a file) and opens it as the current game. ok, or failed after
+  // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
-  int addGame(const scheduleItem& item);
+  StoreResult addGame(const scheduleItem& item);
   // Deletes every game file of the team; stops at the first that cannot be
   // deleted, after "Unable to remove game information.  Check the disk.".
-  // Returns 0, or 2 after the message. The lists are marked either way.
-  int removeGames();
+  // Returns ok, or failed after the message. The lists are marked either way.
+  StoreResult removeGames();
 
   void buildGameLists();
   // Where `item` goes in the schedule: after every item on its date or before.
@@ -134,32 +135,32 @@ class gameFileMgr {
 
   // Roster changes carried into every game file, in list order; afterwards
   // the open game is marked for re-reading.
-  // addPlayer: 1 when every game took the player; 0 when one failed (the
-  // games before it keep the player, the rest are not touched).
-  int addPlayer(const playerName& entry);
+  // addPlayer: ok when every game took the player; failed when one did not
+  // (the games before it keep the player, the rest are not touched).
+  StoreResult addPlayer(const playerName& entry);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
-  // carried onto `newEntry`). 0, or 2 when a game could not be read or
+  // carried onto `newEntry`). ok, or failed when a game could not be read or
   // written: it stops there (after the game file's message) and gives the
   // games already renamed their records back as they were, so that no
-  // player's figures are split between two names. On 0, `changes` (when
+  // player's figures are split between two names. On ok, `changes` (when
   // given) holds what each renamed game had, for putBackPlayer.
-  int editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes = nullptr);
+  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes = nullptr);
   // removePlayer: removes the player from every game, or marks him inactive
-  // where he has figures. 0, or 2 when a game could not be changed.
+  // where he has figures. ok, or failed when a game could not be changed.
   // `changes` (when given) holds the records as they were in every game
   // that was changed, for putBackPlayer.
-  int removePlayer(std::string_view displayName, rosterChanges* changes = nullptr);
+  StoreResult removePlayer(std::string_view displayName, rosterChanges* changes = nullptr);
   // Takes a roster change back: every game of `changes` gets the player's
-  // record as it was. 0, or 2 when a game could not be read or written
+  // record as it was. ok, or failed when a game could not be read or written
   // (after its message; the other games are still put back).
-  int putBackPlayer(const rosterChanges& changes);
+  StoreResult putBackPlayer(const rosterChanges& changes);
 
   // Season figures. The callers clear the totals first.
   // getGameTotals: for the game of `description` when it has data: its
   // opponent's name (at most 25 characters) and its player totals added
-  // into `totals` (thirds of innings carried). 1, or 0 for no such game or
-  // no data.
-  int getGameTotals(std::string_view description, std::string& opponentName, statRecord& totals);
+  // into `totals` (thirds of innings carried). False for no such game, one
+  // whose file cannot be read, or one without data.
+  [[nodiscard]] bool getGameTotals(std::string_view description, std::string& opponentName, statRecord& totals);
   // How many texts of `list` name a game of this team.
   int getNGames(const schedList& list);
   // Adds the opponent figures of every game of `list` that has data

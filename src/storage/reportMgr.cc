@@ -120,7 +120,7 @@ std::string reportMgr::fileText() const {
   return std::move(out).str();
 }
 
-int reportMgr::update(const std::function<void()>& change) {
+StoreResult reportMgr::update(const std::function<void()>& change) {
   for (int round = 0; round < maxMerges; ++round) {
     if (!takeOverOtherChanges()) {
       // The file is there but cannot be read: replacing it would lose the
@@ -128,33 +128,44 @@ int reportMgr::update(const std::function<void()>& change) {
       change();
       if (!toldUnreadable) showMessage(writeFailedText, MessageKind::error, mbOK);
       toldUnreadable = true;
-      return 2;
+      return StoreResult::failed;
     }
     change();
     const std::string bytes = fileText();
     switch (rewriteOrReport(path, bytes, onDisk, writeFailedText, replaceFailedText)) {
-      case RewriteResult::ok:
-        onDisk.remember(bytes);
-        return 0;
+      case RewriteResult::ok: onDisk.remember(bytes); return StoreResult::ok;
       case RewriteResult::changedElsewhere:
         continue;  // saved by another program in the meantime: take that over too
       case RewriteResult::writeFailed:
-      case RewriteResult::replaceFailed:
-        return 2;
+      case RewriteResult::replaceFailed: return StoreResult::failed;
     }
   }
   showMessage(writeFailedText, MessageKind::error, mbOK);
-  return 2;
+  return StoreResult::failed;
 }
 
-int reportMgr::write() {
+StoreResult reportMgr::write() {
   return update([] {});
 }
 
-int reportMgr::setGmRpt(const gameReport& record) { return update([&] { gmRpt = record; }); }
-int reportMgr::setTSRpt(const TSReport& record) { return update([&] { tsRpt = record; }); }
-int reportMgr::setTSGRpt(const TSGReport& record) { return update([&] { tsgRpt = record; }); }
-int reportMgr::setPSRpt(const PSReport& record) { return update([&] { psRpt = record; }); }
-int reportMgr::setRteRec(const ratingRecord& record) { return update([&] { rteRec = record; }); }
-int reportMgr::setRosterRpt(const rosterReport& record) { return update([&] { rosterRpt = record; }); }
-int reportMgr::setSchedRpt(const schedReport& record) { return update([&] { schedRpt = record; }); }
+StoreResult reportMgr::setGmRpt(const gameReport& record) {
+  return update([&] { gmRpt = record; });
+}
+StoreResult reportMgr::setTSRpt(const TSReport& record) {
+  return update([&] { tsRpt = record; });
+}
+StoreResult reportMgr::setTSGRpt(const TSGReport& record) {
+  return update([&] { tsgRpt = record; });
+}
+StoreResult reportMgr::setPSRpt(const PSReport& record) {
+  return update([&] { psRpt = record; });
+}
+StoreResult reportMgr::setRteRec(const ratingRecord& record) {
+  return update([&] { rteRec = record; });
+}
+StoreResult reportMgr::setRosterRpt(const rosterReport& record) {
+  return update([&] { rosterRpt = record; });
+}
+StoreResult reportMgr::setSchedRpt(const schedReport& record) {
+  return update([&] { schedRpt = record; });
+}

@@ -10,6 +10,7 @@
 
 #include "storage/fileBaseline.h"
 #include "storage/reportRecords.h"
+#include "storage/storeResult.h"
 
 class reportMgr {
  public:
@@ -37,31 +38,31 @@ class reportMgr {
   const rosterReport& getRosterRpt() const { return rosterRpt; }
   const schedReport& getSchedRpt() const { return schedRpt; }
 
-  // Each copies the record in and writes the file; 0, or 2 when the file
-  // could not be written (the new values stay in memory). Settings another
+  // Each copies the record in and writes the file; ok, or failed when the
+  // file could not be written (the new values stay in memory). Settings another
   // program has saved since this one last read or wrote the file are taken
   // over first, so that the file keeps every program's last choices: the
   // record given here replaces only its own line.
   // A file that is there but cannot be read (a read error, no regular file,
   // over maxFileBytes) is read again first; while it stays unreadable it is
-  // left as it is, the new values are kept in memory only, 2 is returned and
+  // left as it is, the new values are kept in memory only, the save fails and
   // "Unable to update report information.  Check the disk." is shown, once
   // until the file can be read again. A missing file is created.
-  [[nodiscard]] int setGmRpt(const gameReport& record);
-  [[nodiscard]] int setTSRpt(const TSReport& record);
-  [[nodiscard]] int setTSGRpt(const TSGReport& record);
-  [[nodiscard]] int setPSRpt(const PSReport& record);
-  [[nodiscard]] int setRteRec(const ratingRecord& record);
-  [[nodiscard]] int setRosterRpt(const rosterReport& record);
-  [[nodiscard]] int setSchedRpt(const schedReport& record);
+  StoreResult setGmRpt(const gameReport& record);
+  StoreResult setTSRpt(const TSReport& record);
+  StoreResult setTSGRpt(const TSGReport& record);
+  StoreResult setPSRpt(const PSReport& record);
+  StoreResult setRteRec(const ratingRecord& record);
+  StoreResult setRosterRpt(const rosterReport& record);
+  StoreResult setSchedRpt(const schedReport& record);
 
   // Writes the seven lines, after taking over what another program saved
   // since (as the setters do). On failure shows "Unable to update report
   // information.  Check the disk." (the new file could not be written) or
   // "Error updating report information.  Check the disk." (it could not be
-  // put in place) and returns 2; the old file is then unchanged. A file that
+  // put in place) and fails; the old file is then unchanged. A file that
   // cannot be read is kept as the setters keep it.
-  int write();
+  StoreResult write();
   // Reads the seven lines from |in| over the records held, as the
   // constructor does with the file.
   void readFrom(std::istream& in);
@@ -79,7 +80,7 @@ class reportMgr {
   void read();
   // Applies |change| to the records and writes them, after taking over the
   // file's lines when another program has changed it since.
-  int update(const std::function<void()>& change);
+  StoreResult update(const std::function<void()>& change);
   // Reads the file's lines over the records when it no longer holds what
   // this object last read or wrote, or could not be read before. False when
   // the file is there but cannot be read (then it must not be replaced).

@@ -6,7 +6,6 @@
 #include "records/textIo.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
-#include "storage/rewriteOrReport.h"
 #include "storage/teamHeader.h"
 
 namespace {
@@ -33,16 +32,16 @@ bool currentDirectory(std::string& dir) {
 
 }  // namespace
 
-int slTmFile::openTeamFile(const std::string& name) {
+StoreResult slTmFile::openTeamFile(const std::string& name) {
   std::string dir;
   if (!currentDirectory(dir) || !readTeam(name)) {
     showFileMessage(name, kUnableToUpdate, MessageKind::error, mbOK);
-    return 2;
+    return StoreResult::failed;
   }
   fileName = name;
   directory = dir;
   if (damagedFlag) showFileMessage(name, kDamaged, MessageKind::error, mbOK);
-  return 0;
+  return StoreResult::ok;
 }
 
 bool slTmFile::readTeam(const std::string& path) {
@@ -83,66 +82,55 @@ std::string slTmFile::fileBytes() const {
   return out.str();
 }
 
-slTmFile::saveOutcome slTmFile::save() {
-  const std::string bytes = fileBytes();
-  switch (rewriteOrReport(getTeamFilePath(), bytes, onDisk, kUnableToUpdate, kErrorUpdating)) {
-    case RewriteResult::ok:
-      onDisk.remember(bytes);
-      return saveOutcome::saved;
-    case RewriteResult::changedElsewhere:
-      if (!readTeam(getTeamFilePath())) {
-        showMessage(kUnableToUpdate, MessageKind::error, mbOK);
-        return saveOutcome::failed;
-      }
-      if (teamDataChanged) teamDataChanged();
-      showMessage(kChangedElsewhere, MessageKind::error, mbOK);
-      return saveOutcome::reread;
-    case RewriteResult::writeFailed:
-    case RewriteResult::replaceFailed:
-      break;
-  }
-  return saveOutcome::failed;
+saveOutcome slTmFile::save() {
+  return saveImage(getTeamFilePath(), fileBytes(), onDisk, kUnableToUpdate, kErrorUpdating, [this] {
+    if (!readTeam(getTeamFilePath())) {
+      showMessage(kUnableToUpdate, MessageKind::error, mbOK);
+      return saveOutcome::failed;
+    }
+    if (teamDataChanged) teamDataChanged();
+    showMessage(kChangedElsewhere, MessageKind::error, mbOK);
+    return saveOutcome::reread;
+  });
 }
 
-int slTmFile::writeTeamFile() { return save() == saveOutcome::saved ? 0 : 2; }
+StoreResult slTmFile::writeTeamFile() { return resultOf(save()); }
 
-int slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
-  if (!entry) return 0;
+StoreResult slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
+  if (!entry) return StoreResult::failed;
   if (roster.size() >= rosterMax) {
     showMessage(kRosterFull, MessageKind::error, mbOK);
-    return 0;
+    return StoreResult::failed;
   }
   playerNmGr* held = roster.insert(std::move(entry));
-  if (held == nullptr) return 0;
+  if (held == nullptr) return StoreResult::namesTaken;
   const saveOutcome outcome = save();
-  if (outcome == saveOutcome::saved) return 1;
   if (outcome == saveOutcome::failed) roster.remove(*held);
-  return 0;
+  return resultOf(outcome);
 }
 
-int slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry) {
-  if (!newEntry) return 0;
+StoreResult slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry) {
+  if (!newEntry) return StoreResult::ok;
   const playerNmGr* old = roster.find(oldEntry);
-  if (old == nullptr) return 0;
-  if (!newEntry->sameNames(oldEntry) && roster.find(*newEntry) != nullptr) return 1;
+  if (old == nullptr) return StoreResult::ok;
+  if (!newEntry->sameNames(oldEntry) && roster.find(*newEntry) != nullptr) return StoreResult::namesTaken;
   std::unique_ptr<playerNmGr> replaced = roster.remove(oldEntry);
   if (replaced->active == 0) newEntry->active = 0;
   if (replaced->dataEntered != 0) newEntry->dataEntered = 1;
   const playerName newNames = *newEntry;
   roster.insert(std::move(newEntry));
   const saveOutcome outcome = save();
-  if (outcome == saveOutcome::saved) return 0;
   // The roster must keep matching the file, which still has the old entry.
   if (outcome == saveOutcome::failed) {
     roster.remove(newNames);
     roster.insert(std::move(replaced));
   }
-  return 2;
+  return resultOf(outcome);
 }
 
-int slTmFile::removePlayer(std::string_view displayName) {
+StoreResult slTmFile::removePlayer(std::string_view displayName) {
   playerNmGr* entry = roster.findDisplayName(displayName);
-  if (entry == nullptr) return 0;
+  if (entry == nullptr) return StoreResult::ok;
   const playerNmGr before = *entry;
   if (entry->dataEntered != 0) {
     entry->active = 0;
@@ -150,23 +138,22 @@ int slTmFile::removePlayer(std::string_view displayName) {
     roster.remove(*entry);
   }
   const saveOutcome outcome = save();
-  if (outcome == saveOutcome::saved) return 0;
   if (outcome == saveOutcome::failed) {
     roster.remove(before);
     roster.insert(before);
   }
-  return 2;
+  return resultOf(outcome);
 }
 
-int slTmFile::setDataEntered(const playerName& names) {
+StoreResult slTmFile::setDataEntered(const playerName& names) {
   playerNmGr* entry = roster.find(names);
-  if (entry == nullptr) return 0;
-  if (entry->dataEntered != 0 && damagedFlag) return 0;
+  if (entry == nullptr) return StoreResult::ok;
+  if (entry->dataEntered != 0 && damagedFlag) return StoreResult::ok;
   entry->dataEntered = 1;
   return writeTeamFile();
 }
 
-int slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::uint16_t newType) {
+StoreResult slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::uint16_t newType) {
   const std::string oldName = teamName;
   const std::uint16_t oldInnings = innings, oldType = teamType;
   teamName = cutText(name, teamNameMax);
@@ -174,10 +161,10 @@ int slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::
   teamType = newType;
   if (teamDataChanged) teamDataChanged();
   const saveOutcome outcome = save();
-  if (outcome == saveOutcome::saved) return 0;
-  if (outcome == saveOutcome::reread) return 2;
-  teamName = oldName;
-  innings = oldInnings;
-  teamType = oldType;
-  return 2;
+  if (outcome == saveOutcome::failed) {
+    teamName = oldName;
+    innings = oldInnings;
+    teamType = oldType;
+  }
+  return resultOf(outcome);
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "storage/fileBaseline.h"
+#include "storage/saveImage.h"
+#include "storage/storeResult.h"
 #include "storage/teamFile.h"
 
 class slTmFile : public teamFile {
@@ -26,51 +28,53 @@ class slTmFile : public teamFile {
   std::uint16_t getInnings() const { return innings; }
   std::uint16_t getTeamType() const { return teamType; }
 
-  // Reads `fileName` in the current directory. Returns 0, or 2 after showing
-  // "Unable to update team information.  Check the disk." when the file
+  // Reads `fileName` in the current directory. Returns ok, or failed after
+  // showing "Unable to update team information.  Check the disk." when the file
   // is no regular file, cannot be read, is larger than maxFileBytes or its
   // three header lines cannot be read; the object is then left as it was.
   // A damaged file (damaged()) is opened with what could be read, after
   // "The team information is damaged.  Part of it could not be read.".
-  int openTeamFile(const std::string& fileName);
+  StoreResult openTeamFile(const std::string& fileName);
   // True when the open team's file held bytes that could not be read (apart
   // from blank lines) after its last whole roster entry, or innings outside
   // 1 to 9. The file is rewritten only by a change the user makes.
   bool damaged() const { return damagedFlag; }
-  // Rewrites the team file safely. 0, or 2 after one of the two messages.
+  // Rewrites the team file safely: ok, or failed after one of the two messages.
   // A file that no longer holds what this object last read or wrote (another
   // program has changed it) is not overwritten: it is read again in place of
   // the object's team, "The team information was changed by another program
-  // and has been read again.  Enter the change again." is shown, and 2 is
-  // returned (or, when it cannot be read, the message of openTeamFile).
-  int writeTeamFile();
+  // and has been read again.  Enter the change again." is shown, and the
+  // write fails (or, when it cannot be read, the message of openTeamFile).
+  StoreResult writeTeamFile();
 
-  // 1 when the entry was added and the file written; 0 when the roster is
-  // full (message), when the roster already has these names (no message,
-  // nothing changed) or when the write failed (the entry is taken out again,
-  // unless the team was read again because another program had changed it).
-  int addPlayer(std::unique_ptr<playerNmGr> entry);
+  // ok when the entry was added and the file written; namesTaken when the
+  // roster already has these names (no message, nothing changed); failed
+  // when the roster is full (message), when no entry is given or when the
+  // write failed (the entry is taken out again, unless the team was read
+  // again because another program had changed it).
+  StoreResult addPlayer(std::unique_ptr<playerNmGr> entry);
   // Replaces the entry with the old names by `newEntry`, carrying over a
   // cleared active flag and a set dataEntered flag, then writes. Returns the
-  // write result (0 or 2); 0 without writing when no entry has the old
-  // names; 1 without changing anything when the new names belong to another
-  // entry of the roster (so neither player is lost). A failed write puts the
-  // old entry back (unless the team was read again).
-  int editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry);
+  // write result (ok or failed); ok without writing when no entry has the
+  // old names (or no new entry is given); namesTaken without changing
+  // anything when the new names belong to another entry of the roster (so
+  // neither player is lost). A failed write puts the old entry back (unless
+  // the team was read again).
+  StoreResult editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry);
   // The entry with exactly this display name is made inactive when it has
   // statistics, else deleted; then the file is written. Returns the write
-  // result; 0 without writing when no entry matches. A failed write puts the
+  // result; ok without writing when no entry matches. A failed write puts the
   // entry back as it was (unless the team was read again).
-  int removePlayer(std::string_view displayName);
-  // Sets dataEntered of the entry with these names and writes (0 or 2); 0
-  // without writing when there is no such entry, or when the flag was set
-  // already and the file is damaged (rewriting it would lose what could not
-  // be read, for no change).
-  [[nodiscard]] int setDataEntered(const playerName& entry);
+  StoreResult removePlayer(std::string_view displayName);
+  // Sets dataEntered of the entry with these names and writes (ok or
+  // failed); ok without writing when there is no such entry, or when the
+  // flag was set already and the file is damaged (rewriting it would lose
+  // what could not be read, for no change).
+  StoreResult setDataEntered(const playerName& entry);
   // Stores name (cut to 26 characters), innings and type, marks the team
   // directory's lists out of date and writes. On a failed write the old
-  // values are put back (unless the team was read again) and 2 is returned.
-  [[nodiscard]] int setTeamData(std::string_view name, std::uint16_t innings, std::uint16_t teamType);
+  // values are put back (unless the team was read again) and it fails.
+  StoreResult setTeamData(std::string_view name, std::uint16_t innings, std::uint16_t teamType);
 
   // Called whenever the team's name or data change, so that the team
   // directory can mark its lists out of date.
@@ -80,11 +84,9 @@ class slTmFile : public teamFile {
   void closeTeamFile() override;
 
  private:
-  enum class saveOutcome {
-    saved,
-    failed,  // nothing written, the object as it was (a message was shown)
-    reread,  // another program had changed the file: the object holds it now
-  };
+  // Writes the team (saveImage.h); a file another program changed is read
+  // again in its place, or, when it cannot be read, the save fails with the
+  // object as it was.
   saveOutcome save();
   // Reads the team file |path| into the object (all but its place); false,
   // and the object as it was, when it cannot be read.

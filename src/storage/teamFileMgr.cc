@@ -7,8 +7,8 @@
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
 #include "storage/fileOps.h"
+#include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
-#include "storage/safeRewrite.h"
 #include "storage/slTmFile.h"
 #include "storage/teamHeader.h"
 
@@ -71,7 +71,7 @@ void teamFileMgr::buildTeamLists() {
   listsStale = 0;
 }
 
-int teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type) {
+StoreResult teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type) {
   teamHeader header;
   header.innings = innings;
   header.teamType = type;
@@ -79,27 +79,17 @@ int teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint
   std::ostringstream bytes;
   writeTeamHeader(bytes, header);
 
+  // A number whose game files are left over is not free: a team made
+  // under it would take those games for its own.
   const std::set<std::string> withGames = teamNumbersWithGames();
-  std::string created;
-  for (int number = 1; number <= maxTeamNumber && created.empty(); ++number) {
-    if (withGames.count(threeDigits(number)) != 0) continue;
-    const std::string file = teamFileName(number);
-    switch (createExclusive(file, bytes.str())) {
-      case CreateResult::created:
-        created = file;
-        break;
-      case CreateResult::exists:
-        break;
-      case CreateResult::failed:
-        showMessage(kUnableToAdd, MessageKind::error, mbOK);
-        return 2;
-    }
-  }
-  if (created.empty()) {
-    showMessage(kNoFreeNumber, MessageKind::information, mbOK);
-    return 2;
-  }
+  const std::optional<std::string> created = createUnderFirstFreeNumber(
+      maxTeamNumber,
+      [&withGames](int number) {
+        return withGames.count(threeDigits(number)) != 0 ? std::string() : teamFileName(number);
+      },
+      bytes.str(), {kUnableToAdd, kNoFreeNumber, MessageKind::information});
+  if (!created) return StoreResult::failed;
   listsStale = 1;
   team.closeTeamFile();
-  return team.openTeamFile(created) == 0 ? 0 : 2;
+  return team.openTeamFile(*created);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/storeResult.h"
 #include "storage/teamEntry.h"
 
 class slTmFile;
@@ -43,10 +44,11 @@ class teamFileMgr {
   // Creates the file of a new team under the first free number, with the
   // three header lines and no players, and opens it as the current team.
   // A number is free when no file of that name exists (readable or not) and
-  // no game file of that team number is left over. Returns 0, or 2 after
-  // "This directory contains the maximum number of teams.  Change
-  // directories to add a new team." or "Unable to add team.  Check the disk.".
-  int addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type);
+  // no game file of that team number is left over. Returns ok, or failed
+  // after "This directory contains the maximum number of teams.  Change
+  // directories to add a new team.", "Unable to add team.  Check the disk."
+  // or the message of a new file that cannot be opened.
+  StoreResult addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type);
 
  private:
   slTmFile& team;

@@ -60,7 +60,7 @@ void appFixture::run() { app->run(); }
 
 void appFixture::openTeam(const std::string& name) {
   appState& s = state();
-  ASSERT_EQ(s.teamFileManager.addTeam(name, 7, 0), 0);
+  ASSERT_EQ(s.teamFileManager.addTeam(name, 7, 0), StoreResult::ok);
   s.currentGFM = std::make_unique<gameFileMgr>(s.currentTeamFile.getDirectory(), s.currentTeamFile.getTeamFileName(),
                                                s.currentTeamFile, s.currentGameFile);
 }
@@ -68,13 +68,13 @@ void appFixture::openTeam(const std::string& name) {
 void appFixture::addGame(uint16_t innings) {
   appState& s = state();
   ASSERT_TRUE(s.currentGFM);
-  ASSERT_EQ(s.currentGFM->addGame(scheduleItem("4/12/96", "Eagles", 0, 0)), 1);
+  ASSERT_EQ(s.currentGFM->addGame(scheduleItem("4/12/96", "Eagles", 0, 0)), StoreResult::ok);
   ASSERT_TRUE(s.currentGameFile);
   if (innings) {
     gameScores scores{};
     scores[scoreIndex::innings] = innings;
     scores[scoreIndex::teamScore] = 5;
     scores[scoreIndex::opntScore] = 3;
-    ASSERT_EQ(s.currentGameFile->setScores(scores), 0);
+    ASSERT_EQ(s.currentGameFile->setScores(scores), StoreResult::ok);
   }
 }

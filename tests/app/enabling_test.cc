@@ -247,7 +247,7 @@ TEST_F(Enabling, EnteringAScoreEnablesTheStatisticsAtTheNextEvent) {
     gameScores scores{};
     scores[scoreIndex::innings] = 1;
     scores[scoreIndex::teamScore] = 1;
-    ASSERT_EQ(state().currentGameFile->setScores(scores), 0);
+    ASSERT_EQ(state().currentGameFile->setScores(scores), StoreResult::ok);
   });
   screen->pushKey(kbNoKey);
   screen->pushCheck([&] { after = app->commandEnabled(cmHittingStats) && app->commandEnabled(cmOpntStats); });

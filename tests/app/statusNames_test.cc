@@ -22,8 +22,8 @@ TEST_F(StatusNames, ANameAnotherProgramChangedShowsAfterTheCommandThatReadItAgai
   state().gameView->update("Eagles");
   // Another program renames the team.
   slTmFile other;
-  ASSERT_EQ(other.openTeamFile(state().currentTeamFile.getTeamFileName()), 0);
-  ASSERT_EQ(other.setTeamData("Red Sox", 7, 0), 0);
+  ASSERT_EQ(other.openTeamFile(state().currentTeamFile.getTeamFileName()), StoreResult::ok);
+  ASSERT_EQ(other.setTeamData("Red Sox", 7, 0), StoreResult::ok);
 
   // Player | Add meets the changed file: it is read again and the change
   // refused with its message.

@@ -58,15 +58,15 @@ TEST_F(BatchReport, UsesTheSavedOptions) {
     reportMgr settings;
     schedReport words;
     for (std::size_t word : {6, 8, 14, 15}) words[word] = 0;
-    ASSERT_EQ(settings.setSchedRpt(words), 0);
+    ASSERT_EQ(settings.setSchedRpt(words), StoreResult::ok);
     TSGReport narrow;
     narrow.set({});
     narrow[3] = 1;
     for (std::size_t word : {4, 6, 14, 16, 32, 77, 80}) narrow[word] = 1;
-    ASSERT_EQ(settings.setTSGRpt(narrow), 0);
+    ASSERT_EQ(settings.setTSGRpt(narrow), StoreResult::ok);
     PSReport select;
     select[3] = 4;  // Select: the batch form takes every game
-    ASSERT_EQ(settings.setPSRpt(select), 0);
+    ASSERT_EQ(settings.setPSRpt(select), StoreResult::ok);
   }
   EXPECT_EQ(runBatch({"schedule", "--team", "Eagles"}).out, golden("schedule_away.txt"));
   EXPECT_EQ(runBatch({"season-games", "--team", "Eagles"}).out, golden("tsg_narrow.txt"));
@@ -95,7 +95,7 @@ TEST_F(BatchReport, SplitsWorkAsTheGamesPickedInTheSelectDialog) {
     reportMgr settings;
     TSReport conference = settings.getTSRpt();
     conference[3] = 1;
-    ASSERT_EQ(settings.setTSRpt(conference), 0);
+    ASSERT_EQ(settings.setTSRpt(conference), StoreResult::ok);
   }
   batchResult saved = runBatch({"season-players", "--team", "Eagles"});
   EXPECT_EQ(withoutTitle(split.out), withoutTitle(saved.out));
@@ -123,11 +123,11 @@ TEST_F(BatchReport, RatesWithTheSavedWeights) {
     ratingRecord weights;
     weights.set({});
     weights[1] = 2;  // hits only
-    ASSERT_EQ(settings.setRteRec(weights), 0);
+    ASSERT_EQ(settings.setRteRec(weights), StoreResult::ok);
     gameReport ratingOnly;
     ratingOnly.set({});
     ratingOnly[13] = ratingOnly[41] = 1;
-    ASSERT_EQ(settings.setGmRpt(ratingOnly), 0);
+    ASSERT_EQ(settings.setGmRpt(ratingOnly), StoreResult::ok);
   }
   batchResult result = runBatch({"game", "--team", "Eagles", "--game", "3"});
   EXPECT_EQ(result.out, reportEnds(R"(
@@ -222,7 +222,7 @@ TEST(BatchReportTeams, TheReportCommandsOwnRefusals) {
     reportMgr settings;
     gameReport played;
     played[3] = 1;
-    ASSERT_EQ(settings.setGmRpt(played), 0);
+    ASSERT_EQ(settings.setGmRpt(played), StoreResult::ok);
   }
   batchResult nobody = runBatch({"game", "--team", "Hawks", "--game", "1"});
   EXPECT_EQ(nobody.status, 1);
@@ -234,7 +234,7 @@ TEST(BatchReportTeams, TheReportCommandsOwnRefusals) {
     reportMgr settings;
     PSReport conference;
     conference[3] = 1;
-    ASSERT_EQ(settings.setPSRpt(conference), 0);
+    ASSERT_EQ(settings.setPSRpt(conference), StoreResult::ok);
   }
   EXPECT_EQ(runBatch({"player-season", "--team", "Hawks", "--player", "Diaz, Al"}).err,
             "scoreloft: For the games selected, there are no stats entered for this player.\n");
@@ -273,7 +273,7 @@ TEST(BatchReportTeams, SelectedPlayersOfATeamGameAreTheRostersPlayers) {
     reportMgr settings;
     gameReport options;
     options[tgWord::players] = players;
-    EXPECT_EQ(settings.setGmRpt(options), 0);
+    EXPECT_EQ(settings.setGmRpt(options), StoreResult::ok);
     batchResult result = runBatch({"game", "--team", "Hawks", "--game", "1"});
     EXPECT_EQ(result.status, 0) << result.err;
     std::remove(reportMgr::fileName);
@@ -285,8 +285,9 @@ TEST(BatchReportTeams, SelectedPlayersOfATeamGameAreTheRostersPlayers) {
     hawksGame(f);
     // A record whose player is not on the roster (as a file edited elsewhere
     // may hold): the player picker never offers it.
-    ASSERT_EQ(f.current->addPlayer(playerName("Ghost", "Gus")), 0);
-    ASSERT_EQ(f.current->setPlayerRec(playerName("Ghost", "Gus"), playerSlots({{statSlot::atBats, 4}})), 0);
+    ASSERT_EQ(f.current->addPlayer(playerName("Ghost", "Gus")), StoreResult::ok);
+    ASSERT_EQ(f.current->setPlayerRec(playerName("Ghost", "Gus"), playerSlots({{statSlot::atBats, 4}})),
+              StoreResult::ok);
     selected = gameWith(tgSelectPlayers);
     all = gameWith(tgAllPlayers);
   }

@@ -30,22 +30,22 @@ namespace {
 class Pickers : public ::testing::Test, public scratchTeam {
  protected:
   Pickers() {
-    EXPECT_EQ(teams.addTeam("Cubs", 7, 0), 0);
+    EXPECT_EQ(teams.addTeam("Cubs", 7, 0), StoreResult::ok);
     for (const char* t : {"Reds", "Blue Sox", "Bluebirds"}) {
       slTmFile other;
       teamFileMgr otherDir(other);
-      EXPECT_EQ(otherDir.addTeam(t, 7, 0), 0);
+      EXPECT_EQ(otherDir.addTeam(t, 7, 0), StoreResult::ok);
     }
     teams.markListsStale();
-    EXPECT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    EXPECT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   }
 
   void addPlayers(std::initializer_list<std::pair<const char*, const char*>> names) {
     for (const auto& [last, first] : names)
-      ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>(last, first, 0, 0, 0, 0, 0, 0)), 1);
+      ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>(last, first, 0, 0, 0, 0, 0, 0)), StoreResult::ok);
   }
   void addGame(const char* date, const char* opponent) {
-    ASSERT_EQ(gameDir().addGame(scheduleItem(date, opponent, locHome, gameConference)), 1);
+    ASSERT_EQ(gameDir().addGame(scheduleItem(date, opponent, locHome, gameConference)), StoreResult::ok);
   }
 
   // Rows y0..y1 of the screen, columns x0..x0+w-1, taken when the queue
@@ -183,7 +183,7 @@ TEST_F(Pickers, GamePlayersPickerCopiesTheMarkedPlayersRecordsOfTheGame) {
   ASSERT_TRUE(current);
   statRecord slots{};
   slots[0] = 4;
-  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), slots), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), slots), StoreResult::ok);
 
   std::uint16_t help = 0;
   helpContextNow(help);

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "support/scratchDir.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "support/scratchDir.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "support/scratchDir.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 
 #include "support/goldenText.h"
 #include "support/scratchDir.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 

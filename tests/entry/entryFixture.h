@@ -72,7 +72,7 @@ class entryFixture : public ::testing::Test {
  public:
   void SetUp() override {
     writeBytes(dir.file("SLTM001.SLT"), kTeamBytes);
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   }
 
   // Writes the game file as the game directory makes it and opens it; a
@@ -89,7 +89,7 @@ class entryFixture : public ::testing::Test {
       s[scoreIndex::teamScore] = 5;
       s[scoreIndex::opntInning1 + 1] = 3;
       s[scoreIndex::opntScore] = 3;
-      ASSERT_EQ(game->setScores(s), 0);
+      ASSERT_EQ(game->setScores(s), StoreResult::ok);
     }
   }
 

@@ -52,7 +52,7 @@ TEST_F(GameCommands, AddShowsTheDialogEmptyAgainAfterEachGame) {
   typeGame("Eagles", "4/12/96");
   check([&] { EXPECT_EQ(rows(5, 7), emptyDialog) << "the second dialog starts empty"; });
   typeGame("Eagles", "4/12/96", 1);
-  addGames(desktop, *games, recordView);
+  addGames(desktop, *games, messages, recordView);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(descriptions(), (std::vector<std::string>{eaglesHome, eaglesAway}));
   EXPECT_EQ(shown, (std::vector<std::string>{"Eagles", "Eagles"}));
@@ -65,7 +65,7 @@ TEST_F(GameCommands, ALongOpponentIsShownAsTypedAndScheduledWithItsFirst26Charac
   const std::string opponent = "Northwestern Valley Academy XI";  // 30 characters
   typeGame(opponent, "4/12/96");
   screen.pushKey(kbEsc);
-  addGames(desktop, *games, recordView);
+  addGames(desktop, *games, messages, recordView);
   EXPECT_EQ(shown, std::vector<std::string>{opponent});
   ASSERT_TRUE(current);
   EXPECT_EQ(current->getSchedItem().getOpponent(), "Northwestern Valley Academ");
@@ -76,7 +76,7 @@ TEST_F(GameCommands, EnterInAFieldNeverAddsAGame) {
   field("Eagles");
   screen.pushText("4/12/96");
   screen.pushKey(kbEnter);
-  addGames(desktop, *games, recordView);
+  addGames(desktop, *games, messages, recordView);
   EXPECT_EQ(descriptions(), std::vector<std::string>{});
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
@@ -90,13 +90,13 @@ TEST_F(GameCommands, AddRefusalsKeepTheDialogWithWhatWasTyped) {
   check([&] { EXPECT_TRUE(onScreen("4/12/96")) << "the date typed stays"; });
   screen.pushKey(kbAltO);
   screen.pushKey(kbEsc);
-  addGames(desktop, *games, recordView);
+  addGames(desktop, *games, messages, recordView);
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"A game cannot be added without an opponent name.", MessageKind::error, mbOK}}));
   messages.clear();
   typeGame("Eagles", "4/12/96");
   screen.pushKey(kbEsc);
-  addGames(desktop, *games, recordView);
+  addGames(desktop, *games, messages, recordView);
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"A game with this opponent, date, and location already exists--another cannot be added.",
                                MessageKind::information, mbOK}}));
@@ -107,20 +107,20 @@ TEST_F(GameCommands, AddRefusesAnImpossibleDateAndAFortyFirstGame) {
   typeGame("Eagles", "2/30/95");
   check([&] { EXPECT_TRUE(onScreen("Invalid date.  Please reenter.")); });
   screen.pushKeys({kbEnter, kbEsc});
-  addGames(desktop, *games, recordView);
+  addGames(desktop, *games, messages, recordView);
   EXPECT_EQ(descriptions(), std::vector<std::string>{});
 
   for (int i = 1; i <= 40; ++i) addGame("5/" + std::to_string(i % 28 + 1) + "/96", "Team" + std::to_string(i));
   typeGame("Owls", "6/1/96");
   screen.pushKey(kbEsc);
-  addGames(desktop, *games, recordView);
+  addGames(desktop, *games, messages, recordView);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{
                                   "A game cannot be added.  This team already has the maximum number of games."});
   EXPECT_EQ(descriptions().size(), 40u);
 }
 
 TEST_F(GameCommands, SelectOpensTheChosenGameOrNoneWhenItCannotBeRead) {
-  selectGame(desktop, *games, current, recordView);
+  selectGame(desktop, *games, current, messages, recordView);
   EXPECT_EQ(messages.texts(),
             std::vector<std::string>{
                 "There are no games entered for this team.  Games must be added before they can be selected."});
@@ -129,7 +129,7 @@ TEST_F(GameCommands, SelectOpensTheChosenGameOrNoneWhenItCannotBeRead) {
   current.reset();
   messages.clear();
   screen.pushKeys({kbDown, kbEnter});
-  selectGame(desktop, *games, current, recordView);
+  selectGame(desktop, *games, current, messages, recordView);
   ASSERT_TRUE(current);
   EXPECT_EQ(current->getPath(), dir.file("T001G002.SLG"));
   EXPECT_EQ(shown, std::vector<std::string>{"Hawks"});
@@ -137,7 +137,7 @@ TEST_F(GameCommands, SelectOpensTheChosenGameOrNoneWhenItCannotBeRead) {
   // The file turns into something no game file is while the list is shown.
   check([&] { writeBytes(dir.file("T001G001.SLG"), std::string(gameFile::maxFileBytes + 1, 'x')); });
   screen.pushKey(kbEnter);
-  selectGame(desktop, *games, current, recordView);
+  selectGame(desktop, *games, current, messages, recordView);
   EXPECT_FALSE(current);
   EXPECT_EQ(shown, (std::vector<std::string>{"Hawks", "NONE"}));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
@@ -148,8 +148,8 @@ TEST_F(GameCommands, GamesThatCannotBeReadAreNotCalledNoGames) {
   writeBytes(dir.file("T001G001.SLG"), "");  // no schedule item: not a game file the program wrote
   games->markListsStale();
   messages.clear();
-  selectGame(desktop, *games, current, recordView);
-  removeGame(desktop, *games, current, recordView);
+  selectGame(desktop, *games, current, messages, recordView);
+  removeGame(desktop, *games, current, messages, recordView);
   const std::vector<std::string> texts = messages.texts();
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "The games of this team could not be read.  Check the disk."), 2)
@@ -164,7 +164,7 @@ TEST_F(GameCommands, EditAcceptsItsOwnDescriptionOrAFreeOneAndRefusesAnotherGame
   screen.pushKey(kbTab);
   screen.pushText("4/12/97");
   screen.pushKey(kbAltO);
-  editGame(desktop, *games, current.get(), recordView);
+  editGame(desktop, *games, current.get(), messages, recordView);
   EXPECT_EQ(current->getSchedItem().getYear(), 97);
   // The date of the other game against the Eagles at home: refused; then a free date.
   screen.pushKey(kbTab);
@@ -174,7 +174,7 @@ TEST_F(GameCommands, EditAcceptsItsOwnDescriptionOrAFreeOneAndRefusesAnotherGame
   screen.pushKeys({kbTab});
   screen.pushText("4/20/96");
   screen.pushKey(kbAltO);
-  editGame(desktop, *games, current.get(), recordView);
+  editGame(desktop, *games, current.get(), messages, recordView);
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"A game with this opponent and date already exists--another cannot be added.",
                                MessageKind::information, mbOK}}));
@@ -193,7 +193,7 @@ TEST_F(GameCommands, EditThatCannotBeWrittenKeepsTheOldGame) {
   ops.failNth(FileCall::fchmod, 1);
   {
     ScopedFileOps guard(ops);
-    editGame(desktop, *games, current.get(), recordView);
+    editGame(desktop, *games, current.get(), messages, recordView);
   }
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
   EXPECT_EQ(gameBytes(1), before);
@@ -206,13 +206,13 @@ TEST_F(GameCommands, RemoveAsksWithSingleBlanksAndClosesTheOpenGame) {
   addGame("4/12/96", "Eagles");  // open; first in the schedule
   messages.answerWith(answerCancel);
   screen.pushKey(kbEnter);
-  removeGame(desktop, *games, current, recordView);
+  removeGame(desktop, *games, current, messages, recordView);
   EXPECT_TRUE(current);
   EXPECT_EQ(descriptions().size(), 2u);
 
   messages.answerWith(answerOK);
   screen.pushKey(kbEnter);
-  removeGame(desktop, *games, current, recordView);
+  removeGame(desktop, *games, current, messages, recordView);
   const Msg question{"All statistics for the game \"Apr 12 Eagles HOME\" will be removed.  Continue?",
                      MessageKind::warning, mbOKCancel};
   EXPECT_EQ(messages.messages(), (std::vector<Msg>{question, question}));
@@ -227,7 +227,7 @@ TEST_F(GameCommands, RemoveOfAnotherGameLeavesTheOpenOne) {
   addGame("4/12/96", "Eagles");
   messages.answerWith(answerOK);
   screen.pushKeys({kbDown, kbEnter});
-  removeGame(desktop, *games, current, recordView);
+  removeGame(desktop, *games, current, messages, recordView);
   ASSERT_TRUE(current);
   EXPECT_EQ(current->getSchedItem().getOpponent(), "Eagles");
   EXPECT_EQ(descriptions(), std::vector<std::string>{eaglesHome});
@@ -241,7 +241,7 @@ TEST_F(GameCommands, RemoveThatCannotDeleteWarnsAndKeepsTheGame) {
   ops.failAll(FileCall::unlink);
   {
     ScopedFileOps guard(ops);
-    removeGame(desktop, *games, current, recordView);
+    removeGame(desktop, *games, current, messages, recordView);
   }
   EXPECT_EQ(messages.messages().back(),
             (Msg{"Unable to remove game.  Check the disk.", MessageKind::warning, mbOK}));
@@ -250,8 +250,34 @@ TEST_F(GameCommands, RemoveThatCannotDeleteWarnsAndKeepsTheGame) {
   EXPECT_EQ(descriptions(), std::vector<std::string>{eaglesHome});
 }
 
+// The commands ask and tell through the sink they are handed, and nowhere
+// else; the game directory's own refusals come through the storage seam.
+TEST_F(GameCommands, TheCommandsSpeakThroughTheSinkTheyAreHanded) {
+  RecordingMessageSink handed;
+  selectGame(desktop, *games, current, handed, recordView);
+  EXPECT_EQ(handed.texts(), std::vector<std::string>{"There are no games entered for this team.  Games must be added "
+                                                     "before they can be selected."});
+
+  addGame("4/12/96", "Eagles");
+  handed.clear();
+  handed.answerWith(answerCancel);  // the storage seam's recorder would answer OK
+  screen.pushKey(kbEnter);
+  removeGame(desktop, *games, current, handed, recordView);
+  EXPECT_EQ(handed.texts(),
+            std::vector<std::string>{"All statistics for the game \"Apr 12 Eagles HOME\" will be removed.  Continue?"});
+  EXPECT_TRUE(fileExists(dir.file("T001G001.SLG"))) << "the handed sink's Cancel counts";
+
+  handed.clear();
+  typeGame("Eagles", "4/12/96");
+  screen.pushKey(kbEsc);
+  addGames(desktop, *games, handed, recordView);
+  EXPECT_EQ(handed.texts(), std::vector<std::string>{});
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"A game with this opponent, date, and location already "
+                                                       "exists--another cannot be added."});
+}
+
 TEST_F(GameCommands, RemoveWithoutGamesSaysSo) {
-  removeGame(desktop, *games, current, recordView);
+  removeGame(desktop, *games, current, messages, recordView);
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"There are no games entered for this team.", MessageKind::information, mbOK}}));
 }

@@ -60,7 +60,7 @@ TEST_F(gameScoreEntry, everyInningFinalAndButtonStandsWhereItsCountPutsIt) {
     }
     s[scoreIndex::teamScore] = 98;
     s[scoreIndex::opntScore] = 99;
-    ASSERT_EQ(game->setScores(s), 0);
+    ASSERT_EQ(game->setScores(s), StoreResult::ok);
     const std::string before = gameBytes();
 
     screen.pushKey(kbEnter);  // the innings, as stored
@@ -108,7 +108,7 @@ TEST_F(gameScoreEntry, aHomeGameStoresTheTeamFromTheLowerLineWithTheTeamsInnings
   // Eagles 0 1 0 0 2 0 0 final 3; Cubs 1 0 0 3 0 0 1 final 5.
   type({"0", "1", "1", "0", "0", "0", "0", "3", "2", "0", "0", "0", "0", "1", "3", "5"});
   screen.pushKey(kbEnter);
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), entryStored);
   EXPECT_EQ(boxes, std::vector<shownBox>{});
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(gameBytes(), gameText(locHome,
@@ -130,7 +130,7 @@ TEST_F(gameScoreEntry, aNeutralGameAsksWhoBattedFirstEveryTime) {
     });
     type({"1", "", "", "", "", "", "", "", "", "", "", "", "", "", "1"});
     screen.pushKey(kbEnter);
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), entryStored);
     EXPECT_EQ(boxes, (std::vector<shownBox>{{"Information", "Did Cubs bat first?  "}}));
     gameScores s;
     game->getScores(s);
@@ -177,7 +177,7 @@ TEST_F(gameScoreEntry, sumsThatDoNotAddUpAreWarnedAboutAndTheFinalsStored) {
     type(c.typed);
     screen.pushKey(kbEnter);
     answerBox();
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), entryStored);
     EXPECT_EQ(boxes, c.warnings);
     EXPECT_EQ(game->getTeamScore(), 5);
     EXPECT_EQ(game->getOpntScore(), 3);
@@ -190,12 +190,12 @@ TEST_F(gameScoreEntry, fewerInningsThanStoredSetTheOthersToZero) {
   nine[scoreIndex::innings] = 9;
   for (int i = 0; i < 9; ++i) nine[scoreIndex::teamInning1 + i] = nine[scoreIndex::opntInning1 + i] = 1;
   nine[scoreIndex::teamScore] = nine[scoreIndex::opntScore] = 9;
-  ASSERT_EQ(game->setScores(nine), 0);
+  ASSERT_EQ(game->setScores(nine), StoreResult::ok);
   type({"7"});
   screen.pushKey(kbEnter);
   type({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "7", "7"});
   screen.pushKey(kbEnter);
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), entryStored);
   EXPECT_EQ(boxes, std::vector<shownBox>{});
   EXPECT_EQ(gameBytes(), gameText(locAway,
                                   numberLine(40, {{0, 7}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1},
@@ -242,7 +242,7 @@ TEST_F(gameScoreEntry, aGameFileThatCannotBeWrittenIsReportedAndKeptByteForByte)
   type({"6", "", "", "", "", "", "", "", "", "", "", "", "", "", "6"});
   screen.pushKey(kbEnter);
   answerBox();  // the sums no longer add up
-  EXPECT_EQ(run(), 2);
+  EXPECT_EQ(run(), entryNotStored);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
   EXPECT_EQ(gameBytes(), before);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", kGameName}));

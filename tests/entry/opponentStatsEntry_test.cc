@@ -26,7 +26,7 @@ class opponentStatsEntry : public entryFixture {
     game->getScores(s);
     s[scoreIndex::teamScore] = ours;
     s[scoreIndex::opntScore] = theirs;
-    ASSERT_EQ(game->setScores(s), 0);
+    ASSERT_EQ(game->setScores(s), StoreResult::ok);
   }
 };
 
@@ -45,7 +45,7 @@ TEST_F(opponentStatsEntry, allThirtyFiguresAreStoredInSlotOrder) {
         "1", "2", "1",                                                    // catching
         "7", "0", "9", "5", "4", "3", "1", "0", "8", "0"});               // pitching
   screen.pushKey(kbAltO);
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), entryStored);
   EXPECT_EQ(boxes, std::vector<shownBox>{});
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(),
@@ -105,7 +105,7 @@ TEST_F(opponentStatsEntry, eachScoreThatDiffersIsWarnedAboutOnItsOwn) {
     type(typed);
     screen.pushKey(kbAltO);
     for (std::size_t i = 0; i < c.warnings.size(); ++i) answerBox();
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), entryStored);
     EXPECT_EQ(boxes, c.warnings);
     EXPECT_EQ(game->getOpntRec().getStats()[opntSlot::opRuns], std::stoi(c.runs));
     EXPECT_EQ(game->getOpntRec().getStats()[opntSlot::opRunsAllowed], std::stoi(c.givenUp));
@@ -116,7 +116,7 @@ TEST_F(opponentStatsEntry, cancelKeepsTheStoredRecord) {
   type({"12", "3"});
   screen.pushKey(kbAltO);
   answerBox();  // 3 runs against a score of 3 is fine; 0 given up is not 5
-  ASSERT_EQ(run(), 0);
+  ASSERT_EQ(run(), entryStored);
   const std::string before = gameBytes();
   type({"20", "9"});
   screen.pushKey(kbEsc);
@@ -133,7 +133,7 @@ TEST_F(opponentStatsEntry, aFailedWriteIsReportedTheFileKeptAndTheScoresStillCom
   type({"", "3"});
   screen.pushKey(kbAltO);
   answerBox();
-  EXPECT_EQ(run(), 2);
+  EXPECT_EQ(run(), entryNotStored);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
   EXPECT_EQ(boxes, (std::vector<shownBox>{
                        {"Warning", "The number of runs given up is not the same as the team score."}}));

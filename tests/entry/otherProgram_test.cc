@@ -35,14 +35,14 @@ class OtherProgramCommands : public rosterFixture {
 
 TEST_F(OtherProgramCommands, AddPlayerStopsAtATeamChangedElsewhere) {
   slTmFile other;
-  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), 1);
+  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), StoreResult::ok);
   const std::string otherTeam = teamBytes(), game = gameBytes(1);
 
   typePlayer("Cy", "Young");
   check([&] { ADD_FAILURE() << "no second Add Player dialog after the refusal"; });
   screen.pushKey(kbEsc);
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{teamChanged});
   EXPECT_EQ(teamBytes(), otherTeam);
   EXPECT_EQ(gameBytes(1), game) << "no game gets a player the roster does not have";
@@ -52,18 +52,18 @@ TEST_F(OtherProgramCommands, AddPlayerStopsAtATeamChangedElsewhere) {
 
 TEST_F(OtherProgramCommands, TheChangeTypedAgainIsSaved) {
   slTmFile other;
-  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), 1);
+  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Jones", "Ann", 4, 5, 6, 120, 1, 0)), StoreResult::ok);
   typePlayer("Cy", "Young");
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   messages.clear();
 
   typePlayer("Cy", "Young");
   screen.pushKey(kbEsc);
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   slTmFile reread;
-  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   EXPECT_NE(reread.getPlayer("Jones, Ann"), nullptr);
   EXPECT_NE(reread.getPlayer("Young, Cy"), nullptr);
   EXPECT_NE(gameBytes(1).find("Young\r\nCy\r\n"), std::string::npos);
@@ -74,13 +74,13 @@ TEST_F(OtherProgramCommands, EditGameKeepsTheGameAnotherProgramSaved) {
   gameScores score{};
   score[scoreIndex::innings] = 7;
   score[scoreIndex::teamScore] = 4;
-  ASSERT_EQ(other.setScores(score), 0);
+  ASSERT_EQ(other.setScores(score), StoreResult::ok);
   const std::string otherGame = gameBytes(1);
 
   std::vector<std::string> shown;
   field("Owls");
   screen.pushKey(kbAltO);
-  editGame(desktop, *games, current.get(), [&](std::string_view text) { shown.emplace_back(text); });
+  editGame(desktop, *games, current.get(), messages, [&](std::string_view text) { shown.emplace_back(text); });
   EXPECT_EQ(messages.texts(), std::vector<std::string>{gameChanged});
   EXPECT_EQ(gameBytes(1), otherGame);
   EXPECT_EQ(current->getSchedItem().getOpponent(), "Eagles");

@@ -72,8 +72,8 @@ class PlayerCommands : public rosterFixture {
     statRecord slots{};
     slots[0] = 4;
     slots[1] = 2;
-    ASSERT_EQ(current->setPlayerRec(playerName(last, first), slots), 0);
-    ASSERT_EQ(team.setDataEntered(playerName(last, first)), 0);
+    ASSERT_EQ(current->setPlayerRec(playerName(last, first), slots), StoreResult::ok);
+    ASSERT_EQ(team.setDataEntered(playerName(last, first)), StoreResult::ok);
   }
 };
 
@@ -89,7 +89,7 @@ TEST_F(PlayerCommands, AddWritesTheTeamFileAndEveryGameAndOpensAnEmptyDialogAgai
   screen.pushText("7");
   // Grade: Sophomore (Alt-O is shared with Outfield and OK, so the arrows are used).
   screen.pushKeys({kbTab, kbTab, kbTab, kbTab, kbUp, kbUp, kbTab, kbDown, TKey(' '), kbEnter});
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
 
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + "Smith\r\nJohn\r\n1 0 12 5 10 175 3 0\r\n" +
@@ -112,12 +112,25 @@ TEST_F(PlayerCommands, EachCommandWritesEveryFileOnceInItsOrder) {
     std::function<void()> command;
     std::vector<std::string> written;
   } cases[] = {
-      {"add", [&] { typePlayer("Jon", "Smith"); screen.pushKey(kbEsc); },
-       [&] { addPlayers(desktop, team, *games); }, teamFirst},
-      {"edit", [&] { screen.pushKeys({kbDown, kbEnter}); screen.pushText("Jonny"); screen.pushKey(kbEnter); },
-       [&] { editPlayer(desktop, team, *games); }, teamLast},
-      {"remove", [&] { messages.answerWith(answerOK); screen.pushKeys({kbDown, kbEnter}); },
-       [&] { removePlayer(desktop, team, *games); }, teamLast},
+      {"add",
+       [&] {
+         typePlayer("Jon", "Smith");
+         screen.pushKey(kbEsc);
+       },
+       [&] { addPlayers(desktop, team, *games, messages); }, teamFirst},
+      {"edit",
+       [&] {
+         screen.pushKeys({kbDown, kbEnter});
+         screen.pushText("Jonny");
+         screen.pushKey(kbEnter);
+       },
+       [&] { editPlayer(desktop, team, *games, messages); }, teamLast},
+      {"remove",
+       [&] {
+         messages.answerWith(answerOK);
+         screen.pushKeys({kbDown, kbEnter});
+       },
+       [&] { removePlayer(desktop, team, *games, messages); }, teamLast},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +156,7 @@ TEST_F(PlayerCommands, AltOReachesOkPastTheGradeAndPositionThatShareIt) {
   field("John");
   screen.pushText("Smith");
   screen.pushKeys({kbAltO, kbAltO, kbAltO, TKey(' '), kbEsc});
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + "Smith\r\nJohn\r\n1 0 0 0 0 0 3 0\r\n");
 }
 
@@ -151,7 +164,7 @@ TEST_F(PlayerCommands, CancelOnTheFirstDialogWritesNothing) {
   openTeam(smithJohn);
   const std::string before = teamBytes();
   screen.pushKey(kbEsc);
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(teamBytes(), before);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
@@ -178,7 +191,7 @@ TEST_P(AddRefusals, ShowTheErrorAndFocusTheFieldToMend) {
   screen.pushText(c.retyped);
   screen.pushKey(kbEnter);
   screen.pushKey(kbEsc);  // the next, empty dialog
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(messages.messages(), (std::vector<Msg>{{c.message, MessageKind::error, mbOK}}));
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + c.roster + c.stored);
 }
@@ -201,14 +214,14 @@ TEST_F(PlayerCommands, AddRefusesTwelveInchesAndEditTakesThem) {
   typePlayer("Jon", "Smith", "0", "0", "6", "12");
   check([&] { EXPECT_TRUE(onScreen("Number must be from 0 to 11.")); });
   screen.pushKeys({kbEnter, kbEsc});
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + smithJohn);
 
   screen.pushKey(kbEnter);  // Smith, John in the picker
   screen.pushKeys({kbTab, kbTab, kbTab, kbTab, kbTab});
   screen.pushText("12");
   screen.pushKey(kbEnter);
-  editPlayer(desktop, team, *games);
+  editPlayer(desktop, team, *games, messages);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + "Smith\r\nJohn\r\n1 0 12 5 12 175 2 9\r\n");
 }
@@ -218,7 +231,7 @@ TEST_F(PlayerCommands, AddOnAFullRosterSaysSoWithoutADialog) {
   for (int i = 0; i < 40; ++i) roster += "Player" + std::to_string(100 + i) + "\r\n\r\n1 0 0 0 0 0 3 0\r\n";
   openTeam(roster);
   screen.pushCheck([&] { ADD_FAILURE() << "no dialog may open"; });
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"A player cannot be added.  This team already has the maximum number of players.",
                                MessageKind::information, mbOK}}));
@@ -230,7 +243,7 @@ TEST_F(PlayerCommands, TheFortiethPlayerEndsAddingWithTheFullRosterMessage) {
   openTeam(roster);
   typePlayer("John", "Smith");
   screen.pushCheck([&] { ADD_FAILURE() << "no empty dialog for a player who could not be stored"; });
-  addPlayers(desktop, team, *games);
+  addPlayers(desktop, team, *games, messages);
   EXPECT_EQ(team.getPlayerList().size(), 40u);
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"A player cannot be added.  This team already has the maximum number of players.",
@@ -248,7 +261,7 @@ TEST_F(PlayerCommands, AGameThatCannotTakeThePlayerEndsWithThePartialAddWarning)
   ops.failNth(FileCall::fchmod, 3);  // the team file, the first game, then the second game
   {
     ScopedFileOps guard(ops);
-    addPlayers(desktop, team, *games);
+    addPlayers(desktop, team, *games, messages);
   }
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"Unable to update game information.  Check the disk.", MessageKind::error, mbOK},
@@ -269,7 +282,7 @@ TEST_F(PlayerCommands, EditRenamesInEveryGameKeepingFiguresAndFlags) {
   field("Johnny");
   field("Smythe");
   screen.pushKey(kbEnter);
-  editPlayer(desktop, team, *games);
+  editPlayer(desktop, team, *games, messages);
 
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + smithJon + "Smythe\r\nJohnny\r\n1 1 12 5 10 175 2 9\r\n");
@@ -287,7 +300,7 @@ TEST_F(PlayerCommands, EditOntoAnotherRosterPlayerIsRefusedAndRunsAgain) {
   screen.pushKey(kbEnter);
   screen.pushText("Jonny");  // into the first name again
   screen.pushKey(kbEnter);
-  editPlayer(desktop, team, *games);
+  editPlayer(desktop, team, *games, messages);
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"This player is already on the team roster.", MessageKind::error, mbOK}}));
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + smithJohn + "Smith\r\nJonny\r\n1 0 7 6 1 190 3 2\r\n");
@@ -302,7 +315,7 @@ TEST_F(PlayerCommands, EditRefusesACommaAndAnEmptyLastName) {
   screen.pushKeys({kbTab, kbBack, kbEnter});  // refused: no last name
   screen.pushText("Smith");
   screen.pushKey(kbEnter);
-  editPlayer(desktop, team, *games);
+  editPlayer(desktop, team, *games, messages);
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{"A player name cannot contain a comma.",
                                                         "A player cannot be added without a last name."}));
   EXPECT_EQ(teamBytes(), std::string(teamHeader) + "Smith\r\nJack\r\n1 0 12 5 10 175 2 9\r\n");
@@ -323,7 +336,7 @@ TEST_F(PlayerCommands, EditThatAGameCannotTakePutsTheGamesBackAndLeavesTheTeamFi
   ops.failNth(FileCall::fchmod, 2);  // the second game
   {
     ScopedFileOps guard(ops);
-    editPlayer(desktop, team, *games);
+    editPlayer(desktop, team, *games, messages);
   }
   EXPECT_EQ(messages.messages(),
             (std::vector<Msg>{{"Unable to update game information.  Check the disk.", MessageKind::error, mbOK}}));
@@ -340,7 +353,7 @@ TEST_F(PlayerCommands, RemoveRefusesAPlayerWithFiguresNamingHim) {
   enterFigures("Smith", "John");
   const std::string before = teamBytes();
   screen.pushKey(kbEnter);
-  removePlayer(desktop, team, *games);
+  removePlayer(desktop, team, *games, messages);
   EXPECT_EQ(messages.messages(), (std::vector<Msg>{{"Stats were entered for \"Smith, John.\"  This player cannot be "
                                                     "removed.",
                                                     MessageKind::information, mbOK}}));
@@ -356,7 +369,7 @@ TEST_F(PlayerCommands, RemoveAsksAndTakesThePlayerFromTheGamesAndTheRoster) {
     messages.clear();
     messages.answerWith(answer);
     screen.pushKeys({kbDown, kbEnter});
-    removePlayer(desktop, team, *games);
+    removePlayer(desktop, team, *games, messages);
     EXPECT_EQ(messages.messages(), (std::vector<Msg>{{"Confirm removal of \"Smith, Jon\" from the team roster.",
                                                       MessageKind::warning, mbOKCancel}}));
     if (answer == answerOK) {
@@ -369,6 +382,34 @@ TEST_F(PlayerCommands, RemoveAsksAndTakesThePlayerFromTheGamesAndTheRoster) {
   }
 }
 
+// The commands ask and tell through the sink they are handed, and nowhere
+// else; the team file's own refusals come through the storage seam.
+TEST_F(PlayerCommands, TheCommandsSpeakThroughTheSinkTheyAreHanded) {
+  openTeam("");
+  RecordingMessageSink handed;
+  editPlayer(desktop, team, *games, handed);
+  EXPECT_EQ(handed.texts(), std::vector<std::string>{"There are no players entered for this team."});
+
+  openTeam(smithJohn);
+  handed.clear();
+  handed.answerWith(answerCancel);  // the storage seam's recorder would answer OK
+  screen.pushKey(kbEnter);
+  removePlayer(desktop, team, *games, handed);
+  EXPECT_EQ(handed.texts(), std::vector<std::string>{"Confirm removal of \"Smith, John\" from the team roster."});
+  EXPECT_EQ(teamBytes(), std::string(teamHeader) + smithJohn) << "the handed sink's Cancel counts";
+
+  handed.clear();
+  typePlayer("Jon", "Smith");
+  FailingFileOps ops;
+  ops.failAll(FileCall::rename);
+  {
+    ScopedFileOps guard(ops);
+    addPlayers(desktop, team, *games, handed);
+  }
+  EXPECT_EQ(handed.texts(), std::vector<std::string>{});
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating team information.  Check the disk."});
+}
+
 TEST_F(PlayerCommands, RemoveThatAGameCannotTakeKeepsThePlayerOnTheRoster) {
   openTeam(smithJohn);
   addGame("4/12/96", "Eagles");
@@ -379,7 +420,7 @@ TEST_F(PlayerCommands, RemoveThatAGameCannotTakeKeepsThePlayerOnTheRoster) {
   ops.failNth(FileCall::fchmod, 1);
   {
     ScopedFileOps guard(ops);
-    removePlayer(desktop, team, *games);
+    removePlayer(desktop, team, *games, messages);
   }
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Confirm removal of \"Smith, John\" from the team roster.",
                                                         "Unable to update game information.  Check the disk."}));
@@ -407,11 +448,11 @@ class LateTeamRefusals : public PlayerCommands, public ::testing::WithParamInter
     screen.pushKeys({kbDown, kbEnter});
     if (remove) {
       messages.answerWith(answerOK);
-      removePlayer(desktop, team, *games);
+      removePlayer(desktop, team, *games, messages);
     } else {
       screen.pushText("Jonny");
       screen.pushKey(kbEnter);
-      editPlayer(desktop, team, *games);
+      editPlayer(desktop, team, *games, messages);
     }
   }
 };
@@ -425,9 +466,9 @@ TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
   statRecord slots{};
   slots[0] = 4;
   slots[1] = 2;
-  ASSERT_EQ(current->setPlayerRec(playerName("Smith", "Jon"), slots), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Smith", "Jon"), slots), StoreResult::ok);
   addGame("4/19/96", "Hawks");
-  ASSERT_EQ(gameFile(dir.file("T001G002.SLG")).writeGame(), 0);  // in the form a rewrite gives it
+  ASSERT_EQ(gameFile(dir.file("T001G002.SLG")).writeGame(), StoreResult::ok);  // in the form a rewrite gives it
   const std::string games1 = gameBytes(1), games2 = gameBytes(2);
   std::string teamAfter = teamBytes();
 
@@ -436,8 +477,8 @@ TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
   FailingFileOps ops;
   if (c.save == teamSave::changedElsewhere) {
     slTmFile other;
-    ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-    ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Young", "Cy", 4, 5, 6, 120, 1, 0)), 1);
+    ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+    ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Young", "Cy", 4, 5, 6, 120, 1, 0)), StoreResult::ok);
     teamAfter = teamBytes();
     shown.push_back(
         "The team information was changed by another program and has been read again.  Enter the change again.");
@@ -460,7 +501,7 @@ TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
   runOnJon(c.remove);
   EXPECT_EQ(messages.texts().size(), c.remove ? 1u : 0u) << "only the question";
   slTmFile reread;
-  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(reread.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   EXPECT_EQ(reread.getPlayer("Smith, Jon"), nullptr);
   EXPECT_EQ(reread.getPlayer("Smith, Jonny") != nullptr, !c.remove);
   const std::string figures = "4 2" + zeros53.substr(3);
@@ -481,8 +522,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerCommands, EditAndRemoveOnAnEmptyRosterSaySo) {
   openTeam("");
-  editPlayer(desktop, team, *games);
-  removePlayer(desktop, team, *games);
+  editPlayer(desktop, team, *games, messages);
+  removePlayer(desktop, team, *games, messages);
   const Msg none{"There are no players entered for this team.", MessageKind::information, mbOK};
   EXPECT_EQ(messages.messages(), (std::vector<Msg>{none, none}));
 }

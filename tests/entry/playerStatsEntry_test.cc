@@ -72,9 +72,9 @@ TEST_F(playerStatsEntry, eachDialogStoresItsGroupAndLeavesTheOthersAsTheyWere) {
   for (const storeCase& c : cases) {
     SCOPED_TRACE(c.title);
     writeBytes(dir.file("SLTM001.SLT"), kTeamBytes);
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
     makeGame();
-    ASSERT_EQ(game->setPlayerRec(kAdams, allOnes()), 0);
+    ASSERT_EQ(game->setPlayerRec(kAdams, allOnes()), StoreResult::ok);
 
     const TRect bounds = layoutOf(c.group).bounds;
     screen.pushCheck([&] {
@@ -85,7 +85,7 @@ TEST_F(playerStatsEntry, eachDialogStoresItsGroupAndLeavesTheOthersAsTheyWere) {
     type(c.typed);
     for (TKey k : c.radioKeys) screen.pushKey(k);
     screen.pushKey(kbAltO);
-    EXPECT_EQ(run(c.group), 0);
+    EXPECT_EQ(run(c.group), entryStored);
     EXPECT_EQ(boxes, std::vector<shownBox>{});
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
     EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), line(c.adamsSlots), numberLine(53),
@@ -168,7 +168,7 @@ TEST_F(playerStatsEntry, eachFieldTakesItsSlotsRange) {
   screen.pushKey(kbTab);
   screen.pushText("123");
   screen.pushKey(kbAltO);
-  EXPECT_EQ(run(statGroup::pitching), 0);
+  EXPECT_EQ(run(statGroup::pitching), entryStored);
   EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::thirdInnings], 1);
   EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::hitsAllowed], 12);
 }
@@ -187,7 +187,7 @@ TEST_F(playerStatsEntry, enterInAFieldNeverStoresAndCancelKeepsEveryFile) {
 
 TEST_F(playerStatsEntry, okWithoutChangesMarksThePlayerInTheTeamFile) {
   screen.pushKey(kbAltO);
-  EXPECT_EQ(run(statGroup::fielding, kBaker), 0);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), entryStored);
   EXPECT_EQ(teamBytes(),
             "\xE0 0\r\n7 0\r\nCubs\r\n"
             "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
@@ -203,7 +203,7 @@ TEST_F(playerStatsEntry, playersRunsAboveTheTeamsScoreAreWarnedAboutAfterTheStor
     type({"", "3"});
     screen.pushKey(kbAltO);
     if (who == &kBaker) answerBox();
-    EXPECT_EQ(run(statGroup::hitting, *who), 0);
+    EXPECT_EQ(run(statGroup::hitting, *who), entryStored);
   }
   EXPECT_EQ(boxes, (std::vector<shownBox>{{"Warning", "The number of runs entered for players exceeds the team runs."}}));
   EXPECT_EQ(game->getTotalRuns(), 6);
@@ -218,7 +218,7 @@ TEST_F(playerStatsEntry, aGameFileThatCannotBeWrittenLeavesBothFilesAsTheyWere) 
   ScopedFileOps guard(ops);
   type({"", "9"});  // 9 runs against the team's 5: no warning about figures that were not stored
   screen.pushKey(kbAltO);
-  EXPECT_EQ(run(statGroup::hitting), 2);
+  EXPECT_EQ(run(statGroup::hitting), entryNotStored);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
   EXPECT_EQ(boxes, std::vector<shownBox>{});
   EXPECT_EQ(gameBytes(), gameBefore);
@@ -234,11 +234,11 @@ TEST_F(playerStatsEntry, aGameFileThatCannotBeWrittenLeavesBothFilesAsTheyWere) 
 // again, beside the other program's player.
 TEST_F(playerStatsEntry, aTeamFileChangedElsewhereStillGetsTheMarkOfTheStoredFigures) {
   slTmFile other;
-  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Cole", "Cy", 9, 5, 10, 170, 0, 8)), 1);
+  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+  ASSERT_EQ(other.addPlayer(std::make_unique<playerNmGr>("Cole", "Cy", 9, 5, 10, 170, 0, 8)), StoreResult::ok);
   type({"", "3"});
   screen.pushKey(kbAltO);
-  EXPECT_EQ(run(statGroup::hitting), 0);
+  EXPECT_EQ(run(statGroup::hitting), entryStored);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"The team information was changed by another program and has "
                                                        "been read again.  Enter the change again."});
   EXPECT_EQ(gameBytes(),
@@ -265,7 +265,7 @@ TEST_F(playerStatsEntry, theMouseFocusesFieldsAndPressesOk) {
   screen.pushKey(kbBack);
   screen.pushText("2");
   click(29, 4);  // OK
-  EXPECT_EQ(run(statGroup::catching), 0);
+  EXPECT_EQ(run(statGroup::catching), entryStored);
   EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53, {{35, 3}, {36, 2}}),
                                   numberLine(53), 1, 0));
 }
@@ -276,8 +276,8 @@ TEST_F(playerStatsEntry, aNameTooLongForTheDialogIsCutAtItsFrame) {
   entry->setLastName(longName.getLastName());
   entry->setFirstName(longName.getFirstName());
   entry->makeName();
-  ASSERT_EQ(team.addPlayer(std::move(entry)), 1);
-  ASSERT_EQ(game->addPlayer(longName), 0);
+  ASSERT_EQ(team.addPlayer(std::move(entry)), StoreResult::ok);
+  ASSERT_EQ(game->addPlayer(longName), StoreResult::ok);
   const TRect bounds = catchingLayout().bounds;  // 38 columns: room for 36 characters
   screen.pushCheck([&] {
     EXPECT_EQ(textAt(bounds, 0, 2, 1), "\u2551");
@@ -289,7 +289,7 @@ TEST_F(playerStatsEntry, aNameTooLongForTheDialogIsCutAtItsFrame) {
 }
 
 TEST_F(playerStatsEntry, aPlayerWithoutARecordInTheGameEndsTheCommand) {
-  EXPECT_EQ(run(statGroup::hitting, playerName("Cole", "")), 2);
+  EXPECT_EQ(run(statGroup::hitting, playerName("Cole", "")), entryNotStored);
   EXPECT_EQ(boxes, std::vector<shownBox>{});
 }
 
@@ -341,7 +341,7 @@ TEST_F(statsCommand, cancelInTheDialogEndsTheCommand) {
 
 TEST_F(statsCommand, aTeamWithoutPlayersIsToldSo) {
   writeBytes(dir.file("SLTM001.SLT"), "\xE0 0\r\n7 0\r\nCubs\r\n");
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   answerBox();
   enterPlayerStats(statGroup::fielding, desk(), *game, team, chooser({}));
   EXPECT_EQ(calls.size(), 0u);

@@ -27,14 +27,14 @@ class rosterFixture : public ::testing::Test, public scratchTeam {
   // opens it.
   void openTeam(const std::string& rosterLines) {
     writeBytes(dir.file("SLTM001.SLT"), std::string(teamHeader) + rosterLines);
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
     games.reset();
     gameDir();
   }
 
   // Adds a game through the game directory (it becomes the current game).
   void addGame(const std::string& date, const std::string& opponent, uint16_t location = locHome) {
-    ASSERT_EQ(games->addGame(scheduleItem(date, opponent, location, gameConference)), 1);
+    ASSERT_EQ(games->addGame(scheduleItem(date, opponent, location, gameConference)), StoreResult::ok);
   }
 
   std::string teamBytes() const { return readBytes(dir.file("SLTM001.SLT")); }

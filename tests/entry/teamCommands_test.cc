@@ -54,7 +54,7 @@ class TeamCommands : public ::testing::Test, public scratchTeam {
                gameFile::newGameText(scheduleItem("4/12/96", "Eagles", locHome, gameConference), playerList{}));
   }
   void openTeam(const std::string& fileName) {
-    ASSERT_EQ(team.openTeamFile(fileName), 0);
+    ASSERT_EQ(team.openTeamFile(fileName), StoreResult::ok);
     games.reset();
     gameDir();
     teams.markListsStale();

@@ -79,7 +79,7 @@ TEST_F(SeasonWithoutFigures, HittingTablesWithNothingToList) {
       tspOptions options{};
       for (std::size_t word : c.ticked) options[word] = 1;
       f.games->getDateOpntStrings(set);
-      writeTSPHitStats(out, options, set, {}, *f.games, figures);
+      writeTSPHitStats(out, options, gatherTSPData(set, {}, *f.games, wantsTSPOpponents(options)), figures);
     } else {
       tsgOptions options{};
       for (std::size_t word : c.ticked) options[word] = 1;
@@ -88,7 +88,7 @@ TEST_F(SeasonWithoutFigures, HittingTablesWithNothingToList) {
       } else {
         f.games->getDateOpntStrings(set);
       }
-      writeTSGHitStats(out, options, set, *f.games, figures);
+      writeTSGHitStats(out, options, gatherTSGData(set, *f.games, wantsTSGOpponents(options)), figures);
     }
     EXPECT_EQ(out.str(), reportEnds(c.expected));
   }

@@ -11,22 +11,21 @@ reportFixture::~reportFixture() {
 
 void reportFixture::makeTeam(const std::string& name, std::uint16_t innings, std::uint16_t type) {
   teamFileMgr teams(team);
-  ASSERT_EQ(teams.addTeam(name, innings, type), 0);
+  ASSERT_EQ(teams.addTeam(name, innings, type), StoreResult::ok);
   games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, current);
 }
 
 void reportFixture::addPlayer(const std::string& last, const std::string& first,
                               std::uint16_t uniform, std::uint16_t feet, std::uint16_t inches,
                               std::int16_t weight, std::uint16_t grade, std::uint16_t positions) {
-  ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>(last, first, uniform, feet, inches, weight,
-                                                        grade, positions)),
-            1);
-  ASSERT_EQ(games->addPlayer(playerName(last, first)), 1);
+  ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>(last, first, uniform, feet, inches, weight, grade, positions)),
+            StoreResult::ok);
+  ASSERT_EQ(games->addPlayer(playerName(last, first)), StoreResult::ok);
 }
 
 gameFile& reportFixture::addGame(const std::string& date, const std::string& opponent,
                                  std::uint16_t location, std::uint16_t gameType) {
-  EXPECT_EQ(games->addGame(scheduleItem(date, opponent, location, gameType)), 1);
+  EXPECT_EQ(games->addGame(scheduleItem(date, opponent, location, gameType)), StoreResult::ok);
   return *current;
 }
 
@@ -43,18 +42,18 @@ void reportFixture::setScore(bool teamBattedFirst, const std::vector<std::uint16
     scores[scoreIndex::opntInning1 + i] = opponentRuns[i];
     scores[scoreIndex::opntScore] = static_cast<std::uint16_t>(scores[scoreIndex::opntScore] + opponentRuns[i]);
   }
-  ASSERT_EQ(current->setScores(scores), 0);
+  ASSERT_EQ(current->setScores(scores), StoreResult::ok);
 }
 
 void reportFixture::setStats(const std::string& last, const std::string& first,
                              slotValues values) {
   playerName name(last, first);
-  ASSERT_EQ(current->setPlayerRec(name, playerSlots(values)), 0);
-  ASSERT_EQ(team.setDataEntered(name), 0);
+  ASSERT_EQ(current->setPlayerRec(name, playerSlots(values)), StoreResult::ok);
+  ASSERT_EQ(team.setDataEntered(name), StoreResult::ok);
 }
 
 void reportFixture::setOpponent(slotValues values) {
   opntRecord record;
   record.setOpntRecord(opponentSlots(values));
-  ASSERT_EQ(current->setOpntRec(record), 0);
+  ASSERT_EQ(current->setOpntRec(record), StoreResult::ok);
 }

@@ -79,7 +79,8 @@ TEST(WorkedExample, TeamSeasonGamesHittingBlock) {
   schedList set;
   f.games->getDateOpntStrings(set);
   std::ostringstream out;
-  writeTSGHitStats(out, options, set, *f.games, seasonFigures{7, defaultRatingWeights()});
+  writeTSGHitStats(out, options, gatherTSGData(set, *f.games, wantsTSGOpponents(options)),
+                   seasonFigures{7, defaultRatingWeights()});
   EXPECT_EQ(out.str(), reportEnds(R"(
          Hitting and Running
 =====================================

@@ -45,7 +45,7 @@ class OtherProgram : public ::testing::Test {
   void SetUp() override {
     writeBytes(dir.file("SLTM001.SLT"), cubs);
     slTmFile team;
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
     writeBytes(gamePath(), gameFile::newGameText(scheduleItem("04/05/26", "Central", 0, 0), team.getPlayerList()));
   }
   std::string teamPath() const { return dir.file("SLTM001.SLT"); }
@@ -66,19 +66,20 @@ class OtherProgram : public ::testing::Test {
 TEST_F(OtherProgram, ATeamChangedElsewhereIsReadAgainNotOverwritten) {
   const struct {
     const char* name;
-    std::function<int(slTmFile&)> change;
-    int refused, saved;
+    std::function<StoreResult(slTmFile&)> change;
+    StoreResult refused, saved;
     std::function<bool(const slTmFile&)> done;
   } cases[] = {
-      {"add a player", [](slTmFile& t) { return t.addPlayer(entry("Young", "Cy")); }, 0, 1,
-       [](const slTmFile& t) { return t.getPlayer("Young, Cy") != nullptr; }},
-      {"rename the team", [](slTmFile& t) { return t.setTeamData("Cubbies", 7, 1); }, 2, 0,
-       [](const slTmFile& t) { return t.getTeamName() == "Cubbies" && t.getInnings() == 7; }},
+      {"add a player", [](slTmFile& t) { return t.addPlayer(entry("Young", "Cy")); }, StoreResult::failed,
+       StoreResult::ok, [](const slTmFile& t) { return t.getPlayer("Young, Cy") != nullptr; }},
+      {"rename the team", [](slTmFile& t) { return t.setTeamData("Cubbies", 7, 1); }, StoreResult::failed,
+       StoreResult::ok, [](const slTmFile& t) { return t.getTeamName() == "Cubbies" && t.getInnings() == 7; }},
       {"edit a player", [](slTmFile& t) { return t.editPlayerName(playerName("Adams", "Al"), entry("Adams", "Alan")); },
-       2, 0, [](const slTmFile& t) { return t.getPlayer("Adams, Alan") != nullptr; }},
-      {"remove a player", [](slTmFile& t) { return t.removePlayer("Baker, Bo"); }, 2, 0,
+       StoreResult::failed, StoreResult::ok, [](const slTmFile& t) { return t.getPlayer("Adams, Alan") != nullptr; }},
+      {"remove a player", [](slTmFile& t) { return t.removePlayer("Baker, Bo"); }, StoreResult::failed, StoreResult::ok,
        [](const slTmFile& t) { return t.getPlayer("Baker, Bo") == nullptr; }},
-      {"mark figures entered", [](slTmFile& t) { return t.setDataEntered(playerName("Cole", "")); }, 2, 0,
+      {"mark figures entered", [](slTmFile& t) { return t.setDataEntered(playerName("Cole", "")); },
+       StoreResult::failed, StoreResult::ok,
        [](const slTmFile& t) { return t.getDataEntered(playerName("Cole", "")) == 1; }},
   };
   for (const auto& c : cases) {
@@ -86,9 +87,9 @@ TEST_F(OtherProgram, ATeamChangedElsewhereIsReadAgainNotOverwritten) {
     writeBytes(teamPath(), cubs);
     messages.clear();
     slTmFile team, other;
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
-    ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-    ASSERT_EQ(other.addPlayer(entry("Jones", "Ann")), 1);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+    ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+    ASSERT_EQ(other.addPlayer(entry("Jones", "Ann")), StoreResult::ok);
     const std::string otherBytes = readBytes(teamPath());
 
     EXPECT_EQ(c.change(team), c.refused);
@@ -103,13 +104,13 @@ TEST_F(OtherProgram, ATeamChangedElsewhereIsReadAgainNotOverwritten) {
     EXPECT_EQ(c.change(team), c.saved);
     EXPECT_EQ(messages.texts().size(), 1u);
     slTmFile reopened;
-    ASSERT_EQ(reopened.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(reopened.openTeamFile("SLTM001.SLT"), StoreResult::ok);
     EXPECT_TRUE(c.done(reopened));
     EXPECT_NE(reopened.getPlayer("Jones, Ann"), nullptr);
 
     // What this program has just written is its own: the other program
     // is now the one that must read again.
-    EXPECT_EQ(other.setTeamData("Other", 9, 0), 2);
+    EXPECT_EQ(other.setTeamData("Other", 9, 0), StoreResult::failed);
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{teamChanged, teamChanged}));
     EXPECT_TRUE(c.done(other));
   }
@@ -122,7 +123,7 @@ TEST_F(OtherProgram, AGameChangedElsewhereIsReadAgainNotOverwritten) {
   adams[statSlot::runs] = 3;
   const struct {
     const char* name;
-    std::function<int(gameFile&)> change;
+    std::function<StoreResult(gameFile&)> change;
     std::function<bool(gameFile&)> done;
   } cases[] = {
       {"score",
@@ -171,10 +172,10 @@ TEST_F(OtherProgram, AGameChangedElsewhereIsReadAgainNotOverwritten) {
     writeBytes(gamePath(), fresh);
     messages.clear();
     gameFile game(gamePath()), other(gamePath());
-    ASSERT_EQ(other.setPlayerRec(playerName("Adams", "Al"), adams), 0);
+    ASSERT_EQ(other.setPlayerRec(playerName("Adams", "Al"), adams), StoreResult::ok);
     const std::string otherBytes = readBytes(gamePath());
 
-    EXPECT_EQ(c.change(game), 2);
+    EXPECT_EQ(c.change(game), StoreResult::failed);
     EXPECT_EQ(messages.messages(),
               (std::vector<RecordingMessageSink::Message>{{gameChanged, MessageKind::error, mbOK}}));
     EXPECT_EQ(readBytes(gamePath()), otherBytes);
@@ -182,7 +183,7 @@ TEST_F(OtherProgram, AGameChangedElsewhereIsReadAgainNotOverwritten) {
     EXPECT_EQ(game.needsRead(), 0);
     EXPECT_EQ(game.fileText(), otherBytes) << "the game is read again, without the refused change";
 
-    EXPECT_EQ(c.change(game), 0);
+    EXPECT_EQ(c.change(game), StoreResult::ok);
     EXPECT_EQ(messages.texts().size(), 1u);
     gameFile reopened(gamePath());
     EXPECT_TRUE(c.done(reopened));
@@ -196,7 +197,7 @@ TEST_F(OtherProgram, AGameChangedElsewhereIsReadAgainNotOverwritten) {
 // touched, lose nothing, and the save goes ahead.
 TEST_F(OtherProgram, TheSameBytesWrittenAgainAreNoChange) {
   slTmFile team;
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   gameFile game(gamePath());
 
   std::remove(teamPath().c_str());
@@ -204,8 +205,8 @@ TEST_F(OtherProgram, TheSameBytesWrittenAgainAreNoChange) {
   const struct ::timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, gamePath().c_str(), later, 0), 0);
 
-  EXPECT_EQ(team.setTeamData("Cubbies", 9, 0), 0);
-  EXPECT_EQ(game.setScores(gameScores{7}), 0);
+  EXPECT_EQ(team.setTeamData("Cubbies", 9, 0), StoreResult::ok);
+  EXPECT_EQ(game.setScores(gameScores{7}), StoreResult::ok);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(readBytes(teamPath()).substr(0, 17), "\xE0 0\r\n9 0\r\nCubbies");
 }
@@ -214,14 +215,14 @@ TEST_F(OtherProgram, TheSameBytesWrittenAgainAreNoChange) {
 // fails as one of a file that cannot be read.
 TEST_F(OtherProgram, AFileRemovedElsewhereIsNotMadeAgain) {
   slTmFile team;
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   gameFile game(gamePath());
   std::remove(teamPath().c_str());
   std::remove(gamePath().c_str());
 
-  EXPECT_EQ(team.setTeamData("Cubbies", 7, 0), 2);
+  EXPECT_EQ(team.setTeamData("Cubbies", 7, 0), StoreResult::failed);
   EXPECT_EQ(team.getTeamName(), "Cubs") << "the old name is put back, as after any failed save";
-  EXPECT_EQ(game.setScores(gameScores{7}), 2);
+  EXPECT_EQ(game.setScores(gameScores{7}), StoreResult::failed);
   EXPECT_EQ(game.needsRead(), 1);
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to update team information.  Check the disk.",
                                                         "Unable to access game information.  Check the disk."}));
@@ -232,12 +233,12 @@ TEST_F(OtherProgram, AFileRemovedElsewhereIsNotMadeAgain) {
 TEST_F(OtherProgram, ATeamReadAgainIsListedByItsNewName) {
   slTmFile team, other;
   teamFileMgr teams(team);
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   ASSERT_EQ(teams.nameList(), std::vector<std::string>{"Cubs"});
-  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), 0);
-  ASSERT_EQ(other.setTeamData("Cubbies", 9, 0), 0);
+  ASSERT_EQ(other.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+  ASSERT_EQ(other.setTeamData("Cubbies", 9, 0), StoreResult::ok);
 
-  EXPECT_EQ(team.addPlayer(entry("Young", "Cy")), 0);
+  EXPECT_EQ(team.addPlayer(entry("Young", "Cy")), StoreResult::failed);
   EXPECT_EQ(team.getTeamName(), "Cubbies");
   EXPECT_TRUE(teams.isStale());
   EXPECT_EQ(teams.nameList(), std::vector<std::string>{"Cubbies"});
@@ -253,9 +254,9 @@ TEST_F(OtherProgram, SettingsOfTwoProgramsAreBothKept) {
   sched[4] = 0;
   gameReport game;
   game[6] = 0;
-  ASSERT_EQ(first.setRosterRpt(roster), 0);
-  ASSERT_EQ(second.setSchedRpt(sched), 0);
-  ASSERT_EQ(first.setGmRpt(game), 0);
+  ASSERT_EQ(first.setRosterRpt(roster), StoreResult::ok);
+  ASSERT_EQ(second.setSchedRpt(sched), StoreResult::ok);
+  ASSERT_EQ(first.setGmRpt(game), StoreResult::ok);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 
   reportMgr reread(dir.path());

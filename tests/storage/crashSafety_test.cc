@@ -87,9 +87,9 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
   }
   {
     gameFile game(gamePath);
-    ASSERT_EQ(game.setScores(scoresFor(0)), 0);
+    ASSERT_EQ(game.setScores(scoresFor(0)), StoreResult::ok);
     reportMgr settings(dir.path());
-    ASSERT_EQ(settings.setGmRpt(gameReportFor(0)), 0);
+    ASSERT_EQ(settings.setGmRpt(gameReportFor(0)), StoreResult::ok);
   }
   const std::string gameBase = readBytes(gamePath);
   const std::string settingsBase = readBytes(dir.file("SLRPTS.RPT"));
@@ -108,12 +108,12 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
       ::close(pipeEnds[0]);
       if (::chdir(dir.path().c_str()) != 0) ::_exit(1);
       slTmFile team;
-      if (team.openTeamFile("SLTM001.SLT") != 0) ::_exit(1);
+      if (team.openTeamFile("SLTM001.SLT") != StoreResult::ok) ::_exit(1);
       gameFile game(gamePath);
       reportMgr settings(dir.path());
       for (unsigned v = version + 1; v < version + 100000; ++v) {
-        if (game.setScores(scoresFor(v)) != 0 || settings.setGmRpt(gameReportFor(v)) != 0 ||
-            team.setTeamData(teamNameFor(v), 7, 0) != 0)
+        if (game.setScores(scoresFor(v)) != StoreResult::ok || settings.setGmRpt(gameReportFor(v)) != StoreResult::ok ||
+            team.setTeamData(teamNameFor(v), 7, 0) != StoreResult::ok)
           ::_exit(1);
         if (::write(pipeEnds[1], &v, sizeof v) != sizeof v) ::_exit(1);
       }
@@ -143,7 +143,7 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
     version = static_cast<unsigned>(gameVersion);
     if (settingsVersion != gameVersion) {
       reportMgr settings(dir.path());
-      ASSERT_EQ(settings.setGmRpt(gameReportFor(version)), 0);
+      ASSERT_EQ(settings.setGmRpt(gameReportFor(version)), StoreResult::ok);
     }
     if (teamVersion != gameVersion) {
       std::string bytes = withLine(teamBase, 2, teamNameFor(version));
@@ -154,7 +154,7 @@ TEST(CrashSafetyTest, KilledWhileSavingLeavesTheLastOrThePreviousSave) {
   EXPECT_GT(version, 0u) << "no save ever completed: the kills came too early";
   // Whatever temporary files the kills left are gone after the next save.
   gameFile game(gamePath);
-  ASSERT_EQ(game.setScores(scoresFor(version)), 0);
+  ASSERT_EQ(game.setScores(scoresFor(version)), StoreResult::ok);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLRPTS.RPT", "SLTM001.SLT", "T001G001.SLG"}));
   std::cout << "saves completed: " << version << ", killed between the files: " << killedMidway << "\n";
 }

@@ -24,7 +24,7 @@ class CubsTeamTest : public ::testing::Test, public scratchTeam {
                "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
                "Baker\r\nBo\r\n1 0 7 5 9 160 1 4\r\n"
                "Cole\r\n\r\n1 0 9 5 10 170 0 8\r\n");
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   }
 
   gameFileMgr& mgr() { return gameDir(); }
@@ -32,14 +32,14 @@ class CubsTeamTest : public ::testing::Test, public scratchTeam {
   // Adds a game and enters a seven-inning score through the current game:
   // |ours| runs in the first inning, |theirs| in the second.
   void playedGame(const scheduleItem& item, std::uint16_t ours, std::uint16_t theirs) {
-    ASSERT_EQ(mgr().addGame(item), 1);
+    ASSERT_EQ(mgr().addGame(item), StoreResult::ok);
     gameScores s{};
     s[scoreIndex::innings] = 7;
     s[scoreIndex::teamScore] = ours;
     s[scoreIndex::opntScore] = theirs;
     s[scoreIndex::teamInning1] = ours;
     s[scoreIndex::opntInning1 + 1] = theirs;
-    ASSERT_EQ(current->setScores(s), 0);
+    ASSERT_EQ(current->setScores(s), StoreResult::ok);
   }
 
 };

@@ -60,7 +60,7 @@ TEST_F(GameFileMgrTest, NamesFollowTheTeamNumber) {
 TEST_F(GameFileMgrTest, ANewGameTakesTheFirstFreeNumberAndIsOpened) {
   putGame(1, game("4/20/26", "Late"));
   putGame(3, game("4/1/26", "Early"));
-  ASSERT_EQ(mgr().addGame(game("4/10/26", "Middle", locAway, gameConference)), 1);
+  ASSERT_EQ(mgr().addGame(game("4/10/26", "Middle", locAway, gameConference)), StoreResult::ok);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   const std::string path = dir.file("T001G002.SLG");
   ASSERT_NE(current, nullptr);
@@ -94,7 +94,7 @@ TEST_F(GameFileMgrTest, AFileWithoutAReadableScheduleItemIsNoGameButKeepsItsNumb
   writeBytes(dir.file("T002G003.SLG"), gameFile::newGameText(game("4/5/26", "Other team"), playerList()));
   putGame(4, game("4/5/26", "Ours"));
   EXPECT_EQ(descriptions(), std::vector<std::string>{"Apr  5  Ours                         HOME"});
-  ASSERT_EQ(mgr().addGame(game("4/6/26", "Next")), 1);
+  ASSERT_EQ(mgr().addGame(game("4/6/26", "Next")), StoreResult::ok);
   EXPECT_EQ(current->getPath(), dir.file("T001G003.SLG"));
   EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), "garbage");
 }
@@ -103,7 +103,7 @@ TEST_F(GameFileMgrTest, ADuplicateIsRefusedWhateverItsYearAndType) {
   putGame(1, game("4/5/96", "Central", locAway, gameConference));
   EXPECT_EQ(mgr().gameExists(game("4/5/26", "Central", locAway, gameTournament)), 1);
   EXPECT_EQ(mgr().gameExists(game("4/5/96", "Central", locHome, gameConference)), 0);
-  EXPECT_EQ(mgr().addGame(game("4/5/97", "Central", locAway)), 0);
+  EXPECT_EQ(mgr().addGame(game("4/5/97", "Central", locAway)), StoreResult::failed);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0],
             (RecordingMessageSink::Message{
@@ -116,7 +116,7 @@ TEST_F(GameFileMgrTest, ADuplicateIsRefusedWhateverItsYearAndType) {
 TEST_F(GameFileMgrTest, TheFortyFirstGameIsRefused) {
   for (int n = 1; n <= 40; ++n) putGame(n * 2, game(("5/" + std::to_string(n % 28 + 1) + "/" + std::to_string(n)).c_str(), "Team"));
   EXPECT_EQ(mgr().getDFList().size(), 40u);
-  EXPECT_EQ(mgr().addGame(game("6/1/26", "One Too Many")), 0);
+  EXPECT_EQ(mgr().addGame(game("6/1/26", "One Too Many")), StoreResult::failed);
   EXPECT_EQ(messages.messages(),
             (std::vector<RecordingMessageSink::Message>{
                 {"A game cannot be added.  This team already has the maximum number of games.",
@@ -126,7 +126,7 @@ TEST_F(GameFileMgrTest, TheFortyFirstGameIsRefused) {
 
 TEST_F(GameFileMgrTest, NoFreeNumberAmong999) {
   for (int n = 1; n <= 999; ++n) writeBytes(dir.file("T001G" + threeDigits(n) + ".SLG"), "x");
-  EXPECT_EQ(mgr().addGame(game("6/1/26", "Anyone")), 0);
+  EXPECT_EQ(mgr().addGame(game("6/1/26", "Anyone")), StoreResult::failed);
   // None of the 999 can be read as a game: the first five are told, not all.
   const RecordingMessageSink::Message unreadable{"Unable to access game information.  Check the disk.",
                                                  MessageKind::error, mbOK};
@@ -144,7 +144,7 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeCreatedLeavesNothing) {
   FailingFileOps ops;
   ops.failAll(FileCall::write);
   ScopedFileOps opsGuard(ops);
-  EXPECT_EQ(mgr().addGame(game("6/1/26", "Anyone")), 0);
+  EXPECT_EQ(mgr().addGame(game("6/1/26", "Anyone")), StoreResult::failed);
   EXPECT_EQ(messages.messages(),
             (std::vector<RecordingMessageSink::Message>{
                 {"Unable to add game.  Check the disk.", MessageKind::error, mbOK}}));
@@ -162,7 +162,7 @@ TEST_F(GameFileMgrTest, RemoveGamesDeletesOnlyThisTeamsGames) {
     FailingFileOps ops;
     ops.failNth(FileCall::unlink, 2);
     ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(mgr().removeGames(), 2);
+    EXPECT_EQ(mgr().removeGames(), StoreResult::failed);
   }
   EXPECT_EQ(messages.messages(),
             (std::vector<RecordingMessageSink::Message>{
@@ -173,7 +173,7 @@ TEST_F(GameFileMgrTest, RemoveGamesDeletesOnlyThisTeamsGames) {
   EXPECT_EQ(mgr().getDFList().size(), 2u);
 
   messages.clear();
-  EXPECT_EQ(mgr().removeGames(), 0);
+  EXPECT_EQ(mgr().removeGames(), StoreResult::ok);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T002G001.SLG"}));
   EXPECT_TRUE(mgr().getDFList().empty());
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
@@ -205,7 +205,7 @@ TEST_F(GameFileMgrTest, RosterChangesReachEveryGameAndTheOpenGameRereads) {
   current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
   ASSERT_EQ(current->getPlayerRecList()->size(), 3u);
 
-  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), 1);
+  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::ok);
   EXPECT_EQ(current->needsRead(), 1);
   ASSERT_NE(current->getPlayerRec(playerName("Diaz", "Ed")), nullptr) << "re-read from the changed file";
   EXPECT_NE(readBytes(dir.file("T001G002.SLG")).find("Diaz\r\nEd\r\n1 0 0 0 0 0 0 0\r\n" + zeros53 + "\r\n"),
@@ -214,10 +214,10 @@ TEST_F(GameFileMgrTest, RosterChangesReachEveryGameAndTheOpenGameRereads) {
   // Baker has figures in game 1
   statRecord s{};
   s[statSlot::hits] = 2;
-  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), StoreResult::ok);
   playerName renamed("Barker", "Bo");
   playerName oldNames("Baker", "Bo");
-  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), 0);
+  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), StoreResult::ok);
   for (const char* file : {"T001G001.SLG", "T001G002.SLG"}) {
     gameFile g(dir.file(file));
     EXPECT_EQ(g.getPlayerRec(oldNames), nullptr) << file;
@@ -225,7 +225,7 @@ TEST_F(GameFileMgrTest, RosterChangesReachEveryGameAndTheOpenGameRereads) {
   }
   EXPECT_EQ(current->getPlayerRec(renamed)->getStats()[statSlot::hits], 2);
 
-  EXPECT_EQ(mgr().removePlayer("Barker, Bo"), 0);
+  EXPECT_EQ(mgr().removePlayer("Barker, Bo"), StoreResult::ok);
   gameFile g1(dir.file("T001G001.SLG")), g2(dir.file("T001G002.SLG"));
   ASSERT_NE(g1.getPlayerRec(renamed), nullptr) << "kept where he has figures";
   EXPECT_EQ(g1.getPlayerRec(renamed)->getName().active, 0);
@@ -242,7 +242,7 @@ TEST_F(GameFileMgrTest, AddPlayerStopsAtTheFirstGameThatCannotBeUpdated) {
     FailingFileOps ops;
     ops.failNth(FileCall::rename, 2);
     ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), 0);
+    EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::failed);
   }
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
   const char* files[] = {"T001G001.SLG", "T001G002.SLG", "T001G003.SLG"};
@@ -271,7 +271,7 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeReadIsReportedAndSkipped) {
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
 
   messages.clear();
-  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), 0);
+  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::failed);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
   EXPECT_NE(gameFile(dir.file("T001G001.SLG")).getPlayerRec(playerName("Diaz", "Ed")), nullptr);
   EXPECT_EQ(gameFile(dir.file("T001G003.SLG")).getPlayerRec(playerName("Diaz", "Ed")), nullptr)
@@ -284,21 +284,21 @@ TEST_F(GameFileMgrTest, SeasonScoreboardAndRecord) {
   s[statSlot::hits] = 3;
   s[statSlot::fieldingErrors] = 1;
   s[statSlot::passedBalls] = 1;
-  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), StoreResult::ok);
   opntRecord o;
   opntStatRecord os{};
   os[opntSlot::opHits] = 6;
   os[opntSlot::opThrowingErrors] = 1;
   os[opntSlot::opWildPitches] = 2;
   o.setOpntRecord(os);
-  ASSERT_EQ(current->setOpntRec(o), 0);
+  ASSERT_EQ(current->setOpntRec(o), StoreResult::ok);
   playedGame(game("4/2/26", "Lost", locAway, gameTournament), 2, 4);
   gameScores longer{};
   current->getScores(longer);
   longer[scoreIndex::innings] = 9;
   longer[scoreIndex::battedFirst] = 1;
-  ASSERT_EQ(current->setScores(longer), 0);
-  ASSERT_EQ(mgr().addGame(game("4/3/26", "Not yet played")), 1);
+  ASSERT_EQ(current->setScores(longer), StoreResult::ok);
+  ASSERT_EQ(mgr().addGame(game("4/3/26", "Not yet played")), StoreResult::ok);
 
   gameScores scores;
   teamTotalsRecord totals;
@@ -322,20 +322,20 @@ TEST_F(GameFileMgrTest, SeasonFiguresOverAListOfGames) {
   s[statSlot::hits] = 2;
   s[statSlot::fullInnings] = 2;
   s[statSlot::thirdInnings] = 2;
-  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), StoreResult::ok);
   s[statSlot::fullInnings] = 3;
-  ASSERT_EQ(current->setPlayerRec(playerName("Cole", ""), s), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Cole", ""), s), StoreResult::ok);
   opntRecord o;
   opntStatRecord os{};
   os[opntSlot::opThirdInnings] = 2;
   os[opntSlot::opRuns] = 3;
   o.setOpntRecord(os);
-  ASSERT_EQ(current->setOpntRec(o), 0);
-  ASSERT_EQ(current->setOpntRec(o), 0);
+  ASSERT_EQ(current->setOpntRec(o), StoreResult::ok);
+  ASSERT_EQ(current->setOpntRec(o), StoreResult::ok);
   playedGame(game("4/2/26", "Second"), 1, 0);
-  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), 0);
-  ASSERT_EQ(current->setOpntRec(o), 0);
-  ASSERT_EQ(mgr().addGame(game("4/3/26", "Unplayed")), 1);
+  ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Al"), s), StoreResult::ok);
+  ASSERT_EQ(current->setOpntRec(o), StoreResult::ok);
+  ASSERT_EQ(mgr().addGame(game("4/3/26", "Unplayed")), StoreResult::ok);
 
   schedList list;
   mgr().getDateOpntStrings(list);
@@ -343,13 +343,13 @@ TEST_F(GameFileMgrTest, SeasonFiguresOverAListOfGames) {
 
   std::string opponent;
   statRecord totals{};
-  EXPECT_EQ(mgr().getGameTotals(list[0], opponent, totals), 1);
+  EXPECT_TRUE(mgr().getGameTotals(list[0], opponent, totals));
   EXPECT_EQ(opponent, "ABCDEFGHIJKLMNOPQRSTUVWXY");
   EXPECT_EQ(totals[statSlot::hits], 4);
   EXPECT_EQ(totals[statSlot::fullInnings], 6) << "2 2/3 and 3 2/3 make 6 1/3";
   EXPECT_EQ(totals[statSlot::thirdInnings], 1);
-  EXPECT_EQ(mgr().getGameTotals(list[2], opponent, totals), 0) << "no data entered";
-  EXPECT_EQ(mgr().getGameTotals("No such game", opponent, totals), 0);
+  EXPECT_FALSE(mgr().getGameTotals(list[2], opponent, totals)) << "no data entered";
+  EXPECT_FALSE(mgr().getGameTotals("No such game", opponent, totals));
 
   EXPECT_EQ(mgr().getNGames(list), 3);
 
@@ -388,7 +388,7 @@ TEST_F(GameFileMgrTest, ARenameThatAGameRefusesIsUndoneInTheGamesBeforeIt) {
   playedGame(game("4/1/26", "Played"), 5, 3);
   statRecord s{};
   s[statSlot::hits] = 2;
-  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), 0);
+  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), StoreResult::ok);
   putGame(2, game("4/2/26", "Plain"));
   putGame(3, game("4/3/26", "Unreadable"));
   putGame(4, game("4/4/26", "After"));
@@ -396,7 +396,8 @@ TEST_F(GameFileMgrTest, ARenameThatAGameRefusesIsUndoneInTheGamesBeforeIt) {
   current.reset();
   // Written once as a rewrite writes them (a new game's score line ends
   // differently), so that the bytes can be compared.
-  for (const char* file : {"T001G002.SLG", "T001G004.SLG"}) ASSERT_EQ(gameFile(dir.file(file)).writeGame(), 0);
+  for (const char* file : {"T001G002.SLG", "T001G004.SLG"})
+    ASSERT_EQ(gameFile(dir.file(file)).writeGame(), StoreResult::ok);
   const std::string before[] = {readBytes(dir.file("T001G001.SLG")), readBytes(dir.file("T001G002.SLG")),
                                 readBytes(dir.file("T001G004.SLG"))};
   std::filesystem::remove(dir.file("T001G003.SLG"));
@@ -404,7 +405,7 @@ TEST_F(GameFileMgrTest, ARenameThatAGameRefusesIsUndoneInTheGamesBeforeIt) {
 
   playerName oldNames("Baker", "Bo");
   playerName renamed("Barker", "Bo");
-  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), 2);
+  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), StoreResult::failed);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
   EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), before[0]) << "renamed back, his figures with him";
   EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), before[1]);
@@ -419,24 +420,24 @@ TEST_F(GameFileMgrTest, ARosterChangeTakenBackLeavesEveryGameAsItWas) {
   const struct {
     const char* name;
     bool inactive;  // Baker's record in game 1 was marked inactive before
-    std::function<int(rosterChanges&)> change;
+    std::function<StoreResult(rosterChanges&)> change;
     int failedWrite;  // the game write that fails (0: none)
-    int result;
+    StoreResult result;
   } cases[] = {
       {"rename taken back", true,
        [&](rosterChanges& changes) {
          playerName renamed("Barker", "Bo");
          return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, &changes);
        },
-       0, 0},
+       0, StoreResult::ok},
       {"removal taken back", false, [&](rosterChanges& changes) { return mgr().removePlayer("Baker, Bo", &changes); },
-       0, 0},
+       0, StoreResult::ok},
       {"rename refused by the second game", true,
        [&](rosterChanges& changes) {
          playerName renamed("Barker", "Bo");
          return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, &changes);
        },
-       2, 2},
+       2, StoreResult::failed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -446,11 +447,11 @@ TEST_F(GameFileMgrTest, ARosterChangeTakenBackLeavesEveryGameAsItWas) {
       gameFile g1(dir.file("T001G001.SLG")), g2(dir.file("T001G002.SLG"));
       statRecord s{};
       s[statSlot::hits] = 2;
-      ASSERT_EQ(g1.setPlayerRec(playerName("Baker", "Bo"), s), 0);
+      ASSERT_EQ(g1.setPlayerRec(playerName("Baker", "Bo"), s), StoreResult::ok);
       if (c.inactive) {
-        ASSERT_EQ(g1.removePlayer("Baker, Bo"), 0);
+        ASSERT_EQ(g1.removePlayer("Baker, Bo"), StoreResult::ok);
       }
-      ASSERT_EQ(g2.writeGame(), 0);  // in the form a rewrite gives it
+      ASSERT_EQ(g2.writeGame(), StoreResult::ok);  // in the form a rewrite gives it
     }
     const std::string before[] = {readBytes(dir.file("T001G001.SLG")), readBytes(dir.file("T001G002.SLG"))};
     messages.clear();
@@ -461,11 +462,11 @@ TEST_F(GameFileMgrTest, ARosterChangeTakenBackLeavesEveryGameAsItWas) {
       ScopedFileOps guard(ops);
       ASSERT_EQ(c.change(changes), c.result);
     }
-    if (c.result == 0) {
+    if (c.result == StoreResult::ok) {
       ASSERT_EQ(changes.size(), 2u);
       EXPECT_NE(readBytes(dir.file("T001G001.SLG")), before[0]);
       EXPECT_NE(readBytes(dir.file("T001G002.SLG")), before[1]);
-      EXPECT_EQ(mgr().putBackPlayer(changes), 0);
+      EXPECT_EQ(mgr().putBackPlayer(changes), StoreResult::ok);
       EXPECT_EQ(messages.texts(), std::vector<std::string>{});
     } else {
       EXPECT_EQ(changes.size(), 0u) << "nothing left to take back";
@@ -483,8 +484,8 @@ TEST_F(GameFileMgrTest, UndoingARenameLeavesAGameWhereTheNewNamesBelongToSomeone
   // Game 1 has a record of another Barker, Bo and none of Baker, Bo.
   {
     gameFile g(dir.file("T001G001.SLG"));
-    ASSERT_EQ(g.removePlayer("Baker, Bo"), 0);
-    ASSERT_EQ(g.addPlayer(playerName("Barker", "Bo")), 0);
+    ASSERT_EQ(g.removePlayer("Baker, Bo"), StoreResult::ok);
+    ASSERT_EQ(g.addPlayer(playerName("Barker", "Bo")), StoreResult::ok);
   }
   const std::string first = readBytes(dir.file("T001G001.SLG"));
   const std::string second = readBytes(dir.file("T001G002.SLG"));
@@ -494,7 +495,7 @@ TEST_F(GameFileMgrTest, UndoingARenameLeavesAGameWhereTheNewNamesBelongToSomeone
   playerName renamed("Barker", "Bo");
   {
     ScopedFileOps guard(ops);
-    EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), 2);
+    EXPECT_EQ(mgr().editPlayerName(oldNames, renamed), StoreResult::failed);
   }
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
   EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), first) << "his Barker, Bo is not turned into Baker, Bo";

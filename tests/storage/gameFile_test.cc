@@ -71,7 +71,7 @@ TEST_F(GameFileTest, RewritingAFileItReadGivesTheSameBytes) {
   gameFile game(path());
   ASSERT_EQ(game.needsRead(), 0);
   EXPECT_EQ(game.fileText(), sampleGame());
-  EXPECT_EQ(game.writeGame(), 0);
+  EXPECT_EQ(game.writeGame(), StoreResult::ok);
   EXPECT_EQ(readBytes(path()), sampleGame());
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
@@ -119,12 +119,12 @@ TEST_F(GameFileTest, DataEnteredFromScoresOrOpponentFigures) {
   op[opntSlot::opWalks] = 1;
   opntRecord record;
   record.setOpntRecord(op);
-  ASSERT_EQ(game.setOpntRec(record), 0);
+  ASSERT_EQ(game.setOpntRec(record), StoreResult::ok);
   EXPECT_EQ(game.dataEntered(), 1);
   gameScores scores{};
   scores[scoreIndex::opntScore] = 1;
-  ASSERT_EQ(game.setOpntRec(opntRecord()), 0);
-  ASSERT_EQ(game.setScores(scores), 0);
+  ASSERT_EQ(game.setOpntRec(opntRecord()), StoreResult::ok);
+  ASSERT_EQ(game.setScores(scores), StoreResult::ok);
   EXPECT_EQ(game.dataEntered(), 1);
 }
 
@@ -157,8 +157,8 @@ TEST_F(GameFileTest, PlayerRecordsLookupSetAndWhoPlayed) {
 
   statRecord slots{};
   slots[statSlot::atBats] = 4;
-  EXPECT_EQ(game.setPlayerRec(playerName("Young", "Cy"), slots), 0);
-  EXPECT_EQ(game.setPlayerRec(nobody, slots), 2);
+  EXPECT_EQ(game.setPlayerRec(playerName("Young", "Cy"), slots), StoreResult::ok);
+  EXPECT_EQ(game.setPlayerRec(nobody, slots), StoreResult::failed);
   gameFile again(path());
   const playerRecord* young = again.getPlayerRec(playerName("Young", "Cy"));
   ASSERT_NE(young, nullptr);
@@ -170,9 +170,9 @@ TEST_F(GameFileTest, PlayerRecordsLookupSetAndWhoPlayed) {
 TEST_F(GameFileTest, RemovePlayerKeepsOneWithFiguresAsInactive) {
   writeBytes(path(), sampleGame());
   gameFile game(path());
-  EXPECT_EQ(game.removePlayer("Smith, John"), 0);  // has figures
-  EXPECT_EQ(game.removePlayer("Young, Cy"), 0);    // has none
-  EXPECT_EQ(game.removePlayer("Nobody, At"), 0);
+  EXPECT_EQ(game.removePlayer("Smith, John"), StoreResult::ok);  // has figures
+  EXPECT_EQ(game.removePlayer("Young, Cy"), StoreResult::ok);    // has none
+  EXPECT_EQ(game.removePlayer("Nobody, At"), StoreResult::ok);
   std::vector<std::string> expected = sampleLines();
   expected[11] = "0 1 0 0 0 0 0 0";  // Smith, inactive now
   expected.resize(13);               // Young gone
@@ -187,7 +187,7 @@ TEST_F(GameFileTest, EditPlayerRenamesAndCarriesFlags) {
   oldEntry.active = 0;
   oldEntry.dataEntered = 1;
   playerNmGr newEntry("Smyth", "Jon", 0, 0, 0, 0, 3, 0);
-  EXPECT_EQ(game.editPlayer(oldEntry, newEntry), 0);
+  EXPECT_EQ(game.editPlayer(oldEntry, newEntry), StoreResult::ok);
   EXPECT_EQ(newEntry.active, 0);
   EXPECT_EQ(newEntry.dataEntered, 1);
   gameFile again(path());
@@ -205,7 +205,7 @@ TEST_F(GameFileTest, EditPlayerRenamesAndCarriesFlags) {
   // Renaming onto another record's names would lose one of them: refused.
   std::string before = readBytes(path());
   playerNmGr adams("Adams", "Al", 0, 0, 0, 0, 3, 0);
-  EXPECT_EQ(again.editPlayer(playerNmGr("Smyth", "Jon", 0, 0, 0, 0, 3, 0), adams), 0);
+  EXPECT_EQ(again.editPlayer(playerNmGr("Smyth", "Jon", 0, 0, 0, 0, 3, 0), adams), StoreResult::ok);
   EXPECT_EQ(readBytes(path()), before);
   EXPECT_EQ(again.getPlayerRecList()->size(), 3u);
 }
@@ -217,12 +217,12 @@ TEST_F(GameFileTest, AddPlayerWhoseWriteFailsIsTakenOutAgain) {
   ops.failNth(FileCall::rename, 1);
   {
     ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(game.addPlayer(playerName("Baker", "Bo")), 2);
+    EXPECT_EQ(game.addPlayer(playerName("Baker", "Bo")), StoreResult::failed);
   }
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
   EXPECT_EQ(game.getPlayerRec(playerName("Baker", "Bo")), nullptr);
   EXPECT_EQ(readBytes(path()), sampleGame());
-  EXPECT_EQ(game.addPlayer(playerName("Baker", "Bo")), 0);
+  EXPECT_EQ(game.addPlayer(playerName("Baker", "Bo")), StoreResult::ok);
   // In name order after Adams, active, with no figures.
   std::vector<std::string> expected = sampleLines();
   expected.insert(expected.begin() + 9, {"Baker", "Bo", "1 0 0 0 0 0 0 0", numbers(53, {})});
@@ -236,11 +236,11 @@ TEST_F(GameFileTest, MarkedImageIsReadAgainBeforeItsNextChange) {
   gameFile open(path());
   {
     gameFile other(path());
-    ASSERT_EQ(other.addPlayer(playerName("Baker", "Bo")), 0);
+    ASSERT_EQ(other.addPlayer(playerName("Baker", "Bo")), StoreResult::ok);
   }
   open.setNeedsRead();
   opntRecord record;
-  ASSERT_EQ(open.setOpntRec(record), 0);
+  ASSERT_EQ(open.setOpntRec(record), StoreResult::ok);
   EXPECT_NE(gameFile(path()).getPlayerRec(playerName("Baker", "Bo")), nullptr);
 }
 
@@ -257,8 +257,8 @@ TEST_F(GameFileTest, UnreadableFileIsReportedAndNeverWritten) {
   EXPECT_EQ(game.getTotalHits(), 0);
   EXPECT_EQ(game.getPlayerRecList(), nullptr);
   EXPECT_EQ(game.getPlayerRec(playerName("Smith", "John")), nullptr);
-  EXPECT_EQ(game.setScores(gameScores{}), 2);
-  EXPECT_EQ(game.writeGame(), 2);
+  EXPECT_EQ(game.setScores(gameScores{}), StoreResult::failed);
+  EXPECT_EQ(game.writeGame(), StoreResult::failed);
   EXPECT_FALSE(fileExists(path()));
   // Each re-read that fails says so again.
   EXPECT_EQ(messages.texts(), (std::vector<std::string>{accessText, accessText, accessText, accessText, accessText}));
@@ -350,14 +350,14 @@ TEST_F(GameFileTest, ADamagedFileIsRewrittenOnlyWhenTheUserChangesIt) {
   gameFile game(path());
   ASSERT_TRUE(game.damaged());
   // No change: nothing is written.
-  EXPECT_EQ(game.removePlayer("Nobody, Here"), 0);
-  EXPECT_EQ(game.addPlayer(playerName("Smith", "John")), 0);
+  EXPECT_EQ(game.removePlayer("Nobody, Here"), StoreResult::ok);
+  EXPECT_EQ(game.addPlayer(playerName("Smith", "John")), StoreResult::ok);
   EXPECT_EQ(readBytes(path()), damaged);
   // A change writes what could be read, with the change.
   gameScores scores;
   game.getScores(scores);
   scores[scoreIndex::teamScore] = 8;
-  EXPECT_EQ(game.setScores(scores), 0);
+  EXPECT_EQ(game.setScores(scores), StoreResult::ok);
   EXPECT_EQ(readBytes(path()), sampleWith(3, numbers(40, {7, 1, 0, 2, 0, 1, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8,
                                                           1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
                                                      true)));

@@ -142,14 +142,14 @@ TEST_F(ReadErrorsTest, ATeamFileWhoseReadFailsLeavesTheOpenTeamAsItWas) {
   writeBytes(dir.file("SLTM002.SLT"), "\xE0 0\r\n7 1\r\nCardinals\r\nDiaz\r\nEd\r\n1 0 2 6 0 180 2 2\r\n");
   ops.failNth(FileCall::read, 1);
   ScopedFileOps guard(ops);
-  EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), 2);
+  EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), StoreResult::failed);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{teamUnreadable});
   EXPECT_EQ(team.getTeamName(), "Cubs");
   EXPECT_EQ(team.getTeamFileName(), "SLTM001.SLT");
   EXPECT_EQ(team.getPlayerList().size(), 3u);
 
   messages.clear();
-  EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), 0);
+  EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), StoreResult::ok);
   EXPECT_EQ(team.getTeamName(), "Cardinals");
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
@@ -209,7 +209,7 @@ TEST_F(ReadErrorsTest, SettingsWhoseReadFailsAreTheDefaultsAndTheFileIsKept) {
   weights[0] = 9;
   {
     reportMgr settings(dir.path());
-    ASSERT_EQ(settings.setRteRec(weights), 0);
+    ASSERT_EQ(settings.setRteRec(weights), StoreResult::ok);
   }
   const std::string saved = readBytes(path);
 

@@ -57,7 +57,7 @@ TEST_F(ReportMgrTest, WithoutAFileDefaultsAndNothingWrittenUntilASetter) {
   EXPECT_EQ(mgr.getRosterRpt()[10], 0);
 
   // Confirming the roster dialog unchanged writes all seven default lines.
-  ASSERT_EQ(mgr.setRosterRpt(mgr.getRosterRpt()), 0);
+  ASSERT_EQ(mgr.setRosterRpt(mgr.getRosterRpt()), StoreResult::ok);
   EXPECT_EQ(readBytes(path()), defaultFile());
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
@@ -67,10 +67,10 @@ TEST_F(ReportMgrTest, ReadsTheFileAndWritesTheSameBytes) {
   ratingRecord weights = first.getRteRec();
   weights[0] = -5;
   weights[53] = -32768;
-  ASSERT_EQ(first.setRteRec(weights), 0);
+  ASSERT_EQ(first.setRteRec(weights), StoreResult::ok);
   gameReport game = first.getGmRpt();
   game[78] = 65535;
-  ASSERT_EQ(first.setGmRpt(game), 0);
+  ASSERT_EQ(first.setGmRpt(game), StoreResult::ok);
   std::string written = readBytes(path());
   std::string gameLine = written.substr(0, written.find("\r\n"));
   EXPECT_EQ(std::count(gameLine.begin(), gameLine.end(), ' '), 78);
@@ -91,7 +91,7 @@ TEST_F(ReportMgrTest, StaysInTheStartUpDirectoryAfterAChangeOfDirectory) {
     mgr = std::make_unique<reportMgr>();
   }
   ScopedWorkingDir changed(other.path());
-  ASSERT_EQ(mgr->setSchedRpt(mgr->getSchedRpt()), 0);
+  ASSERT_EQ(mgr->setSchedRpt(mgr->getSchedRpt()), StoreResult::ok);
   EXPECT_TRUE(fileExists(path()));
   EXPECT_EQ(other.names(), std::vector<std::string>{});
 }
@@ -182,7 +182,7 @@ TEST_F(ReportMgrTest, FailedWriteKeepsTheNewValuesInMemory) {
   ScopedFileOps opsGuard(ops);
   PSReport ps = mgr.getPSRpt();
   ps[1] = 1;
-  EXPECT_EQ(mgr.setPSRpt(ps), 2);
+  EXPECT_EQ(mgr.setPSRpt(ps), StoreResult::failed);
   EXPECT_EQ(mgr.getPSRpt()[1], 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
   EXPECT_FALSE(fileExists(path()));
@@ -218,11 +218,11 @@ TEST_F(ReportMgrTest, AFileThatCannotBeReadIsKeptAndTheNewValuesServeThisRun) {
     EXPECT_EQ(mgr.getGmRpt()[1], c.startReadFromFile ? 1 : 0);
     PSReport ps = mgr.getPSRpt();
     ps[1] = 1;
-    EXPECT_EQ(mgr.setPSRpt(ps), 2);
+    EXPECT_EQ(mgr.setPSRpt(ps), StoreResult::failed);
     ratingRecord weights = mgr.getRteRec();
     weights[1] = -3;
-    EXPECT_EQ(mgr.setRteRec(weights), 2);
-    EXPECT_EQ(mgr.write(), 2);
+    EXPECT_EQ(mgr.setRteRec(weights), StoreResult::failed);
+    EXPECT_EQ(mgr.write(), StoreResult::failed);
 
     EXPECT_EQ(mgr.getPSRpt()[1], 1);
     EXPECT_EQ(mgr.getRteRec()[1], -3);
@@ -254,7 +254,7 @@ TEST_F(ReportMgrTest, AFileReadableAgainByTheSaveKeepsItsOtherSettings) {
 
   schedReport sched = mgr.getSchedRpt();
   sched[1] = 1;
-  ASSERT_EQ(mgr.setSchedRpt(sched), 0);
+  ASSERT_EQ(mgr.setSchedRpt(sched), StoreResult::ok);
   EXPECT_EQ(mgr.getGmRpt()[1], 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   reportMgr reread(dir.path());

@@ -9,6 +9,7 @@
 
 #include "storage/messageSink.h"
 #include "storage/safeRewrite.h"
+#include "storage/storeResult.h"
 #include "support/failingFileOps.h"
 #include "support/recordingMessageSink.h"
 #include "support/scratchDir.h"
@@ -37,7 +38,7 @@ inline const std::vector<SaveStep>& saveProtocol() {
 struct SaveUnderTest {
   std::string path;               // the file the save rewrites
   std::string oldBytes;           // put back before every attempt
-  std::function<int()> save;      // makes a fresh object and changes it: 0 or 2
+  std::function<StoreResult()> save;  // makes a fresh object and changes it
   std::string writeFailedText;    // the message when the new file cannot be written
   std::string replaceFailedText;  // the message when it cannot be put in place
 };
@@ -52,7 +53,7 @@ inline void checkEveryFailure(const ScratchDir& dir, const SaveUnderTest& t) {
   {
     RecordingMessageSink messages;
     ScopedMessageSink guard(messages);
-    ASSERT_EQ(t.save(), 0);
+    ASSERT_EQ(t.save(), StoreResult::ok);
     ASSERT_EQ(messages.texts(), std::vector<std::string>{});
     newBytes = readBytes(t.path);
     ASSERT_NE(newBytes, t.oldBytes) << "the save under test must change the file";
@@ -66,7 +67,7 @@ inline void checkEveryFailure(const ScratchDir& dir, const SaveUnderTest& t) {
     ScopedMessageSink guard(messages);
     FailingFileOps ops;
     ops.failNth(step.call, nth);
-    int result;
+    StoreResult result;
     {
       ScopedFileOps opsGuard(ops);
       result = t.save();
@@ -80,7 +81,7 @@ inline void checkEveryFailure(const ScratchDir& dir, const SaveUnderTest& t) {
       EXPECT_EQ(m.kind, MessageKind::error);
       EXPECT_EQ(m.buttons, unsigned{mbOK});
     }
-    EXPECT_EQ(result, step.result == RewriteResult::ok ? 0 : 2);
+    EXPECT_EQ(result, step.result == RewriteResult::ok ? StoreResult::ok : StoreResult::failed);
     EXPECT_EQ(readBytes(t.path), step.result == RewriteResult::ok ? newBytes : t.oldBytes);
     if (step.call != FileCall::unlink) {
       EXPECT_EQ(dir.names(), namesBefore);
@@ -88,7 +89,7 @@ inline void checkEveryFailure(const ScratchDir& dir, const SaveUnderTest& t) {
 
     messages.clear();
     writeBytes(t.path, t.oldBytes);
-    EXPECT_EQ(t.save(), 0);
+    EXPECT_EQ(t.save(), StoreResult::ok);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
     EXPECT_EQ(readBytes(t.path), newBytes);
     EXPECT_EQ(dir.names(), namesBefore);

@@ -101,7 +101,7 @@ class SeasonCacheTest : public CubsTeamTest {
     playedGame(scheduleItem("4/1/26", "Won", locHome, gameConference), 5, 3, {{"Adams, Al", 2}}, 6);
     playedGame(scheduleItem("4/2/26", "Lost", locAway, gameTournament), 2, 4,
                {{"Adams, Al", 1}, {"Baker, Bo", 3}}, 8);
-    ASSERT_EQ(mgr().addGame(scheduleItem("4/3/26", "Unplayed", locHome, gameNonconference)), 1);
+    ASSERT_EQ(mgr().addGame(scheduleItem("4/3/26", "Unplayed", locHome, gameNonconference)), StoreResult::ok);
     ASSERT_EQ(messages.texts(), std::vector<std::string>{});
   }
 
@@ -123,13 +123,13 @@ class SeasonCacheTest : public CubsTeamTest {
       statRecord slots{};
       slots[statSlot::atBats] = 4;
       slots[statSlot::hits] = n;
-      ASSERT_EQ(current->setPlayerRec(names(player), slots), 0);
+      ASSERT_EQ(current->setPlayerRec(names(player), slots), StoreResult::ok);
     }
     opntStatRecord o{};
     o[opntSlot::opHits] = opntHits;
     opntRecord record;
     record.setOpntRecord(o);
-    ASSERT_EQ(current->setOpntRec(record), 0);
+    ASSERT_EQ(current->setOpntRec(record), StoreResult::ok);
   }
 
   // The bytes of game |number| with Adams's hits changed to |hits|; nothing
@@ -184,7 +184,7 @@ const ChangeCase changeCases[] = {
        gameFile game(t.gamePath(1));
        statRecord slots = game.getPlayerRec(names("Adams, Al"))->getStats();
        slots[statSlot::hits] = 3;
-       ASSERT_EQ(game.setPlayerRec(names("Adams, Al"), slots), 0);
+       ASSERT_EQ(game.setPlayerRec(names("Adams, Al"), slots), StoreResult::ok);
      },
      2, true},
     {"the score of the current game entered",
@@ -194,7 +194,7 @@ const ChangeCase changeCases[] = {
        s[scoreIndex::battedFirst] = 1;
        s[scoreIndex::teamScore] = 6;
        s[scoreIndex::opntScore] = 1;
-       ASSERT_EQ(t.current->setScores(s), 0);
+       ASSERT_EQ(t.current->setScores(s), StoreResult::ok);
      },
      2, true},
     {"the opponent's figures changed",
@@ -204,7 +204,7 @@ const ChangeCase changeCases[] = {
        o[opntSlot::opHits] = 11;
        opntRecord record;
        record.setOpntRecord(o);
-       ASSERT_EQ(game.setOpntRec(record), 0);
+       ASSERT_EQ(game.setOpntRec(record), StoreResult::ok);
      },
      2, true},
     {"the game type changed, the description not",
@@ -212,29 +212,29 @@ const ChangeCase changeCases[] = {
        gameFile game(t.gamePath(1));
        scheduleItem item = game.getSchedItem();
        item.setGameType(gameTournament);
-       ASSERT_EQ(game.setSchedItem(item), 0);
+       ASSERT_EQ(game.setSchedItem(item), StoreResult::ok);
      },
      2, true},
     {"a player renamed in every game",
      [](SeasonCacheTest& t) {
        playerName renamed("Barker", "Bo");
-       ASSERT_EQ(t.mgr().editPlayerName(playerName("Baker", "Bo"), renamed), 0);
+       ASSERT_EQ(t.mgr().editPlayerName(playerName("Baker", "Bo"), renamed), StoreResult::ok);
      },
      0, true},
     {"a player added to every game and given figures in one",
      [](SeasonCacheTest& t) {
-       ASSERT_EQ(t.mgr().addPlayer(playerName("Diaz", "Ed")), 1);
+       ASSERT_EQ(t.mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::ok);
        statRecord slots{};
        slots[statSlot::hits] = 4;
-       ASSERT_EQ(gameFile(t.gamePath(2)).setPlayerRec(playerName("Diaz", "Ed"), slots), 0);
+       ASSERT_EQ(gameFile(t.gamePath(2)).setPlayerRec(playerName("Diaz", "Ed"), slots), StoreResult::ok);
      },
      0, true},
     {"a game added and played",
      [](SeasonCacheTest& t) {
-       ASSERT_EQ(t.mgr().addGame(scheduleItem("4/4/26", "Added", locAway, gameConference)), 1);
+       ASSERT_EQ(t.mgr().addGame(scheduleItem("4/4/26", "Added", locAway, gameConference)), StoreResult::ok);
        gameScores s{};
        s[scoreIndex::teamScore] = 3;
-       ASSERT_EQ(t.current->setScores(s), 0);
+       ASSERT_EQ(t.current->setScores(s), StoreResult::ok);
      },
      3, true},
     {"a game file deleted and the lists marked, as removing a game does",
@@ -243,9 +243,8 @@ const ChangeCase changeCases[] = {
        t.mgr().markListsStale();
      },
      -1, true},
-    {"every game removed", [](SeasonCacheTest& t) { ASSERT_EQ(t.mgr().removeGames(), 0); }, 0, true},
-    {"the team file saved",
-     [](SeasonCacheTest& t) { ASSERT_EQ(t.team.setTeamData("Cubs II", 7, 1), 0); },
+    {"every game removed", [](SeasonCacheTest& t) { ASSERT_EQ(t.mgr().removeGames(), StoreResult::ok); }, 0, true},
+    {"the team file saved", [](SeasonCacheTest& t) { ASSERT_EQ(t.team.setTeamData("Cubs II", 7, 1), StoreResult::ok); },
      3, false},
     {"rewritten in place behind the program's back: same size, new modification time",
      [](SeasonCacheTest& t) {
@@ -359,7 +358,7 @@ TEST_F(SeasonCacheTest, AReportReadsEachGameFileOnceAndAKeptOneNotAgain) {
   // Saving one game reads only that one again.
   gameScores won{};
   won[scoreIndex::teamScore] = 1;
-  ASSERT_EQ(current->setScores(won), 0);
+  ASSERT_EQ(current->setScores(won), StoreResult::ok);
   ops.reset();
   EXPECT_NE(report(scanned), first);
   EXPECT_EQ(readsOf(ops), (std::map<std::string, int>{{"T001G003.SLG", 1}}));

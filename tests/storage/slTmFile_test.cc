@@ -24,7 +24,7 @@ class SlTmFileTest : public ::testing::Test {
  protected:
   void SetUp() override { writeBytes(dir.file("SLTM001.SLT"), header); }
   // Opens SLTM001.SLT in the scratch directory.
-  void open() { ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0); }
+  void open() { ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok); }
   std::string fileNow() const { return readBytes(dir.file("SLTM001.SLT")); }
 
   ScratchDir dir;
@@ -61,13 +61,13 @@ TEST_F(SlTmFileTest, ReadingThenWritingGivesTheSameBytes) {
   writeBytes(dir.file("SLTM001.SLT"), file);
   open();
   ASSERT_EQ(team.getPlayerList().size(), 2u);
-  ASSERT_EQ(team.writeTeamFile(), 0);
+  ASSERT_EQ(team.writeTeamFile(), StoreResult::ok);
   EXPECT_EQ(fileNow(), file);
 
   // a file with LF line ends reads alike and is written with CR LF
   writeBytes(dir.file("SLTM001.SLT"), "\xE0 0\n7 1\nBlue Sox\nSmith\nJohn\n1 0 12 5 11 170 2 5\n");
   open();
-  ASSERT_EQ(team.writeTeamFile(), 0);
+  ASSERT_EQ(team.writeTeamFile(), StoreResult::ok);
   EXPECT_EQ(fileNow(), header + smithLines);
 }
 
@@ -79,13 +79,13 @@ TEST_F(SlTmFileTest, AnUnreadableFileOpensNothing) {
         std::string("\xE0 0\r\n7 1\r\n"), oversized}) {
     writeBytes(dir.file("SLTM002.SLT"), bad);
     messages.clear();
-    EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), 2) << '"' << bad.substr(0, 40) << '"';
+    EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), StoreResult::failed) << '"' << bad.substr(0, 40) << '"';
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Unable to update team information.  Check the disk."});
     EXPECT_EQ(team.getTeamFileName(), "SLTM001.SLT") << "the object is left as it was";
   }
   messages.clear();
-  EXPECT_EQ(team.openTeamFile("SLTM404.SLT"), 2);
+  EXPECT_EQ(team.openTeamFile("SLTM404.SLT"), StoreResult::failed);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].kind, MessageKind::error);
   EXPECT_EQ(messages.messages()[0].buttons, unsigned{mbOK});
@@ -113,7 +113,7 @@ TEST_F(SlTmFileTest, ADamagedFileOpensWithWhatCouldBeReadAndIsToldOnce) {
     SCOPED_TRACE(c.what);
     messages.clear();
     writeBytes(dir.file("SLTM001.SLT"), c.bytes);
-    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+    ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
     EXPECT_EQ(team.damaged(), c.damaged);
     EXPECT_EQ(team.getPlayerList().size(), c.players);
     EXPECT_EQ(messages.texts(), c.damaged ? std::vector<std::string>{damagedText} : std::vector<std::string>{});
@@ -121,43 +121,43 @@ TEST_F(SlTmFileTest, ADamagedFileOpensWithWhatCouldBeReadAndIsToldOnce) {
     // damaged file is left as it is; a real change writes what was read.
     if (c.players == 0) continue;
     const playerNmGr first = team.getPlayerList()[0];
-    ASSERT_EQ(team.setDataEntered(first), 0);
-    ASSERT_EQ(team.setDataEntered(first), 0);
+    ASSERT_EQ(team.setDataEntered(first), StoreResult::ok);
+    ASSERT_EQ(team.setDataEntered(first), StoreResult::ok);
     EXPECT_NE(fileNow(), c.bytes) << "the flag was set and written";
   }
   // A damaged file with the flag set already is not rewritten.
   const std::string flagged = header + "Smith\r\nJohn\r\n1 1 12 5 11 170 2 5\r\nJunk";
   writeBytes(dir.file("SLTM001.SLT"), flagged);
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   ASSERT_TRUE(team.damaged());
-  EXPECT_EQ(team.setDataEntered(team.getPlayerList()[0]), 0);
+  EXPECT_EQ(team.setDataEntered(team.getPlayerList()[0]), StoreResult::ok);
   EXPECT_EQ(fileNow(), flagged);
 }
 
 TEST_F(SlTmFileTest, AddingAndRemovingPlayersRewritesTheFile) {
   open();
-  ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>("Smith", "John", 12, 5, 11, 170, 2, 5)), 1);
+  ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>("Smith", "John", 12, 5, 11, 170, 2, 5)), StoreResult::ok);
   EXPECT_EQ(fileNow(), header + smithLines);
-  ASSERT_EQ(team.addPlayer(player("Adams", "Al")), 1);
-  EXPECT_EQ(team.addPlayer(player("Smith", "John", 99)), 0) << "a second John Smith";
+  ASSERT_EQ(team.addPlayer(player("Adams", "Al")), StoreResult::ok);
+  EXPECT_EQ(team.addPlayer(player("Smith", "John", 99)), StoreResult::namesTaken) << "a second John Smith";
   EXPECT_EQ(team.getPlayer("Smith, John")->uniformNumber, 12);
   EXPECT_EQ(fileNow(), header + "Adams\r\nAl\r\n1 0 0 0 0 0 0 0\r\n" + smithLines);
 
   // without statistics his lines go; with statistics they stay, inactive
-  EXPECT_EQ(team.removePlayer("Adams, Al"), 0);
+  EXPECT_EQ(team.removePlayer("Adams, Al"), StoreResult::ok);
   EXPECT_EQ(fileNow(), header + smithLines);
-  EXPECT_EQ(team.setDataEntered(playerName("Smith", "John")), 0);
-  EXPECT_EQ(team.removePlayer("Smith, John"), 0);
+  EXPECT_EQ(team.setDataEntered(playerName("Smith", "John")), StoreResult::ok);
+  EXPECT_EQ(team.removePlayer("Smith, John"), StoreResult::ok);
   EXPECT_EQ(fileNow(), header + "Smith\r\nJohn\r\n0 1 12 5 11 170 2 5\r\n");
-  EXPECT_EQ(team.removePlayer("Nobody, Here"), 0);
+  EXPECT_EQ(team.removePlayer("Nobody, Here"), StoreResult::ok);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
 TEST_F(SlTmFileTest, TheFortyFirstPlayerIsRefusedAndTheFileIsUnchanged) {
   open();
-  for (int i = 0; i < 40; ++i) ASSERT_EQ(team.addPlayer(player("P", std::to_string(100 + i).c_str())), 1);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(team.addPlayer(player("P", std::to_string(100 + i).c_str())), StoreResult::ok);
   const std::string before = fileNow();
-  EXPECT_EQ(team.addPlayer(player("Q", "Late")), 0);
+  EXPECT_EQ(team.addPlayer(player("Q", "Late")), StoreResult::failed);
   EXPECT_EQ(messages.texts(),
             std::vector<std::string>{
                 "A player cannot be added.  This team already has the maximum number of players."});
@@ -168,12 +168,12 @@ TEST_F(SlTmFileTest, TheFortyFirstPlayerIsRefusedAndTheFileIsUnchanged) {
 
 TEST_F(SlTmFileTest, EditingCarriesTheFlagsAndNeverMergesTwoPlayers) {
   open();
-  ASSERT_EQ(team.addPlayer(player("Smith", "John", 12)), 1);
-  ASSERT_EQ(team.addPlayer(player("Jones", "Bo", 3)), 1);
-  ASSERT_EQ(team.setDataEntered(playerName("Smith", "John")), 0);
-  ASSERT_EQ(team.removePlayer("Smith, John"), 0);  // stays, inactive
+  ASSERT_EQ(team.addPlayer(player("Smith", "John", 12)), StoreResult::ok);
+  ASSERT_EQ(team.addPlayer(player("Jones", "Bo", 3)), StoreResult::ok);
+  ASSERT_EQ(team.setDataEntered(playerName("Smith", "John")), StoreResult::ok);
+  ASSERT_EQ(team.removePlayer("Smith, John"), StoreResult::ok);  // stays, inactive
 
-  EXPECT_EQ(team.editPlayerName(playerName("Smith", "John"), player("Smyth", "Jon", 21)), 0);
+  EXPECT_EQ(team.editPlayerName(playerName("Smith", "John"), player("Smyth", "Jon", 21)), StoreResult::ok);
   EXPECT_EQ(team.getPlayer("Smith, John"), nullptr);
   const playerNmGr* renamed = team.getPlayer("Smyth, Jon");
   ASSERT_NE(renamed, nullptr);
@@ -183,14 +183,14 @@ TEST_F(SlTmFileTest, EditingCarriesTheFlagsAndNeverMergesTwoPlayers) {
 
   // a rename onto another player's names changes nothing
   const std::string before = fileNow();
-  EXPECT_EQ(team.editPlayerName(playerName("Smyth", "Jon"), player("Jones", "Bo", 7)), 1);
+  EXPECT_EQ(team.editPlayerName(playerName("Smyth", "Jon"), player("Jones", "Bo", 7)), StoreResult::namesTaken);
   EXPECT_EQ(team.getPlayerList().size(), 2u);
   EXPECT_EQ(team.getPlayer("Jones, Bo")->uniformNumber, 3);
   EXPECT_EQ(fileNow(), before);
   // details only: the same names
-  EXPECT_EQ(team.editPlayerName(playerName("Jones", "Bo"), player("Jones", "Bo", 8)), 0);
+  EXPECT_EQ(team.editPlayerName(playerName("Jones", "Bo"), player("Jones", "Bo", 8)), StoreResult::ok);
   EXPECT_EQ(team.getPlayer("Jones, Bo")->uniformNumber, 8);
-  EXPECT_EQ(team.editPlayerName(playerName("No", "One"), player("X", "Y")), 0);
+  EXPECT_EQ(team.editPlayerName(playerName("No", "One"), player("X", "Y")), StoreResult::ok);
   EXPECT_EQ(team.getPlayerList().size(), 2u);
 }
 
@@ -198,7 +198,7 @@ TEST_F(SlTmFileTest, TeamDataIsCutAndMarksTheDirectory) {
   open();
   int marked = 0;
   team.setTeamDataChangedHook([&] { ++marked; });
-  EXPECT_EQ(team.setTeamData("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 9, 0), 0);
+  EXPECT_EQ(team.setTeamData("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 9, 0), StoreResult::ok);
   EXPECT_EQ(team.getTeamName(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(marked, 1);
   EXPECT_EQ(fileNow(), "\xE0 0\r\n9 0\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n");
@@ -206,10 +206,10 @@ TEST_F(SlTmFileTest, TeamDataIsCutAndMarksTheDirectory) {
 
 TEST_F(SlTmFileTest, QueriesOfTheRoster) {
   open();
-  ASSERT_EQ(team.addPlayer(player("Adams", "A", 7, 2)), 1);
-  ASSERT_EQ(team.addPlayer(player("Baker", "B", 3, 0)), 1);
-  ASSERT_EQ(team.addPlayer(player("Cole", "C", 7, 5)), 1);
-  ASSERT_EQ(team.addPlayer(player("Diaz", "D", 1, 2)), 1);
+  ASSERT_EQ(team.addPlayer(player("Adams", "A", 7, 2)), StoreResult::ok);
+  ASSERT_EQ(team.addPlayer(player("Baker", "B", 3, 0)), StoreResult::ok);
+  ASSERT_EQ(team.addPlayer(player("Cole", "C", 7, 5)), StoreResult::ok);
+  ASSERT_EQ(team.addPlayer(player("Diaz", "D", 1, 2)), StoreResult::ok);
   auto lastNames = [](const std::vector<const playerNmGr*>& list) {
     std::string out;
     for (const playerNmGr* e : list) out += e->getLastName().substr(0, 1);
@@ -233,8 +233,8 @@ TEST_F(SlTmFileTest, QueriesOfTheRoster) {
   EXPECT_EQ(team.getDataEntered("Nobody, Here"), 1);
   EXPECT_EQ(team.getDataEntered("Adams, A"), 0);
   EXPECT_EQ(team.getDataEntered(playerName("Nobody", "Here")), 0);
-  EXPECT_EQ(team.setDataEntered(playerName("Nobody", "Here")), 0);
-  ASSERT_EQ(team.setDataEntered(playerName("Adams", "A")), 0);
+  EXPECT_EQ(team.setDataEntered(playerName("Nobody", "Here")), StoreResult::ok);
+  ASSERT_EQ(team.setDataEntered(playerName("Adams", "A")), StoreResult::ok);
   EXPECT_EQ(team.getDataEntered("Adams, A"), 1);
   EXPECT_EQ(team.getDataEntered(playerName("Adams", "A")), 1);
 }
@@ -243,7 +243,8 @@ TEST_F(SlTmFileTest, EveryFailedSaveKeepsTheOldFile) {
   checkEveryFailure(dir, SaveUnderTest{dir.file("SLTM001.SLT"), header,
                                        [] {
                                          slTmFile t;
-                                         if (t.openTeamFile("SLTM001.SLT") != 0) return -1;
+                                         if (t.openTeamFile("SLTM001.SLT") != StoreResult::ok)
+                                           return StoreResult::failed;
                                          return t.setTeamData("Red Sox", 9, 0);
                                        },
                                        "Unable to update team information.  Check the disk.",
@@ -255,9 +256,9 @@ TEST_F(SlTmFileTest, AFailedWriteUndoesAddPlayerAndSetTeamData) {
   FailingFileOps ops;
   ops.failAll(FileCall::rename);
   ScopedFileOps opsGuard(ops);
-  EXPECT_EQ(team.addPlayer(player("Smith", "John")), 0);
+  EXPECT_EQ(team.addPlayer(player("Smith", "John")), StoreResult::failed);
   EXPECT_TRUE(team.getPlayerList().empty());
-  EXPECT_EQ(team.setTeamData("Other", 3, 0), 2);
+  EXPECT_EQ(team.setTeamData("Other", 3, 0), StoreResult::failed);
   EXPECT_EQ(team.getTeamName(), "Blue Sox");
   EXPECT_EQ(team.getInnings(), 7);
   EXPECT_EQ(team.getTeamType(), 1);
@@ -275,9 +276,9 @@ TEST_F(SlTmFileTest, AFailedWriteUndoesEditAndRemovePlayer) {
     FailingFileOps ops;
     ops.failAll(FileCall::rename);
     ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(team.editPlayerName(playerName("Smith", "John"), player("Smythe", "Johnny", 21)), 2);
-    EXPECT_EQ(team.removePlayer("Smith, Jon"), 2) << "with statistics: made inactive";
-    EXPECT_EQ(team.removePlayer("Smith, John"), 2) << "without: deleted";
+    EXPECT_EQ(team.editPlayerName(playerName("Smith", "John"), player("Smythe", "Johnny", 21)), StoreResult::failed);
+    EXPECT_EQ(team.removePlayer("Smith, Jon"), StoreResult::failed) << "with statistics: made inactive";
+    EXPECT_EQ(team.removePlayer("Smith, John"), StoreResult::failed) << "without: deleted";
   }
   EXPECT_EQ(messages.texts(), std::vector<std::string>(3, "Error updating team information.  Check the disk."));
   EXPECT_EQ(team.getPlayer("Smythe, Johnny"), nullptr);
@@ -285,7 +286,7 @@ TEST_F(SlTmFileTest, AFailedWriteUndoesEditAndRemovePlayer) {
   EXPECT_EQ(team.getPlayer("Smith, John")->uniformNumber, 12);
   ASSERT_NE(team.getPlayer("Smith, Jon"), nullptr);
   EXPECT_EQ(team.getPlayer("Smith, Jon")->active, 1);
-  ASSERT_EQ(team.setTeamData("Blue Sox", 7, 1), 0);
+  ASSERT_EQ(team.setTeamData("Blue Sox", 7, 1), StoreResult::ok);
   EXPECT_EQ(fileNow(), header + smithLines + "Smith\r\nJon\r\n1 1 7 6 1 190 3 2\r\n");
 }
 
@@ -293,7 +294,7 @@ TEST_F(SlTmFileTest, AReadOnlyDirectoryKeepsTheFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   open();
   ::chmod(dir.path().c_str(), 0555);
-  EXPECT_EQ(team.setTeamData("Other", 3, 0), 2);
+  EXPECT_EQ(team.setTeamData("Other", 3, 0), StoreResult::failed);
   ::chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update team information.  Check the disk."});
   EXPECT_EQ(fileNow(), header);

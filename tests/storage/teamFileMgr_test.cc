@@ -38,7 +38,7 @@ TEST_F(TeamFileMgrTest, ANewTeamTakesTheFirstFreeNumberAndIsOpened) {
   teamFileMgr mgr(team);
   EXPECT_EQ(mgr.nameList(), (std::vector<std::string>{"Cubs", "Reds"}));
 
-  ASSERT_EQ(mgr.addTeam("Blue Sox", 7, 1), 0);
+  ASSERT_EQ(mgr.addTeam("Blue Sox", 7, 1), StoreResult::ok);
   EXPECT_EQ(readBytes(dir.file("SLTM002.SLT")), "\xE0 0\r\n7 1\r\nBlue Sox\r\n");
   EXPECT_EQ(team.getTeamFileName(), "SLTM002.SLT");
   EXPECT_EQ(team.getTeamName(), "Blue Sox");
@@ -48,7 +48,7 @@ TEST_F(TeamFileMgrTest, ANewTeamTakesTheFirstFreeNumberAndIsOpened) {
   EXPECT_EQ(mgr.nameList(), (std::vector<std::string>{"Blue Sox", "Cubs", "Reds"}));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 
-  ASSERT_EQ(mgr.addTeam("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 9, 0), 0);
+  ASSERT_EQ(mgr.addTeam("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 9, 0), StoreResult::ok);
   EXPECT_EQ(readBytes(dir.file("SLTM004.SLT")), "\xE0 0\r\n9 0\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n");
 }
 
@@ -59,7 +59,7 @@ TEST_F(TeamFileMgrTest, ANumberIsTakenByAnyExistingFileAndByLeftOverGames) {
   // Team 2's file is gone but its games are not: a new team must not inherit them.
   writeBytes(dir.file("T002G001.SLG"), "1 1 1\r\nX\r\n0 1\r\n");
   teamFileMgr mgr(team);
-  ASSERT_EQ(mgr.addTeam("New", 9, 0), 0);
+  ASSERT_EQ(mgr.addTeam("New", 9, 0), StoreResult::ok);
   EXPECT_EQ(team.getTeamFileName(), "SLTM003.SLT");
   ::chmod(dir.file("SLTM001.SLT").c_str(), 0644);
   EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), "not a team");
@@ -68,7 +68,7 @@ TEST_F(TeamFileMgrTest, ANumberIsTakenByAnyExistingFileAndByLeftOverGames) {
 TEST_F(TeamFileMgrTest, NoFreeNumberAmong999) {
   for (int n = 1; n <= 999; ++n) writeBytes(dir.file(teamFileName(n)), "x");
   teamFileMgr mgr(team);
-  EXPECT_EQ(mgr.addTeam("One Too Many", 9, 0), 2);
+  EXPECT_EQ(mgr.addTeam("One Too Many", 9, 0), StoreResult::failed);
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].text,
             "This directory contains the maximum number of teams.  Change directories to add a new team.");
@@ -79,7 +79,7 @@ TEST_F(TeamFileMgrTest, NoFreeNumberAmong999) {
 
 TEST_F(TeamFileMgrTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft) {
   writeBytes(dir.file("SLTM001.SLT"), teamText("Cubs"));
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   teamFileMgr mgr(team);
   for (FileCall call : {FileCall::open, FileCall::write, FileCall::fsync, FileCall::close, FileCall::link}) {
     SCOPED_TRACE(fileCallName(call));
@@ -87,7 +87,7 @@ TEST_F(TeamFileMgrTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft) {
     FailingFileOps ops;
     ops.failAll(call);
     ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(mgr.addTeam("Blue Sox", 7, 1), 2);
+    EXPECT_EQ(mgr.addTeam("Blue Sox", 7, 1), StoreResult::failed);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to add team.  Check the disk."});
     if (!messages.messages().empty()) {
       EXPECT_EQ(messages.messages()[0].kind, MessageKind::error);
@@ -146,7 +146,7 @@ TEST_F(TeamFileMgrTest, TheScanReadsOnlyTheStartOfAHugeTeamFile) {
   EXPECT_EQ(ops.count(FileCall::read), 1);
   EXPECT_LE(ops.largestLimit, teamFileMgr::headerScanBytes);
   // Opening it as the team is refused: it is no team file this program wrote.
-  EXPECT_EQ(team.openTeamFile("SLTM001.SLT"), 2);
+  EXPECT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::failed);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update team information.  Check the disk."});
 }
 
@@ -158,8 +158,8 @@ TEST_F(TeamFileMgrTest, ListsAreRebuiltOnlyWhenMarked) {
   EXPECT_EQ(mgr.nameList(), std::vector<std::string>{"Cubs"}) << "not rescanned while fresh";
 
   // renaming the open team marks the lists
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
-  ASSERT_EQ(team.setTeamData("Bears", 9, 0), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
+  ASSERT_EQ(team.setTeamData("Bears", 9, 0), StoreResult::ok);
   EXPECT_TRUE(mgr.isStale());
   EXPECT_EQ(mgr.nameList(), (std::vector<std::string>{"Bears", "Reds"}));
 

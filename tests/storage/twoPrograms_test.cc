@@ -57,14 +57,16 @@ void fail(report& r, const std::string& what) {
 std::string playerOf(int program) { return "Program" + std::to_string(program) + ", Kid"; }
 std::string ownGame(int program) { return "T001G00" + std::to_string(program + 2) + ".SLG"; }
 
-// Takes what |save| showed: nothing when it returned 0; when it failed, the
-// other program's change and nothing else.
-bool checkSave(report& r, RecordingMessageSink& messages, int result, const char* refusal, const char* what) {
+// Takes what |save| showed: nothing when it went through; when it failed,
+// the other program's change and nothing else.
+bool checkSave(report& r, RecordingMessageSink& messages, StoreResult result, const char* refusal, const char* what) {
   const std::vector<std::string> texts = messages.texts();
   messages.clear();
-  if (result == 0 && texts.empty()) return true;
-  if (result != 0 && refusal && texts == std::vector<std::string>{refusal}) return false;
-  fail(r, std::string(what) + " gave " + std::to_string(result) + (texts.empty() ? "" : ": " + texts[0]));
+  if (result == StoreResult::ok && texts.empty()) return true;
+  if (result != StoreResult::ok && refusal && texts == std::vector<std::string>{refusal}) return false;
+  std::ostringstream gave;
+  gave << what << " gave " << result << (texts.empty() ? "" : ": " + texts[0]);
+  fail(r, gave.str());
   return false;
 }
 
@@ -81,7 +83,7 @@ report runProgram(int program, const std::string& directory, int startSignal) {
     return r;
   }
   slTmFile team;
-  if (team.openTeamFile("SLTM001.SLT") != 0) fail(r, "cannot open the team");
+  if (team.openTeamFile("SLTM001.SLT") != StoreResult::ok) fail(r, "cannot open the team");
   gameFile shared("T001G001.SLG"), own(ownGame(program));
   reportMgr settings(directory);
   if (!r.ok || shared.needsRead() || own.needsRead()) {
@@ -129,7 +131,7 @@ report runProgram(int program, const std::string& directory, int startSignal) {
     if (checkSave(r, messages, own.setScores(score), nullptr, "own game save")) r.lastOwnScore = score[scoreIndex::teamScore];
 
     const std::uint16_t value = static_cast<std::uint16_t>(r.rounds + 1);
-    int saved;
+    StoreResult saved;
     if (program == 0) {
       rosterReport words = settings.getRosterRpt();
       words[3] = value;
@@ -189,11 +191,11 @@ TEST(TwoPrograms, SavingSideBySideInOneDirectory) {
   for (const char* name : {"T001G001.SLG", "T001G002.SLG", "T001G003.SLG"}) {
     // Saved once, so that each file has the form every later save gives it.
     writeBytes(dir.file(name), gameFile::newGameText(scheduleItem("04/05/26", "Central", 0, 0), roster));
-    ASSERT_EQ(gameFile(dir.file(name)).writeGame(), 0);
+    ASSERT_EQ(gameFile(dir.file(name)).writeGame(), StoreResult::ok);
   }
   {
     reportMgr settings(dir.path());
-    ASSERT_EQ(settings.write(), 0);
+    ASSERT_EQ(settings.write(), StoreResult::ok);
   }
   gameFile reader(dir.file("T001G001.SLG"));
 
@@ -273,7 +275,7 @@ TEST(TwoPrograms, SavingSideBySideInOneDirectory) {
   ScopedMessageSink sink(messages);
   ScopedWorkingDir here(dir.path());
   slTmFile team;
-  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), 0);
+  ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   gameFile shared(dir.file("T001G001.SLG"));
   reportMgr settings(dir.path());
   for (int program = 0; program < 2; ++program) {

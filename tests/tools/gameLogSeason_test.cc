@@ -163,7 +163,7 @@ TEST(RealSeason, AFigureChangedByOneIsFound) {
     ASSERT_NE(record, nullptr);
     statRecord stats = record->getStats();
     stats[statSlot::putOuts] = static_cast<std::uint16_t>(stats[statSlot::putOuts] - 1);
-    ASSERT_EQ(game.setPlayerRec(fielding, stats), 0);
+    ASSERT_EQ(game.setPlayerRec(fielding, stats), StoreResult::ok);
   }
   const checkRun run = check(dir, "Los Angeles Dodgers");
   EXPECT_EQ(run.status, 1);

@@ -28,6 +28,16 @@ checkRun check(const std::vector<std::string>& args) {
 class SampleSeasonCheckTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(makeSampleSeason(dir.path()), 0); }
+  // One walk more in the opponent's batting of game 3 than our pitchers
+  // allowed: the fault the check must find.
+  void plantAWalk() {
+    gameFile game(dir.file(seasonGameFileName(3)));
+    opntStatRecord o = game.getOpntRec().getStats();
+    o[opntSlot::opWalks] = static_cast<std::uint16_t>(o[opntSlot::opWalks] + 1);
+    opntRecord changed;
+    changed.setOpntRecord(o);
+    ASSERT_EQ(game.setOpntRec(changed), StoreResult::ok);
+  }
   ScratchDir dir;
 };
 
@@ -40,14 +50,7 @@ TEST_F(SampleSeasonCheckTest, FindsNothingInTheSampleSeason) {
 }
 
 TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
-  {
-    gameFile game(dir.file(seasonGameFileName(3)));
-    opntStatRecord o = game.getOpntRec().getStats();
-    o[opntSlot::opWalks] = static_cast<std::uint16_t>(o[opntSlot::opWalks] + 1);
-    opntRecord changed;
-    changed.setOpntRecord(o);
-    ASSERT_EQ(game.setOpntRec(changed), 0);
-  }
+  plantAWalk();
   ScopedWorkingDir here(dir.path());
   checkRun all = check({"--team", sampleTeamName});
   EXPECT_EQ(all.status, 1);
@@ -71,14 +74,7 @@ TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
 // checked: the fault planted in game 3 is found, and the status says that
 // not everything could be checked.
 TEST_F(SampleSeasonCheckTest, AnUnreadableGameFileIsNamedAndTheOthersAreChecked) {
-  {
-    gameFile game(dir.file(seasonGameFileName(3)));
-    opntStatRecord o = game.getOpntRec().getStats();
-    o[opntSlot::opWalks] = static_cast<std::uint16_t>(o[opntSlot::opWalks] + 1);
-    opntRecord changed;
-    changed.setOpntRecord(o);
-    ASSERT_EQ(game.setOpntRec(changed), 0);
-  }
+  plantAWalk();
   const std::string unreadable = seasonGameFileName(5), damaged = seasonGameFileName(9);
   std::filesystem::remove(dir.file(unreadable));
   std::filesystem::create_directory(dir.file(unreadable));

@@ -9,10 +9,11 @@ With TESTS_DIR, the tests of a layer (tests/kit, tests/storage, ...) are held
 to their layer too, so that a kit test never needs the program; their own
 helpers beside them ("kitFixture.h") are theirs to include.
 
-The layers, from the bottom: records, storage, reports (the report text),
-batch (the command-line forms) above it, the kit beside them, controls
-(the shared input controls and pickers), entry and reports/ui side by side
-above controls, app. A folder names what it may use;
+The layers, from the bottom: records, scoring (the replay of a game's
+plays, over the records alone) and storage beside it, reports (the report
+text), batch (the command-line forms) above reports and scoring, the kit
+beside them, controls (the shared input controls and pickers), entry and
+reports/ui side by side above controls, app. A folder names what it may use;
 its own headers are always allowed. Headers of ours are named from src/
 ("records/playerName.h"); curses is seen by the terminal back end alone, and
 the kit never names the program's environment variables (it is handed what
@@ -27,18 +28,25 @@ import sys
 # specific folder of a file decides (reports/ui before reports).
 LAYERS = {
     "records": {"records"},
+    "scoring": {"scoring", "records"},
     "storage": {"storage", "records"},
     "reports": {"reports", "storage", "records"},
-    "batch": {"batch", "reports", "storage", "records"},
+    "batch": {"batch", "reports", "scoring", "storage", "records"},
     "kit": {"kit"},
     "controls": {"controls", "kit", "storage", "records"},
-    "entry": {"entry", "controls", "kit", "storage", "records"},
+    "entry": {"entry", "controls", "kit", "scoring", "storage", "records"},
     "reports/ui": {"reports/ui", "reports", "controls", "kit", "storage", "records"},
-    "app": {"app", "reports/ui", "batch", "reports", "entry", "controls", "kit", "storage", "records"},
+    "app": {"app", "reports/ui", "batch", "reports", "entry", "controls", "kit", "scoring", "storage", "records"},
 }
 
 # The only files that may include curses.
-CURSES_USERS = {"kit/platform/terminalScreen.cc", "kit/platform/terminalScreen.h"}
+CURSES_USERS = {
+    "kit/platform/terminalCapabilities.cc",
+    "kit/platform/terminalKeys.cc",
+    "kit/platform/terminalMouse.cc",
+    "kit/platform/terminalRestore.cc",
+    "kit/platform/terminalScreen.cc",
+}
 CURSES_HEADERS = re.compile(r"^(n?curses(w)?/)?(n?cursesw?|term|panel|menu|form)\.h$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

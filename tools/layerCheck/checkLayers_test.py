@@ -47,7 +47,9 @@ class CheckFile(unittest.TestCase):
              "kit/a.cc:1: kit may not include storage/gameFile.h (kit uses only kit)"),
             ("entry/a.cc", '#include "app/appState.h"',
              "entry/a.cc:1: entry may not include app/appState.h "
-             "(entry uses only controls, entry, kit, records, storage)"),
+             "(entry uses only controls, entry, kit, records, scoring, storage)"),
+            ("scoring/a.cc", '#include "storage/gameFile.h"',
+             "scoring/a.cc:1: scoring may not include storage/gameFile.h (scoring uses only records, scoring)"),
             ("reports/ui/a.cc", '#include "app/appState.h"',
              "reports/ui/a.cc:1: reports/ui may not include app/appState.h "
              "(reports/ui uses only controls, kit, records, reports, reports/ui, storage)"),

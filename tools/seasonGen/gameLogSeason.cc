@@ -251,9 +251,9 @@ int makeGameLogSeason(const std::string& directory, const std::vector<gameLogGam
     gameFile file(path);
     opntRecord opponent;
     opponent.setOpntRecord(game.opponent);
-    if (file.setScores(game.scores) != 0 || file.setOpntRec(opponent) != 0) return 2;
+    if (file.setScores(game.scores) != StoreResult::ok || file.setOpntRec(opponent) != StoreResult::ok) return 2;
     for (std::size_t p = 0; p < entryCount; ++p)
-      if (entries[p].dataEntered && file.setPlayerRec(entries[p], game.players[p]) != 0) return 2;
+      if (entries[p].dataEntered && file.setPlayerRec(entries[p], game.players[p]) != StoreResult::ok) return 2;
   }
   return 0;
 }

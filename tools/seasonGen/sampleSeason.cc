@@ -164,10 +164,11 @@ int makeSampleSeason(const std::string& directory) {
     gameFile game(path);
     opntRecord opponent;
     opponent.setOpntRecord(result.opponent);
-    if (game.setScores(result.scores) != 0 || game.setOpntRec(opponent) != 0) return 2;
+    if (game.setScores(result.scores) != StoreResult::ok || game.setOpntRec(opponent) != StoreResult::ok) return 2;
     for (int p = 0; p < kRosterSize; ++p) {
       const statRecord& stats = result.players[static_cast<std::size_t>(p)];
-      if (entries[static_cast<std::size_t>(p)].dataEntered && game.setPlayerRec(entries[static_cast<std::size_t>(p)], stats) != 0)
+      if (entries[static_cast<std::size_t>(p)].dataEntered &&
+          game.setPlayerRec(entries[static_cast<std::size_t>(p)], stats) != StoreResult::ok)
         return 2;
     }
   }

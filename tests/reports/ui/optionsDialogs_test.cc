@@ -181,7 +181,7 @@ TEST_F(OptionsDialogTest, OnlyTheIncludedTablesGetAColumnDialog) {
   gameReport onlyFielding;
   onlyFielding[tgWord::hitting] = 0;
   onlyFielding[tgWord::pitching] = 0;
-  ASSERT_EQ(settings.setGmRpt(onlyFielding), 0);
+  ASSERT_EQ(settings.setGmRpt(onlyFielding), StoreResult::ok);
   std::string shown;
   pressOK(statOptionsSpec(statReport::teamGame));
   screen.pushCheck([&] { shown = screen.text(9, 3 + kDesktopTop, 61); });

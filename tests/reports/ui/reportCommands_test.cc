@@ -50,7 +50,7 @@ void acceptColumns(reportCommandTest& t, statReport report) {
 }
 
 TEST_F(ReportCommandTest, DisplayScheduleWritesTheScheduleToTheFile) {
-  ASSERT_EQ(settings.setSchedRpt(toFileOnly(schedReport())), 0);
+  ASSERT_EQ(settings.setSchedRpt(toFileOnly(schedReport())), StoreResult::ok);
   pressOK(schedOptionsSpec());
   fileName("SCHED.TXT");
   displaySched(session);
@@ -59,7 +59,7 @@ TEST_F(ReportCommandTest, DisplayScheduleWritesTheScheduleToTheFile) {
 }
 
 TEST_F(ReportCommandTest, TeamGameReportRunsItsDialogsInOrderAndWritesTheBoxScore) {
-  ASSERT_EQ(settings.setGmRpt(toFileOnly(gameReport())), 0);
+  ASSERT_EQ(settings.setGmRpt(toFileOnly(gameReport())), StoreResult::ok);
   pressOK(statOptionsSpec(statReport::teamGame));
   acceptColumns(*this, statReport::teamGame);
   fileName("GAME.TXT");
@@ -72,7 +72,7 @@ TEST_F(ReportCommandTest, TeamGameReportRunsItsDialogsInOrderAndWritesTheBoxScor
 }
 
 TEST_F(ReportCommandTest, TeamSeasonGamesReportWritesEveryGame) {
-  ASSERT_EQ(settings.setTSGRpt(toFileOnly(TSGReport())), 0);
+  ASSERT_EQ(settings.setTSGRpt(toFileOnly(TSGReport())), StoreResult::ok);
   pressOK(statOptionsSpec(statReport::seasonGames));
   acceptColumns(*this, statReport::seasonGames);
   fileName("TSG.TXT");
@@ -84,7 +84,7 @@ TEST_F(ReportCommandTest, TeamSeasonGamesReportWritesEveryGame) {
 }
 
 TEST_F(ReportCommandTest, TeamSeasonPlayersReportWritesEveryPlayer) {
-  ASSERT_EQ(settings.setTSRpt(toFileOnly(TSReport())), 0);
+  ASSERT_EQ(settings.setTSRpt(toFileOnly(TSReport())), StoreResult::ok);
   pressOK(statOptionsSpec(statReport::seasonPlayers));
   acceptColumns(*this, statReport::seasonPlayers);
   fileName("TSP.TXT");
@@ -96,7 +96,7 @@ TEST_F(ReportCommandTest, TeamSeasonPlayersReportWritesEveryPlayer) {
 }
 
 TEST_F(ReportCommandTest, PlayerSeasonReportStartsWithThePlayerPicker) {
-  ASSERT_EQ(settings.setPSRpt(toFileOnly(PSReport())), 0);
+  ASSERT_EQ(settings.setPSRpt(toFileOnly(PSReport())), StoreResult::ok);
   screen.pushText("Baker");
   screen.pushKey(kbEnter);
   pressOK(statOptionsSpec(statReport::playerSeason, "Baker, Tom"));
@@ -112,7 +112,7 @@ TEST_F(ReportCommandTest, ScreenDestinationOpensTheReportWindow) {
   schedReport screenOnly;
   screenOnly[schedWord::screen] = 1;
   screenOnly[schedWord::printer] = 0;
-  ASSERT_EQ(settings.setSchedRpt(screenOnly), 0);
+  ASSERT_EQ(settings.setSchedRpt(screenOnly), StoreResult::ok);
   pressOK(schedOptionsSpec());
   displaySched(session);
   EXPECT_NE(reportWindow, nullptr);
@@ -131,7 +131,7 @@ TEST_F(ReportCommandTest, ThePrinterGetsTheReportLineByLine) {
   schedReport printerOnly;
   printerOnly[schedWord::screen] = 0;
   printerOnly[schedWord::printer] = 1;
-  ASSERT_EQ(settings.setSchedRpt(printerOnly), 0);
+  ASSERT_EQ(settings.setSchedRpt(printerOnly), StoreResult::ok);
   pressOK(schedOptionsSpec());
   displaySched(session);
   std::string text = golden("schedule_all.txt");
@@ -171,10 +171,10 @@ TEST_F(ReportCommandTest, ACancelledColumnDialogSavesOnlyForThePlayerSeasonRepor
   };
   for (const cancelCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.report));
-    ASSERT_EQ(settings.setGmRpt(gameReport()), 0);
-    ASSERT_EQ(settings.setTSGRpt(TSGReport()), 0);
-    ASSERT_EQ(settings.setTSRpt(TSReport()), 0);
-    ASSERT_EQ(settings.setPSRpt(PSReport()), 0);
+    ASSERT_EQ(settings.setGmRpt(gameReport()), StoreResult::ok);
+    ASSERT_EQ(settings.setTSGRpt(TSGReport()), StoreResult::ok);
+    ASSERT_EQ(settings.setTSRpt(TSReport()), StoreResult::ok);
+    ASSERT_EQ(settings.setPSRpt(PSReport()), StoreResult::ok);
     std::string before = savedSettings();
     c.pick(*this);
     pressOK(statOptionsSpec(c.report, "Baker, Tom"));
@@ -254,10 +254,10 @@ TEST_F(ReportCommandTest, ACancelAfterTheOptionsProducesNothingAndKeepsThem) {
   tg[tgWord::fielding] = tg[tgWord::pitching] = 0;
   for (const laterCancel& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(settings.setSchedRpt(sched), 0);
-    ASSERT_EQ(settings.setTSGRpt(tsg), 0);
-    ASSERT_EQ(settings.setTSRpt(tsp), 0);
-    ASSERT_EQ(settings.setGmRpt(tg), 0);
+    ASSERT_EQ(settings.setSchedRpt(sched), StoreResult::ok);
+    ASSERT_EQ(settings.setTSGRpt(tsg), StoreResult::ok);
+    ASSERT_EQ(settings.setTSRpt(tsp), StoreResult::ok);
+    ASSERT_EQ(settings.setGmRpt(tg), StoreResult::ok);
     std::remove(settings.getPath().c_str());
     c.script(*this);
     c.run(*this);
@@ -277,7 +277,7 @@ TEST_F(ReportCommandTest, TeamGamePlayersOnSelectAreThoseMarked) {
   words[tgWord::players] = tgSelectPlayers;
   words[tgWord::fielding] = words[tgWord::pitching] = 0;
   words[tgWord::hittingColumns + 27] = 0;  // no Rtg column: no rating weights
-  ASSERT_EQ(settings.setGmRpt(words), 0);
+  ASSERT_EQ(settings.setGmRpt(words), StoreResult::ok);
   pressOK(statOptionsSpec(statReport::teamGame));
   pressOK(columnDialogSpec(statReport::teamGame, statSection::hitting));
   fileName("GAME.TXT");
@@ -359,7 +359,7 @@ TEST_F(ReportRefusalTest, RefusalsAfterTheOptionsLeaveThemSaved) {
   gameReport played;
   played[tgWord::players] = tgPlayedPlayers;
   for (std::size_t w : {tgWord::hitting, tgWord::fielding, tgWord::pitching}) played[w] = 0;
-  ASSERT_EQ(h.settings.setGmRpt(played), 0);
+  ASSERT_EQ(h.settings.setGmRpt(played), StoreResult::ok);
   std::remove(h.settings.getPath().c_str());
   clusterDialogSpec tg = statOptionsSpec(statReport::teamGame);
   screen.pushClick(tg.bounds.a.x + tg.ok.a.x + 2, tg.bounds.a.y + tg.ok.a.y + 1);
@@ -379,7 +379,7 @@ TEST_F(ReportRefusalTest, RefusalsAfterTheOptionsLeaveThemSaved) {
   PSReport conference;
   conference[psWord::games] = conferenceGames;
   for (std::size_t w : {psWord::hitting, psWord::fielding, psWord::pitching}) conference[w] = 0;
-  ASSERT_EQ(h.settings.setPSRpt(conference), 0);
+  ASSERT_EQ(h.settings.setPSRpt(conference), StoreResult::ok);
   std::remove(h.settings.getPath().c_str());
   screen.pushText("Diaz");
   screen.pushKey(kbEnter);
