@@ -164,19 +164,16 @@ class batchRun {
     return 0;
   }
 
-  // The games a season report takes: the option word's set, or the games
-  // the splits choose as if they had been picked in the Select dialog.
-  // False (after the refusal) when the splits match no game.
-  template <typename Options>
-  bool seasonSet(Options& options, schedList& set) {
-    // The games word is the same in the three season reports.
-    static_assert(static_cast<int>(psWord::games) == static_cast<int>(tsgWord::games) &&
-                  static_cast<int>(tspWord::games) == static_cast<int>(tsgWord::games));
+  // The games a season report takes: the set its games word says, or the
+  // games the splits choose as if they had been picked in the Select dialog
+  // (the word then says so). False (after the refusal) when the splits match
+  // no game.
+  bool seasonSet(std::uint16_t& gamesWord, schedList& set) {
     if (!args.splits.any()) {
-      fillGameSet(*games, options[tsgWord::games], set);
+      fillGameSet(*games, gamesWord, set);
       return true;
     }
-    options[tsgWord::games] = selectedGames;
+    gamesWord = selectedGames;
     fillSplitGames(*games, args.splits, set);
     if (set.empty()) refuse(kNoSplitGames);
     return !set.empty();
@@ -186,7 +183,7 @@ class batchRun {
     if (games->getScheduleList().empty()) return refuse(games->noGamesText());
     tsgOptions options = settings.getTSGRpt().values();
     schedList set;
-    if (!seasonSet(options, set)) return 1;
+    if (!seasonSet(options[tsgWord::games], set)) return 1;
     writeTSGReport(text, options, team, *games, set, weights());
     return 0;
   }
@@ -195,7 +192,7 @@ class batchRun {
     if (games->getScheduleList().empty()) return refuse(games->noGamesText());
     tspOptions options = settings.getTSRpt().values();
     schedList set;
-    if (!seasonSet(options, set)) return 1;
+    if (!seasonSet(options[tspWord::games], set)) return 1;
     playerNameList players;
     team.getPlayerNames(players);
     writeTSPReport(text, options, team, *games, set, players, weights());
@@ -213,7 +210,7 @@ class batchRun {
     if (player->dataEntered == 0) return refuse(kNoPlayerStats);
     psOptions options = settings.getPSRpt().values();
     schedList set;
-    if (!seasonSet(options, set)) return 1;
+    if (!seasonSet(options[psWord::games], set)) return 1;
     playerGSList lines;
     games->getPlGSList(player->getDisplayName(), set, lines);
     if (lines.empty()) return refuse(kNoStatsInSet);

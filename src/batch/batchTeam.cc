@@ -59,8 +59,6 @@ teamOpening batchTeam::openNamed(const std::optional<std::string>& name, std::os
   return teamOpening::opened;
 }
 
-bool batchTeam::open(const std::string& name, std::ostream& err) { return openNamed(name, err) == teamOpening::opened; }
-
 teamOpening openTeamSeason(batchTeam& opened, const std::optional<std::string>& name, std::ostream& err,
                            std::vector<gameFigures>& season) {
   streamMessageSink sink(err);
@@ -68,8 +66,4 @@ teamOpening openTeamSeason(batchTeam& opened, const std::optional<std::string>& 
   const teamOpening opening = opened.openNamed(name, err);
   if (opening != teamOpening::opened) return opening;
   return readSeasonFigures(*opened.games, season) && !sink.failed ? teamOpening::opened : teamOpening::refused;
-}
-
-bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season) {
-  return openTeamSeason(opened, std::optional<std::string>(name), err, season) == teamOpening::opened;
 }

@@ -51,8 +51,6 @@ struct batchTeam {
   // naming the teams there (written as UTF-8 when `utf8` is set); for
   // `unnamed` it writes nothing.
   [[nodiscard]] teamOpening openNamed(const std::optional<std::string>& name, std::ostream& err);
-  // The same for a name that is given: true once it is open.
-  [[nodiscard]] bool open(const std::string& name, std::ostream& err);
   // The sentence for `unnamed`: asks for --team, naming the teams here.
   std::string nameTheTeam();
 
@@ -70,4 +68,3 @@ struct batchTeam {
 // is on `err`).
 [[nodiscard]] teamOpening openTeamSeason(batchTeam& opened, const std::optional<std::string>& name, std::ostream& err,
                                          std::vector<gameFigures>& season);
-bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season);
