@@ -36,9 +36,8 @@ std::string batchCheckUsage() {
              "game of the schedule) that cannot all be true. Status 0 when nothing was\n"
              "found, 1 when something was, 2 when the check could not run or a game file\n"
              "could not be read (the other games are still checked). --team may be left\n"
-             "out when the directory holds one team.\n"
-             "SPLITS: ") +
-         kSplitUsage + "\n";
+             "out when the directory holds one team.\n") +
+         kSplitUsage;
 }
 
 int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -64,9 +64,8 @@ std::string batchExportUsage() {
              "row per roster player with the season totals and rates, games one row per\n"
              "game, player-games one row per player per game he played in. --team may be\n"
              "left out when the directory holds one team. `man scoreloft` names every\n"
-             "column.\n"
-             "SPLITS: ") +
-         kSplitUsage + "\n";
+             "column.\n") +
+         kSplitUsage;
 }
 
 int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

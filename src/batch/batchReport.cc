@@ -236,15 +236,15 @@ std::string batchReportUsage() {
              "Usage: scoreloft report roster|schedule [--team NAME]\n"
              "       scoreloft report game [--team NAME] --game N\n"
              "       scoreloft report season-games|season-players [--team NAME] [SPLITS]\n"
-             "       scoreloft report player-season [--team NAME] --player \"Last, First\" [SPLITS]\n"
+             "       scoreloft report player-season [--team NAME] --player \"Last, First\"\n"
+             "                        [SPLITS]\n"
              "\n"
              "Writes one report's text to standard output, laid out with the options last\n"
              "saved in SLRPTS.RPT of the current directory (or the standard ones); where\n"
              "they say to pick games or players, every one is taken. --game N is the Nth\n"
              "game of the schedule in date order; --player a name as the roster shows it.\n"
-             "--team may be left out when the directory holds one team.\n"
-             "SPLITS: ") +
-         kSplitUsage + "\n";
+             "--team may be left out when the directory holds one team.\n") +
+         kSplitUsage;
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

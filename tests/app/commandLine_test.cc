@@ -38,6 +38,8 @@ TEST(CommandLine, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_EQ(r.err, "") << flag;
   }
   EXPECT_EQ(usageText().rfind("Usage: scoreloft\n", 0), 0u);
+  std::istringstream lines(usageText());
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(CommandLine, VersionPrintsTheVersionAndTheLicenceAndSucceeds) {
@@ -71,6 +73,8 @@ TEST(CommandLine, EachFormPrintsItsOwnUsage) {
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first) << c.args[0];
     EXPECT_NE(r.out.find("SPLITS: [--from YYYY-MM-DD]"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "") << c.args[0];
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   }
 }
 
