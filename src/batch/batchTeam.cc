@@ -44,6 +44,7 @@ teamOpening batchTeam::openNamed(const std::optional<std::string>& name, std::os
     else if (!entries.empty()) return teamOpening::unnamed;
   } else if (std::optional<std::string> stored = argumentFromOutside(*name)) {
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const teamEntry& entry : entries) names.push_back(entry.name);
     found = matchName(names, *stored);
   }
