@@ -6,20 +6,20 @@
 
 #include "app/appState.h"
 #include "app/statApp.h"
+#include "controls/helpContexts.h"
 #include "kit/chDirDialog.h"
 #include "kit/deskTop.h"
 
 namespace {
 
-// The name line's history list, and the dialog's help topic.
+// The name line's history list.
 constexpr uint16_t kChangeDirHistory = 204;
-constexpr uint16_t kChangeDirHelp = 20;
 
 }  // namespace
 
 void StatApp::changeDir(TDeskTop* desktop) {
   auto* dialog = new TChDirDialog(cdNormal, kChangeDirHistory);
-  dialog->helpCtx = kChangeDirHelp;
+  dialog->helpCtx = hcChangeDir;
   desktop->execView(dialog);
   delete dialog;
   appState::current().teamFileManager.markListsStale();

@@ -8,6 +8,7 @@
 #include "batch/batchExport.h"
 #include "batch/batchFlags.h"
 #include "batch/batchReport.h"
+#include "batch/batchWeb.h"
 #include "batch/nameMatch.h"
 #include "records/controlFilter.h"
 #include "records/textEncoding.h"
@@ -27,6 +28,7 @@ const batchForm kForms[] = {
      batchReportUsage},
     {"check", runBatchCheck, batchCheckUsage},
     {"export", runBatchExport, batchExportUsage},
+    {"web", runBatchWeb, batchWebUsage},
 };
 
 bool isVersionFlag(const std::string& arg) { return arg == "--version" || arg == "-V"; }
@@ -39,21 +41,26 @@ std::string usageText() {
          "       scoreloft report season-games|season-players [--team NAME] [SPLITS]\n"
          "       scoreloft report player-season [--team NAME] --player \"Last, First\"\n"
          "                 [SPLITS]\n"
+         "       scoreloft report leaders [--team NAME] [QUALIFIERS] [SPLITS]\n"
          "       scoreloft check [--team NAME] [--game N] [SPLITS]\n"
          "       scoreloft export players|games|player-games [--team NAME] [SPLITS]\n"
+         "       scoreloft web [--team NAME] --out DIR [QUALIFIERS] [SPLITS]\n"
          "       scoreloft FORM --help\n"
          "       scoreloft --help | -h | --version | -V\n"
          "\n"
          "SPLITS narrow the games: --from YYYY-MM-DD, --to YYYY-MM-DD,\n"
          "  --at home|away|neutral and --type conference|nonconference|tournament\n"
-         "  (--at and --type may be given more than once). A value may follow its\n"
-         "  option after '=' (--team=Hawks); --team may be left out when the\n"
-         "  directory holds one team.\n"
+         "  (--at and --type may be given more than once).\n"
+         "QUALIFIERS of the leaders' rates: --pa-per-game X (plate appearances) and\n"
+         "  --ip-per-game X (innings) per team game, with one decimal.\n"
+         "A value may follow its option after '=' (--team=Hawks); --team may be left\n"
+         "out when the directory holds one team.\n"
          "\n"
          "Without arguments ScoreLoft starts on the team files of the current directory.\n"
          "report writes one report's text to standard output, with the options saved in\n"
          "SLRPTS.RPT of the current directory. check lists the figures of each game that\n"
-         "cannot all be true (status 1 when it finds any). export writes CSV.\n";
+         "cannot all be true (status 1 when it finds any). export writes CSV. web writes\n"
+         "the season's web pages into DIR.\n";
 }
 
 std::string versionText() { return std::string("scoreloft ") + kScoreloftVersion + "\n" + kScoreloftLicense + "\n"; }

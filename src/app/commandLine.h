@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: `--help` (-h), `--version` (-V), the batch
-// forms `report`, `check` and `export` (each with its own `--help`), or
+// forms `report`, `check`, `export` and `web` (each with its own `--help`), or
 // nothing at all to start the interactive program.
 
 #include <iosfwd>

@@ -6,6 +6,14 @@
 
 #include "records/textEncoding.h"
 
+namespace {
+
+std::string notTaken(const std::string& who, const std::string& flag) {
+  return who + " does not take \"" + flag + "\".";
+}
+
+}  // namespace
+
 bool readBatchFlags(const std::vector<std::string>& args, std::size_t first, const std::vector<std::string>& allowed,
                     bool withSplits, const std::string& who, batchFlags& flags, std::string& problem) {
   for (std::size_t i = first; i < args.size(); ++i) {
@@ -17,7 +25,7 @@ bool readBatchFlags(const std::vector<std::string>& args, std::size_t first, con
     }
     const bool split = withSplits && isSplitOption(flag);
     if (!split && std::find(allowed.begin(), allowed.end(), flag) == allowed.end()) {
-      problem = who + " does not take \"" + flag + "\".";
+      problem = notTaken(who, flag);
       return false;
     }
     if (!joined && i + 1 >= args.size()) {

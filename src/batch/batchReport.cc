@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
+#include "batch/batchLeaders.h"
 #include "batch/batchTeam.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
@@ -71,7 +72,8 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
   std::optional<reportKind> kind = kindOf(args[0]);
   if (!kind) {
     problem = "There is no report called \"" + args[0] +
-              "\"; there are roster, schedule, game, season-games, season-players and player-season.";
+              "\"; there are roster, schedule, game, season-games, season-players, player-season and "
+              "leaders.";
     return std::nullopt;
   }
   parsed.kind = *kind;
@@ -238,12 +240,15 @@ std::string batchReportUsage() {
              "       scoreloft report season-games|season-players [--team NAME] [SPLITS]\n"
              "       scoreloft report player-season [--team NAME] --player \"Last, First\"\n"
              "                        [SPLITS]\n"
+             "       scoreloft report leaders [--team NAME] [QUALIFIERS] [SPLITS]\n"
              "\n"
              "Writes one report's text to standard output, laid out with the options last\n"
              "saved in SLRPTS.RPT of the current directory (or the standard ones); where\n"
              "they say to pick games or players, every one is taken. --game N is the Nth\n"
              "game of the schedule in date order; --player a name as the roster shows it.\n"
-             "--team may be left out when the directory holds one team.\n") +
+             "--team may be left out when the directory holds one team.\n"
+             "QUALIFIERS of the leaders' rates: --pa-per-game X (plate appearances) and\n"
+             "  --ip-per-game X (innings) per team game, with one decimal.\n") +
          kSplitUsage;
 }
 
@@ -252,6 +257,7 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8) {
+  if (!args.empty() && sameLetters(args[0], "leaders")) return runBatchLeaders(args, out, err, utf8);
   std::optional<batchArguments> parsed = readFormArguments(args, parseArguments, err);
   if (!parsed) return 2;
   streamMessageSink sink(err);

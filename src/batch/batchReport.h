@@ -1,13 +1,14 @@
 #pragma once
 // The batch form of the reports, for scripts:
 //
-//   scoreloft report roster|schedule|game|season-games|season-players|player-season
+//   scoreloft report roster|schedule|game|season-games|season-players|player-season|leaders
 //                    [--team NAME] [--game N] [--player "Last, First"] [splits]
 //
-// The season reports take the splits of gameSplits.h; the report's word may
-// be given in any case, --team may be left out when the directory holds one
-// team, and a team or player name that differs from one of the files in
-// case alone finds it (when only one does).
+// The season reports take the splits of gameSplits.h; the leaders also take
+// their qualifiers (batchLeaders.h). The report's word may be given in any
+// case, --team may be left out when the directory holds one team, and a
+// team or player name that differs from one of the files in case alone
+// finds it (when only one does).
 // The current directory is the data directory and holds SLRPTS.RPT, whose
 // saved options (the defaults when there is none) choose what the report
 // shows. Where the options say Select for games or players, every game or

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "records/yearWindow.h"
+#include "reports/rosterSeason.h"
 #include "reports/statFormulas.h"
 
 namespace {
@@ -124,8 +125,6 @@ std::string isoDate(const scheduleItem& item) {
   return text;
 }
 
-bool hasScore(const gameFigures& game) { return game.scores[scoreIndex::innings] != 0; }
-
 // The columns that name a game: Game, Date, Opponent, Location, Type, Home.
 void appendGameHeader(row& names) {
   for (const char* name : {"Game", "Date", "Opponent", "Location", "Type", "Home"}) names.push_back(name);
@@ -138,13 +137,7 @@ void appendGame(row& fields, const gameFigures& game) {
   fields.push_back(item.getOpponent());
   fields.push_back(item.getLocation() < 3 ? kLocations[item.getLocation()] : "");
   fields.push_back(item.getGameType() < 3 ? kTypes[item.getGameType()] : "");
-  fields.push_back(hasScore(game) ? (game.scores[scoreIndex::battedFirst] ? "0" : "1") : "");
-}
-
-bool played(const statRecord& s) {
-  for (std::uint16_t n : s)
-    if (n != 0) return true;
-  return false;
+  fields.push_back(gamePlayed(game) ? (game.scores[scoreIndex::battedFirst] ? "0" : "1") : "");
 }
 
 // "IF OF": the roster's positions, separated by blanks.
@@ -205,20 +198,13 @@ void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t 
   appendStatHeader(header);
   for (const char* rateName : {"Avg", "SLA", "OBA", "FldA", "RCAvg", "P_ERA"}) header.push_back(rateName);
   writeCsvRow(out, header);
+  const std::vector<playerSeasonTotals> season = rosterSeasonTotals(roster, games);
   for (std::size_t p = 0; p < roster.size(); ++p) {
-    const playerNmGr& entry = roster[p];
-    statRecord sum{};
-    unsigned gamesPlayed = 0;
-    for (const gameFigures& game : games)
-      for (const playerFigures& figures : game.players)
-        if (figures.last == entry.getLastName() && figures.first == entry.getFirstName() && played(figures.stats)) {
-          addSlots(sum, figures.stats);
-          ++gamesPlayed;
-        }
-    const statRecord carried = withCarriedThirds(sum);
-    row fields = {entry.getLastName(), entry.getFirstName()};
-    appendRoster(fields, entry);
-    fields.push_back(number(gamesPlayed));
+    const playerSeasonTotals& player = season[p];
+    const statRecord carried = withCarriedThirds(player.sums);
+    row fields = {player.last, player.first};
+    appendRoster(fields, roster[p]);
+    fields.push_back(number(player.games));
     appendStats(fields, carried);
     appendRates(fields, carried, inningsPerGame);
     writeCsvRow(out, fields);
@@ -240,7 +226,7 @@ void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
 
   for (const gameFigures& game : games) {
     const gameScores& s = game.scores;
-    const bool scored = hasScore(game);
+    const bool scored = gamePlayed(game);
     const unsigned innings = s[scoreIndex::innings];
     row fields;
     appendGame(fields, game);
@@ -266,7 +252,7 @@ void writePlayerGamesCsv(std::ostream& out, const std::vector<gameFigures>& game
   writeCsvRow(out, header);
   for (const gameFigures& game : games)
     for (const playerFigures& player : game.players) {
-      if (!played(player.stats)) continue;
+      if (!playedIn(player.stats)) continue;
       row fields = {player.last, player.first};
       appendGame(fields, game);
       appendStats(fields, player.stats);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/selListBox.h"
 #include "kit/button.h"
 #include "kit/commands.h"
@@ -26,10 +27,6 @@
 #include "storage/teamFileMgr.h"
 
 namespace {
-
-constexpr std::uint16_t hcSelectPlayersForPlNames = 63;
-constexpr std::uint16_t hcSelectGames = 67;
-constexpr std::uint16_t hcSelectPlayersForGame = 68;
 
 // A season report of no games or no players would be all zeros: it is
 // refused as the user marks. The box score of a game keeps its line score
@@ -205,7 +202,7 @@ std::uint16_t getPlNames(TDeskTop& deskTop, const teamFile& team, std::vector<st
   TStringCollection items;
   for (const auto& n : names) items.insert(n);
   std::vector<std::uint16_t> marks;
-  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectPlayersForPlNames,
+  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcPlayerSeason,
                                   "Select players:", items, marks, kPlayersOfTheSeason, &messages);
   if (result == cmOK) {
     std::vector<std::string> kept;
@@ -222,7 +219,7 @@ std::uint16_t getPlayers(TDeskTop& deskTop, const teamFile& team, gameFile& game
   TStringCollection items;
   for (const auto& n : names) items.insert(n);
   std::vector<std::uint16_t> marks;
-  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectPlayersForGame,
+  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectGamePlayers,
                                   "Select players:", items, marks, kPlayersOfTheGame, nullptr);
   if (result != cmOK) return result;
   playerRecordList* records = game.getPlayerRecList();

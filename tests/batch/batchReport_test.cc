@@ -183,8 +183,8 @@ TEST(BatchReportArguments, BadArgumentsAreRefusedInOneLineWithStatus2) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "Name the report to write."},
       {{"box-score", "--team", "Eagles"},
-       "There is no report called \"box-score\"; there are roster, schedule, game, season-games, season-players and "
-       "player-season."},
+       "There is no report called \"box-score\"; there are roster, schedule, game, season-games, season-players, "
+       "player-season and leaders."},
       {{"roster", "--team"}, "--team needs a value."},
       {{"roster", "--team", "A", "--team", "B"}, "--team is given twice."},
       {{"roster", "--team=A", "--team", "B"}, "--team is given twice."},

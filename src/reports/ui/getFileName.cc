@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include "controls/helpContexts.h"
 #include "kit/button.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t hcReportFileName = 65;
 constexpr int kMaxFileName = 80;
 
 // Whether a new file of that name can be made: makes it and removes it again.

@@ -9,39 +9,14 @@
 #include "kit/keys.h"
 #include "kit/program.h"
 #include "reports/ui/fileViewer.h"
-#include "reports/ui/msg.h"
 #include "reports/ui/printFile.h"
 #include "reports/ui/reportCopy.h"
 #include "reports/ui/reportTempFile.h"
+#include "reports/ui/waitingNote.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 
 namespace {
-
-// The "One moment please" note on the desktop for as long as it lives.
-class waitingNote {
- public:
-  explicit waitingNote(TDeskTop& desktop) : desktop_(desktop), note_(new msg(TRect(25, 10, 54, 14))) {
-    desktop_.insert(note_);
-  }
-  ~waitingNote() { remove(); }
-  waitingNote(const waitingNote&) = delete;
-  waitingNote& operator=(const waitingNote&) = delete;
-
-  // Says `first` and `second` instead, at once.
-  void say(const char* first, const char* second) {
-    if (note_) note_->say(first, second);
-  }
-
-  void remove() {
-    if (note_) desktop_.destroy(note_);
-    note_ = nullptr;
-  }
-
- private:
-  TDeskTop& desktop_;
-  msg* note_;
-};
 
 // While the printer is waited for, the screen keeps answering: each call
 // reads one event, for which the application repaints and follows a change
