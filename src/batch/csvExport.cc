@@ -211,9 +211,11 @@ void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t 
   }
 }
 
-void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
-  row header;
-  appendGameHeader(header);
+namespace {
+
+// The games table's columns after the game's own: innings, result, both
+// sides' line scores and finals, our totals and the opponent's.
+void appendGamesHeader(row& header) {
   header.push_back("Innings");
   header.push_back("Result");
   for (const char* side : {"", kOpponent}) {
@@ -222,25 +224,38 @@ void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
   }
   appendStatHeader(header);
   appendOpponentHeader(header);
-  writeCsvRow(out, header);
+}
 
+// The innings, the result and both sides' runs by inning and in all of a
+// game; blanks for one still to be played.
+void appendLineScore(row& fields, const gameFigures& game) {
+  const gameScores& s = game.scores;
+  const bool scored = gamePlayed(game);
+  const unsigned innings = s[scoreIndex::innings];
+  fields.push_back(scored ? number(innings) : "");
+  const unsigned ours = s[scoreIndex::teamScore], theirs = s[scoreIndex::opntScore];
+  fields.push_back(!scored ? "" : ours > theirs ? "W" : ours < theirs ? "L" : "T");
+  for (std::size_t first : {std::size_t(scoreIndex::teamInning1), std::size_t(scoreIndex::opntInning1)}) {
+    for (unsigned i = 0; i < 18; ++i) fields.push_back(i < innings ? number(s[first + i]) : "");
+    fields.push_back(scored ? number(s[first + 18]) : "");
+  }
+}
+
+}  // namespace
+
+void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
+  row header;
+  appendGameHeader(header);
+  appendGamesHeader(header);
+  writeCsvRow(out, header);
   for (const gameFigures& game : games) {
-    const gameScores& s = game.scores;
-    const bool scored = gamePlayed(game);
-    const unsigned innings = s[scoreIndex::innings];
     row fields;
     appendGame(fields, game);
-    fields.push_back(scored ? number(innings) : "");
-    const unsigned ours = s[scoreIndex::teamScore], theirs = s[scoreIndex::opntScore];
-    fields.push_back(!scored ? "" : ours > theirs ? "W" : ours < theirs ? "L" : "T");
-    for (std::size_t first : {std::size_t(scoreIndex::teamInning1), std::size_t(scoreIndex::opntInning1)}) {
-      for (unsigned i = 0; i < 18; ++i) fields.push_back(i < innings ? number(s[first + i]) : "");
-      fields.push_back(scored ? number(s[first + 18]) : "");
-    }
+    appendLineScore(fields, game);
     statRecord sum{};
     for (const playerFigures& player : game.players) addSlots(sum, player.stats);
-    appendStats(fields, withCarriedThirds(sum), scored);
-    appendOpponent(fields, game.opponent, scored);
+    appendStats(fields, withCarriedThirds(sum), gamePlayed(game));
+    appendOpponent(fields, game.opponent, gamePlayed(game));
     writeCsvRow(out, fields);
   }
 }

@@ -153,32 +153,11 @@ bool printerCommand::write(std::string_view bytes) {
 
 runEnd printerCommand::finish() {
   if (child_ <= 0) return runEnd::failed;
-  if (ended_ == runEnd::done && pipe_ >= 0) {
-    // Every byte must be read before the command ends: one that ends with
-    // bytes left in the pipe did not print them, whatever its status says.
-    int unread = unreadBytes(pipe_);
-    clock::time_point lastTaken = clock::now();
-    while (unread > 0 && ended_ == runEnd::done) {
-      if (hasEnded()) {
-        if (unreadBytes(pipe_) > 0) ended_ = runEnd::failed;
-        break;
-      }
-      if (clock::now() - lastTaken >= patience_) ended_ = runEnd::stuck;
-      else if (pause(false)) {
-        const int now = unreadBytes(pipe_);
-        if (now < unread) lastTaken = clock::now();
-        unread = now;
-      }
-    }
-  }
+  if (ended_ == runEnd::done && pipe_ >= 0) waitUntilRead();
   // The end of its input, and then the end of the command.
   if (pipe_ >= 0) ::close(pipe_);
   pipe_ = -1;
-  const clock::time_point closed = clock::now();
-  while (ended_ == runEnd::done && !hasEnded()) {
-    if (clock::now() - closed >= patience_) ended_ = runEnd::stuck;
-    else pause(false);
-  }
+  if (ended_ == runEnd::done) waitForEnd();
   if (ended_ == runEnd::done && !endedWell()) ended_ = runEnd::failed;
   // What it left running goes with it, unless it did its work.
   if (ended_ == runEnd::done) reap();
@@ -186,6 +165,34 @@ runEnd printerCommand::finish() {
   readErrors();
   closePipes();
   return ended_;
+}
+
+void printerCommand::waitUntilRead() {
+  int unread = unreadBytes(pipe_);
+  clock::time_point lastTaken = clock::now();
+  while (unread > 0 && ended_ == runEnd::done) {
+    if (hasEnded()) {
+      // Ended with bytes left in the pipe: it did not print them, whatever
+      // its status says.
+      if (unreadBytes(pipe_) > 0) ended_ = runEnd::failed;
+      return;
+    }
+    if (clock::now() - lastTaken >= patience_) {
+      ended_ = runEnd::stuck;
+    } else if (pause(false)) {
+      const int now = unreadBytes(pipe_);
+      if (now < unread) lastTaken = clock::now();
+      unread = now;
+    }
+  }
+}
+
+void printerCommand::waitForEnd() {
+  const clock::time_point closed = clock::now();
+  while (ended_ == runEnd::done && !hasEnded()) {
+    if (clock::now() - closed >= patience_) ended_ = runEnd::stuck;
+    else pause(false);
+  }
 }
 
 std::string printerCommand::complaint() const { return textShownFromOutside(errorLine_, utf8_); }

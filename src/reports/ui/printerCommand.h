@@ -54,6 +54,11 @@ class printerCommand : public commandRunner {
  private:
   using clock = std::chrono::steady_clock;
 
+  // Waits until the command has read every byte of the pipe, ends or is
+  // given up on (ended_ says which, when it is not done).
+  void waitUntilRead();
+  // Waits, the pipe closed, until the command ends or is given up on.
+  void waitForEnd();
   // Waits a moment (for the pipe to take bytes when `forRoom`), reading what
   // the command says meanwhile, then asks stillWanted. False when the user
   // gave up (ended_ is then cancelled).
