@@ -46,14 +46,6 @@ unsigned number(const std::map<std::string, std::string>& row, const std::string
   return static_cast<unsigned>(std::stoul(row.at(column)));
 }
 
-// The outs of "12.333".
-unsigned outsOf(const std::string& innings) {
-  const std::size_t point = innings.find('.');
-  const unsigned whole = static_cast<unsigned>(std::stoul(innings.substr(0, point)));
-  const std::string part = point == std::string::npos ? "" : innings.substr(point + 1);
-  return whole * 3 + (part == "333" ? 1 : part == "667" ? 2 : 0);
-}
-
 // A leader list as the index page shows it: rank, name, figure.
 using listRows = std::vector<std::vector<std::string>>;
 
@@ -113,7 +105,7 @@ TEST(WebPages, TheLeadersAreThePlayersExportSortedWithTheQualifiersOfThePage) {
     if (10 * pa >= 25 * played && number(p, "AB") > 0)
       average.push_back({name, number(p, "H"), number(p, "AB"), p.at("Avg")});
     if (number(p, "HR") > 0) homeRuns.push_back({name, number(p, "HR"), 1, p.at("HR")});
-    const unsigned outs = outsOf(p.at("P_IP"));
+    const unsigned outs = number(p, "P_OUT");
     if (10 * outs >= 3 * 15 * played && outs > 0) era.push_back({name, 3ull * number(p, "P_ER"), outs, p.at("P_ERA")});
     if (number(p, "P_S") > 0) saves.push_back({name, number(p, "P_S"), 1, p.at("P_S")});
   }
