@@ -175,6 +175,15 @@ void appendRates(row& fields, const statRecord& s, std::uint16_t inningsPerGame)
 }  // namespace
 
 std::string csvField(std::string_view text) {
+  // A spreadsheet takes a cell that begins with one of these as a formula
+  // (a player named "=HYPERLINK(...)"); a leading ' keeps it text. Numbers
+  // written here never begin so (no figure is negative), so only text
+  // cells ever get it.
+  std::string guarded;
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    guarded = "'" + std::string(text);
+    text = guarded;
+  }
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
   for (char c : text) {

@@ -26,7 +26,8 @@
 #include "reports/gameFigures.h"
 #include "reports/rosterSeason.h"
 
-// One field as RFC 4180 writes it.
+// One field as RFC 4180 writes it; a text that a spreadsheet would take for
+// a formula (it begins with =, +, -, @, a tab or a CR) gets a leading '.
 std::string csvField(std::string_view text);
 // The fields joined by commas, then LF.
 void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields);

@@ -167,4 +167,20 @@ TEST(CsvExport, QuotesOnlyTheFieldsThatNeedIt) {
   EXPECT_EQ(row.str(), "a,\"b,c\",\n");
 }
 
+// A cell a spreadsheet would run as a formula is written as text.
+TEST(CsvExport, ATextThatLooksLikeAFormulaIsKeptText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"+1", "'+1"},
+      {"-Smith", "'-Smith"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tTab", "'\tTab"},
+      {"\rCr", "\"'\rCr\""},
+      {"Smith-Jones", "Smith-Jones"},
+      {".333", ".333"},
+      {"12.1", "12.1"},
+  };
+  for (const auto& [text, field] : cases) EXPECT_EQ(csvField(text), field) << text;
+}
+
 }  // namespace
