@@ -7,6 +7,7 @@
 #include "batch/batchCheck.h"
 #include "batch/batchExport.h"
 #include "batch/batchFlags.h"
+#include "batch/batchImport.h"
 #include "batch/batchReport.h"
 #include "batch/batchWeb.h"
 #include "batch/nameMatch.h"
@@ -28,6 +29,7 @@ const batchForm kForms[] = {
      batchReportUsage},
     {"check", runBatchCheck, batchCheckUsage},
     {"export", runBatchExport, batchExportUsage},
+    {"import", runBatchImport, batchImportUsage},
     {"web", runBatchWeb, batchWebUsage},
 };
 
@@ -44,6 +46,8 @@ std::string usageText() {
          "       scoreloft report leaders [--team NAME] [QUALIFIERS] [SPLITS]\n"
          "       scoreloft check [--team NAME] [--game N] [SPLITS]\n"
          "       scoreloft export players|games|player-games [--team NAME] [SPLITS]\n"
+         "       scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD]\n"
+         "                 [--to YYYY-MM-DD] FILE...\n"
          "       scoreloft web [--team NAME] --out DIR [QUALIFIERS] [SPLITS]\n"
          "       scoreloft FORM --help\n"
          "       scoreloft --help | -h | --version | -V\n"
@@ -60,7 +64,9 @@ std::string usageText() {
          "report writes one report's text to standard output, with the options saved in\n"
          "SLRPTS.RPT of the current directory. check lists the figures of each game that\n"
          "cannot all be true (status 1 when it finds any). export writes CSV. web writes\n"
-         "the season's web pages into DIR.\n";
+         "the season's web pages into DIR. import events takes the games of the team\n"
+         "CODE from play-by-play event files into the team NAME (made when there is\n"
+         "none).\n";
 }
 
 std::string versionText() { return std::string("scoreloft ") + kScoreloftVersion + "\n" + kScoreloftLicense + "\n"; }

@@ -5,6 +5,7 @@
 #include "records/stringToName.h"
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
+#include "storage/eventFile.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
@@ -23,6 +24,8 @@ const char* const kNoFreeNumber =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
 const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
+const char* const kUnableToRemoveGame = "Unable to remove game.  Check the disk.";
+const std::string kPlaysRefuseName = "The play-by-play information cannot take the new name: ";
 const char* const kUnreadable = "Unable to access game information.  Check the disk.";
 const char* const kDamaged = "The game information is damaged.  Part of it could not be read.";
 const char* const kNoGames = "There are no games entered for this team.";
@@ -83,9 +86,7 @@ void gameFileMgr::buildGameLists() {
   schedulePaths.clear();
   unreadable.clear();
   int toldNow = 0;
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectoryNames(dirPrefix(), namePattern)) {
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLG"))) {
     const std::string path = dirPrefix() + name;
     // A file that cannot be read (or whose schedule item cannot) is no game
     // of the schedule, and the user hears of it; its number stays taken all
@@ -173,6 +174,14 @@ int gameFileMgr::gameExists(const scheduleItem& item) {
 }
 
 StoreResult gameFileMgr::addGame(const scheduleItem& item) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList()));
+}
+
+StoreResult gameFileMgr::addGame(const scheduleItem& item, const gameFigureSet& figures) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList(), figures));
+}
+
+StoreResult gameFileMgr::createGame(const scheduleItem& item, const std::string& bytes) {
   if (gameExists(item)) {
     showMessage(kGameExists, MessageKind::information, mbOK);
     return StoreResult::failed;
@@ -182,9 +191,18 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
     return StoreResult::failed;
   }
   const std::string prefix = filePrefix();
-  const std::optional<std::string> created = createUnderFirstFreeNumber(
-      maxGameNumber, [&prefix](int number) { return prefix + threeDigits(number) + ".SLG"; },
-      gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
+  // A number whose play-by-play file is left over is not free: the new game
+  // would take those plays for its own.
+  std::set<std::string> withPlays;
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLE")))
+    withPlays.insert(dirPrefix() + name);
+  const std::optional<std::string> created =
+      createUnderFirstFreeNumber(maxGameNumber,
+                                 [&prefix, &withPlays](int number) {
+                                   std::string path = prefix + threeDigits(number) + ".SLG";
+                                   return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
+                                 },
+                                 bytes, {kUnableToAdd, kNoFreeNumber, MessageKind::error});
   if (!created) return StoreResult::failed;
   currentGame.reset();
   currentGame = std::make_unique<gameFile>(*created);
@@ -192,16 +210,32 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
   return StoreResult::ok;
 }
 
+std::string gameFileMgr::gameNamePattern(std::string_view extension) const {
+  return filePrefix().substr(dirPrefix().size()) + "???" + std::string(extension);
+}
+
 StoreResult gameFileMgr::removeGames() {
   markListsStale();
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
-    noteFileChange(dirPrefix() + name);
-    if (currentFileOps().unlink(dirPrefix() + name) != 0) {
-      showMessage(kUnableToRemove, MessageKind::warning, mbOK);
-      return StoreResult::failed;
+  // The plays go first: a game file is never left without them while its
+  // plays could still be taken by a later game of the same number.
+  for (const char* extension : {".SLE", ".SLG"})
+    for (const std::string& name : scanDirectory(dirPrefix(), gameNamePattern(extension))) {
+      noteFileChange(dirPrefix() + name);
+      if (currentFileOps().unlink(dirPrefix() + name) != 0) {
+        showMessage(kUnableToRemove, MessageKind::warning, mbOK);
+        return StoreResult::failed;
+      }
     }
+  return StoreResult::ok;
+}
+
+StoreResult gameFileMgr::removeGame(const std::string& path) {
+  markListsStale();
+  if (currentGame && currentGame->getPath() == path) currentGame.reset();
+  noteFileChange(path);
+  if (removeEventFile(path) != StoreResult::ok || currentFileOps().unlink(path) != 0) {
+    showMessage(kUnableToRemoveGame, MessageKind::warning, mbOK);
+    return StoreResult::failed;
   }
   return StoreResult::ok;
 }
@@ -244,11 +278,13 @@ void gameFileMgr::markCurrentGame() {
   if (currentGame) currentGame->setNeedsRead();
 }
 
-StoreResult gameFileMgr::addPlayer(const playerName& entry) {
+StoreResult gameFileMgr::addPlayer(const playerName& entry) { return addPlayers({entry}); }
+
+StoreResult gameFileMgr::addPlayers(const std::vector<playerName>& entries) {
   StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->addPlayer(entry) != StoreResult::ok) {
+    if (!file || file->addPlayers(entries) != StoreResult::ok) {
       result = StoreResult::failed;
       break;
     }
@@ -257,32 +293,54 @@ StoreResult gameFileMgr::addPlayer(const playerName& entry) {
   return result;
 }
 
-StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes) {
-  const bool sameNames = oldEntry.sameNames(newEntry);
+StoreResult gameFileMgr::renameInGame(const std::string& path, const playerName& oldEntry, playerName& newEntry,
+                                      const playsChange& renamePlays, rosterChanges& renamed) {
+  std::unique_ptr<gameFile> file = openGame(path);
+  if (!file) return StoreResult::failed;
+  // The game is written when it has the player and the new names are not
+  // another record's; its plays follow it, and stay as they are when it
+  // keeps the old names.
   const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
+  const playerRecord* old = file->getPlayerRec(oldEntry);
+  const bool keepsOldNames = old != nullptr && !oldEntry.sameNames(newEntry) && file->getPlayerRec(newEntry) != nullptr;
+  std::optional<playerRecord> before;
+  if (old != nullptr && !keepsOldNames) before = *old;
+  // The plays are read and renamed before either file is written.
+  eventFile plays(path);
+  if (plays.read() != StoreResult::ok) return StoreResult::failed;
+  std::vector<std::string> lines = plays.getLines();
+  std::string problem;
+  if (!keepsOldNames && plays.exists() && !renamePlays(*file, lines, problem)) {
+    showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
+    return StoreResult::failed;
+  }
+  if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) return StoreResult::failed;
+  std::optional<std::vector<std::string>> playsBefore;
+  if (lines != plays.getLines()) {
+    playsBefore = plays.getLines();
+    if (plays.write(std::move(lines)) != StoreResult::ok) {
+      // This game's record goes back with the others'.
+      if (before) static_cast<void>(file->putBackPlayer(newNames, *before));
+      return StoreResult::failed;
+    }
+  }
+  if (before || playsBefore) renamed.push_back({path, newNames, before, playsBefore});
+  return StoreResult::ok;
+}
+
+StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry,
+                                        const playsChange& renamePlays, rosterChanges* changes) {
   rosterChanges renamed;
   StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
-    std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file) {
-      result = StoreResult::failed;
-      break;
-    }
-    // The game is written when it has the player and the new names are not
-    // another record's.
-    const playerRecord* old = file->getPlayerRec(oldEntry);
-    std::optional<playerRecord> before;
-    if (old != nullptr && (sameNames || file->getPlayerRec(newEntry) == nullptr)) before = *old;
-    if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) {
-      result = StoreResult::failed;
-      break;
-    }
-    if (before) renamed.push_back({game.path, newNames, *before});
+    result = renameInGame(game.path, oldEntry, newEntry, renamePlays, renamed);
+    if (result != StoreResult::ok) break;
   }
   if (result != StoreResult::ok) {
     // A player's figures must not be split between two names: the games
-    // already changed get his record back as it was. A game that cannot
-    // take it back has said so; the rename has failed either way.
+    // already changed get his record and their plays back as they were. A
+    // game that cannot take them back has said so; the rename has failed
+    // either way.
     static_cast<void>(putBackPlayer(renamed));
     renamed.clear();
   }
@@ -308,7 +366,7 @@ StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChange
       result = StoreResult::failed;
       continue;
     }
-    if (before) removed.push_back({game.path, before->getName(), *before});
+    if (before) removed.push_back({game.path, before->getName(), *before, std::nullopt});
   }
   markCurrentGame();
   if (changes) *changes = std::move(removed);
@@ -318,8 +376,14 @@ StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChange
 StoreResult gameFileMgr::putBackPlayer(const rosterChanges& changes) {
   StoreResult result = StoreResult::ok;
   for (const changedPlayerRecord& change : changes) {
-    std::unique_ptr<gameFile> file = openGame(change.path);
-    if (!file || file->putBackPlayer(change.now, change.before) != StoreResult::ok) result = StoreResult::failed;
+    if (change.before) {
+      std::unique_ptr<gameFile> file = openGame(change.path);
+      if (!file || file->putBackPlayer(change.now, *change.before) != StoreResult::ok) result = StoreResult::failed;
+    }
+    if (change.playsBefore) {
+      eventFile plays(change.path);
+      if (plays.write(*change.playsBefore) != StoreResult::ok) result = StoreResult::failed;
+    }
   }
   markCurrentGame();
   return result;

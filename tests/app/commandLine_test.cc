@@ -76,6 +76,11 @@ TEST(CommandLine, EachFormPrintsItsOwnUsage) {
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   }
+  // The import takes only dates of the splits, and says so itself.
+  const run import = call({"import", "events", "--team", "X", "-h"});
+  EXPECT_EQ(import.status, 0);
+  EXPECT_EQ(import.out.rfind("Usage: scoreloft import events --team NAME --code CODE", 0), 0u) << import.out;
+  EXPECT_EQ(import.err, "");
 }
 
 TEST(CommandLine, AnythingElseGetsOneLineAndWhereToLookAndStatus2) {
@@ -114,6 +119,23 @@ TEST(CommandLine, ReportRunsTheBatchFormWithTheWordsAfterIt) {
   EXPECT_EQ(bare.status, 2);
   EXPECT_EQ(bare.out, "");
   EXPECT_EQ(bare.err, "scoreloft: Name the report to write.\nTry 'scoreloft --help'.\n");
+}
+
+// So does the import word, with the words after it.
+TEST(CommandLine, ImportRunsTheBatchFormWithTheWordsAfterIt) {
+  ScratchDir empty{"sl-cl"};
+  run r, bare;
+  {
+    ScopedWorkingDir here(empty.path());
+    ASSERT_TRUE(here.entered());
+    r = call({"import", "events", "--team", "Dodgers", "--code", "LAN", "nothing.EVN"});
+    bare = call({"import"});
+  }
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "scoreloft: nothing.EVN: the file cannot be read, or is larger than any event file.\n");
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err, "scoreloft: Name what to import: events.\nTry 'scoreloft --help'.\n");
+  EXPECT_EQ(r.out + bare.out, "");
 }
 
 }  // namespace
