@@ -10,6 +10,7 @@
 #include "batch/csvExport.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
+#include "batch/nameMatch.h"
 #include "batch/pitchCountsCsv.h"
 #include "reports/gameFigures.h"
 
@@ -17,9 +18,20 @@ namespace {
 
 enum class exportKind { players, games, playerGames, pitchCounts };
 
+struct exportWord {
+  const char* word;
+  exportKind kind;
+};
+const exportWord kExportWords[] = {
+    {"players", exportKind::players},
+    {"games", exportKind::games},
+    {"player-games", exportKind::playerGames},
+    {"pitch-counts", exportKind::pitchCounts},
+};
+
 struct exportArguments {
   exportKind kind = exportKind::players;
-  std::string team;
+  std::optional<std::string> team;
   gameSplits splits;
   bool opponents = false;  // --opponent: the pitch counts of the opponents' pitchers too
 };
@@ -42,11 +54,13 @@ std::optional<exportArguments> parseExportArguments(const std::vector<std::strin
     problem = "Name what to export: players, games, player-games or pitch-counts.";
     return std::nullopt;
   }
-  if (args[0] == "players") parsed.kind = exportKind::players;
-  else if (args[0] == "games") parsed.kind = exportKind::games;
-  else if (args[0] == "player-games") parsed.kind = exportKind::playerGames;
-  else if (args[0] == "pitch-counts") parsed.kind = exportKind::pitchCounts;
-  else {
+  bool known = false;
+  for (const exportWord& w : kExportWords)
+    if (sameLetters(args[0], w.word)) {
+      parsed.kind = w.kind;
+      known = true;
+    }
+  if (!known) {
     problem = "There is no export called \"" + args[0] + "\"; there are players, games, player-games and pitch-counts.";
     return std::nullopt;
   }
@@ -63,16 +77,26 @@ std::optional<exportArguments> parseExportArguments(const std::vector<std::strin
   }
   batchFlags flags;
   if (!readBatchFlags(words, 1, {"--team"}, true, "The export", flags, problem)) return std::nullopt;
-  if (!flags.has("--team")) {
-    problem = "Name the team with --team.";
-    return std::nullopt;
-  }
   parsed.splits = flags.splits;
-  parsed.team = flags["--team"];
+  if (flags.has("--team")) parsed.team = flags["--team"];
   return parsed;
 }
 
 }  // namespace
+
+std::string batchExportUsage() {
+  return std::string(
+             "Usage: scoreloft export players|games|player-games [--team NAME] [SPLITS]\n"
+             "       scoreloft export pitch-counts [--team NAME] [--opponent] [SPLITS]\n"
+             "\n"
+             "Writes CSV (RFC 4180, UTF-8, a header row) to standard output: players one\n"
+             "row per roster player with the season totals and rates, games one row per\n"
+             "game, player-games one row per player per game he played in, pitch-counts\n"
+             "one row per outing of our pitchers (with --opponent, of theirs too, and a\n"
+             "Team column). --team may be left out when the directory holds one team.\n"
+             "`man scoreloft` names every column.\n") +
+         kSplitUsage;
+}
 
 int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   seasonForm<exportArguments> form;
@@ -102,11 +126,11 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
   });
   if (!read) return 1;
   if (parsed.splits.any() && !anyGame) {
-    err << kNoSplitGames << '\n';
+    diagnostic(err) << kNoSplitGames << '\n';
     return 1;
   }
   if (parsed.kind == exportKind::players)
     writePlayersCsv(text, opened.team.getPlayerList(), opened.team.getInnings(), totals);
   if (parsed.kind == exportKind::pitchCounts && !writePitchCounts(text, opened, parsed, err)) return 1;
-  return writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the export.") ? 0 : 1;
+  return writeBatchText(out, err, text.str(), true, "Unable to write the export.") ? 0 : 1;
 }

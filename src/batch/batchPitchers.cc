@@ -13,18 +13,15 @@
 namespace {
 
 struct pitchersArguments {
-  std::string team;
+  std::optional<std::string> team;
   std::optional<dayNumber> on;
 };
 
 std::optional<pitchersArguments> parsePitchersArguments(const std::vector<std::string>& args, std::string& problem) {
   batchFlags flags;
   if (!readBatchFlags(args, 0, {"--team", "--on"}, false, "scoreloft pitchers", flags, problem)) return std::nullopt;
-  if (!flags.has("--team")) {
-    problem = "Name the team with --team.";
-    return std::nullopt;
-  }
-  pitchersArguments parsed{flags["--team"], std::nullopt};
+  pitchersArguments parsed;
+  if (flags.has("--team")) parsed.team = flags["--team"];
   if (flags.has("--on")) {
     dayNumber day = 0;
     if (!readIsoDate(flags["--on"], day)) {
@@ -38,6 +35,17 @@ std::optional<pitchersArguments> parsePitchersArguments(const std::vector<std::s
 
 }  // namespace
 
+std::string batchPitchersUsage() {
+  return "Usage: scoreloft pitchers [--team NAME] [--on YYYY-MM-DD]\n"
+         "\n"
+         "Writes the Pitcher Availability report: each roster pitcher who pitched in\n"
+         "the days the team's pitching rules look back, his outings, the rest they\n"
+         "call for, and whether he may pitch on the date (today unless --on gives\n"
+         "one). Status 0 after the report, 1 when the team or its files cannot be\n"
+         "read or it has no pitching rules, 2 for a malformed command line. --team\n"
+         "may be left out when the directory holds one team.\n";
+}
+
 int runBatchPitchers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<pitchersArguments> parsed = readFormArguments(args, parsePitchersArguments, err);
   if (!parsed) return 2;
@@ -45,12 +53,16 @@ int runBatchPitchers(const std::vector<std::string>& args, std::ostream& out, st
   {
     streamMessageSink sink(err);
     ScopedMessageSink guard(sink);
-    if (!opened.open(parsed->team, err)) return 1;
+    switch (opened.openNamed(parsed->team, err)) {
+      case teamOpening::opened: break;
+      case teamOpening::refused: return 1;
+      case teamOpening::unnamed: return usageProblem(err, opened.nameTheTeam());
+    }
   }
   teamPitching pitching;
   if (!readTeamPitching(opened, err, pitching)) return 1;
   if (!pitching.counts->getRules()) {
-    err << kNoPitchingRules << '\n';
+    diagnostic(err) << kNoPitchingRules << '\n';
     return 1;
   }
   std::ostringstream text;

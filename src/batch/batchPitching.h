@@ -17,9 +17,19 @@ struct teamPitching {
   std::vector<gamePitching> season;  // every game of the schedule, in schedule order
 };
 
-// Reads the pitch counts of the open team `opened`. False after the
-// reason has been written to `err` (a file that cannot be read).
-[[nodiscard]] bool readTeamPitching(batchTeam& opened, std::ostream& err, teamPitching& pitching);
+// What a game file that cannot be read is to the read of the pitch counts:
+// a failure, or a game passed over (the check, which goes over the games
+// again and counts it there).
+enum class unreadGames { failure, passedOver };
+
+// Reads the pitch counts of the open team `opened`, the storage messages
+// on `err` (the game directory names each game that cannot be read once).
+// False when the pitch-count file cannot be read, or (`failure`) a game
+// file cannot. With `passedOver` the games are read only when the team has
+// pitching rules, none is kept, and one that cannot be read keeps its
+// place without pitchers.
+[[nodiscard]] bool readTeamPitching(batchTeam& opened, std::ostream& err, teamPitching& pitching,
+                                    unreadGames games = unreadGames::failure);
 
 // "The team has no pitching rules yet: choose them with Team > Pitching
 // Rules." for a team whose coach has not chosen any.

@@ -88,13 +88,21 @@ gamePitching pitchingOfGame(const teamFile& team, const gameFile& game, const pi
 }
 
 bool readSeasonPitching(const teamFile& team, gameFileMgr& games, const pitchCountFile& counts,
-                        std::vector<gamePitching>& season) {
+                        std::vector<gamePitching>& season, seasonGames hold) {
   season.clear();
   bool allRead = true;
   const std::size_t n = games.getScheduleList().size();
   for (std::size_t i = 0; i < n; ++i) {
-    const std::shared_ptr<gameFile> game = games.seasonGameAt(i);
+    const std::shared_ptr<gameFile> game =
+        hold == seasonGames::kept ? games.seasonGameAt(i) : games.takeSeasonGameAt(i);
     if (!game) {
+      // A game that cannot be read keeps its place, without pitchers, so
+      // that the season's games stay those of the schedule.
+      gamePitching unread;
+      unread.game = gameNumberOf(games.schedulePath(i));
+      unread.item = games.getScheduleList()[i];
+      unread.day = dayOfGame(unread.item);
+      season.push_back(std::move(unread));
       allRead = false;
       continue;
     }

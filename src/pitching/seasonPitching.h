@@ -26,6 +26,10 @@ dayNumber localToday();
 gamePitching pitchingOfGame(const teamFile& team, const gameFile& game, const pitchCountFile& counts);
 
 // Every game of the schedule, in schedule order. False when a game file
-// could not be read (after its message); the games read are kept.
+// could not be read (after its message); such a game keeps its place with
+// no pitchers, so that `season[i]` is always the schedule's game i.
+// With `letGo` no game is kept by `games` once its pitches are taken: for
+// a run that reads the season again afterwards, each game anew.
+enum class seasonGames { kept, letGo };
 bool readSeasonPitching(const teamFile& team, gameFileMgr& games, const pitchCountFile& counts,
-                        std::vector<gamePitching>& season);
+                        std::vector<gamePitching>& season, seasonGames hold = seasonGames::kept);

@@ -153,9 +153,21 @@ TEST_F(PitchFormsTest, TheCheckHoldsTheOutingsToTheTeamsRules) {
   const formRun run = runForm(runBatchCheck, {"--team", "Dodgers", "--to", "2020-07-25"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
-            "Jul 23 SFN (Home): May, Dustin threw 60 pitches that day; the most is 50.\n"
-            "Jul 24 SFN (Home): Stripling, Ross threw 92 pitches that day; the most is 50.\n"
-            "Jul 25 SFN (Home): Wood, Alex threw 69 pitches that day; the most is 50.\n");
+            "Game 1, Jul 23 SFN (Home): May, Dustin threw 60 pitches that day; the most is 50.\n"
+            "Game 2, Jul 24 SFN (Home): Stripling, Ross threw 92 pitches that day; the most is 50.\n"
+            "Game 3, Jul 25 SFN (Home): Wood, Alex threw 69 pitches that day; the most is 50.\n");
+  // A game file that cannot be read, and one that is damaged, are named
+  // once each and not checked (the one that cannot be read leaves the
+  // schedule); the outings of the others are still held to the rules.
+  writeBytes(dir.file("T001G001.SLG"), readBytes(dir.file("T001G001.SLG")) + "Junk\r\n");
+  std::filesystem::remove(dir.file("T001G002.SLG"));
+  std::filesystem::create_directory(dir.file("T001G002.SLG"));
+  const formRun passed = runForm(runBatchCheck, {"--team", "Dodgers", "--to", "2020-07-25"});
+  EXPECT_EQ(passed.status, 2);
+  EXPECT_EQ(passed.out, "Game 2, Jul 25 SFN (Home): Wood, Alex threw 69 pitches that day; the most is 50.\n");
+  EXPECT_EQ(passed.err,
+            "scoreloft: T001G002.SLG: Unable to access game information.  Check the disk.\n"
+            "scoreloft: T001G001.SLG: The game information is damaged.  Part of it could not be read.\n");
 }
 
 // A game without plays takes the figures the coach typed for it.
@@ -174,27 +186,30 @@ TEST_F(PitchFormsTest, AGameWithoutPlaysTakesTheTypedFigures) {
 }
 
 TEST_F(PitchFormsTest, RefusalsOfTheForms) {
+  const std::string tryHelp = "Try 'scoreloft --help'.\n";
+  const std::string noRules = "The team has no pitching rules yet: choose them with Team > Pitching Rules.\n";
   const struct {
     int (*form)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     std::vector<std::string> args;
     int status;
     std::string err;
   } cases[] = {
-      {runBatchPitchers, {}, 2, "Name the team with --team.\n"},
+      // The directory's only team needs no --team.
+      {runBatchPitchers, {}, 1, "scoreloft: " + noRules},
       {runBatchPitchers,
        {"--team", "Dodgers", "--on", "2020-02-30"},
        2,
-       "--on takes a date as YYYY-MM-DD, not \"2020-02-30\".\n"},
-      {runBatchPitchers, {"--team", "Dodgers", "--game", "1"}, 2, "scoreloft pitchers does not take \"--game\".\n"},
+       "scoreloft: --on takes a date as YYYY-MM-DD, not \"2020-02-30\".\n" + tryHelp},
       {runBatchPitchers,
-       {"--team", "Dodgers"},
-       1,
-       "The team has no pitching rules yet: choose them with Team > Pitching Rules.\n"},
-      {runBatchPitchers, {"--team", "Cubs"}, 1, "There is no team named \"Cubs\" here.  Teams: Dodgers.\n"},
+       {"--team", "Dodgers", "--game", "1"},
+       2,
+       "scoreloft: scoreloft pitchers does not take \"--game\".\n" + tryHelp},
+      {runBatchPitchers, {"--team", "Dodgers"}, 1, "scoreloft: " + noRules},
+      {runBatchPitchers, {"--team", "Cubs"}, 1, "scoreloft: There is no team named \"Cubs\" here.  Teams: Dodgers.\n"},
       {runBatchExport,
        {"games", "--team", "Dodgers", "--opponent"},
        2,
-       "Only the pitch-counts export takes \"--opponent\".\n"},
+       "scoreloft: Only the pitch-counts export takes \"--opponent\".\n" + tryHelp},
   };
   for (const auto& c : cases) {
     const formRun run = runForm(c.form, c.args);
@@ -206,7 +221,7 @@ TEST_F(PitchFormsTest, RefusalsOfTheForms) {
   writeBytes(dir.file("SLTM001.SLP"), "not pitch counts\r\n");
   const formRun damaged = runForm(runBatchExport, {"pitch-counts", "--team", "Dodgers"});
   EXPECT_EQ(damaged.status, 1);
-  EXPECT_EQ(damaged.err, "SLTM001.SLP: The pitch count information is damaged.  It cannot be used.\n");
+  EXPECT_EQ(damaged.err, "scoreloft: SLTM001.SLP: The pitch count information is damaged.  It cannot be used.\n");
   EXPECT_EQ(damaged.out, "");
 }
 
