@@ -155,9 +155,10 @@ class pitchCountsSession {
   std::uint16_t run();
 
  private:
-  // Stores `figures` as the game's and warns of the rules they break.
-  void store(std::vector<enteredPitches> figures);
-  void warnOfRules();
+  // Stores `figures` as the game's and warns of the rules that the outing
+  // of `changed`, one of our pitchers, breaks (none for theirs or a removal).
+  void store(std::vector<enteredPitches> figures, const std::string& changed = {});
+  void warnOfRules(const std::string& pitcher);
   void addOurs(std::vector<enteredPitches> figures);
   void addTheirs(std::vector<enteredPitches> figures);
   void edit(std::vector<enteredPitches> figures, std::size_t at);
@@ -215,7 +216,7 @@ void pitchCountsSession::addOurs(std::vector<enteredPitches> figures) {
   if (getPitcherFigures(desktop, true, typed, messages) != cmOK) return;
   if (known != figures.end()) *known = {0, true, chosen, typed.pitches, typed.battersFaced};
   else figures.push_back({0, true, chosen, typed.pitches, typed.battersFaced});
-  store(std::move(figures));
+  store(std::move(figures), chosen);
 }
 
 void pitchCountsSession::addTheirs(std::vector<enteredPitches> figures) {
@@ -235,15 +236,37 @@ void pitchCountsSession::edit(std::vector<enteredPitches> figures, std::size_t a
   line.pitcher = typed.name;
   line.pitches = typed.pitches;
   line.battersFaced = typed.battersFaced;
-  store(std::move(figures));
+  const std::string changed = line.ours ? line.pitcher : std::string();
+  store(std::move(figures), changed);
 }
 
-void pitchCountsSession::store(std::vector<enteredPitches> figures) {
+// One line a pitcher of a side: a name given twice (an edit to the name of
+// another line) keeps the first line, the figures of both added together.
+std::vector<enteredPitches> oneLineEach(const std::vector<enteredPitches>& figures) {
+  std::vector<enteredPitches> lines;
+  for (const enteredPitches& f : figures) {
+    const auto same = std::find_if(lines.begin(), lines.end(), [&f](const enteredPitches& kept) {
+      return kept.ours == f.ours && kept.pitcher == f.pitcher;
+    });
+    if (same == lines.end()) {
+      lines.push_back(f);
+      continue;
+    }
+    same->pitches =
+        static_cast<std::uint16_t>(std::min<unsigned>(same->pitches + f.pitches, enteredPitches::pitchesMax));
+    same->battersFaced =
+        static_cast<std::uint16_t>(std::min<unsigned>(same->battersFaced + f.battersFaced, enteredPitches::battersMax));
+  }
+  return lines;
+}
+
+void pitchCountsSession::store(std::vector<enteredPitches> figures, const std::string& changed) {
+  figures = oneLineEach(figures);
   if (counts.setGameFigures(gameNumberOf(game.getPath()), std::move(figures)) != StoreResult::ok) return;
-  warnOfRules();
+  if (!changed.empty()) warnOfRules(changed);
 }
 
-void pitchCountsSession::warnOfRules() {
+void pitchCountsSession::warnOfRules(const std::string& pitcher) {
   const std::optional<pitchRules>& rules = counts.getRules();
   if (!rules) return;
   std::vector<gamePitching> season;
@@ -254,7 +277,7 @@ void pitchCountsSession::warnOfRules() {
   if (here == season.end()) return;
   const std::vector<pitcherSeason> pitchers = ourPitchers(season, *rules);
   for (const std::string& finding :
-       pitchFindings(season, pitchers, *rules, static_cast<std::size_t>(here - season.begin())))
+       pitchFindings(season, pitchers, *rules, static_cast<std::size_t>(here - season.begin()), pitcher))
     messages.show("Stored.  " + finding, MessageKind::warning, mbOK);
 }
 

@@ -3,9 +3,11 @@
 // the open game, ours chosen from the roster and, as the coach wishes, the
 // opponent's by a name or a number. The figures are kept in the team's
 // pitch-count file (pitchCountFile.h) and stored the moment a pitcher's
-// dialog is confirmed; each store that breaks the team's pitching rules
-// (over the daily maximum, or a pitcher not yet rested) is stored all the
-// same and then warned of, one warning a rule.
+// dialog is confirmed. When the outing of our pitcher just stored breaks
+// the team's pitching rules (over the daily maximum, or not yet rested) it
+// is stored all the same and then warned of, one warning a rule. A pitcher
+// named twice on one side is one line, his figures added together, as the
+// reports count him.
 //
 // A game scored play by play whose plays give pitches shows the pitches of
 // its plays instead, read-only: they change with the plays.

@@ -70,11 +70,11 @@ std::vector<pitcherSeason> ourPitchers(const std::vector<gamePitching>& season, 
 
 std::vector<std::string> pitchFindings(const std::vector<gamePitching>& season,
                                        const std::vector<pitcherSeason>& pitchers, const pitchRules& rules,
-                                       std::size_t gameIndex) {
+                                       std::size_t gameIndex, std::string_view onlyPitcher) {
   std::vector<std::string> findings;
   if (gameIndex >= season.size()) return findings;
   for (const pitcherLine& line : season[gameIndex].pitchers) {
-    if (!line.ours) continue;
+    if (!line.ours || (!onlyPitcher.empty() && line.name != onlyPitcher)) continue;
     const auto pitcher =
         std::find_if(pitchers.begin(), pitchers.end(), [&line](const pitcherSeason& p) { return p.name == line.name; });
     if (pitcher == pitchers.end()) continue;

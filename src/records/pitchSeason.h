@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/pitchRest.h"
@@ -62,6 +63,7 @@ std::optional<outingVerdict> verdictOf(const std::optional<pitchRules>& rules,
 //   "Baker, Tom threw 110 pitches that day; the most is 105."
 //   "Baker, Tom pitched before his rest was over: 60 pitches on Apr 2, 2026
 //    call for 2 days of rest, so he could pitch from Apr 5, 2026."
+// With `onlyPitcher` given, the findings of that one of our pitchers alone.
 std::vector<std::string> pitchFindings(const std::vector<gamePitching>& season,
                                        const std::vector<pitcherSeason>& pitchers, const pitchRules& rules,
-                                       std::size_t gameIndex);
+                                       std::size_t gameIndex, std::string_view onlyPitcher = {});
