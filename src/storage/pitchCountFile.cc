@@ -72,11 +72,15 @@ bool countLine(std::string_view line, std::string_view word, std::size_t most, s
   return true;
 }
 
-bool controlFree(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  });
+// A pitcher's name as it is kept: a line of at most pitcherMax characters.
+// A name is kept as the roster holds it, whatever its bytes, so that it
+// still names the roster's player; only a line end, which no name of a
+// line-based file can hold, would break the file and becomes a blank.
+std::string keptName(std::string_view name) {
+  std::string kept = cutText(name, enteredPitches::pitcherMax);
+  std::replace_if(
+      kept.begin(), kept.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return kept;
 }
 
 }  // namespace
@@ -138,8 +142,7 @@ bool pitchCountFile::readText(std::string_view bytes, std::optional<pitchRules>&
     f.ours = numbers[1] == 0;
     f.pitches = static_cast<std::uint16_t>(numbers[2]);
     f.battersFaced = static_cast<std::uint16_t>(numbers[3]);
-    if (!lines.next(line) || line.empty() || line.size() > enteredPitches::pitcherMax || !controlFree(line))
-      return false;
+    if (!lines.next(line) || line.empty() || line.size() > enteredPitches::pitcherMax) return false;
     f.pitcher = std::string(line);
     figures.push_back(std::move(f));
   }
@@ -214,7 +217,7 @@ StoreResult pitchCountFile::setGameFigures(std::uint16_t game, std::vector<enter
     if (f.game != game) kept.push_back(f);
   for (enteredPitches& f : entered) {
     f.game = game;
-    f.pitcher = cutText(f.pitcher, enteredPitches::pitcherMax);
+    f.pitcher = keptName(f.pitcher);
     kept.push_back(std::move(f));
   }
   if (kept.size() > maxFigures) {
@@ -240,7 +243,7 @@ StoreResult pitchCountFile::renamePitcher(std::string_view before, std::string_v
   bool any = false;
   for (enteredPitches& f : renamed)
     if (f.ours && f.pitcher == before) {
-      f.pitcher = cutText(after, enteredPitches::pitcherMax);
+      f.pitcher = keptName(after);
       any = true;
     }
   if (!any) return StoreResult::ok;

@@ -14,7 +14,7 @@
 //   RULES n         then n lines of the rules' text form (0: none chosen)
 //   FIGURES n       then n figures of two lines each:
 //   4 0 87 24         game number, 0 ours or 1 theirs, pitches, batters faced
-//   Baker, Tom        the pitcher's name
+//   Baker, Tom        the pitcher's name (any bytes but a line end; not empty)
 //
 // A file that is not so, or is larger than maxFileBytes, is refused whole
 // and never written over, so that nothing a coach typed is lost. It is
@@ -85,7 +85,8 @@ class pitchCountFile {
   // setRules: the team's rules (a copy; the presets are never changed).
   StoreResult setRules(const pitchRules& chosen);
   // setGameFigures: game `game`'s figures replaced by `entered` (their game
-  // numbers are set to `game`).
+  // numbers are set to `game`; each name, which must not be empty, cut to
+  // pitcherMax with a line end in it made a blank).
   StoreResult setGameFigures(std::uint16_t game, std::vector<enteredPitches> entered);
   // removeGame: the figures of game `game` taken out; ok without writing
   // when it has none.

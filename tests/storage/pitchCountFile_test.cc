@@ -95,6 +95,21 @@ TEST_F(PitchCountFileTest, GamesAndPitchersChangeWithoutTouchingTheRest) {
   EXPECT_FALSE(fileExists(countsPath()));
 }
 
+// A roster name is kept with whatever bytes the team file gave it (a tab,
+// an escape), so that it still names the player, and the file reads back;
+// a line end, which would break the file, becomes a blank.
+TEST_F(PitchCountFileTest, ANameOfAnyBytesIsKeptAndReadBack) {
+  pitchCountFile counts(teamPath());
+  ASSERT_EQ(counts.setGameFigures(4, {{0, true, "Ba\tker, Bo\x1b", 87, 24}, {0, false, "#7\r\nJones", 30, 9}}),
+            StoreResult::ok);
+  ASSERT_EQ(counts.renamePitcher("Ba\tker, Bo\x1b", "Ba\tker, Bob\x7f"), StoreResult::ok);
+  pitchCountFile again(teamPath());
+  ASSERT_EQ(again.read(), StoreResult::ok) << messages.texts().front();
+  EXPECT_EQ(again.getFigures(),
+            (std::vector<enteredPitches>{{4, true, "Ba\tker, Bob\x7f", 87, 24}, {4, false, "#7  Jones", 30, 9}}));
+  EXPECT_TRUE(messages.texts().empty());
+}
+
 // A file that is not one of pitch counts is refused whole, and no change
 // is written over it.
 TEST_F(PitchCountFileTest, ADamagedFileIsRefusedAndKept) {
@@ -109,7 +124,6 @@ TEST_F(PitchCountFileTest, ADamagedFileIsRefusedAndKept) {
       "ScoreLoft pitch counts 1\r\nRULES 0\r\nFIGURES 1\r\n4 0 1000 24\r\nBaker, Tom\r\n",
       "ScoreLoft pitch counts 1\r\nRULES 0\r\nFIGURES 1\r\n4 0 87  24\r\nBaker, Tom\r\n",
       "ScoreLoft pitch counts 1\r\nRULES 0\r\nFIGURES 1\r\n4 0 87 24\r\n\r\n",
-      "ScoreLoft pitch counts 1\r\nRULES 0\r\nFIGURES 1\r\n4 0 87 24\r\nBa\x01ker\r\n",
       "ScoreLoft pitch counts 1\r\nRULES 0\r\n" + figure + "more\r\n",
       std::string("ScoreLoft pitch counts 1\0\r\n", 28),
   };
