@@ -13,6 +13,7 @@
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
 #include "records/stringToName.h"
+#include "scoring/playerRename.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
@@ -95,8 +96,17 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
   owner.reset();
 
   playerNmGr renamed = data.toEntry();
+  const playerName newNames(renamed.getLastName(), renamed.getFirstName());
+  // The plays of a game name the player as the roster does.
+  const playsChange renamePlays = [&oldNames, &newNames](const gameFile& game, std::vector<std::string>& lines,
+                                                         std::string& problem) {
+    gameScores scores{};
+    game.getScores(scores);
+    return renamePlayerInLines(lines, game.getSchedItem().getLocation(), scores[scoreIndex::battedFirst] != 0, oldNames,
+                               newNames, problem);
+  };
   rosterChanges changed;
-  if (games.editPlayerName(oldNames, renamed, &changed) != StoreResult::ok) return;
+  if (games.editPlayerName(oldNames, renamed, renamePlays, &changed) != StoreResult::ok) return;
   // A roster that did not take the new name (its file could not be written,
   // or another program had changed it) keeps the games on the old one.
   if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != StoreResult::ok)

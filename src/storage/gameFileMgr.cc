@@ -5,6 +5,7 @@
 #include "records/stringToName.h"
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
+#include "storage/eventFile.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
@@ -22,6 +23,8 @@ const char* const kNoFreeNumber =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
 const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
+const char* const kUnableToRemoveGame = "Unable to remove game.  Check the disk.";
+const std::string kPlaysRefuseName = "The play-by-play information cannot take the new name: ";
 const char* const kUnreadable = "Unable to access game information.  Check the disk.";
 const char* const kDamaged = "The game information is damaged.  Part of it could not be read.";
 const char* const kNoGames = "There are no games entered for this team.";
@@ -66,9 +69,7 @@ void gameFileMgr::buildGameLists() {
   schedulePaths.clear();
   unreadable.clear();
   int toldNow = 0;
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectoryNames(dirPrefix(), namePattern)) {
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLG"))) {
     const std::string path = dirPrefix() + name;
     // A file that cannot be read (or whose schedule item cannot) is no game
     // of the schedule, and the user hears of it; its number stays taken all
@@ -154,8 +155,17 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
     return StoreResult::failed;
   }
   const std::string prefix = filePrefix();
+  // A number whose play-by-play file is left over is not free: the new game
+  // would take those plays for its own.
+  std::set<std::string> withPlays;
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLE")))
+    withPlays.insert(dirPrefix() + name);
   const std::optional<std::string> created = createUnderFirstFreeNumber(
-      maxGameNumber, [&prefix](int number) { return prefix + threeDigits(number) + ".SLG"; },
+      maxGameNumber,
+      [&prefix, &withPlays](int number) {
+        std::string path = prefix + threeDigits(number) + ".SLG";
+        return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
+      },
       gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
   if (!created) return StoreResult::failed;
   currentGame.reset();
@@ -164,16 +174,32 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
   return StoreResult::ok;
 }
 
+std::string gameFileMgr::gameNamePattern(std::string_view extension) const {
+  return filePrefix().substr(dirPrefix().size()) + "???" + std::string(extension);
+}
+
 StoreResult gameFileMgr::removeGames() {
   markListsStale();
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
-    noteFileChange(dirPrefix() + name);
-    if (currentFileOps().unlink(dirPrefix() + name) != 0) {
-      showMessage(kUnableToRemove, MessageKind::warning, mbOK);
-      return StoreResult::failed;
+  // The plays go first: a game file is never left without them while its
+  // plays could still be taken by a later game of the same number.
+  for (const char* extension : {".SLE", ".SLG"})
+    for (const std::string& name : scanDirectory(dirPrefix(), gameNamePattern(extension))) {
+      noteFileChange(dirPrefix() + name);
+      if (currentFileOps().unlink(dirPrefix() + name) != 0) {
+        showMessage(kUnableToRemove, MessageKind::warning, mbOK);
+        return StoreResult::failed;
+      }
     }
+  return StoreResult::ok;
+}
+
+StoreResult gameFileMgr::removeGame(const std::string& path) {
+  markListsStale();
+  if (currentGame && currentGame->getPath() == path) currentGame.reset();
+  noteFileChange(path);
+  if (removeEventFile(path) != StoreResult::ok || currentFileOps().unlink(path) != 0) {
+    showMessage(kUnableToRemoveGame, MessageKind::warning, mbOK);
+    return StoreResult::failed;
   }
   return StoreResult::ok;
 }
@@ -215,7 +241,8 @@ StoreResult gameFileMgr::addPlayer(const playerName& entry) {
   return result;
 }
 
-StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes) {
+StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry,
+                                        const playsChange& renamePlays, rosterChanges* changes) {
   const bool sameNames = oldEntry.sameNames(newEntry);
   const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
   rosterChanges renamed;
@@ -227,20 +254,46 @@ StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& 
       break;
     }
     // The game is written when it has the player and the new names are not
-    // another record's.
+    // another record's; its plays follow it, and stay as they are when it
+    // keeps the old names.
     const playerRecord* old = file->getPlayerRec(oldEntry);
+    const bool keepsOldNames = old != nullptr && !sameNames && file->getPlayerRec(newEntry) != nullptr;
     std::optional<playerRecord> before;
-    if (old != nullptr && (sameNames || file->getPlayerRec(newEntry) == nullptr)) before = *old;
+    if (old != nullptr && !keepsOldNames) before = *old;
+    // The plays are read and renamed before either file is written.
+    eventFile plays(game.path);
+    if (plays.read() != StoreResult::ok) {
+      result = StoreResult::failed;
+      break;
+    }
+    std::vector<std::string> lines = plays.getLines();
+    std::string problem;
+    if (!keepsOldNames && plays.exists() && !renamePlays(*file, lines, problem)) {
+      showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
+      result = StoreResult::failed;
+      break;
+    }
     if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) {
       result = StoreResult::failed;
       break;
     }
-    if (before) renamed.push_back({game.path, newNames, *before});
+    std::optional<std::vector<std::string>> playsBefore;
+    if (lines != plays.getLines()) {
+      playsBefore = plays.getLines();
+      if (plays.write(std::move(lines)) != StoreResult::ok) {
+        // This game's record goes back with the others'.
+        if (before) static_cast<void>(file->putBackPlayer(newNames, *before));
+        result = StoreResult::failed;
+        break;
+      }
+    }
+    if (before || playsBefore) renamed.push_back({game.path, newNames, before, playsBefore});
   }
   if (result != StoreResult::ok) {
     // A player's figures must not be split between two names: the games
-    // already changed get his record back as it was. A game that cannot
-    // take it back has said so; the rename has failed either way.
+    // already changed get his record and their plays back as they were. A
+    // game that cannot take them back has said so; the rename has failed
+    // either way.
     static_cast<void>(putBackPlayer(renamed));
     renamed.clear();
   }
@@ -266,7 +319,7 @@ StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChange
       result = StoreResult::failed;
       continue;
     }
-    if (before) removed.push_back({game.path, before->getName(), *before});
+    if (before) removed.push_back({game.path, before->getName(), *before, std::nullopt});
   }
   markCurrentGame();
   if (changes) *changes = std::move(removed);
@@ -276,8 +329,14 @@ StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChange
 StoreResult gameFileMgr::putBackPlayer(const rosterChanges& changes) {
   StoreResult result = StoreResult::ok;
   for (const changedPlayerRecord& change : changes) {
-    std::unique_ptr<gameFile> file = openGame(change.path);
-    if (!file || file->putBackPlayer(change.now, change.before) != StoreResult::ok) result = StoreResult::failed;
+    if (change.before) {
+      std::unique_ptr<gameFile> file = openGame(change.path);
+      if (!file || file->putBackPlayer(change.now, *change.before) != StoreResult::ok) result = StoreResult::failed;
+    }
+    if (change.playsBefore) {
+      eventFile plays(change.path);
+      if (plays.write(*change.playsBefore) != StoreResult::ok) result = StoreResult::failed;
+    }
   }
   markCurrentGame();
   return result;

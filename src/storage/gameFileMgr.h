@@ -15,7 +15,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,15 +37,26 @@
 
 class teamFile;
 
-// What a roster change did to one game file, enough to take it back: the
-// player's record as it was, and the names his record has now (the same
-// names when it was taken out or marked inactive).
+// What a roster change did to one game, enough to take it back: the
+// player's record as it was (when the game file was changed), the names his
+// record has now (the same names when it was taken out or marked
+// inactive), and the lines of the game's plays as they were (when those
+// were changed).
 struct changedPlayerRecord {
   std::string path;
   playerName now;
-  playerRecord before;
+  std::optional<playerRecord> before;
+  std::optional<std::vector<std::string>> playsBefore;
 };
 using rosterChanges = std::vector<changedPlayerRecord>;
+
+// A player's new names carried into a game's play-by-play records
+// (eventFile.h). Storage keeps those records as text and reads no play, so
+// whoever can read them hands this in: given the game as its file holds it
+// and the lines of its records, it renames the player in `lines` and
+// answers true, or answers false with `problem` saying why the records
+// cannot take the new names.
+using playsChange = std::function<bool(const gameFile& game, std::vector<std::string>& lines, std::string& problem)>;
 
 // The team totals of the season scoreboard, each summed over the games
 // (modulo 65536): the team's hits and errors, the opponents' hits and
@@ -121,14 +134,23 @@ class gameFileMgr {
   // opponent and location; not year or type).
   int gameExists(const scheduleItem& item);
   // Creates the file of a new game under the first free number (never
-  // replacing a file) and opens it as the current game. ok, or failed after
+  // replacing a file, and never taking a number whose play-by-play file is
+  // left over) and opens it as the current game. ok, or failed after
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
-  // Deletes every game file of the team; stops at the first that cannot be
-  // deleted, after "Unable to remove game information.  Check the disk.".
-  // Returns ok, or failed after the message. The lists are marked either way.
+  // Deletes every game file of the team and every play-by-play file
+  // (eventFile.h) of its game numbers, the plays first; stops at the first
+  // file that cannot be deleted, after "Unable to remove game information.
+  // Check the disk.". Returns ok, or failed after the message. The lists are
+  // marked either way.
   StoreResult removeGames();
+  // Deletes the game file `path` with its play-by-play file (the plays
+  // first), closing the open game when it is that one. ok, or failed after
+  // "Unable to remove game.  Check the disk." (the game file is then kept,
+  // with its plays unless only the game file could not be deleted). The
+  // lists are marked either way.
+  StoreResult removeGame(const std::string& path);
 
   void buildGameLists();
   // Where `item` goes in the schedule: after every item on its date or before.
@@ -137,6 +159,8 @@ class gameFileMgr {
   std::string filePrefix() const;
   // "<directory>/".
   std::string dirPrefix() const;
+  // "T001G???.SLG" for ".SLG": the names of the team's files of a kind.
+  std::string gameNamePattern(std::string_view extension) const;
 
   // Roster changes carried into every game file, in list order; afterwards
   // the open game is marked for re-reading.
@@ -144,19 +168,23 @@ class gameFileMgr {
   // (the games before it keep the player, the rest are not touched).
   StoreResult addPlayer(const playerName& entry);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
-  // carried onto `newEntry`). ok, or failed when a game could not be read or
-  // written: it stops there (after the game file's message) and gives the
-  // games already renamed their records back as they were, so that no
-  // player's figures are split between two names. On ok, `changes` (when
-  // given) holds what each renamed game had, for putBackPlayer.
-  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes = nullptr);
+  // carried onto `newEntry`), and in the plays of every game that has them
+  // through `renamePlays`. ok, or failed when a game or its plays could not
+  // be read or written, or the plays cannot take the new names ("The
+  // play-by-play information cannot take the new name: " and why): it stops
+  // there (after the message) and gives the games already renamed their
+  // records and plays back as they were, so that no player's figures are
+  // split between two names. On ok, `changes` (when given) holds what each
+  // renamed game had, for putBackPlayer.
+  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, const playsChange& renamePlays,
+                             rosterChanges* changes = nullptr);
   // removePlayer: removes the player from every game, or marks him inactive
   // where he has figures. ok, or failed when a game could not be changed.
   // `changes` (when given) holds the records as they were in every game
   // that was changed, for putBackPlayer.
   StoreResult removePlayer(std::string_view displayName, rosterChanges* changes = nullptr);
   // Takes a roster change back: every game of `changes` gets the player's
-  // record as it was. ok, or failed when a game could not be read or written
+  // record and its plays as they were. ok, or failed when a game could not be read or written
   // (after its message; the other games are still put back).
   StoreResult putBackPlayer(const rosterChanges& changes);
 

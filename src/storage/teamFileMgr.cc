@@ -18,11 +18,12 @@ const char* const kNoFreeNumber =
     "This directory contains the maximum number of teams.  Change directories to add a new team.";
 const char* const kUnableToAdd = "Unable to add team.  Check the disk.";
 
-// The team numbers of the game files in the current directory
-// (T001G004.SLG belongs to team 001).
+// The team numbers of the game files and play-by-play files in the current
+// directory (T001G004.SLG and T001G004.SLE belong to team 001).
 std::set<std::string> teamNumbersWithGames() {
   std::set<std::string> numbers;
-  for (const std::string& name : scanDirectory(".", "T???G???.SLG")) numbers.insert(name.substr(1, 3));
+  for (const char* pattern : {"T???G???.SLG", "T???G???.SLE"})
+    for (const std::string& name : scanDirectory(".", pattern)) numbers.insert(name.substr(1, 3));
   return numbers;
 }
 
@@ -79,8 +80,8 @@ StoreResult teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, s
   std::ostringstream bytes;
   writeTeamHeader(bytes, header);
 
-  // A number whose game files are left over is not free: a team made
-  // under it would take those games for its own.
+  // A number whose game files (or their plays) are left over is not free: a
+  // team made under it would take those games for its own.
   const std::set<std::string> withGames = teamNumbersWithGames();
   const std::optional<std::string> created = createUnderFirstFreeNumber(
       maxTeamNumber,

@@ -44,7 +44,8 @@ class teamFileMgr {
   // Creates the file of a new team under the first free number, with the
   // three header lines and no players, and opens it as the current team.
   // A number is free when no file of that name exists (readable or not) and
-  // no game file of that team number is left over. Returns ok, or failed
+  // no game file or play-by-play file of that team number is left
+  // over. Returns ok, or failed
   // after "This directory contains the maximum number of teams.  Change
   // directories to add a new team.", "Unable to add team.  Check the disk."
   // or the message of a new file that cannot be opened.

@@ -216,7 +216,7 @@ const ChangeCase changeCases[] = {
     {"a player renamed in every game",
      [](SeasonCacheTest& t) {
        playerName renamed("Barker", "Bo");
-       ASSERT_EQ(t.mgr().editPlayerName(playerName("Baker", "Bo"), renamed), StoreResult::ok);
+       ASSERT_EQ(t.mgr().editPlayerName(playerName("Baker", "Bo"), renamed, noPlaysToRename), StoreResult::ok);
      },
      0, true},
     {"a player added to every game and given figures in one",
