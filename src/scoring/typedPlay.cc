@@ -1,0 +1,133 @@
+#include "scoring/typedPlay.h"
+
+#include <charconv>
+#include <cstddef>
+#include <vector>
+
+#include "scoring/pitchSequence.h"
+#include "scoring/playNotation.h"
+#include "scoring/scorebookMarks.h"
+#include "scoring/usualAdvances.h"
+
+namespace {
+
+constexpr unsigned kMostPitchesCounted = 30;
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
+    if (at > start) words.push_back(text.substr(start, at - start));
+  }
+  return words;
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A word of pitch letters and the marks between them (1 2 3 pickoff throws,
+// > the runner going, * blocked, + a catcher's throw, . a play, N no pitch).
+bool isPitchWord(std::string_view word) {
+  for (char c : word) {
+    const char u = upper(c);
+    const bool mark = u == '1' || u == '2' || u == '3' || u == '>' || u == '*' || u == '+' || u == '.' || u == 'N';
+    if (!mark && !isPitch(u) && u != 'V' && u != 'A') return false;
+  }
+  return true;
+}
+
+// "3-2": a count of balls and strikes.
+bool isCount(std::string_view word) {
+  return word.size() == 3 && word[0] >= '0' && word[0] <= '3' && word[1] == '-' && word[2] >= '0' && word[2] <= '2';
+}
+
+// "6": a number of pitches.
+bool pitchNumber(std::string_view word, unsigned& pitches) {
+  const auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), pitches);
+  return status == std::errc() && end == word.data() + word.size() && pitches >= 1 && pitches <= kMostPitchesCounted;
+}
+
+std::string joined(const std::vector<std::string_view>& words, std::size_t from) {
+  std::string text;
+  for (std::size_t i = from; i < words.size(); ++i) text += (i == from ? "" : " ") + std::string(words[i]);
+  return text;
+}
+
+// The pitches of the first `count` words, when they are an account of the
+// pitches: one count or number, or pitch words.
+bool pitchesOf(const std::vector<std::string_view>& words, std::size_t count, typedPlay& play) {
+  unsigned number = 0;
+  if (count == 1 && isCount(words[0])) {
+    play.count = {words[0][0], words[0][2]};
+    return true;
+  }
+  if (count == 1 && pitchNumber(words[0], number)) {
+    play.pitches.assign(number, 'U');
+    return true;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!isPitchWord(words[i])) return false;
+    for (char c : words[i]) play.pitches += upper(c);
+  }
+  return true;
+}
+
+// The count when the play came: before its last pitch when the play ends
+// the time at bat on it, else after every pitch; "??" when not known.
+std::string countField(const typedPlay& typed, std::string_view pitches, bool endsAppearance) {
+  if (!typed.count.empty()) return typed.count;
+  if (pitches.empty() || pitches.find('U') != std::string_view::npos) return "??";
+  std::string_view before = pitches;
+  if (endsAppearance && isPitch(before.back())) before.remove_suffix(1);
+  const ballStrikeCount count = countOf(before);
+  return {static_cast<char>('0' + count.balls), static_cast<char>('0' + count.strikes)};
+}
+
+// The record's own pitches: what follows the earlier record's, and the '.'
+// that marks the play between.
+std::string_view ownPitches(std::string_view field, std::string_view prior) {
+  if (prior.empty() || !field.starts_with(prior)) return field;
+  field.remove_prefix(prior.size());
+  if (field.starts_with('.')) field.remove_prefix(1);
+  return field;
+}
+
+}  // namespace
+
+typedPlay readTypedPlay(std::string_view typed) {
+  const std::vector<std::string_view> words = wordsOf(typed);
+  // As many words in front as can be pitches, so long as a play follows.
+  for (std::size_t count = words.size() > 0 ? words.size() - 1 : 0; count > 0; --count) {
+    typedPlay play;
+    if (!pitchesOf(words, count, play)) continue;
+    play.event = standardForm(joined(words, count));
+    if (notation::parseEvent(play.event).ok()) return play;
+  }
+  typedPlay play;
+  play.event = standardForm(joined(words, 0));
+  return play;
+}
+
+eventRecord playRecordFor(const gameState& state, std::string_view typed, std::string_view priorPitches) {
+  const typedPlay play = readTypedPlay(typed);
+  std::string pitches(priorPitches);
+  if (!play.pitches.empty()) pitches += (pitches.empty() ? "" : ".") + play.pitches;
+  const std::string event = withUsualAdvances(state, play.event);
+  const notation::parsedEvent parsed = notation::parseEvent(event);
+  const bool ends = parsed.ok() && parsed.event.endsAppearance();
+  const playerIndex due = state.batterDue();
+  const std::string batter = due == nobody ? std::string() : state.at(state.batting()).players[due].id;
+  return makeRecord(recordType::play, {std::to_string(state.inning), state.batting() == side::home ? "1" : "0", batter,
+                                       countField(play, pitches, ends), pitches, event});
+}
+
+std::string typedFormOf(const gameState& state, const eventRecord& record, std::string_view priorPitches) {
+  const std::string_view pitches = ownPitches(record.field(4), priorPitches);
+  const std::string& count = record.field(3);
+  std::string text;
+  if (!pitches.empty()) text = std::string(pitches) + " ";
+  else if (count.size() == 2 && count != "??") text = std::string{count[0], '-', count[1], ' '};
+  return text + withoutUsualAdvances(state, record.field(5));
+}
