@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "batch/batchCheck.h"
 #include "batch/batchExport.h"
+#include "batch/batchImport.h"
 #include "batch/batchReport.h"
 #include "batch/batchWeb.h"
 #include "records/controlFilter.h"
@@ -19,6 +20,8 @@ std::string usageText() {
          "       scoreloft report leaders --team NAME [QUALIFIERS] [SPLITS]\n"
          "       scoreloft check --team NAME [--game N] [SPLITS]\n"
          "       scoreloft export players|games|player-games --team NAME [SPLITS]\n"
+         "       scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD]\n"
+         "                 [--to YYYY-MM-DD] FILE...\n"
          "       scoreloft web --team NAME --out DIR [QUALIFIERS] [SPLITS]\n"
          "       scoreloft --help | --version\n"
          "\n"
@@ -32,7 +35,9 @@ std::string usageText() {
          "report writes one report's text to standard output, with the options saved in\n"
          "SLRPTS.RPT of the current directory. check lists the figures of each game that\n"
          "cannot all be true (status 1 when it finds any). export writes CSV. web writes\n"
-         "the season's web pages into DIR.\n";
+         "the season's web pages into DIR. import events takes the games of the team\n"
+         "CODE from play-by-play event files into the team NAME (made when there is\n"
+         "none).\n";
 }
 
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& errOut) {
@@ -56,6 +61,7 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
   if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "check") return runBatchCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "export") return runBatchExport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (first == "import") return runBatchImport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "web") return runBatchWeb(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   // Name the first argument that is not understood: an extra one after
   // --help or --version, else the first.

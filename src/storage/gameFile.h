@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/gameScores.h"
 #include "records/opntRecord.h"
@@ -22,6 +23,7 @@
 #include "records/scheduleItem.h"
 #include "records/statRecord.h"
 #include "storage/fileBaseline.h"
+#include "storage/gameFigureSet.h"
 #include "storage/saveImage.h"
 #include "storage/storeResult.h"
 
@@ -90,6 +92,10 @@ class gameFile {
   // addPlayer: a record for |entry|'s names with 53 zeros (taken out again
   // when the write fails); ok without writing when the game has these names.
   StoreResult addPlayer(const playerName& entry);
+  // addPlayers: the same for several players, in one write (ok without
+  // writing when the game has them all; all taken out again when the write
+  // fails).
+  StoreResult addPlayers(const std::vector<playerName>& entries);
   // editPlayer: first carries the old entry's flags onto |newEntry| (an
   // inactive player stays inactive, one with figures keeps dataEntered); then,
   // if the game has a record with the old names, replaces it by one with the
@@ -115,6 +121,15 @@ class gameFile {
   StoreResult setScores(const gameScores& numbers);
   StoreResult setSchedItem(const scheduleItem& item);
   StoreResult setOpntRec(const opntRecord& record);
+  // setFigures: the score, the opponent's figures and the figures of each
+  // player of `figures` (a record is added for one the game has no record
+  // of; a record keeps its flags, and is marked as having figures when a
+  // slot is not 0), in one write. ok without writing when the game already
+  // holds them all; a failed write leaves the image as the file is.
+  StoreResult setFigures(const gameFigureSet& figures);
+  // The game `image` holds once `figures` are set in it (as setFigures
+  // sets them, without writing).
+  static void applyFigures(gameFile& image, const gameFigureSet& figures);
 
   // Reads the file (ok), or shows "Unable to access game information.  Check
   // the disk." and marks the image for re-reading (failed): also when the
@@ -152,6 +167,9 @@ class gameFile {
   // gets a record of its names (active 1, every number 0) and 53 zeros; the
   // score line has no blank after its last number.
   static std::string newGameText(const scheduleItem& item, const playerList& roster);
+  // The same game with `figures` set in it (setFigures), as a rewrite
+  // writes it.
+  static std::string newGameText(const scheduleItem& item, const playerList& roster, const gameFigureSet& figures);
 
  private:
   // Writes the image (saveImage.h); a file another program changed is read

@@ -146,6 +146,14 @@ int gameFileMgr::gameExists(const scheduleItem& item) {
 }
 
 StoreResult gameFileMgr::addGame(const scheduleItem& item) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList()));
+}
+
+StoreResult gameFileMgr::addGame(const scheduleItem& item, const gameFigureSet& figures) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList(), figures));
+}
+
+StoreResult gameFileMgr::createGame(const scheduleItem& item, const std::string& bytes) {
   if (gameExists(item)) {
     showMessage(kGameExists, MessageKind::information, mbOK);
     return StoreResult::failed;
@@ -160,13 +168,13 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
   std::set<std::string> withPlays;
   for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLE")))
     withPlays.insert(dirPrefix() + name);
-  const std::optional<std::string> created = createUnderFirstFreeNumber(
-      maxGameNumber,
-      [&prefix, &withPlays](int number) {
-        std::string path = prefix + threeDigits(number) + ".SLG";
-        return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
-      },
-      gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
+  const std::optional<std::string> created =
+      createUnderFirstFreeNumber(maxGameNumber,
+                                 [&prefix, &withPlays](int number) {
+                                   std::string path = prefix + threeDigits(number) + ".SLG";
+                                   return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
+                                 },
+                                 bytes, {kUnableToAdd, kNoFreeNumber, MessageKind::error});
   if (!created) return StoreResult::failed;
   currentGame.reset();
   currentGame = std::make_unique<gameFile>(*created);
@@ -228,11 +236,13 @@ void gameFileMgr::markCurrentGame() {
   if (currentGame) currentGame->setNeedsRead();
 }
 
-StoreResult gameFileMgr::addPlayer(const playerName& entry) {
+StoreResult gameFileMgr::addPlayer(const playerName& entry) { return addPlayers({entry}); }
+
+StoreResult gameFileMgr::addPlayers(const std::vector<playerName>& entries) {
   StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
     std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->addPlayer(entry) != StoreResult::ok) {
+    if (!file || file->addPlayers(entries) != StoreResult::ok) {
       result = StoreResult::failed;
       break;
     }
@@ -241,53 +251,48 @@ StoreResult gameFileMgr::addPlayer(const playerName& entry) {
   return result;
 }
 
+StoreResult gameFileMgr::renameInGame(const std::string& path, const playerName& oldEntry, playerName& newEntry,
+                                      const playsChange& renamePlays, rosterChanges& renamed) {
+  std::unique_ptr<gameFile> file = openGame(path);
+  if (!file) return StoreResult::failed;
+  // The game is written when it has the player and the new names are not
+  // another record's; its plays follow it, and stay as they are when it
+  // keeps the old names.
+  const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
+  const playerRecord* old = file->getPlayerRec(oldEntry);
+  const bool keepsOldNames = old != nullptr && !oldEntry.sameNames(newEntry) && file->getPlayerRec(newEntry) != nullptr;
+  std::optional<playerRecord> before;
+  if (old != nullptr && !keepsOldNames) before = *old;
+  // The plays are read and renamed before either file is written.
+  eventFile plays(path);
+  if (plays.read() != StoreResult::ok) return StoreResult::failed;
+  std::vector<std::string> lines = plays.getLines();
+  std::string problem;
+  if (!keepsOldNames && plays.exists() && !renamePlays(*file, lines, problem)) {
+    showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
+    return StoreResult::failed;
+  }
+  if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) return StoreResult::failed;
+  std::optional<std::vector<std::string>> playsBefore;
+  if (lines != plays.getLines()) {
+    playsBefore = plays.getLines();
+    if (plays.write(std::move(lines)) != StoreResult::ok) {
+      // This game's record goes back with the others'.
+      if (before) static_cast<void>(file->putBackPlayer(newNames, *before));
+      return StoreResult::failed;
+    }
+  }
+  if (before || playsBefore) renamed.push_back({path, newNames, before, playsBefore});
+  return StoreResult::ok;
+}
+
 StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry,
                                         const playsChange& renamePlays, rosterChanges* changes) {
-  const bool sameNames = oldEntry.sameNames(newEntry);
-  const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
   rosterChanges renamed;
   StoreResult result = StoreResult::ok;
   for (const gameEntry& game : getDFList()) {
-    std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file) {
-      result = StoreResult::failed;
-      break;
-    }
-    // The game is written when it has the player and the new names are not
-    // another record's; its plays follow it, and stay as they are when it
-    // keeps the old names.
-    const playerRecord* old = file->getPlayerRec(oldEntry);
-    const bool keepsOldNames = old != nullptr && !sameNames && file->getPlayerRec(newEntry) != nullptr;
-    std::optional<playerRecord> before;
-    if (old != nullptr && !keepsOldNames) before = *old;
-    // The plays are read and renamed before either file is written.
-    eventFile plays(game.path);
-    if (plays.read() != StoreResult::ok) {
-      result = StoreResult::failed;
-      break;
-    }
-    std::vector<std::string> lines = plays.getLines();
-    std::string problem;
-    if (!keepsOldNames && plays.exists() && !renamePlays(*file, lines, problem)) {
-      showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
-      result = StoreResult::failed;
-      break;
-    }
-    if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) {
-      result = StoreResult::failed;
-      break;
-    }
-    std::optional<std::vector<std::string>> playsBefore;
-    if (lines != plays.getLines()) {
-      playsBefore = plays.getLines();
-      if (plays.write(std::move(lines)) != StoreResult::ok) {
-        // This game's record goes back with the others'.
-        if (before) static_cast<void>(file->putBackPlayer(newNames, *before));
-        result = StoreResult::failed;
-        break;
-      }
-    }
-    if (before || playsBefore) renamed.push_back({game.path, newNames, before, playsBefore});
+    result = renameInGame(game.path, oldEntry, newEntry, renamePlays, renamed);
+    if (result != StoreResult::ok) break;
   }
   if (result != StoreResult::ok) {
     // A player's figures must not be split between two names: the games

@@ -139,6 +139,8 @@ class gameFileMgr {
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
+  // The same with `figures` set in the new file (gameFile::setFigures).
+  StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
   // Deletes every game file of the team and every play-by-play file
   // (eventFile.h) of its game numbers, the plays first; stops at the first
   // file that cannot be deleted, after "Unable to remove game information.
@@ -167,6 +169,8 @@ class gameFileMgr {
   // addPlayer: ok when every game took the player; failed when one did not
   // (the games before it keep the player, the rest are not touched).
   StoreResult addPlayer(const playerName& entry);
+  // addPlayers: the same for several players, each game written once.
+  StoreResult addPlayers(const std::vector<playerName>& entries);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
   // carried onto `newEntry`), and in the plays of every game that has them
   // through `renamePlays`. ok, or failed when a game or its plays could not
@@ -217,6 +221,11 @@ class gameFileMgr {
   std::size_t cachedGames() { return seasonGames.size(); }
 
  private:
+  // editPlayerName in the game at `path` and its plays; what changed is
+  // added to `renamed`. failed (after the message) when the game or its
+  // plays could not be read, renamed or written, with this game as it was.
+  StoreResult renameInGame(const std::string& path, const playerName& oldEntry, playerName& newEntry,
+                           const playsChange& renamePlays, rosterChanges& renamed);
   // The game file of `description`, or null when none has it.
   const gameEntry* findGame(std::string_view description);
   // Opens the game at `path` afresh; null when its file cannot be read.
@@ -227,6 +236,8 @@ class gameFileMgr {
   // Shows |text| about |path| unless it was shown already (false then).
   bool tellOnce(std::set<std::string>& told, const std::string& path, const char* text);
   int appendDescriptions(schedList& list, int gameType);
+  // addGame with the new file's bytes.
+  StoreResult createGame(const scheduleItem& item, const std::string& bytes);
   void markCurrentGame();
 
   std::int16_t listsStale = 1;

@@ -1,5 +1,6 @@
 #include "storage/slTmFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -109,6 +110,24 @@ StoreResult slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
   return resultOf(outcome);
 }
 
+StoreResult slTmFile::addPlayers(const std::vector<playerNmGr>& entries) {
+  std::vector<playerName> added;
+  for (const playerNmGr& entry : entries)
+    if (roster.find(entry) == nullptr &&
+        std::none_of(added.begin(), added.end(), [&](const playerName& a) { return a.sameNames(entry); }))
+      added.push_back(entry);
+  if (added.empty()) return StoreResult::ok;
+  if (roster.size() + added.size() > rosterMax) {
+    showMessage(kRosterFull, MessageKind::error, mbOK);
+    return StoreResult::failed;
+  }
+  for (const playerNmGr& entry : entries) roster.insert(entry);
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::failed)
+    for (const playerName& names : added) roster.remove(names);
+  return resultOf(outcome);
+}
+
 StoreResult slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry) {
   if (!newEntry) return StoreResult::ok;
   const playerNmGr* old = roster.find(oldEntry);
@@ -151,6 +170,17 @@ StoreResult slTmFile::setDataEntered(const playerName& names) {
   if (entry->dataEntered != 0 && damagedFlag) return StoreResult::ok;
   entry->dataEntered = 1;
   return writeTeamFile();
+}
+
+StoreResult slTmFile::setDataEntered(const std::vector<playerName>& entries) {
+  bool changed = false;
+  for (const playerName& names : entries) {
+    playerNmGr* entry = roster.find(names);
+    if (entry == nullptr || entry->dataEntered != 0) continue;
+    entry->dataEntered = 1;
+    changed = true;
+  }
+  return changed ? writeTeamFile() : StoreResult::ok;
 }
 
 StoreResult slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::uint16_t newType) {

@@ -83,6 +83,23 @@ TEST(CommandLine, ReportRunsTheBatchFormWithTheWordsAfterIt) {
   EXPECT_EQ(bare.err, "Name the report to write.\n");
 }
 
+// So does the import word, with the words after it.
+TEST(CommandLine, ImportRunsTheBatchFormWithTheWordsAfterIt) {
+  ScratchDir empty{"sl-cl"};
+  run r, bare;
+  {
+    ScopedWorkingDir here(empty.path());
+    ASSERT_TRUE(here.entered());
+    r = call({"import", "events", "--team", "Dodgers", "--code", "LAN", "nothing.EVN"});
+    bare = call({"import"});
+  }
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "nothing.EVN: the file cannot be read, or is larger than any event file.\n");
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err, "Name what to import: events.\n");
+  EXPECT_EQ(r.out + bare.out, "");
+}
+
 }  // namespace
 
 namespace {
