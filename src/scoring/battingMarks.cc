@@ -107,3 +107,15 @@ std::string battingMark(const playEvent& event, std::string_view text) {
   }
   return "";
 }
+
+std::string playSummary(const playEvent& event, std::string_view text) {
+  const std::string mark = battingMark(event, text);
+  if (mark.empty() || event.runnerEventCount != 0) return std::string(text);
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')') --depth;
+    if (text[i] == '.' && depth == 0) return mark + ", " + std::string(text.substr(i + 1));
+  }
+  return mark;
+}

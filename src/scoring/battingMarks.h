@@ -19,3 +19,8 @@
 // the ball was hit, which the event leaves out); "" for a play that does
 // not end a time at bat.
 std::string battingMark(const notation::playEvent& event, std::string_view text);
+
+// A play as a list of plays shows it: the batter's mark, with the runners'
+// advances after a comma ("D7, 2-H;1-3"); the notation itself for a play
+// with plays on runners or without a mark ("K+SB2", "SB2").
+std::string playSummary(const notation::playEvent& event, std::string_view text);

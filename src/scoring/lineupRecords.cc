@@ -89,6 +89,15 @@ std::string lineupFault(const lineupCard& card, const std::string& teamName) {
   return {};
 }
 
+std::uint8_t positionNumber(std::string_view text) {
+  std::string word;
+  for (char c : text)
+    if (c != ' ') word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  for (std::uint8_t p = 1; p <= kDesignatedHitter; ++p)
+    if (word == positionName(p) || word == std::to_string(p)) return p;
+  return 0;
+}
+
 std::string opponentId(std::span<const std::string> taken) {
   for (int n = 1; n <= 9999; ++n) {
     std::string id = std::to_string(n);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scoring/eventRecord.h"
@@ -51,6 +52,10 @@ lineupCard startingLineup(const std::vector<eventRecord>& records, side team);
 // without a player, a player twice, a position twice or missing, a
 // designated hitter without a pitcher who does not bat (or the reverse).
 std::string lineupFault(const lineupCard& card, const std::string& teamName);
+
+// The position a scorer names: "SS" or "6" (any case), 1 to 10 ("DH" or
+// 10); 0 for a text that is none.
+std::uint8_t positionNumber(std::string_view text);
 
 // An id for a player of the other side that `taken` does not hold.
 std::string opponentId(std::span<const std::string> taken);

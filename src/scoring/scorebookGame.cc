@@ -51,7 +51,20 @@ std::string halfInningName(unsigned inning, bool bottom) {
   return std::string(bottom ? "Bottom " : "Top ") + std::to_string(inning) + suffix;
 }
 
-std::string playerLabel(const gamePlayer& player) { return player.name.empty() ? player.id : player.name; }
+std::string halfInningWords(unsigned inning, bool bottom) {
+  const std::string name = halfInningName(inning, bottom);
+  return std::string(bottom ? "the bottom of the " : "the top of the ") + name.substr(name.find(' ') + 1);
+}
+
+std::string playerLabel(const gamePlayer& player) {
+  if (!player.name.empty()) return player.name;
+  // The other side's players without a name: "Player 3" for opnt0003.
+  if (player.id.size() == 8 && player.id.starts_with("opnt")) {
+    const std::size_t digits = player.id.find_first_not_of('0', 4);
+    if (digits != std::string::npos) return "Player " + player.id.substr(digits);
+  }
+  return player.id;
+}
 
 scorebookGame::scorebookGame(std::vector<eventRecord> records) {
   std::vector<eventRecord> rest = std::move(records);
@@ -262,8 +275,9 @@ std::vector<recordNote> scorebookGame::notes() const {
     if (isCalledComment(record)) note.text = "The game is called";
     if (record.type == recordType::play) {
       const playerIndex batter = state.batterDue();
+      const notation::parsedEvent parsed = notation::parseEvent(record.field(5));
       note.text = (batter == nobody ? record.field(2) : playerLabel(state.at(state.batting()).players[batter])) + ": " +
-                  record.field(5);
+                  (parsed.ok() ? playSummary(parsed.event, record.field(5)) : record.field(5));
     }
     if (!applyRecord(state, record).ok()) break;
   }

@@ -152,5 +152,8 @@ class scorebookGame {
 std::string_view positionName(unsigned position);
 // "Top 3rd", "Bottom 10th".
 std::string halfInningName(unsigned inning, bool bottom);
-// The name the records give a player, or his id.
+// "the top of the 3rd", for a sentence.
+std::string halfInningWords(unsigned inning, bool bottom);
+// The name the records give a player; for one of the other side's players
+// without a name "Player 3" (opnt0003, lineupRecords.h); else his id.
 std::string playerLabel(const gamePlayer& player);

@@ -20,6 +20,8 @@ TEST(HelpTopics, EveryContextOfTheProgramHasATopicWithATitleAndText) {
   // 70 is the statistics topic, reached through cross references; 71 to
   // 74 the season leaders and the web pages.
   for (uint16_t c = 11; c <= 74; ++c) contexts.push_back(c);
+  // The scorebook's item, screen, notation and dialogs.
+  for (uint16_t c = 80; c <= 85; ++c) contexts.push_back(c);
   std::vector<uint16_t> missing;
   for (uint16_t c : contexts) {
     THelpTopic topic = file.topic(c);

@@ -59,4 +59,23 @@ TEST(BattingMarks, APlayThatLeavesTheBatterAtBatHasNone) {
   }
 }
 
+TEST(BattingMarks, TheListOfPlaysShowsTheMarkAndTheAdvances) {
+  const struct {
+    const char* event;
+    const char* summary;
+  } cases[] = {
+      {"S8", "S8"},
+      {"D7.2-H;1-3", "D7, 2-H;1-3"},
+      {"S9.1X3(95)", "S9, 1X3(95)"},
+      {"64(1)3/GDP.3-H(NR)", "6-4-3DP, 3-H(NR)"},
+      {"K+SB2", "K+SB2"},
+      {"SB2.1-3", "SB2.1-3"},
+  };
+  for (const auto& c : cases) {
+    const notation::parsedEvent parsed = notation::parseEvent(c.event);
+    ASSERT_TRUE(parsed.ok()) << c.event;
+    EXPECT_EQ(playSummary(parsed.event, c.event), c.summary) << c.event;
+  }
+}
+
 }  // namespace

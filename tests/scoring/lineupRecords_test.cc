@@ -84,6 +84,18 @@ TEST(LineupRecords, ALineUpThatCannotStartAGameSaysWhy) {
   for (const auto& c : cases) EXPECT_EQ(lineupFault(c.card, "Cubs"), c.fault) << c.fault;
 }
 
+TEST(LineupRecords, APositionIsNamedByItsLettersOrItsNumber) {
+  EXPECT_EQ(positionNumber("SS"), 6);
+  EXPECT_EQ(positionNumber("ss"), 6);
+  EXPECT_EQ(positionNumber(" 1b"), 3);
+  EXPECT_EQ(positionNumber("8"), 8);
+  EXPECT_EQ(positionNumber("DH"), 10);
+  EXPECT_EQ(positionNumber("10"), 10);
+  EXPECT_EQ(positionNumber("PH"), 0);
+  EXPECT_EQ(positionNumber("11"), 0);
+  EXPECT_EQ(positionNumber(""), 0);
+}
+
 TEST(LineupRecords, TheOtherSidesIdsAreNoneANameCanGive) {
   const std::vector<std::string> taken = {"opnt0001", "opnt0002", "adama001"};
   EXPECT_EQ(opponentId(taken), "opnt0003");

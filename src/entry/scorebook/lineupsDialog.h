@@ -1,0 +1,33 @@
+#pragma once
+// The line-ups dialog a new scorebook opens with, filled so that F2 (or OK)
+// accepts it at once: our nine batters, each chosen from the roster with
+// his position, and the other side's nine with optional names or uniform
+// numbers and their positions; a designated hitter (DH) on either side
+// goes with a tenth player who pitches and does not bat. Add Player adds
+// players to the roster without leaving the dialog.
+//
+// OK with a line-up that cannot start a game (lineupRecords.h) shows why
+// and runs the dialog again.
+
+#include <cstdint>
+#include <string>
+
+#include "entry/checks/lineupDefaults.h"
+#include "scoring/lineupRecords.h"
+
+class TDeskTop;
+class MessageSink;
+class gameFileMgr;
+class slTmFile;
+
+struct lineupsChoice {
+  rosterLineup ours;              // filled in on entry with the line-up to start from
+  typedLineup theirs;             // likewise
+  lineupCard ourCard, theirCard;  // on OK: the cards for the records
+};
+
+// Runs the dialog: cmOK with the cards made (our players' ids not in
+// `taken`), or cmCancel. `ourName` and `theirName` head the two columns.
+std::uint16_t getLineups(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, const std::string& title,
+                         const std::string& ourName, const std::string& theirName, MessageSink& messages,
+                         lineupsChoice& choice);

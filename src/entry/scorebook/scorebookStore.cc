@@ -1,0 +1,75 @@
+#include "entry/scorebook/scorebookStore.h"
+
+#include "entry/scorebook/scoredFigures.h"
+#include "scoring/gameBox.h"
+#include "scoring/scorebookGame.h"
+#include "storage/gameFile.h"
+#include "storage/messageSink.h"
+#include "storage/slTmFile.h"
+
+namespace {
+
+const char* const kDamaged = "The play-by-play information is damaged.  It cannot be used.";
+
+}  // namespace
+
+scorebookStore::scorebookStore(gameFile& gameImage, slTmFile& teamFile)
+    : game(gameImage), team(teamFile), plays(gameImage.getPath()) {}
+
+StoreResult scorebookStore::read(std::vector<eventRecord>& records) {
+  records.clear();
+  figuresFromPlays = false;
+  if (plays.read() != StoreResult::ok) return StoreResult::failed;
+  const std::vector<std::string>& lines = plays.getLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    recordRead line = parseRecord(lines[i], static_cast<std::uint32_t>(i + 1));
+    if (!line.ok()) {
+      records.clear();
+      showFileMessage(plays.getPath(), kDamaged, MessageKind::error, mbOK);
+      return StoreResult::failed;
+    }
+    figuresFromPlays = figuresFromPlays || line.record.type == recordType::play;
+    records.push_back(std::move(line.record));
+  }
+  return StoreResult::ok;
+}
+
+std::vector<eventRecord> scorebookStore::recordsOnDisk() const {
+  std::vector<eventRecord> records;
+  for (const std::string& line : plays.getLines()) {
+    recordRead read = parseRecord(line, static_cast<std::uint32_t>(records.size() + 1));
+    if (!read.ok()) break;
+    records.push_back(std::move(read.record));
+  }
+  return records;
+}
+
+scorebookStore::saved scorebookStore::save(const scorebookGame& scored, side ours) {
+  std::vector<std::string> lines;
+  lines.reserve(scored.records().size());
+  for (const eventRecord& record : scored.records()) lines.push_back(formatRecord(record));
+  if (plays.write(std::move(lines)) != StoreResult::ok) return saved::noPlays;
+  if (!scored.hasPlays() && !figuresFromPlays) return saved::all;
+  const gameFigureSet figures =
+      scoredFigures(boxScore(scored.state()), ours, team.getPlayerList(), game.getPlayerRecList(), scored.over());
+  if (game.setFigures(figures) != StoreResult::ok) return saved::noFigures;
+  figuresFromPlays = scored.hasPlays();
+  return team.setDataEntered(playersWithFigures(figures)) == StoreResult::ok ? saved::all : saved::noFigures;
+}
+
+bool scorebookStore::figuresTypedByHand() const {
+  if (game.dataEntered() != 0) return true;
+  const playerRecordList* records = game.getPlayerRecList();
+  if (records == nullptr) return false;
+  for (std::size_t i = 0; i < records->size(); ++i)
+    if ((*records)[i].played()) return true;
+  return false;
+}
+
+std::string gameIdOf(const std::string& gamePath) {
+  const std::size_t slash = gamePath.find_last_of('/');
+  std::string name = slash == std::string::npos ? gamePath : gamePath.substr(slash + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Where the game stands on the scorebook screen: the half inning and the
+// outs, the count when pitches are typed, the pitcher with his pitches,
+// the runner on each base, and who is at bat and on deck. A click on a
+// runner asks for a pinch runner for him (cmScoreSubstitute with the base).
+//
+//   Top 3rd, 1 out, count 1-2               Pitching: Bo Baker, 41 pitches
+//                  2B  Dee Dale
+//   3B  -                         1B  Al Adams
+//   At bat: 4 Cy Cole                       On deck: 5 Ed Ellis
+
+#include "kit/view.h"
+
+class scorebookSession;
+
+class TSituationView : public TView {
+ public:
+  TSituationView(const TRect& bounds, const scorebookSession& session);
+
+  void draw() override;
+  void handleEvent(TEvent& event) override;
+  TPalette getPalette() const override { return {6, 8, 9}; }  // text, headings, runners
+
+  // The base whose runner's name covers `local` (view coordinates), or 0.
+  int baseAt(TPoint local) const;
+
+ private:
+  const scorebookSession& session;
+};
