@@ -139,10 +139,11 @@ class TLineupsDialog : public TDialog {
 
 }  // namespace
 
-std::uint16_t getLineups(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, const std::string& title,
-                         const std::string& ourName, const std::string& theirName, MessageSink& messages,
-                         lineupsChoice& choice) {
-  TLineupsDialog dialog(desktop, team, games, title, ourName, theirName, messages);
+std::uint16_t getLineups(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, const std::string& theirName,
+                         bool weBatFirst, MessageSink& messages, lineupsChoice& choice) {
+  const std::string& ourName = team.getTeamName();
+  TLineupsDialog dialog(desktop, team, games, "Line-ups", ourName + (weBatFirst ? " (bat first)" : " (bat second)"),
+                        theirName, messages);
   dialog.fill(choice);
   for (;;) {
     if (desktop.execView(&dialog) != cmOK) return cmCancel;

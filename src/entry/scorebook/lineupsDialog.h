@@ -26,8 +26,7 @@ struct lineupsChoice {
   lineupCard ourCard, theirCard;  // on OK: the cards for the records
 };
 
-// Runs the dialog: cmOK with the cards made (our players' ids not in
-// `taken`), or cmCancel. `ourName` and `theirName` head the two columns.
-std::uint16_t getLineups(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, const std::string& title,
-                         const std::string& ourName, const std::string& theirName, MessageSink& messages,
-                         lineupsChoice& choice);
+// Runs the dialog: cmOK with the cards made, or cmCancel. The two columns
+// are headed by the teams' names, ours with whether it bats first.
+std::uint16_t getLineups(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, const std::string& theirName,
+                         bool weBatFirst, MessageSink& messages, lineupsChoice& choice);

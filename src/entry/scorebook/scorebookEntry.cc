@@ -100,8 +100,7 @@ std::optional<std::vector<eventRecord>> newGame(TDeskTop& desktop, gameFile& gam
                                     team.getPlayerList());
   choice.ours = again ? *again : lineupFromRoster(team.getPlayerList());
   choice.theirs = unnamedLineup();
-  const std::string ourName = team.getTeamName() + (first ? " (bat first)" : " (bat second)");
-  if (getLineups(desktop, team, games, "Line-ups", ourName, opponent, messages, choice) != cmOK) return std::nullopt;
+  if (getLineups(desktop, team, games, opponent, first, messages, choice) != cmOK) return std::nullopt;
   gameHead head;
   head.gameId = gameIdOf(game.getPath());
   head.visitors = first ? team.getTeamName() : opponent;

@@ -128,9 +128,7 @@ scorebookSession::outcome scorebookSession::waitingOutcome(std::string before) c
   std::string text;
   if (waiting.type == recordType::play) text = typedFormOf(game_.state(), waiting, game_.priorPitches());
   else if (waiting.type == recordType::sub) text = typedFormOfSub(game_.state(), waiting, ours_, team_.getPlayerList());
-  return {
-      before + game_.waitingReason() + "  Correct it and press Enter; Ctrl-D leaves it out, Esc takes the change back.",
-      text, true};
+  return {before + game_.waitingReason() + "  Correct it and press Enter.", text, true};
 }
 
 bool scorebookSession::save(const scorebookGame& before) {

@@ -58,6 +58,7 @@ scorebookStore::saved scorebookStore::save(const scorebookGame& scored, side our
 }
 
 bool scorebookStore::figuresTypedByHand() const {
+  if (figuresFromPlays) return false;
   if (game.dataEntered() != 0) return true;
   const playerRecordList* records = game.getPlayerRecList();
   if (records == nullptr) return false;

@@ -47,7 +47,8 @@ class scorebookStore {
   saved save(const scorebookGame& game, side ours);
 
   // Whether the game file holds figures typed in the statistics dialogs
-  // while the game has no play yet: the plays would replace them.
+  // (not the figures of plays this store saved or read): the first play
+  // would replace them.
   bool figuresTypedByHand() const;
   // The path of the plays file.
   const std::string& playsPath() const { return plays.getPath(); }

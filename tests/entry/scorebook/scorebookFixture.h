@@ -15,6 +15,7 @@
 #include "entry/scorebook/scorebookEntry.h"
 #include "kit/application.h"
 #include "kit/deskTop.h"
+#include "kit/dialog.h"
 #include "kit/platform/memoryScreen.h"
 #include "records/scheduleItem.h"
 #include "storage/eventFile.h"
@@ -77,6 +78,12 @@ class scorebookFixture : public ::testing::Test, public scratchTeam {
     std::string row = screen.text(9, 19, 69);
     row.erase(row.find_last_not_of(' ') + 1);
     return row;
+  }
+
+  // The title of the dialog in front ("" for none).
+  std::string frontTitle() const {
+    auto* front = desktop.children().empty() ? nullptr : dynamic_cast<TDialog*>(desktop.children().back());
+    return front ? front->title : std::string();
   }
 
   std::string gamePath() const { return dir.file("T001G001.SLG"); }
