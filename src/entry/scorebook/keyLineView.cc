@@ -3,6 +3,7 @@
 #include "entry/scorebook/scorebookCommands.h"
 #include "entry/scorebook/scorebookSession.h"
 #include "kit/commands.h"
+#include "kit/group.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ std::vector<scorebookKey> TKeyLineView::keys() const {
 void TKeyLineView::draw() {
   const uint8_t frame = getColor(1), key = getColor(2);
   TDrawBuffer b(size.x);
-  b.moveChar(0, U'═', frame, size.x);
+  // The frame's bottom edge, as the window draws it active or not.
+  const bool active = owner == nullptr || owner->getState(sfActive);
+  b.moveChar(0, active ? U'═' : U'─', frame, size.x);
   int x = 1;
   for (const scorebookKey& k : keys()) {
     // The items that fit, in order (F1 Help is on the status line too).

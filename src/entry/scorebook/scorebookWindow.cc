@@ -49,7 +49,9 @@ TScorebookWindow::TScorebookWindow(const TRect& bounds, std::string aTitle, scor
   insert(new TLineScoreView(TRect(2, 1, w - 2, 4), session));
   insert(new TSituationView(TRect(2, 4, w - 2, 8), session));
   insert(new TBattingCardView(TRect(1, 8, w - 2, 18), session));
-  if (h >= minSize.y + kFieldCardRows) insert(new TBattingCardView(TRect(1, 18, w - 2, 28), session, true));
+  fieldCard_ = new TBattingCardView(TRect(1, 18, w - 2, 28), session, true);
+  insert(fieldCard_);
+  fieldCard_->setState(sfVisible, h >= minSize.y + kFieldCardRows);
   input_ = new TInputLine(TRect(8, h - 4, w - 2, h - 3), kPlayLength);
   input_->helpCtx = hcScorebookNotation;
   input_->growMode = gfGrowLoY | gfGrowHiY | gfGrowHiX;
@@ -63,6 +65,19 @@ TScorebookWindow::TScorebookWindow(const TRect& bounds, std::string aTitle, scor
   insert(new TKeyLineView(TRect(2, h - 1, w - 2, h), session));
   input_->select();
   show(session.opening());
+}
+
+void TScorebookWindow::calcBounds(TRect& bounds, TPoint delta) {
+  if (owner == nullptr) {
+    TDialog::calcBounds(bounds, delta);
+    return;
+  }
+  bounds = owner->getExtent();
+}
+
+void TScorebookWindow::changeBounds(const TRect& bounds) {
+  TDialog::changeBounds(bounds);
+  if (fieldCard_ != nullptr) fieldCard_->setState(sfVisible, size.y >= minSize.y + kFieldCardRows);
 }
 
 TDeskTop* TScorebookWindow::desktop() const { return dynamic_cast<TDeskTop*>(owner); }

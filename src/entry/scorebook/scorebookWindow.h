@@ -29,6 +29,10 @@ class TScorebookWindow : public TDialog {
                    MessageSink& messages);
 
   void handleEvent(TEvent& event) override;
+  // The window fills the desktop, also after the terminal changes size;
+  // the card of the side in the field shows while there is room for it.
+  void calcBounds(TRect& bounds, TPoint delta) override;
+  void changeBounds(const TRect& bounds) override;
 
   TInputLine* input() const { return input_; }
   TMessageLineView* messageLine() const { return message_; }
@@ -51,4 +55,5 @@ class TScorebookWindow : public TDialog {
   MessageSink& messages;
   TInputLine* input_ = nullptr;
   TMessageLineView* message_ = nullptr;
+  TView* fieldCard_ = nullptr;
 };
