@@ -36,4 +36,5 @@ enum : uint16_t {
   cmSeasonLeadersRpt = 227,
   cmSeasonWebPages = 228,
   cmScorebook = 230,
+  cmBoxScore = 229,
 };

@@ -6,8 +6,8 @@
 
 #include "batch/batchFlags.h"
 #include "batch/formStart.h"
-#include "batch/gameCheck.h"
 #include "batch/gameSplits.h"
+#include "reports/gameCheck.h"
 
 namespace {
 

@@ -84,6 +84,7 @@ const expectedEnabling kExpected[] = {
     {cmDisplayRoster, "Display Roster", {N, Y, Y, Y, Y}},
     {cmGameScore, "Game Score", {N, N, Y, Y, N}},
     {cmScorebook, "Scorebook", {N, N, Y, Y, N}},
+    {cmBoxScore, "Box Score", {N, N, N, Y, N}},
     {cmOpntStats, "Opponent Stats", {N, N, N, Y, N}},
     {cmHittingStats, "Hitting Stats", {N, N, N, Y, N}},
     {cmFieldingStats, "Fielding Stats", {N, N, N, Y, N}},
