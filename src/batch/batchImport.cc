@@ -1,9 +1,9 @@
 #include "batch/batchImport.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
-#include "batch/batchFlags.h"
 #include "batch/batchTeam.h"
 #include "batch/eventGames.h"
 #include "batch/formStart.h"
@@ -84,26 +84,20 @@ std::string datesText(const gameSplits& dates) {
   return "";
 }
 
-// Opens the team `name` of the current directory, or makes it.
+// Opens the team `name` of the current directory, or makes it, with its
+// game directory.
 bool openOrMakeTeam(batchTeam& opened, const std::string& name) {
-  for (const teamEntry& entry : opened.teams.nameFileList())
-    if (entry.name == name) {
-      if (opened.team.openTeamFile(entry.fileName) != StoreResult::ok) return false;
-      opened.games = std::make_unique<gameFileMgr>(opened.team.getDirectory(), opened.team.getTeamFileName(),
-                                                   opened.team, opened.currentGame);
-      return true;
-    }
-  if (opened.teams.addTeam(name, 9, 0) != StoreResult::ok) return false;
+  const std::vector<teamEntry>& teams = opened.teams.nameFileList();
+  const auto found = std::find_if(teams.begin(), teams.end(), [&name](const teamEntry& e) { return e.name == name; });
+  const StoreResult result =
+      found != teams.end() ? opened.team.openTeamFile(found->fileName) : opened.teams.addTeam(name, 9, 0);
+  if (result != StoreResult::ok) return false;
   opened.games = std::make_unique<gameFileMgr>(opened.team.getDirectory(), opened.team.getTeamFileName(), opened.team,
                                                opened.currentGame);
   return true;
 }
 
 }  // namespace
-
-std::string batchImportUsage() {
-  return "usage: scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD] [--to YYYY-MM-DD] FILE...";
-}
 
 int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<importArguments> parsed = readFormArguments(args, parseImportArguments, err);

@@ -12,6 +12,7 @@
 // game file (importPlan.h, importWrite.h). The same files imported again
 // write nothing.
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -23,9 +24,6 @@
 // before stays); 2 after one line on `err` saying what is wrong with the
 // arguments. A line on `out` says what was imported.
 int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// The usage line of the form.
-std::string batchImportUsage();
 
 // The largest event file read: a whole season's file of one park is a few
 // megabytes.

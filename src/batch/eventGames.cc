@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "records/gameScores.h"
 #include "scoring/replay.h"
 
 namespace {
@@ -47,10 +46,6 @@ long dayOf(const std::string& date) {
 std::string where(const std::string& file, std::uint32_t line) {
   return file + ", line " + std::to_string(line) + ": ";
 }
-
-}  // namespace
-
-namespace {
 
 // A game's lines read into records, with what its info records say.
 struct parsedGame {

@@ -29,8 +29,8 @@ struct eventGame {
   side ours = side::visitors;  // the side of the selection's team
   gameBox box;                 // the replay's figures
   std::string opponent;        // the other team's code
+  gameState state;             // after its last record
   const gameInfo& info() const { return state.info; }
-  gameState state;  // after its last record
 };
 
 // What the files read held for the selection.

@@ -69,24 +69,25 @@ struct planWork {
   importPlan plan, day;
 };
 
-// Our player of `game` with the roster's names `who`: noted as appearing,
-// and as a new player of the roster (with the positions he played) when
-// the roster does not have him.
+// Our player of `game` with the roster's names `who`: noted as having
+// figures when the replay gives him any (the roster's mark follows the
+// games), and as a new player of the roster (with the positions he played)
+// when the roster does not have him.
 void notePlayer(planWork& work, const eventGame& game, const boxPlayer& player, const playerName& who) {
   auto known = [&who](const auto& p) { return sameNames(p, who); };
-  const bool appeared = std::any_of(work.plan.appearing.begin(), work.plan.appearing.end(), known) ||
-                        std::any_of(work.day.appearing.begin(), work.day.appearing.end(), known);
-  if (!appeared) work.day.appearing.push_back(who);
+  const bool figures = anySlotSet(player.stats.data(), player.stats.size());
+  const bool noted = std::any_of(work.plan.withFigures.begin(), work.plan.withFigures.end(), known) ||
+                     std::any_of(work.day.withFigures.begin(), work.day.withFigures.end(), known);
+  if (figures && !noted) work.day.withFigures.push_back(who);
   if (!work.names.isNew(who)) return;
   playerNmGr* entry = nullptr;
   for (std::vector<playerNmGr>* list : {&work.plan.newPlayers, &work.day.newPlayers}) {
     const auto found = std::find_if(list->begin(), list->end(), known);
     if (found != list->end()) entry = &*found;
   }
-  if (entry == nullptr) {
+  if (entry == nullptr)
     entry = &work.day.newPlayers.emplace_back(who.getLastName(), who.getFirstName(), 0, 0, 0, 0, 3, 0);
-    entry->dataEntered = 1;
-  }
+  if (figures) entry->dataEntered = 1;
   entry->positions = static_cast<std::uint16_t>(entry->positions | positionsOf(game, player.id));
 }
 
@@ -155,7 +156,7 @@ importPlan planImport(const std::vector<eventGame>& games, const std::string& co
     gameCount += dayGames;
     for (plannedGame& g : work.day.games) plan.games.push_back(std::move(g));
     for (playerNmGr& p : work.day.newPlayers) plan.newPlayers.push_back(std::move(p));
-    for (playerName& p : work.day.appearing) plan.appearing.push_back(std::move(p));
+    for (playerName& p : work.day.withFigures) plan.withFigures.push_back(std::move(p));
     first = last;
   }
   return std::move(plan);

@@ -33,9 +33,9 @@ struct plannedGame {
 
 struct importPlan {
   std::vector<plannedGame> games;
-  std::vector<playerNmGr> newPlayers;  // not on the roster yet; in the order they first play
-  std::vector<playerName> appearing;   // every player of the games planned, each once
-  std::string stopped;                 // why the later games are left out; empty when none is
+  std::vector<playerNmGr> newPlayers;   // not on the roster yet; in the order they first play
+  std::vector<playerName> withFigures;  // every player the games planned give figures, each once
+  std::string stopped;                  // why the later games are left out; empty when none is
 };
 
 // The plan of importing `games` (in date order) of the team `code` into the

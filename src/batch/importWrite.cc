@@ -41,7 +41,7 @@ bool updateGame(const plannedGame& planned, bool& changed) {
   gameFile game(planned.place.path);
   if (game.needsRead()) return false;
   const std::string before = game.fileText();
-  if (game.setFigures(figuresOf(planned, game.getPlayerRecList())) != StoreResult::ok) return false;
+  if (game.setGameFigures(figuresOf(planned, game.getPlayerRecList())) != StoreResult::ok) return false;
   changed = game.fileText() != before;
   return true;
 }
@@ -53,7 +53,7 @@ bool writeImport(const importPlan& plan, slTmFile& team, gameFileMgr& games, std
   std::vector<playerName> newNames(plan.newPlayers.begin(), plan.newPlayers.end());
   if (team.addPlayers(plan.newPlayers) != StoreResult::ok) return false;
   counts.players = plan.newPlayers.size();
-  if (team.setDataEntered(plan.appearing) != StoreResult::ok) return false;
+  if (team.setDataEntered(plan.withFigures) != StoreResult::ok) return false;
   if (!newNames.empty() && games.addPlayers(newNames) != StoreResult::ok) return false;
   for (const plannedGame& planned : plan.games) {
     std::string path = planned.place.path;

@@ -59,11 +59,11 @@ class eventFile {
   // Replaces the records by `records` and writes the file (made when there
   // is none); reads it first when it has not been read. ok without writing
   // when the file already holds these records (whatever its line ends), or
-  // when there is no file and no records; failed after the
-  // write's message or the read's. A file another program changed since it was read is not
-  // overwritten: it is read again, "The play-by-play information was changed
-  // by another program and has been read again.  Enter the change again." is
-  // shown (or the read's own message) and the write fails.
+  // when there is no file and no records; failed after the write's message
+  // or the read's. A file another program changed since it was read is not
+  // overwritten: it is read again, "The play-by-play information was
+  // changed by another program and has been read again.  Enter the change
+  // again." is shown (or the read's own message) and the write fails.
   StoreResult write(std::vector<std::string> records);
 
   // The bytes of a file of `records`: each line and CR LF.

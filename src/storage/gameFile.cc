@@ -109,7 +109,7 @@ std::string gameFile::fileText() const {
 
 std::string gameFile::newGameText(const scheduleItem& item, const playerList& roster, const gameFigureSet& figures) {
   gameFile image("", newGameText(item, roster));
-  applyFigures(image, figures);
+  applyGameFigures(image, figures);
   return image.fileText();
 }
 
@@ -288,21 +288,20 @@ StoreResult gameFile::setOpntRec(const opntRecord& record) {
   return writeGame();
 }
 
-void gameFile::applyFigures(gameFile& image, const gameFigureSet& figures) {
+void gameFile::applyGameFigures(gameFile& image, const gameFigureSet& figures) {
   image.scores = figures.scores;
   image.opntRec.setOpntRecord(figures.opponent);
   for (const playerFigureSlots& player : figures.players) {
-    playerRecord* record = image.playerRecs->find(player.names);
-    if (record == nullptr) record = image.playerRecs->insert(playerRecord(player.names));
-    record->setStatRecord(player.slots);
+    if (image.playerRecs->find(player.names) == nullptr) image.playerRecs->insert(playerRecord(player.names));
+    image.putFigures(player.names, player.slots);
   }
 }
 
-StoreResult gameFile::setFigures(const gameFigureSet& figures) {
+StoreResult gameFile::setGameFigures(const gameFigureSet& figures) {
   if (!ensureRead()) return StoreResult::failed;
   const std::string before = fileText();
   gameFile changed(path, before);
-  applyFigures(changed, figures);
+  applyGameFigures(changed, figures);
   if (changed.fileText() == before) return StoreResult::ok;
   // The image takes the change only once it is in the file.
   std::swap(scores, changed.scores);

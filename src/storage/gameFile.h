@@ -131,15 +131,16 @@ class gameFile {
   StoreResult setScores(const gameScores& numbers);
   StoreResult setSchedItem(const scheduleItem& item);
   StoreResult setOpntRec(const opntRecord& record);
-  // setFigures: the score, the opponent's figures and the figures of each
-  // player of `figures` (a record is added for one the game has no record
-  // of; a record keeps its flags, and is marked as having figures when a
-  // slot is not 0), in one write. ok without writing when the game already
-  // holds them all; a failed write leaves the image as the file is.
-  StoreResult setFigures(const gameFigureSet& figures);
-  // The game `image` holds once `figures` are set in it (as setFigures
+  // setGameFigures: the whole game's figures of a replay of its plays: the
+  // score, the opponent's figures and the figures of each player of
+  // `figures`, stored as setPlayerRec stores them (a record is first added
+  // for one the game has no record of), in one write. ok without writing
+  // when the game already holds them all; a failed write leaves the image
+  // as the file is.
+  StoreResult setGameFigures(const gameFigureSet& figures);
+  // The game `image` holds once `figures` are set in it (as setGameFigures
   // sets them, without writing).
-  static void applyFigures(gameFile& image, const gameFigureSet& figures);
+  static void applyGameFigures(gameFile& image, const gameFigureSet& figures);
 
   // Reads the file (ok), or shows "Unable to access game information.  Check
   // the disk." and marks the image for re-reading (failed): also when the
@@ -177,7 +178,7 @@ class gameFile {
   // gets a record of its names (active 1, every number 0) and 53 zeros; the
   // score line has no blank after its last number.
   static std::string newGameText(const scheduleItem& item, const playerList& roster);
-  // The same game with `figures` set in it (setFigures), as a rewrite
+  // The same game with `figures` set in it (setGameFigures), as a rewrite
   // writes it.
   static std::string newGameText(const scheduleItem& item, const playerList& roster, const gameFigureSet& figures);
 

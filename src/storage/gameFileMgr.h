@@ -139,7 +139,7 @@ class gameFileMgr {
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
-  // The same with `figures` set in the new file (gameFile::setFigures).
+  // The same with `figures` set in the new file (gameFile::setGameFigures).
   StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
   // Deletes every game file of the team and every play-by-play file
   // (eventFile.h) of its game numbers, the plays first; stops at the first

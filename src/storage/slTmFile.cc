@@ -173,14 +173,19 @@ StoreResult slTmFile::setDataEntered(const playerName& names) {
 }
 
 StoreResult slTmFile::setDataEntered(const std::vector<playerName>& entries) {
-  bool changed = false;
+  std::vector<playerNmGr*> marked;
   for (const playerName& names : entries) {
     playerNmGr* entry = roster.find(names);
     if (entry == nullptr || entry->dataEntered != 0) continue;
     entry->dataEntered = 1;
-    changed = true;
+    marked.push_back(entry);
   }
-  return changed ? writeTeamFile() : StoreResult::ok;
+  if (marked.empty()) return StoreResult::ok;
+  const saveOutcome outcome = save();
+  // The file still holds the flags clear; so does the roster then.
+  if (outcome == saveOutcome::failed)
+    for (playerNmGr* entry : marked) entry->dataEntered = 0;
+  return resultOf(outcome);
 }
 
 StoreResult slTmFile::clearDataEntered(const playerName& names) {

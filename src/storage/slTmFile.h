@@ -78,7 +78,8 @@ class slTmFile : public teamFile {
   // what could not be read, for no change).
   StoreResult setDataEntered(const playerName& entry);
   // The same for several entries in one write; ok without writing when each
-  // has the flag already (or is not on the roster).
+  // has the flag already (or is not on the roster); a failed write keeps the
+  // flags clear.
   StoreResult setDataEntered(const std::vector<playerName>& entries);
   // Clears dataEntered of the entry with these names and writes (ok or
   // failed), once no game holds figures of the player; ok without writing

@@ -272,7 +272,7 @@ TEST_F(GameFileTest, AddPlayerWhoseWriteFailsIsTakenOutAgain) {
 // players' (one the game has no record of gets one), in one write; the
 // others keep theirs; the same figures again write nothing; a write that
 // fails leaves the image as the file is.
-TEST_F(GameFileTest, SetFiguresWritesTheWholeGameOnce) {
+TEST_F(GameFileTest, SetGameFiguresWritesTheWholeGameOnce) {
   writeBytes(path(), sampleGame());
   gameFile game(path());
   gameFigureSet figures;
@@ -288,7 +288,7 @@ TEST_F(GameFileTest, SetFiguresWritesTheWholeGameOnce) {
   ops.failNth(FileCall::rename, 1);
   {
     ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(game.setFigures(figures), StoreResult::failed);
+    EXPECT_EQ(game.setGameFigures(figures), StoreResult::failed);
   }
   EXPECT_EQ(readBytes(path()), sampleGame());
   EXPECT_EQ(game.getTeamScore(), 7) << "the image is the file's";
@@ -297,9 +297,9 @@ TEST_F(GameFileTest, SetFiguresWritesTheWholeGameOnce) {
   ops.reset();
   {
     ScopedFileOps opsGuard(ops);
-    ASSERT_EQ(game.setFigures(figures), StoreResult::ok);
+    ASSERT_EQ(game.setGameFigures(figures), StoreResult::ok);
     EXPECT_EQ(ops.count(FileCall::rename), 1);
-    ASSERT_EQ(game.setFigures(figures), StoreResult::ok);
+    ASSERT_EQ(game.setGameFigures(figures), StoreResult::ok);
     EXPECT_EQ(ops.count(FileCall::rename), 1) << "nothing changed, nothing written";
   }
   std::vector<std::string> expected = sampleLines();

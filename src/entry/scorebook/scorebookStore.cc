@@ -52,7 +52,7 @@ scorebookStore::saved scorebookStore::save(const scorebookGame& scored, side our
   if (!scored.hasPlays() && !figuresFromPlays) return saved::all;
   const gameFigureSet figures =
       scoredFigures(boxScore(scored.state()), ours, team.getPlayerList(), game.getPlayerRecList(), scored.over());
-  if (game.setFigures(figures) != StoreResult::ok) return saved::noFigures;
+  if (game.setGameFigures(figures) != StoreResult::ok) return saved::noFigures;
   figuresFromPlays = scored.hasPlays();
   return team.setDataEntered(playersWithFigures(figures)) == StoreResult::ok ? saved::all : saved::noFigures;
 }
