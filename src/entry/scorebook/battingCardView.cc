@@ -25,8 +25,8 @@ TBattingCardView::TBattingCardView(const TRect& bounds, const scorebookSession& 
 }
 
 side TBattingCardView::shownSide() const {
-  const gameState& state = session.shownState();
-  return inField ? state.fielding() : state.batting();
+  const gameState& now = session.shownState();
+  return inField ? now.fielding() : now.batting();
 }
 
 std::vector<const timeAtBat*> TBattingCardView::boxesOf(int slot) const {
@@ -40,8 +40,8 @@ std::vector<const timeAtBat*> TBattingCardView::boxesOf(int slot) const {
 }
 
 void TBattingCardView::draw() {
-  const gameState& state = session.shownState();
-  const sideState& team = state.at(shownSide());
+  const gameState& now = session.shownState();
+  const sideState& team = now.at(shownSide());
   const uint8_t text = getColor(1), heading = getColor(2), due = getColor(3), scored = getColor(4);
   TDrawBuffer b(size.x);
   b.moveChar(0, ' ', text, size.x);

@@ -26,9 +26,9 @@ constexpr int kNameLength = 20;
 
 class TLineupsDialog : public TDialog {
  public:
-  TLineupsDialog(TDeskTop& desk, slTmFile& roster, gameFileMgr& gameDir, const std::string& title,
+  TLineupsDialog(TDeskTop& desk, slTmFile& roster, gameFileMgr& gameDir, const std::string& aTitle,
                  const std::string& ourName, const std::string& theirName, MessageSink& sink)
-      : TDialog(TRect(1, 1, 79, 19), title), desktop(desk), team(roster), games(gameDir), messages(sink) {
+      : TDialog(TRect(1, 1, 79, 19), aTitle), desktop(desk), team(roster), games(gameDir), messages(sink) {
     helpCtx = hcLineups;
     insert(new TStaticText(TRect(kOurX + 2, 2, kOurX + 34, 3), ourName));
     insert(new TStaticText(TRect(kTheirX + 2, 2, kTheirX + 34, 3), theirName));
@@ -69,7 +69,6 @@ class TLineupsDialog : public TDialog {
   }
 
   void handleEvent(TEvent& event) override {
-    if (event.what == evKeyDown && event.keyDown.keyCode == kbF2) event = TEvent::command(cmOK);
     TDialog::handleEvent(event);
     if (event.what == evCommand && event.message.command == cmAddToRoster) {
       clearEvent(event);

@@ -125,17 +125,17 @@ void TScorebookWindow::command(std::uint16_t c, long info) {
 void TScorebookWindow::substitute(long base, long clickedSlot) {
   TDeskTop* desk = desktop();
   if (desk == nullptr) return;
-  const gameState& state = session.shownState();
+  const gameState& now = session.shownState();
   substitutionPreset preset;
-  preset.team = state.batting();
+  preset.team = now.batting();
   if (base >= 1 && base <= 3) {
     preset.kind = substitutionKind::pinchRunner;
     preset.base = static_cast<std::uint8_t>(base);
   } else if (clickedSlot != 0) {
     const bool inField = clickedSlot > kInFieldSlot;
     const int slot = static_cast<int>(inField ? clickedSlot - kInFieldSlot : clickedSlot);
-    preset.team = inField ? state.fielding() : state.batting();
-    const sideState& players = state.at(preset.team);
+    preset.team = inField ? now.fielding() : now.batting();
+    const sideState& players = now.at(preset.team);
     const playerIndex who = players.lineup[static_cast<std::size_t>(slot - 1)];
     if (!inField && slot == players.due + 1) {
       preset.kind = substitutionKind::pinchHitter;

@@ -34,23 +34,23 @@ int TSituationView::baseAt(TPoint local) const {
 }
 
 void TSituationView::draw() {
-  const gameState& state = session.shownState();
+  const gameState& now = session.shownState();
   const scorebookGame& game = session.game();
   const uint8_t text = getColor(1), heading = getColor(2), runner = getColor(3);
   std::array<TDrawBuffer, 4> rows{TDrawBuffer(size.x), TDrawBuffer(size.x), TDrawBuffer(size.x), TDrawBuffer(size.x)};
   for (TDrawBuffer& b : rows) b.moveChar(0, ' ', text, size.x);
-  const bool now = session.current() == scorebookSession::mode::scoring;
+  const bool scoring = session.current() == scorebookSession::mode::scoring;
 
-  if (now && game.called()) {
-    rows[0].moveStr(0, "The game was called in " + halfInningWords(state.inning, state.bottom) + ".", heading);
-  } else if (now && state.over) {
+  if (scoring && game.called()) {
+    rows[0].moveStr(0, "The game was called in " + halfInningWords(now.inning, now.bottom) + ".", heading);
+  } else if (scoring && now.over) {
     rows[0].moveStr(0, "Final", heading);
   } else {
-    std::string half = halfInningName(state.inning, state.bottom) + ", " + outsText(state.outs);
-    if (state.appearancePitches > 0)
-      half += ", count " + std::to_string(state.count.balls) + "-" + std::to_string(state.count.strikes);
+    std::string half = halfInningName(now.inning, now.bottom) + ", " + outsText(now.outs);
+    if (now.appearancePitches > 0)
+      half += ", count " + std::to_string(now.count.balls) + "-" + std::to_string(now.count.strikes);
     rows[0].moveStr(0, half, heading);
-    const sideState& fielding = state.at(state.fielding());
+    const sideState& fielding = now.at(now.fielding());
     const playerIndex pitcher = fielding.pitcher();
     if (pitcher != nobody) {
       const gamePlayer& p = fielding.players[pitcher];
@@ -58,10 +58,10 @@ void TSituationView::draw() {
       if (p.pitches.pitches > 0) line += ", " + std::to_string(p.pitches.pitches) + " pitches";
       rows[0].moveStr(kRightColumn, line, text, size.x - kRightColumn);
     }
-    const sideState& batting = state.at(state.batting());
+    const sideState& batting = now.at(now.batting());
     for (int base = 1; base <= 3; ++base) {
       const TPoint at = kBaseAt[base];
-      const playerIndex who = state.bases[base].player;
+      const playerIndex who = now.bases[base].player;
       rows[at.y].moveStr(at.x, std::to_string(base) + "B  ", heading);
       rows[at.y].moveStr(at.x + 4, who == nobody ? std::string("-") : playerLabel(batting.players[who]),
                          who == nobody ? text : runner, kBaseWidth - 4);

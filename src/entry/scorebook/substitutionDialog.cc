@@ -61,7 +61,6 @@ class TSubstitutionDialog : public TDialog {
   }
 
   void handleEvent(TEvent& event) override {
-    if (event.what == evKeyDown && event.keyDown.keyCode == kbF2) event = TEvent::command(cmOK);
     TDialog::handleEvent(event);
     if (event.what == evCommand && event.message.command == cmRosterPick) {
       clearEvent(event);

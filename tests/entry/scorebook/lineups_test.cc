@@ -40,10 +40,10 @@ TEST_F(scorebookLineups, ALineUpThatCannotStartAGameIsRefusedAndShownAgain) {
   // Baker's position typed as P too, then put right.
   screen.pushKeys({kbTab, kbTab, kbTab});
   screen.pushText("P");
-  screen.pushKey(kbF2);
+  pressF2();
   check([&] { EXPECT_EQ(frontTitle(), "Line-ups"); });
   screen.pushText("C");
-  screen.pushKey(kbF2);
+  pressF2();
   screen.pushKey(kbEsc);
   run();
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Blue Sox: only one player can start at P."});
@@ -56,7 +56,7 @@ TEST_F(scorebookLineups, TheLastGameScoredGivesTheBattingOrderOfTheNext) {
   screen.pushKey(' ');
   screen.pushText("Jo");
   screen.pushKey(kbEnter);
-  screen.pushKey(kbF2);
+  pressF2();
   screen.pushKey(kbEsc);
   run();
   ASSERT_NE(playBytes().find("start,jonej001,\"Jo Jones\",0,9,9\r\n"), std::string::npos);
@@ -80,7 +80,7 @@ TEST_F(scorebookLineups, APlayerAddedFromTheDialogCanBeChosenAtOnce) {
   screen.pushKey(' ');    // the first slot's roster list
   screen.pushText("Ke");
   screen.pushKey(kbEnter);
-  screen.pushKey(kbF2);
+  pressF2();
   screen.pushKey(kbEsc);
   run();
   EXPECT_NE(team.getPlayerList().findDisplayName("Kerr, Kim"), nullptr);
@@ -92,7 +92,7 @@ TEST_F(scorebookLineups, APlayerAddedFromTheDialogCanBeChosenAtOnce) {
 TEST_F(scorebookLineups, AtANeutralSiteTheCoachSaysWhoBatsFirst) {
   ASSERT_EQ(gameDir().addGame(scheduleItem("4/20/26", "Owls", locNeutral, gameTournament)), StoreResult::ok);
   messages.answerWith(answerNo);
-  screen.pushKey(kbF2);
+  pressF2();
   screen.pushKey(kbEsc);
   run();
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Did Blue Sox bat first?  "});

@@ -14,6 +14,7 @@
 
 #include "entry/scorebook/scorebookEntry.h"
 #include "kit/application.h"
+#include "kit/commands.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
 #include "kit/platform/memoryScreen.h"
@@ -46,6 +47,10 @@ class scorebookFixture : public ::testing::Test, public scratchTeam {
 
   // Runs Enter > Scorebook on the game with what was queued.
   void run() { enterScorebook(desktop, *current, team, gameDir(), messages); }
+
+  // F2, which the program's status line turns into cmPressOK: the dialog
+  // in front presses its OK.
+  void pressF2() { screen.pushCommand(cmPressOK); }
 
   // Types a play or a substitution and presses Enter.
   void play(const std::string& text) {

@@ -14,7 +14,7 @@ class scorebookGameTyped : public scorebookFixture {};
 
 // The Blue Sox (away, batting first) beat the Eagles 3 to 2 in two innings.
 TEST_F(scorebookGameTyped, AWholeGameTypedPlayByPlayGivesEveryFigure) {
-  screen.pushKey(kbF2);  // the line-ups as they open
+  pressF2();  // the line-ups as they open
   plays({"BCX S8", "BB", "K", "2B7", "SF8", "6-3"});
   plays({"K", "S7", "6-4-3DP"});
   // the Eagles change pitchers; a steal with nobody on is refused and stays

@@ -18,7 +18,7 @@ class scorebookScreen : public scorebookFixture {
   // Opens the scorebook with its line-ups accepted and the plays typed,
   // then leaves it.
   void scoreFirst(std::initializer_list<const char*> texts) {
-    screen.pushKey(kbF2);
+    pressF2();
     plays(texts);
     screen.pushKey(kbEsc);
     run();
@@ -67,7 +67,7 @@ TEST_F(scorebookScreen, FiguresTypedByHandAreReplacedOnlyWhenTheCoachSaysSo) {
   const std::string before = gameBytes();
   messages.answerWith(answerNo);
   messages.answerWith(answerYes);
-  screen.pushKey(kbF2);
+  pressF2();
   play("S8");
   check([&] {
     EXPECT_EQ(message(), "Nothing was recorded.  The figures entered by hand stay as they are.");
