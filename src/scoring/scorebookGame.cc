@@ -121,7 +121,10 @@ scorebookGame::beforePlay scorebookGame::lookBefore(const gameState& state) {
 stepResult scorebookGame::apply(eventRecord given) {
   if (called_ && given.type == recordType::play) return {state_.where() + "the game was called."};
   if (called_ && isCalledComment(given)) return {state_.where() + "the game was called already."};
-  const bool head = isHead(given);
+  // A comment before the first play (between the info and the start
+  // records, as some files have them) belongs to the head too.
+  const bool head =
+      isHead(given) || (given.type == recordType::com && !isCalledComment(given) && records_.size() == firstPlay_);
   if (head && records_.size() != firstPlay_) return {state_.where() + "the line-ups come before the first play."};
   const beforePlay before = given.type == recordType::play ? lookBefore(state_) : beforePlay{};
   stepResult result = applyRecord(state_, given);

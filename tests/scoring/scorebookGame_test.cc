@@ -195,6 +195,15 @@ TEST(ScorebookGame, AGameReadThatDoesNotReplayWaitsAtItsFirstRefusedRecord) {
   EXPECT_EQ(events(game), "S8 CS2(26) K");
 }
 
+TEST(ScorebookGame, ACommentAmongTheLineUpsIsPartOfThem) {
+  std::vector<eventRecord> records = headOfGame();
+  records.insert(records.begin() + 7, makeRecord(recordType::com, {"line-ups from the dugout card"}));
+  scorebookGame game(records);
+  EXPECT_FALSE(game.waiting());
+  EXPECT_EQ(game.firstPlay(), records.size());
+  EXPECT_FALSE(game.canUndo());
+}
+
 TEST(ScorebookGame, TheStartingLineUpsCanBeChangedAndTheGameReplayed) {
   scorebookGame game(headOfGame());
   ASSERT_EQ(type(game, {"S8", "K"}), "");
