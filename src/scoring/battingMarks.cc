@@ -11,27 +11,27 @@ constexpr std::size_t kMarkWidth = 7;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// How the ball was hit, from the modifiers of `text`: 'G', 'F', 'L' or 'P'
-// (a bunt counts as its kind), or 0 when the text does not say.
+// The flight a modifier names ("G", "F7", "L7D", "BG" a bunt on the
+// ground), or 0 for another modifier ("FO", "GDP", "TH").
+char flightOfModifier(std::string_view word) {
+  if (word.size() >= 2 && word[0] == 'B' && (word[1] == 'G' || word[1] == 'P' || word[1] == 'L')) word.remove_prefix(1);
+  if (word.empty() || (word[0] != 'G' && word[0] != 'F' && word[0] != 'L' && word[0] != 'P')) return 0;
+  return word.size() == 1 || isDigit(word[1]) ? word[0] : 0;
+}
+
+// How the ball was hit, from the modifiers of `text` (between the play and
+// its advances): 'G', 'F', 'L' or 'P', or 0 when the text does not say.
 char flightOf(std::string_view text) {
   int depth = 0;
-  std::size_t start = std::string_view::npos;
+  std::size_t start = std::string_view::npos;  // the modifier being read
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    const char c = i < text.size() ? text[i] : '/';
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (depth != 0) continue;
-    if (c == '/' || c == '.') {
-      if (start != std::string_view::npos) {
-        std::string_view word = text.substr(start, i - start);
-        if (word.size() >= 2 && word[0] == 'B' && (word[1] == 'G' || word[1] == 'P' || word[1] == 'L'))
-          word.remove_prefix(1);
-        const bool flight = !word.empty() && (word[0] == 'G' || word[0] == 'F' || word[0] == 'L' || word[0] == 'P');
-        if (flight && (word.size() == 1 || isDigit(word[1]))) return word[0];
-      }
-      if (c == '.') break;
-      start = i + 1;
-    }
+    const char c = i < text.size() ? text[i] : '.';
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth != 0 || (c != '/' && c != '.')) continue;
+    if (start != std::string_view::npos)
+      if (const char flight = flightOfModifier(text.substr(start, i - start)); flight != 0) return flight;
+    if (c == '.') return 0;
+    start = i + 1;
   }
   return 0;
 }
@@ -109,7 +109,7 @@ std::string battingMark(const playEvent& event, std::string_view text) {
 }
 
 std::string playSummary(const playEvent& event, std::string_view text) {
-  const std::string mark = battingMark(event, text);
+  std::string mark = battingMark(event, text);
   if (mark.empty() || event.runnerEventCount != 0) return std::string(text);
   int depth = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -61,8 +61,11 @@ lineupCard startingLineup(const std::vector<eventRecord>& records, side team) {
   return card;
 }
 
-std::string lineupFault(const lineupCard& card, const std::string& teamName) {
-  std::vector<const lineupPlace*> players;
+namespace {
+
+// The places of a card, the pitcher who does not bat last; or why a place
+// has nobody or somebody twice.
+std::string placesFault(const lineupCard& card, const std::string& teamName, std::vector<const lineupPlace*>& players) {
   for (std::size_t i = 0; i < card.batters.size(); ++i) {
     if (card.batters[i].id.empty()) return teamName + ": batting slot " + std::to_string(i + 1) + " has no player.";
     players.push_back(&card.batters[i]);
@@ -72,13 +75,19 @@ std::string lineupFault(const lineupCard& card, const std::string& teamName) {
     for (std::size_t j = i + 1; j < players.size(); ++j)
       if (players[i]->id == players[j]->id)
         return teamName + ": " + placeName(*players[i], i + 1) + " is in the line-up twice.";
+  return {};
+}
+
+// Why the players' positions do not make a team in the field.
+std::string positionsFault(const lineupCard& card, const std::string& teamName,
+                           const std::vector<const lineupPlace*>& players) {
   std::array<int, 11> atPosition{};
   for (const lineupPlace* place : players) {
     if (place->position < 1 || place->position > kDesignatedHitter)
       return teamName + ": each player needs a position from P to RF, or DH.";
     ++atPosition[place->position];
   }
-  const bool designated = atPosition[kDesignatedHitter] == 1;
+  const bool designated = atPosition[kDesignatedHitter] > 0;
   if (designated && !card.pitcher) return teamName + ": the designated hitter needs a pitcher who does not bat.";
   if (!designated && card.pitcher) return teamName + ": a pitcher who does not bat goes with a designated hitter.";
   if (card.pitcher && card.pitcher->position != kPitcher) return teamName + ": the player who does not bat pitches.";
@@ -87,6 +96,14 @@ std::string lineupFault(const lineupCard& card, const std::string& teamName) {
   for (std::uint8_t p = 1; p <= 9; ++p)
     if (atPosition[p] == 0) return teamName + ": nobody plays " + std::string(positionName(p)) + ".";
   return {};
+}
+
+}  // namespace
+
+std::string lineupFault(const lineupCard& card, const std::string& teamName) {
+  std::vector<const lineupPlace*> players;
+  std::string fault = placesFault(card, teamName, players);
+  return fault.empty() ? positionsFault(card, teamName, players) : fault;
 }
 
 std::uint8_t positionNumber(std::string_view text) {
@@ -100,8 +117,10 @@ std::uint8_t positionNumber(std::string_view text) {
 
 std::string opponentId(std::span<const std::string> taken) {
   for (int n = 1; n <= 9999; ++n) {
-    std::string id = std::to_string(n);
-    id = "opnt" + std::string(4 - id.size(), '0') + id;
+    const std::string digits = std::to_string(n);
+    std::string id = "opnt";
+    id.append(4 - digits.size(), '0');
+    id += digits;
     if (std::find(taken.begin(), taken.end(), id) == taken.end()) return id;
   }
   return "opnt0000";
@@ -131,48 +150,55 @@ int slotForFielder(const gameState& state, side team, std::uint8_t position) {
   return found;
 }
 
+namespace {
+
+// Where a substitute comes in: his batting slot and position, or why he
+// cannot.
+struct entrance {
+  std::uint8_t slot = 0, position = 0;
+  std::string refusal;
+};
+
+entrance batterEntrance(const gameState& state, const substitution& change, playerIndex who, const std::string& name) {
+  const sideState& team = state.at(change.team);
+  if (change.team != state.batting())
+    return {0, 0,
+            change.kind == substitutionKind::pinchHitter ? "Only the side at bat sends up a pinch hitter."
+                                                         : "Only the side at bat has runners to run for."};
+  if (change.kind == substitutionKind::pinchRunner &&
+      (change.base < 1 || change.base > 3 || state.bases[change.base].empty()))
+    return {0, 0, "There is no runner on " + baseWords(change.base) + "."};
+  if (who != nobody) return {0, 0, name + " is in the game already."};
+  if (change.kind == substitutionKind::pinchHitter) return {static_cast<std::uint8_t>(team.due + 1), kPinchHitter, {}};
+  return {team.players[state.bases[change.base].player].slot, kPinchRunner, {}};
+}
+
+entrance fielderEntrance(const gameState& state, const substitution& change, playerIndex who, const std::string& name) {
+  const sideState& team = state.at(change.team);
+  const std::uint8_t position = change.position;
+  if (position < 1 || position > kDesignatedHitter) return {0, 0, "A fielder plays a position from P to RF, or DH."};
+  if (who != nobody && team.fielders[position] == who)
+    return {0, 0, name + " plays " + std::string(positionName(position)) + " already."};
+  if (who != nobody) return {team.players[who].slot, position, {}};
+  const int slot = change.slot != 0 ? change.slot : slotForFielder(state, change.team, position);
+  if (slot < 0)
+    return {
+        0, 0,
+        "Choose the batting slot " + name + " takes: nobody plays " + std::string(positionName(position)) + " now."};
+  return {static_cast<std::uint8_t>(slot), position, {}};
+}
+
+}  // namespace
+
 composedRecord substitutionRecord(const gameState& state, const substitution& change) {
   const sideState& team = state.at(change.team);
   const playerIndex who = team.find(change.id);
   const std::string name = change.name.empty() ? change.id : change.name;
   if (who != nobody && !team.players[who].inGame) return {{}, name + " has left the game and cannot come back."};
-  std::uint8_t slot = 0, position = 0;
-  switch (change.kind) {
-    case substitutionKind::pinchHitter: {
-      if (change.team != state.batting()) return {{}, "Only the side at bat sends up a pinch hitter."};
-      if (who != nobody) return {{}, name + " is in the game already."};
-      slot = static_cast<std::uint8_t>(team.due + 1);
-      position = kPinchHitter;
-      break;
-    }
-    case substitutionKind::pinchRunner: {
-      if (change.team != state.batting()) return {{}, "Only the side at bat has runners to run for."};
-      if (change.base < 1 || change.base > 3 || state.bases[change.base].empty())
-        return {{}, "There is no runner on " + baseWords(change.base) + "."};
-      if (who != nobody) return {{}, name + " is in the game already."};
-      slot = team.players[state.bases[change.base].player].slot;
-      position = kPinchRunner;
-      break;
-    }
-    case substitutionKind::fielder: {
-      position = change.position;
-      if (position < 1 || position > kDesignatedHitter) return {{}, "A fielder plays a position from P to RF, or DH."};
-      if (who != nobody && team.fielders[position] == who)
-        return {{}, name + " plays " + std::string(positionName(position)) + " already."};
-      if (who != nobody) {
-        slot = team.players[who].slot;
-        break;
-      }
-      const int taken = change.slot != 0 ? change.slot : slotForFielder(state, change.team, position);
-      if (taken < 0)
-        return {{},
-                "Choose the batting slot " + name + " takes: nobody plays " + std::string(positionName(position)) +
-                    " now."};
-      slot = static_cast<std::uint8_t>(taken);
-      break;
-    }
-  }
-  return {makeRecord(recordType::sub,
-                     {change.id, change.name, sideField(change.team), std::to_string(slot), std::to_string(position)}),
+  const entrance in = change.kind == substitutionKind::fielder ? fielderEntrance(state, change, who, name)
+                                                               : batterEntrance(state, change, who, name);
+  if (!in.refusal.empty()) return {{}, in.refusal};
+  return {makeRecord(recordType::sub, {change.id, change.name, sideField(change.team), std::to_string(in.slot),
+                                       std::to_string(in.position)}),
           {}};
 }

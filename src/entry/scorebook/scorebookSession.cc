@@ -24,6 +24,7 @@ std::string trimmed(const std::string& text) {
 
 std::vector<std::string> linesOf(const std::vector<eventRecord>& records) {
   std::vector<std::string> lines;
+  lines.reserve(records.size());
   for (const eventRecord& record : records) lines.push_back(formatRecord(record));
   return lines;
 }
@@ -123,7 +124,7 @@ scorebookSession::outcome scorebookSession::opening() const {
   return {situation(), "", false};
 }
 
-scorebookSession::outcome scorebookSession::waitingOutcome(std::string before) const {
+scorebookSession::outcome scorebookSession::waitingOutcome(const std::string& before) const {
   const eventRecord& waiting = game_.waitingRecord();
   std::string text;
   if (waiting.type == recordType::play) text = typedFormOf(game_.state(), waiting, game_.priorPitches());

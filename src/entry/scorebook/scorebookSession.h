@@ -84,7 +84,7 @@ class scorebookSession {
  private:
   outcome record(const eventRecord& record, const std::string& typed);
   outcome afterChange(const scorebookGame::changeResult& result, const std::string& typed, const std::string& done);
-  outcome waitingOutcome(std::string before) const;
+  outcome waitingOutcome(const std::string& before) const;
   // Saves; false (the game put back as `before`, or as the file now holds
   // it) when the plays could not be saved.
   bool save(const scorebookGame& before);

@@ -42,32 +42,43 @@ bool uniformNumber(std::string_view text, unsigned& number) {
   return status == std::errc() && end == text.data() + text.size();
 }
 
+// The ways a player is named, tried in turn until one names somebody.
+enum class naming { uniform, displayName, fullName, lastName };
+
+bool names(const playerNmGr& entry, std::string_view text, naming way, unsigned number) {
+  switch (way) {
+    case naming::uniform: return entry.uniformNumber == number;
+    case naming::displayName: return sameText(entry.getDisplayName(), text);
+    case naming::fullName: return sameText(eventName(entry.getLastName(), entry.getFirstName()), text);
+    case naming::lastName: return sameText(entry.getLastName(), text);
+  }
+  return false;
+}
+
+// Why `text` names no single player: nobody, or `first` and others.
+std::string namesNobody(const std::string& text, bool byNumber, const playerNmGr* first) {
+  if (first == nullptr)
+    return byNumber ? "No player of the roster wears " + text + "." : "The roster has no player called " + text + ".";
+  return byNumber
+             ? "More than one player of the roster wears " + text + "; name him."
+             : "The roster has more than one " + text + "; give the first name too (" + first->getDisplayName() + ").";
+}
+
 // The active roster entry `text` names, or why none.
 const playerNmGr* rosterEntryNamed(std::string_view text, const playerList& roster, std::string& refusal) {
-  std::vector<const playerNmGr*> found;
   unsigned number = 0;
   const bool byNumber = uniformNumber(text, number);
-  for (int pass = 0; pass < 3 && found.empty(); ++pass) {
-    for (std::size_t i = 0; i < roster.size(); ++i) {
-      const playerNmGr& entry = roster[i];
-      if (entry.active == 0) continue;
-      const bool match = byNumber    ? entry.uniformNumber == number
-                         : pass == 0 ? sameText(entry.getDisplayName(), text)
-                         : pass == 1 ? sameText(eventName(entry.getLastName(), entry.getFirstName()), text)
-                                     : sameText(entry.getLastName(), text);
-      if (match) found.push_back(&entry);
-    }
-    if (byNumber) break;
+  const std::vector<naming> ways = byNumber
+                                       ? std::vector<naming>{naming::uniform}
+                                       : std::vector<naming>{naming::displayName, naming::fullName, naming::lastName};
+  std::vector<const playerNmGr*> found;
+  for (naming way : ways) {
+    for (std::size_t i = 0; i < roster.size(); ++i)
+      if (roster[i].active != 0 && names(roster[i], text, way, number)) found.push_back(&roster[i]);
+    if (!found.empty()) break;
   }
   if (found.size() == 1) return found.front();
-  const std::string named(text);
-  if (found.empty())
-    refusal =
-        byNumber ? "No player of the roster wears " + named + "." : "The roster has no player called " + named + ".";
-  else
-    refusal = byNumber ? "More than one player of the roster wears " + named + "; name him."
-                       : "The roster has more than one " + named + "; give the first name too (" +
-                             found.front()->getDisplayName() + ").";
+  refusal = namesNobody(std::string(text), byNumber, found.empty() ? nullptr : found.front());
   return nullptr;
 }
 
