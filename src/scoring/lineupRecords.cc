@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scoring/scorebookGame.h"
+#include "scoring/typedWords.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ std::string lineupFault(const lineupCard& card, const std::string& teamName) {
 
 std::uint8_t positionNumber(std::string_view text) {
   std::string word;
-  for (char c : text)
-    if (c != ' ') word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  for (char c : upperCase(text))
+    if (c != ' ') word += c;
   for (std::uint8_t p = 1; p <= kDesignatedHitter; ++p)
     if (word == positionName(p) || word == std::to_string(p)) return p;
   return 0;

@@ -7,31 +7,17 @@
 #include "scoring/pitchSequence.h"
 #include "scoring/playNotation.h"
 #include "scoring/scorebookMarks.h"
+#include "scoring/typedWords.h"
 #include "scoring/usualAdvances.h"
 
 namespace {
 
 constexpr unsigned kMostPitchesCounted = 30;
 
-std::vector<std::string_view> wordsOf(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-    const std::size_t start = at;
-    while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
-    if (at > start) words.push_back(text.substr(start, at - start));
-  }
-  return words;
-}
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // A word of pitch letters and the marks between them (1 2 3 pickoff throws,
 // > the runner going, * blocked, + a catcher's throw, . a play, N no pitch).
 bool isPitchWord(std::string_view word) {
-  for (char c : word) {
-    const char u = upper(c);
+  for (const char u : upperCase(word)) {
     const bool mark = u == '1' || u == '2' || u == '3' || u == '>' || u == '*' || u == '+' || u == '.' || u == 'N';
     if (!mark && !isPitch(u) && u != 'V' && u != 'A') return false;
   }
@@ -49,12 +35,6 @@ bool pitchNumber(std::string_view word, unsigned& pitches) {
   return status == std::errc() && end == word.data() + word.size() && pitches >= 1 && pitches <= kMostPitchesCounted;
 }
 
-std::string joined(const std::vector<std::string_view>& words, std::size_t from) {
-  std::string text;
-  for (std::size_t i = from; i < words.size(); ++i) text += (i == from ? "" : " ") + std::string(words[i]);
-  return text;
-}
-
 // The pitches of the first `count` words, when they are an account of the
 // pitches: one count or number, or pitch words.
 bool pitchesOf(const std::vector<std::string_view>& words, std::size_t count, typedPlay& play) {
@@ -69,7 +49,7 @@ bool pitchesOf(const std::vector<std::string_view>& words, std::size_t count, ty
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (!isPitchWord(words[i])) return false;
-    for (char c : words[i]) play.pitches += upper(c);
+    play.pitches += upperCase(words[i]);
   }
   return true;
 }
@@ -97,16 +77,16 @@ std::string_view ownPitches(std::string_view field, std::string_view prior) {
 }  // namespace
 
 typedPlay readTypedPlay(std::string_view typed) {
-  const std::vector<std::string_view> words = wordsOf(typed);
+  const std::vector<std::string_view> words = typedWords(typed);
   // As many words in front as can be pitches, so long as a play follows.
   for (std::size_t count = words.size() > 0 ? words.size() - 1 : 0; count > 0; --count) {
     typedPlay play;
     if (!pitchesOf(words, count, play)) continue;
-    play.event = standardForm(joined(words, count));
+    play.event = standardForm(joinedWords(words, count));
     if (notation::parseEvent(play.event).ok()) return play;
   }
   typedPlay play;
-  play.event = standardForm(joined(words, 0));
+  play.event = standardForm(joinedWords(words, 0));
   return play;
 }
 

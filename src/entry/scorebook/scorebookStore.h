@@ -50,8 +50,6 @@ class scorebookStore {
   // (not the figures of plays this store saved or read): the first play
   // would replace them.
   bool figuresTypedByHand() const;
-  // The path of the plays file.
-  const std::string& playsPath() const { return plays.getPath(); }
 
  private:
   gameFile& game;

@@ -34,9 +34,6 @@ class TScorebookWindow : public TDialog {
   void calcBounds(TRect& bounds, TPoint delta) override;
   void changeBounds(const TRect& bounds) override;
 
-  TInputLine* input() const { return input_; }
-  TMessageLineView* messageLine() const { return message_; }
-
   // The least size the screen is laid out for.
   static constexpr TPoint minSize{80, 22};
 

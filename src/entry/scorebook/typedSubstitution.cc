@@ -6,34 +6,11 @@
 #include "scoring/eventNames.h"
 #include "scoring/playerIds.h"
 #include "scoring/scorebookGame.h"
+#include "scoring/typedWords.h"
 
 namespace {
 
-std::string upper(std::string_view text) {
-  std::string out;
-  for (char c : text) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  return out;
-}
-
-bool sameText(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
-
-std::vector<std::string_view> wordsOf(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && text[at] == ' ') ++at;
-    const std::size_t start = at;
-    while (at < text.size() && text[at] != ' ') ++at;
-    if (at > start) words.push_back(text.substr(start, at - start));
-  }
-  return words;
-}
-
-std::string joined(const std::vector<std::string_view>& words, std::size_t from) {
-  std::string text;
-  for (std::size_t i = from; i < words.size(); ++i) text += (i == from ? "" : " ") + std::string(words[i]);
-  return text;
-}
+bool sameText(std::string_view a, std::string_view b) { return upperCase(a) == upperCase(b); }
 
 // "#12": a uniform number.
 bool uniformNumber(std::string_view text, unsigned& number) {
@@ -114,10 +91,10 @@ namedPlayer playerNamed(std::string_view text, side team, side ours, const gameS
 
 typedChange readTypedSubstitution(std::string_view typed, const gameState& state, side ours, const playerList& roster,
                                   const std::vector<eventRecord>& records) {
-  const std::vector<std::string_view> words = wordsOf(typed);
+  const std::vector<std::string_view> words = typedWords(typed);
   typedChange typedChange;
   if (words.size() < 2) return typedChange;
-  const std::string role = upper(words[0]);
+  const std::string role = upperCase(words[0]);
   substitution& change = typedChange.change;
   std::size_t playerFrom = 1;
   if (role == "PH") {
@@ -126,7 +103,7 @@ typedChange readTypedSubstitution(std::string_view typed, const gameState& state
   } else if (role.starts_with("PR") && (role.size() > 2 || words.size() > 2)) {
     change.kind = substitutionKind::pinchRunner;
     change.team = state.batting();
-    change.base = runnerBase(role.size() > 2 ? std::string_view(role).substr(2) : upper(words[1]));
+    change.base = runnerBase(role.size() > 2 ? std::string_view(role).substr(2) : upperCase(words[1]));
     if (role.size() == 2) playerFrom = 2;
     if (change.base == 0) return typedChange;
   } else if (const std::uint8_t position = positionNumber(role); position != 0) {
@@ -136,7 +113,7 @@ typedChange readTypedSubstitution(std::string_view typed, const gameState& state
   } else {
     return typedChange;
   }
-  const std::string playerText = joined(words, playerFrom);
+  const std::string playerText = joinedWords(words, playerFrom);
   if (playerText.empty()) return typedChange;
   typedChange.isOne = true;
   const namedPlayer player = playerNamed(playerText, change.team, ours, state, roster, records);
