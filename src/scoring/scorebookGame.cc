@@ -279,8 +279,11 @@ std::vector<recordNote> scorebookGame::notes() const {
     if (record.type == recordType::play) {
       const playerIndex batter = state.batterDue();
       const notation::parsedEvent parsed = notation::parseEvent(record.field(5));
-      note.text = (batter == nobody ? record.field(2) : playerLabel(state.at(state.batting()).players[batter])) + ": " +
-                  (parsed.ok() ? playSummary(parsed.event, record.field(5)) : record.field(5));
+      const std::string who =
+          batter == nobody ? record.field(2) : playerLabel(state.at(state.batting()).players[batter]);
+      const std::string play = parsed.ok() ? playSummary(parsed.event, record.field(5)) : record.field(5);
+      // A play on the runners comes during a time at bat: the batter's name follows it.
+      note.text = parsed.ok() && !parsed.event.endsAppearance() ? play + " (" + who + " at bat)" : who + ": " + play;
     }
     if (!applyRecord(state, record).ok()) break;
   }

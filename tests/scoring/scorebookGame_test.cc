@@ -70,6 +70,9 @@ TEST(ScorebookGame, UndoTakesBackToTheLineUpsAndRedoPutsBack) {
   ASSERT_EQ(type(game, {"S8", "BB"}), "");
   ASSERT_TRUE(game.add(makeRecord(recordType::sub, {"x1", "Ex One", "0", "1", "12"})).ok());
   EXPECT_EQ(game.notes().back().text, "Ex One pinch runs for Vee 1");
+  ASSERT_EQ(type(game, {"SB3"}), "");
+  EXPECT_EQ(game.notes().back().text, "SB3 (Vee 3 at bat)");
+  ASSERT_TRUE(game.undo());
   EXPECT_EQ(game.notes().size(), game.records().size());
   ASSERT_TRUE(game.undo());
   ASSERT_TRUE(game.undo());
