@@ -51,14 +51,20 @@ TEST(TypedPlay, TheRecordNamesTheBatterDueAndKeepsTheUsualAdvances) {
     const char* typed;
     const char* record;
   } cases[] = {
-      {"BCFX 1B7", "play,1,0,v3,12,BCFX,S7.1-2"},
-      {"bbbb bb", "play,1,0,v3,30,BBBB,W.1-2"},
-      {"2-1 63", "play,1,0,v3,21,,63"},
-      {"5 K", "play,1,0,v3,??,UUUUU,K"},
-      {"SB2", "play,1,0,v3,??,,SB2"},
+      {"BCFX 1B7", "play,1,0,v3,12,BCFX,S7.1-2"}, {"bbbb bb", "play,1,0,v3,30,BBBB,W.1-2"},
+      {"2-1 63", "play,1,0,v3,21,,63"},           {"5 K", "play,1,0,v3,??,UUUUU,K"},
+      {"BCBC K", "play,1,0,v3,21,BCBC,K"},        {"SB2", "play,1,0,v3,??,,SB2"},
       {"CB SB2", "play,1,0,v3,11,CB,SB2"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatRecord(playRecordFor(game.state(), c.typed, "")), c.record) << c.typed;
+}
+
+TEST(TypedPlay, AStrikeoutLookingIsOneWhoseLastPitchTypedIsCalled) {
+  scorebook game;
+  ASSERT_EQ(game.add(formatRecord(playRecordFor(game.state(), "BCBC K", ""))), "");
+  ASSERT_EQ(game.add(formatRecord(playRecordFor(game.state(), "KC", ""))), "");
+  EXPECT_EQ(game.figures("v1"), "atBats=1 strikeOuts=1 calledThirdStrikes=1");
+  EXPECT_EQ(game.figures("v2"), "atBats=1 strikeOuts=1");
 }
 
 TEST(TypedPlay, ATimeAtBatGoingOnRepeatsItsEarlierPitches) {
