@@ -22,6 +22,8 @@ class fileBaseline {
   // Back to knowing nothing.
   void forget();
   bool known() const { return state != unknown; }
+  // Whether the file was remembered to hold exactly |bytes|.
+  bool remembers(std::string_view candidate) const { return state == holds && bytes == candidate; }
 
   // Whether |path| still holds what was remembered (or still does not
   // exist). Reads at most one byte more than was remembered, through the
