@@ -283,7 +283,16 @@ std::vector<recordNote> scorebookGame::notes() const {
           batter == nobody ? record.field(2) : playerLabel(state.at(state.batting()).players[batter]);
       const std::string play = parsed.ok() ? playSummary(parsed.event, record.field(5)) : record.field(5);
       // A play on the runners comes during a time at bat: the batter's name follows it.
-      note.text = parsed.ok() && !parsed.event.endsAppearance() ? play + " (" + who + " at bat)" : who + ": " + play;
+      if (parsed.ok() && !parsed.event.endsAppearance()) {
+        note.text = play;
+        note.text += " (";
+        note.text += who;
+        note.text += " at bat)";
+      } else {
+        note.text = who;
+        note.text += ": ";
+        note.text += play;
+      }
     }
     if (!applyRecord(state, record).ok()) break;
   }
