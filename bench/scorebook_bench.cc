@@ -58,7 +58,7 @@ void BM_ScorebookScreenDrawn(benchmark::State& state) {
   const std::string gameBytes = gameFile::newGameText(scheduleItem("7/23/20", "Giants", locHome, 0), playerList{});
   gameFile image("bench.SLG", gameBytes);
   slTmFile team;
-  scorebookStore store(image, team);
+  scorebookStore store(image, team, nullptr);
   MessageSink& silent = currentMessageSink();
   scorebookSession session(store, scorebookGame(firstGame()), side::home, team, "Giants", silent);
   TMemoryScreen screen(80, 24);

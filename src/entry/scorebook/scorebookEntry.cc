@@ -113,7 +113,7 @@ std::optional<std::vector<eventRecord>> newGame(TDeskTop& desktop, gameFile& gam
 }  // namespace
 
 void enterScorebook(TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
-  scorebookStore store(game, team);
+  scorebookStore store(game, team, &games);
   std::vector<eventRecord> records;
   if (store.read(records) != StoreResult::ok) return;
   side ours = side::visitors;

@@ -1,5 +1,8 @@
 #include "entry/scorebook/scorebookStore.h"
 
+#include <algorithm>
+
+#include "entry/rosterMark.h"
 #include "entry/scorebook/scoredFigures.h"
 #include "scoring/gameBox.h"
 #include "scoring/scorebookGame.h"
@@ -13,8 +16,8 @@ const char* const kDamaged = "The play-by-play information is damaged.  It canno
 
 }  // namespace
 
-scorebookStore::scorebookStore(gameFile& gameImage, slTmFile& teamFile)
-    : game(gameImage), team(teamFile), plays(gameImage.getPath()) {}
+scorebookStore::scorebookStore(gameFile& gameImage, slTmFile& teamFile, gameFileMgr* gameDir)
+    : game(gameImage), team(teamFile), games(gameDir), plays(gameImage.getPath()) {}
 
 StoreResult scorebookStore::read(std::vector<eventRecord>& records) {
   records.clear();
@@ -50,11 +53,27 @@ scorebookStore::saved scorebookStore::save(const scorebookGame& scored, side our
   for (const eventRecord& record : scored.records()) lines.push_back(formatRecord(record));
   if (plays.write(std::move(lines)) != StoreResult::ok) return saved::noPlays;
   if (!scored.hasPlays() && !figuresFromPlays) return saved::all;
+  const playerRecordList* records = game.getPlayerRecList();
+  std::vector<playerName> hadFigures;
+  for (std::size_t i = 0; records != nullptr && i < records->size(); ++i)
+    if ((*records)[i].played()) hadFigures.push_back((*records)[i].getName());
   const gameFigureSet figures =
-      scoredFigures(boxScore(scored.state()), ours, team.getPlayerList(), game.getPlayerRecList(), scored.over());
+      scoredFigures(boxScore(scored.state()), ours, team.getPlayerList(), records, scored.over());
   if (game.setGameFigures(figures) != StoreResult::ok) return saved::noFigures;
   figuresFromPlays = scored.hasPlays();
-  return team.setDataEntered(playersWithFigures(figures)) == StoreResult::ok ? saved::all : saved::noFigures;
+  return markPlayers(figures, hadFigures) ? saved::all : saved::noFigures;
+}
+
+bool scorebookStore::markPlayers(const gameFigureSet& figures, const std::vector<playerName>& hadFigures) {
+  const std::vector<playerName> withFigures = playersWithFigures(figures);
+  const bool marked = team.setDataEntered(withFigures) == StoreResult::ok;
+  if (games == nullptr) return marked;
+  for (const playerName& names : hadFigures) {
+    const bool still = std::any_of(withFigures.begin(), withFigures.end(),
+                                   [&names](const playerName& p) { return p.sameNames(names); });
+    if (!still) markFollowsFigures(team, *games, names, false);
+  }
+  return marked;
 }
 
 bool scorebookStore::figuresTypedByHand() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Where a game scored play by play is kept: its records in the game's
 // play-by-play file (eventFile.h), and the figures they give in its game
-// file, with the roster's mark of having played. Every save writes the
+// file, with the roster's mark of having played (rosterMark.h: set for the
+// players with figures, cleared for one whose figures here are gone and
+// who has none in another game). Every save writes the
 // plays first, so that the plays, the source of every figure, are never
 // behind the figures; both are written safely, and neither over a change
 // another program has made since this one read it.
@@ -9,20 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "records/playerName.h"
 #include "scoring/eventRecord.h"
 #include "scoring/gameState.h"
 #include "storage/eventFile.h"
+#include "storage/gameFigureSet.h"
 #include "storage/storeResult.h"
 
 class gameFile;
+class gameFileMgr;
 class slTmFile;
 class scorebookGame;
 
 class scorebookStore {
  public:
-  // The store of `game` (the open game, which must outlive the store) for
-  // the team `team`.
-  scorebookStore(gameFile& game, slTmFile& team);
+  // The store of `game` (the open game) for the team `team` and its game
+  // directory `games` (null: the roster's marks are only ever set); all
+  // must outlive the store.
+  scorebookStore(gameFile& game, slTmFile& team, gameFileMgr* games);
   scorebookStore(const scorebookStore&) = delete;
   scorebookStore& operator=(const scorebookStore&) = delete;
 
@@ -52,8 +58,14 @@ class scorebookStore {
   bool figuresTypedByHand() const;
 
  private:
+  // The roster's marks after `figures` were stored: set for the players
+  // who have figures, and brought in line for those of `hadFigures` who no
+  // longer do.
+  bool markPlayers(const gameFigureSet& figures, const std::vector<playerName>& hadFigures);
+
   gameFile& game;
   slTmFile& team;
+  gameFileMgr* games;
   eventFile plays;
   bool figuresFromPlays = false;  // the game file holds the figures of plays
 };

@@ -196,6 +196,18 @@ TEST_F(scorebookScreen, AGameCalledEarlyTakesNoMorePlaysUntilTheEndIsTakenBack) 
   EXPECT_EQ(playBytes().find("com,"), std::string::npos);
 }
 
+TEST_F(scorebookScreen, TheRostersMarkOfHavingPlayedFollowsThePlays) {
+  scoreFirst({"S8"});
+  const playerName adams("Adams", "Al");
+  EXPECT_EQ(team.getDataEntered(adams), 1);
+  // His single taken back with Alt-Backspace, he has no figure in any game:
+  // he can be taken off the roster again.
+  screen.pushKey(kbAltBack);
+  run();
+  EXPECT_EQ(team.getDataEntered(adams), 0);
+  EXPECT_EQ(playBytes().find("play,"), std::string::npos);
+}
+
 TEST_F(scorebookScreen, AClickOnARunnerABoxOrAKeyDoesWhatItShows) {
   scoreFirst({"S8"});
   // the runner on first: a pinch runner for him
