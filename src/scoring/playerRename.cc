@@ -9,7 +9,8 @@
 
 namespace {
 
-// The field of a record that holds a player's id, if any.
+// The field of a record that holds a player's id, if it has one such field
+// (a box score's stat and event records are taken field by field).
 std::optional<std::size_t> idField(const eventRecord& record) {
   switch (record.type) {
     case recordType::start:
@@ -28,9 +29,25 @@ std::optional<std::size_t> idField(const eventRecord& record) {
     case recordType::id:
     case recordType::version:
     case recordType::com:
-    case recordType::ladj: return std::nullopt;
+    case recordType::ladj:
+    case recordType::stat:
+    case recordType::line:
+    case recordType::event: return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The player `from` named `to` in the record. A box score's stat and event
+// records name players among their figures: every field after the kind
+// that is the id (no figure, side or inning reads like one) is his.
+void renameId(eventRecord& record, const std::string& from, const std::string& to) {
+  if (record.type == recordType::stat || record.type == recordType::event) {
+    for (std::size_t i = 1; i < record.fields.size(); ++i)
+      if (record.fields[i] == from) record.fields[i] = to;
+    return;
+  }
+  const std::optional<std::size_t> field = idField(record);
+  if (field && *field < record.fields.size() && record.fields[*field] == from) record.fields[*field] = to;
 }
 
 bool entersGame(const eventRecord& record) {
@@ -68,8 +85,12 @@ renamedRecords renamePlayer(std::span<const eventRecord> records, side ours, std
   const std::optional<std::string> stem = makePlayerId(last, first, {});
   if (!stem || oldId.compare(0, 5, *stem, 0, 5) != 0) {
     std::vector<std::string> taken;
-    for (const eventRecord& record : records)
-      if (entersGame(record) && record.field(0) != oldId) taken.push_back(record.field(0));
+    for (const eventRecord& record : records) {
+      // The ids of the players who enter a game, and of a box score's
+      // players, who may enter only through their lines.
+      const std::string& id = record.type == recordType::stat ? record.field(1) : record.field(0);
+      if ((entersGame(record) || record.type == recordType::stat) && id != oldId) taken.push_back(id);
+    }
     const std::optional<std::string> made = makePlayerId(last, first, taken);
     if (!made) {
       result.problem = "every id for " + eventName(last, first) + " is taken in the game.";
@@ -80,8 +101,7 @@ renamedRecords renamePlayer(std::span<const eventRecord> records, side ours, std
   const std::string newName = eventName(last, first);
   for (eventRecord& record : result.records) {
     if (ourPlayer(record, ours, oldName)) record.fields[1] = newName;
-    const std::optional<std::size_t> field = idField(record);
-    if (field && *field < record.fields.size() && record.fields[*field] == oldId) record.fields[*field] = newId;
+    renameId(record, oldId, newId);
   }
   result.changed = true;
   return result;

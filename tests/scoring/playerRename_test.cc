@@ -76,8 +76,8 @@ TEST(OurSide, FromWhereTheGameWasPlayedAndWhoBattedFirst) {
 }
 
 // Every record that names the player, and only those: his entries, his
-// plays, the decision, his earned runs and the adjustments; the other side's
-// player of the same name and the comments stay.
+// plays, the decision, his earned runs, the adjustments and a box score's
+// lines; the other side's player of the same name and the comments stay.
 TEST(PlayerRename, EveryRecordThatNamesHimFollows) {
   const std::vector<std::string> before = {
       "id,LAN202007230",
@@ -92,6 +92,8 @@ TEST(PlayerRename, EveryRecordThatNamesHimFollows) {
       "radj,kolaa001,2",
       "presadj,kolaa001,1",
       "data,er,kolaa001,0",
+      "stat,pline,kolaa001,1,2,3,0,4,1,0,0,0,0,0,0,0,1,0,0,0,0,0",
+      "event,hpline,1,kolaa001,kolaa002",
   };
   const std::vector<std::string> after = {
       "id,LAN202007230",
@@ -106,6 +108,8 @@ TEST(PlayerRename, EveryRecordThatNamesHimFollows) {
       "radj,smita002,2",
       "presadj,smita002,1",
       "data,er,smita002,0",
+      "stat,pline,smita002,1,2,3,0,4,1,0,0,0,0,0,0,0,1,0,0,0,0,0",
+      "event,hpline,1,smita002,kolaa002",
   };
   const renamedRecords renamed = renamePlayer(parsed(before), side::home, "Adam Kolarek", playerName("Smith", "Adam"));
   ASSERT_TRUE(renamed.ok()) << renamed.problem;
