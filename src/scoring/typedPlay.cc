@@ -65,6 +65,16 @@ std::string countField(const typedPlay& typed, std::string_view pitches, bool en
   return {static_cast<char>('0' + count.balls), static_cast<char>('0' + count.strikes)};
 }
 
+// The pitches a typed count tells: its balls and strikes, and the pitch the
+// play came on when it ends the time at bat, less those the records before
+// it in the time at bat (`prior`) hold already; their kinds are not known.
+std::string pitchesOfCount(std::string_view count, std::string_view prior, bool endsAppearance) {
+  const unsigned told =
+      static_cast<unsigned>(count[0] - '0') + static_cast<unsigned>(count[1] - '0') + (endsAppearance ? 1U : 0U);
+  const unsigned before = countPitches(prior).pitches;
+  return std::string(told > before ? told - before : 0, 'U');
+}
+
 // The record's own pitches: what follows the earlier record's, and the '.'
 // that marks the play between.
 std::string_view ownPitches(std::string_view field, std::string_view prior) {
@@ -92,11 +102,12 @@ typedPlay readTypedPlay(std::string_view typed) {
 
 eventRecord playRecordFor(const gameState& state, std::string_view typed, std::string_view priorPitches) {
   const typedPlay play = readTypedPlay(typed);
-  std::string pitches(priorPitches);
-  if (!play.pitches.empty()) pitches += (pitches.empty() ? "" : ".") + play.pitches;
   const std::string event = withUsualAdvances(state, play.event);
   const notation::parsedEvent parsed = notation::parseEvent(event);
   const bool ends = parsed.ok() && parsed.event.endsAppearance();
+  const std::string own = play.count.empty() ? play.pitches : pitchesOfCount(play.count, priorPitches, ends);
+  std::string pitches(priorPitches);
+  if (!own.empty()) pitches += (pitches.empty() ? "" : ".") + own;
   const playerIndex due = state.batterDue();
   const std::string batter = due == nobody ? std::string() : state.at(state.batting()).players[due].id;
   return makeRecord(recordType::play, {std::to_string(state.inning), state.batting() == side::home ? "1" : "0", batter,
@@ -106,8 +117,12 @@ eventRecord playRecordFor(const gameState& state, std::string_view typed, std::s
 std::string typedFormOf(const gameState& state, const eventRecord& record, std::string_view priorPitches) {
   const std::string_view pitches = ownPitches(record.field(4), priorPitches);
   const std::string& count = record.field(3);
+  const bool countKnown = count.size() == 2 && count != "??";
+  // Pitches of no kind given were typed as a count, or as their number.
+  const bool kindsUnknown = pitches.find_first_not_of('U') == std::string_view::npos;
   std::string text;
-  if (!pitches.empty()) text = std::string(pitches) + " ";
-  else if (count.size() == 2 && count != "??") text = std::string{count[0], '-', count[1], ' '};
+  if (kindsUnknown && countKnown) text = std::string{count[0], '-', count[1], ' '};
+  else if (kindsUnknown && !pitches.empty()) text = std::to_string(pitches.size()) + " ";
+  else if (!pitches.empty()) text = std::string(pitches) + " ";
   return text + withoutUsualAdvances(state, record.field(5));
 }

@@ -52,7 +52,8 @@ TEST(TypedPlay, TheRecordNamesTheBatterDueAndKeepsTheUsualAdvances) {
     const char* record;
   } cases[] = {
       {"BCFX 1B7", "play,1,0,v3,12,BCFX,S7.1-2"}, {"bbbb bb", "play,1,0,v3,30,BBBB,W.1-2"},
-      {"2-1 63", "play,1,0,v3,21,,63"},           {"5 K", "play,1,0,v3,??,UUUUU,K"},
+      {"2-1 63", "play,1,0,v3,21,UUUU,63"},       {"5 K", "play,1,0,v3,??,UUUUU,K"},
+      {"1-1 SB2", "play,1,0,v3,11,UU,SB2"},       {"0-0 HP", "play,1,0,v3,00,U,HP.1-2"},
       {"BCBC K", "play,1,0,v3,21,BCBC,K"},        {"SB2", "play,1,0,v3,??,,SB2"},
       {"CB SB2", "play,1,0,v3,11,CB,SB2"},
   };
@@ -79,6 +80,27 @@ TEST(TypedPlay, ATimeAtBatGoingOnRepeatsItsEarlierPitches) {
   EXPECT_EQ(pitcher.pitches.pitches, 4);
 }
 
+// A count typed tells the pitches thrown, of no kind given: the pitcher's
+// pitch count counts them and the screen shows the count in a time at bat
+// going on.
+TEST(TypedPlay, ACountTypedCountsThePitchesItTells) {
+  scorebook game;
+  ASSERT_EQ(game.play("S8"), "");
+  const eventRecord steal = playRecordFor(game.state(), "1-1 SB2", "");
+  ASSERT_EQ(game.add(formatRecord(steal)), "");
+  EXPECT_EQ(game.state().count, (ballStrikeCount{1, 1}));
+  const eventRecord out = playRecordFor(game.state(), "3-2 K", steal.field(4));
+  EXPECT_EQ(formatRecord(out), "play,1,0,v2,32,UU.UUUU,K");
+  ASSERT_EQ(game.add(formatRecord(out)), "");
+  // the single's pitch was not given: Adams's 1-1 and 3-2 count 6
+  EXPECT_EQ(game.state().at(side::home).players[0].pitches.pitches, 6);
+  // a count lower than the pitches before it adds none
+  ASSERT_EQ(game.play("S8"), "");
+  const eventRecord steal2 = playRecordFor(game.state(), "BBC SB3", "");
+  ASSERT_EQ(game.add(formatRecord(steal2)), "");
+  EXPECT_EQ(formatRecord(playRecordFor(game.state(), "0-1 K", steal2.field(4))), "play,1,0,v4,01,BBC,K");
+}
+
 TEST(TypedPlay, TheTypedFormLeavesOutWhatTheRulesFillIn) {
   const struct {
     std::vector<std::string_view> before;
@@ -90,6 +112,8 @@ TEST(TypedPlay, TheTypedFormLeavesOutWhatTheRulesFillIn) {
       {{"S8", "S7"}, "WP", "WP"},
       {{"S8", "S7"}, "PB.2-3", "PB.2-3"},
       {{"S8"}, "2-2 K", "2-2 K"},
+      {{"S8"}, "7 K", "7 K"},
+      {{"S8"}, "1-0 SB2", "1-0 SB2"},
       {{"W", "W", "W"}, "HR", "HR"},
       {{"S8", "S7"}, "S9.2-H", "S9.2-H"},
   };
