@@ -100,6 +100,35 @@ typedPlay readTypedPlay(std::string_view typed) {
   return play;
 }
 
+std::optional<ballStrikeCount> countBeingTyped(ballStrikeCount before, std::string_view typed) {
+  const std::vector<std::string_view> words = typedWords(typed);
+  if (words.empty()) return std::nullopt;
+  const auto countAfterLetters = [&](std::string_view letters) -> std::optional<ballStrikeCount> {
+    if (letters.empty() || letters.find('U') != std::string_view::npos) return std::nullopt;
+    for (const char c : upperCase(letters)) before = countAfter(before, c);
+    return before;
+  };
+  const auto countOfDigits = [](char balls, char strikes) {
+    return ballStrikeCount{static_cast<std::uint8_t>(balls - '0'), static_cast<std::uint8_t>(strikes - '0')};
+  };
+  // A play typed whole: the pitches in front of it.
+  const bool wordEnded = typed.back() == ' ' || typed.back() == '\t';
+  if (!wordEnded) {
+    const typedPlay play = readTypedPlay(typed);
+    if (notation::parseEvent(play.event).ok()) {
+      if (!play.count.empty()) return countOfDigits(play.count[0], play.count[1]);
+      return countAfterLetters(play.pitches);
+    }
+  }
+  // No play yet: the words a blank has ended ("BC F " or "1-1 "), while they
+  // are pitches; the word still being typed may be a play ("SB2").
+  const std::size_t ended = wordEnded ? words.size() : words.size() - 1;
+  if (ended > 0 && isCount(words[0])) return countOfDigits(words[0][0], words[0][2]);
+  std::string letters;
+  for (std::size_t i = 0; i < ended && isPitchWord(words[i]); ++i) letters += words[i];
+  return countAfterLetters(letters);
+}
+
 eventRecord playRecordFor(const gameState& state, std::string_view typed, std::string_view priorPitches) {
   const typedPlay play = readTypedPlay(typed);
   const std::string event = withUsualAdvances(state, play.event);

@@ -12,6 +12,7 @@
 // The words in front are taken for pitches only when what follows them
 // reads as a play, so that "K", "SB2" and "HP" alone stay plays.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,14 @@ struct typedPlay {
 
 // Splits what was typed into its pitches and its play.
 typedPlay readTypedPlay(std::string_view typed);
+
+// The count while the scorer types the pitches of a time at bat, before
+// the play: `before` (the count its earlier records left) with the pitches
+// typed in front, or the count typed ("2-1"). Pitches count once a blank
+// ends their word ("BC " is 1-1; "BC" may yet be the start of a play), or
+// when a play follows them ("BC SB2"). None while no pitches are typed, or
+// they are of no kind given ("6 K").
+std::optional<ballStrikeCount> countBeingTyped(ballStrikeCount before, std::string_view typed);
 
 // The play record for `typed`, made by the batter due up in `state`: the
 // inning, the side at bat, the batter's id, the count and pitches, and the

@@ -101,6 +101,34 @@ TEST(TypedPlay, ACountTypedCountsThePitchesItTells) {
   EXPECT_EQ(formatRecord(playRecordFor(game.state(), "0-1 K", steal2.field(4))), "play,1,0,v4,01,BBC,K");
 }
 
+TEST(TypedPlay, TheCountFollowsThePitchesAsTheyAreTyped) {
+  const std::optional<ballStrikeCount> none;
+  const struct {
+    ballStrikeCount before;
+    const char* typed;
+    std::optional<ballStrikeCount> count;
+  } cases[] = {
+      {{0, 0}, "", none},
+      {{0, 0}, "B", none},  // maybe the start of BK
+      {{0, 0}, "B ", ballStrikeCount{1, 0}},
+      {{0, 0}, "bc f ", ballStrikeCount{1, 2}},
+      {{0, 2}, "F F ", ballStrikeCount{0, 2}},
+      {{1, 1}, "B ", ballStrikeCount{2, 1}},  // after a steal earlier in the time at bat
+      {{0, 0}, "BC S", ballStrikeCount{1, 1}},
+      {{0, 0}, "BC SB2", ballStrikeCount{1, 1}},
+      {{0, 0}, "BCX S8", ballStrikeCount{1, 1}},
+      {{0, 0}, "1-1 ", ballStrikeCount{1, 1}},
+      {{0, 0}, "2-1 S8", ballStrikeCount{2, 1}},
+      // plays made of pitch letters, and pitches of no kind given
+      {{0, 0}, "K", none},
+      {{0, 0}, "BB", none},
+      {{0, 0}, "1-1", none},
+      {{0, 0}, "6 K", none},
+      {{0, 0}, "S8", none},
+  };
+  for (const auto& c : cases) EXPECT_EQ(countBeingTyped(c.before, c.typed), c.count) << '"' << c.typed << '"';
+}
+
 TEST(TypedPlay, TheTypedFormLeavesOutWhatTheRulesFillIn) {
   const struct {
     std::vector<std::string_view> before;

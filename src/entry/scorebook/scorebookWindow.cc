@@ -13,6 +13,7 @@
 #include "kit/inputLine.h"
 #include "kit/label.h"
 #include "kit/program.h"
+#include "scoring/typedPlay.h"
 #include "storage/slTmFile.h"
 
 namespace {
@@ -47,7 +48,8 @@ TScorebookWindow::TScorebookWindow(const TRect& bounds, std::string aTitle, scor
   state &= ~sfShadow;
   const int w = size.x, h = size.y;
   insert(new TLineScoreView(TRect(2, 1, w - 2, 4), session));
-  insert(new TSituationView(TRect(2, 4, w - 2, 8), session));
+  situation_ = new TSituationView(TRect(2, 4, w - 2, 8), session);
+  insert(situation_);
   insert(new TBattingCardView(TRect(1, 8, w - 2, 18), session));
   fieldCard_ = new TBattingCardView(TRect(1, 18, w - 2, 28), session, true);
   insert(fieldCard_);
@@ -97,7 +99,13 @@ void TScorebookWindow::handleEvent(TEvent& event) {
     command(c, info);
     return;
   }
+  const bool key = event.what == evKeyDown;
   TDialog::handleEvent(event);
+  if (key) showTypedCount();
+}
+
+void TScorebookWindow::showTypedCount() {
+  situation_->showTypedCount(countBeingTyped(session.shownState().count, input_->text()));
 }
 
 void TScorebookWindow::command(std::uint16_t c, long info) {
@@ -171,6 +179,7 @@ void TScorebookWindow::show(const scorebookSession::outcome& shown) {
   TEvent end = TEvent::key(kbEnd);
   input_->handleEvent(end);
   message_->show(shown.message.empty() ? session.situation() : shown.message, shown.refused);
+  showTypedCount();
   if (shown.refused && app != nullptr) app->screen().beep();
   drawView();
   if (app != nullptr) app->unlock();

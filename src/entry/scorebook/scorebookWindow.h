@@ -18,6 +18,7 @@
 class TDeskTop;
 class TInputLine;
 class TMessageLineView;
+class TSituationView;
 class MessageSink;
 class slTmFile;
 class gameFileMgr;
@@ -45,6 +46,8 @@ class TScorebookWindow : public TDialog {
   // Shows what an action came to: the message line, the input line, a
   // sound for a refusal, and the views redrawn.
   void show(const scorebookSession::outcome& shown);
+  // The count of the pitches typed so far on the input line, on the state.
+  void showTypedCount();
   TDeskTop* desktop() const;
 
   scorebookSession& session;
@@ -52,5 +55,6 @@ class TScorebookWindow : public TDialog {
   MessageSink& messages;
   TInputLine* input_ = nullptr;
   TMessageLineView* message_ = nullptr;
+  TSituationView* situation_ = nullptr;
   TView* fieldCard_ = nullptr;
 };

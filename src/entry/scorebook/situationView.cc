@@ -47,8 +47,10 @@ void TSituationView::draw() {
     rows[0].moveStr(0, "Final", heading);
   } else {
     std::string half = halfInningName(now.inning, now.bottom) + ", " + outsText(now.outs);
-    if (now.appearancePitches > 0)
-      half += ", count " + std::to_string(now.count.balls) + "-" + std::to_string(now.count.strikes);
+    const std::optional<ballStrikeCount> count = typedCount                  ? typedCount
+                                                 : now.appearancePitches > 0 ? std::optional(now.count)
+                                                                             : std::nullopt;
+    if (count) half += ", count " + std::to_string(count->balls) + "-" + std::to_string(count->strikes);
     rows[0].moveStr(0, half, heading);
     const sideState& fielding = now.at(now.fielding());
     const playerIndex pitcher = fielding.pitcher();
@@ -71,6 +73,12 @@ void TSituationView::draw() {
                     text, size.x - kRightColumn);
   }
   for (int y = 0; y < 4 && y < size.y; ++y) writeLine(0, y, size.x, 1, rows[y]);
+}
+
+void TSituationView::showTypedCount(std::optional<ballStrikeCount> count) {
+  if (count == typedCount) return;
+  typedCount = count;
+  drawView();
 }
 
 void TSituationView::handleEvent(TEvent& event) {

@@ -9,7 +9,10 @@
 //   3B  -                         1B  Al Adams
 //   At bat: 4 Cy Cole                       On deck: 5 Ed Ellis
 
+#include <optional>
+
 #include "kit/view.h"
+#include "scoring/pitchSequence.h"
 
 class scorebookSession;
 
@@ -23,7 +26,11 @@ class TSituationView : public TView {
 
   // The base whose runner's name covers `local` (view coordinates), or 0.
   int baseAt(TPoint local) const;
+  // Shows `count` while the pitches of a time at bat are being typed (none:
+  // the count the plays left); redraws when it changes.
+  void showTypedCount(std::optional<ballStrikeCount> count);
 
  private:
   const scorebookSession& session;
+  std::optional<ballStrikeCount> typedCount;
 };

@@ -100,6 +100,26 @@ TEST_F(scorebookScreen, AGameReadAgainStandsWhereItStopped) {
   run();
 }
 
+TEST_F(scorebookScreen, TheCountFollowsThePitchesAsTheyAreTypedAndThePitcherCountsThem) {
+  scoreFirst({"S8", "1-1 SB2"});
+  // the steal at 1-1: two pitches, and the count stands while Baker bats on
+  check([&] {
+    EXPECT_EQ(screen.text(2, 5, 76), "Top 1st, no outs, count 1-1               Pitching: Player 1, 2 pitches     ");
+  });
+  screen.pushText("B F ");
+  check([&] { EXPECT_EQ(screen.text(2, 5, 30), "Top 1st, no outs, count 2-2   "); });
+  screen.pushText("S");  // the start of a play, or a pitch: not counted yet
+  check([&] { EXPECT_EQ(screen.text(2, 5, 30), "Top 1st, no outs, count 2-2   "); });
+  screen.pushText("8");
+  screen.pushKey(kbEnter);
+  check([&] {
+    EXPECT_EQ(screen.text(2, 5, 76), "Top 1st, no outs                          Pitching: Player 1, 4 pitches     ");
+  });
+  run();
+  EXPECT_NE(playBytes().find("play,1,0,bakeb001,11,UU,SB2\r\nplay,1,0,bakeb001,??,UU.BF,S8\r\n"), std::string::npos)
+      << playBytes();
+}
+
 TEST_F(scorebookScreen, APlayWhoseSaveFailsIsTakenBackAndKeptToTypeAgain) {
   scoreFirst({"S8"});
   const std::string plays = playBytes(), game = gameBytes();
