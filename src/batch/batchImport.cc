@@ -27,16 +27,21 @@ struct importArguments {
 // given twice.
 bool takeImportFlag(const std::vector<std::string>& args, std::size_t& i, importArguments& parsed,
                     std::string& problem) {
-  const std::string& flag = args[i];
+  std::string flag = args[i];
+  std::optional<std::string> joined;  // the value of "--flag=value"
+  if (const std::size_t equals = flag.find('='); equals != std::string::npos) {
+    joined = flag.substr(equals + 1);
+    flag.resize(equals);
+  }
   if (flag != "--team" && flag != "--code" && flag != "--from" && flag != "--to") {
     problem = "The import does not take \"" + flag + "\".";
     return false;
   }
-  if (i + 1 >= args.size()) {
+  if (!joined && i + 1 >= args.size()) {
     problem = flag + " needs a value.";
     return false;
   }
-  const std::string& value = args[++i];
+  const std::string value = joined ? *joined : args[++i];
   if (flag == "--from" || flag == "--to") return takeSplitOption(flag, value, parsed.dates, problem);
   std::optional<std::string>& given = flag == "--team" ? parsed.team : parsed.code;
   if (given) {
@@ -99,14 +104,25 @@ bool openOrMakeTeam(batchTeam& opened, const std::string& name) {
 
 }  // namespace
 
+std::string batchImportUsage() {
+  return "Usage: scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD]\n"
+         "                               [--to YYYY-MM-DD] FILE...\n"
+         "\n"
+         "Takes every game that the team with the code CODE played in the play-by-play\n"
+         "event FILEs (between the dates given) into the team NAME of the current\n"
+         "directory, made when there is none: its players onto the roster, the game into\n"
+         "the schedule, its plays beside its game file and the figures of their replay\n"
+         "into the game file. The same files imported again change nothing.\n";
+}
+
 int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<importArguments> parsed = readFormArguments(args, parseImportArguments, err);
   if (!parsed) return 2;
   batchTeam opened;
   const std::optional<std::string> teamName = textFromOutside(*parsed->team, opened.utf8);
   if (!teamName || teamName->empty() || teamName->size() > slTmFile::teamNameMax) {
-    err << "A team's name has 1 to " << slTmFile::teamNameMax << " characters of Latin-1.\n";
-    return 2;
+    return usageProblem(err,
+                        "A team's name has 1 to " + std::to_string(slTmFile::teamNameMax) + " characters of Latin-1.");
   }
   const std::string shownTeam = textForOutside(*teamName, opened.utf8);
 
@@ -116,16 +132,17 @@ int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std:
   for (const std::string& file : parsed->files) {
     std::string text;
     if (!readWholeFile(file, kMostEventFileBytes, text)) {
-      err << textForOutside(file, opened.utf8) << ": the file cannot be read, or is larger than any event file.\n";
+      diagnostic(err) << textForOutside(file, opened.utf8)
+                      << ": the file cannot be read, or is larger than any event file.\n";
       return 1;
     }
     readEventGames(file, text, wanted, read);
   }
   orderEventGames(read);
-  for (const std::string& refusal : read.refused) err << textForOutside(refusal, opened.utf8) << '\n';
+  for (const std::string& refusal : read.refused) diagnostic(err) << textForOutside(refusal, opened.utf8) << '\n';
   if (read.games.empty()) {
-    err << "The files hold no game of " << textForOutside(*parsed->code, opened.utf8) << datesText(parsed->dates)
-        << " to import.";
+    diagnostic(err) << "The files hold no game of " << textForOutside(*parsed->code, opened.utf8)
+                    << datesText(parsed->dates) << " to import.";
     if (!read.teams.empty()) {
       err << "  Teams in them:";
       for (std::size_t i = 0; i < read.teams.size(); ++i)
@@ -146,7 +163,7 @@ int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std:
       planImport(read.games, *parsed->code, *teamName, opened.team.getPlayerList(), games.getScheduleList(), paths);
   importCounts counts;
   const bool written = writeImport(plan, opened.team, games, opened.currentGame, counts);
-  if (!plan.stopped.empty()) err << textForOutside(plan.stopped, opened.utf8) << '\n';
+  if (!plan.stopped.empty()) diagnostic(err) << textForOutside(plan.stopped, opened.utf8) << '\n';
   out << "Imported " << counts.added + counts.changed + counts.unchanged << " game"
       << (counts.added + counts.changed + counts.unchanged == 1 ? "" : "s") << " of "
       << textForOutside(*parsed->code, opened.utf8) << " into \"" << shownTeam << "\": " << counts.added << " added, "

@@ -25,6 +25,9 @@
 // arguments. A line on `out` says what was imported.
 int runBatchImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The usage of the import, for `scoreloft import --help`.
+std::string batchImportUsage();
+
 // The largest event file read: a whole season's file of one park is a few
 // megabytes.
 inline constexpr std::size_t kMostEventFileBytes = 64u << 20;

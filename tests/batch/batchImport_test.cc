@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/batchFlags.h"
 #include "records/playerNmGr.h"
 #include "storage/eventFile.h"
 #include "storage/fileOps.h"
@@ -212,9 +213,9 @@ TEST_F(BatchImport, ARefusedGameIsNamedAndNothingOfItIsWritten) {
     std::string err;
   } cases[] = {
       {"a record that is no record", openingDay + shortPlay,
-       "2020LAN.EVN, line " + badLine + ": a play record has 6 fields after its type, this one has 5.\n"},
+       "scoreloft: 2020LAN.EVN, line " + badLine + ": a play record has 6 fields after its type, this one has 5.\n"},
       {"a play the replay refuses", openingDay + noRunner,
-       "2020LAN.EVN, line " + refusedLine + ": Inning 1, top: there is no runner on second.\n"},
+       "scoreloft: 2020LAN.EVN, line " + refusedLine + ": Inning 1, top: there is no runner on second.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,9 +233,9 @@ TEST_F(BatchImport, ARefusedGameIsNamedAndNothingOfItIsWritten) {
   for (const std::string& name : dir.names()) std::filesystem::remove(dir.file(name));
   const importRun alone = importDodgers({eventFile("2020LAN.EVN", noRunner)});
   EXPECT_EQ(alone.status, 1);
-  EXPECT_EQ(alone.err, "2020LAN.EVN, line " + lineOf(noRunner, "play,1,0,florw001,02,CSX,9/F.2-3") +
+  EXPECT_EQ(alone.err, "scoreloft: 2020LAN.EVN, line " + lineOf(noRunner, "play,1,0,florw001,02,CSX,9/F.2-3") +
                            ": Inning 1, top: there is no runner on second.\n"
-                           "The files hold no game of LAN to import.  Teams in them: LAN, SFN.\n");
+                           "scoreloft: The files hold no game of LAN to import.  Teams in them: LAN, SFN.\n");
   EXPECT_EQ(dir.names(), texts{"2020LAN.EVN"});
 }
 
@@ -301,7 +302,7 @@ TEST_F(BatchImport, PastTheTeamsLimitsTheImportStopsAndSaysWhereToGoOn) {
   const importRun run = importDodgers({eventFile("next.EVN", traded)});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "The roster of \"Dodgers\" would have more than 40 players: the games of LAN from 2020-07-24 "
+            "scoreloft: The roster of \"Dodgers\" would have more than 40 players: the games of LAN from 2020-07-24 "
             "on were not imported.  Import them into another team with --from 2020-07-24.\n");
   EXPECT_EQ(run.out,
             "Imported 0 games of LAN into \"Dodgers\": 0 added, 0 changed, 0 as they were; "
@@ -323,7 +324,7 @@ TEST_F(BatchImport, PastTheTeamsLimitsTheImportStopsAndSaysWhereToGoOn) {
   const importRun full = importDodgers({eventFile("season.EVN", season)});
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err,
-            "The team \"Dodgers\" would have more than 40 games: the games of LAN from 2020-09-09 on "
+            "scoreloft: The team \"Dodgers\" would have more than 40 games: the games of LAN from 2020-09-09 on "
             "were not imported.  Import them into another team with --from 2020-09-09.\n");
   EXPECT_EQ(full.out,
             "Imported 39 games of LAN into \"Dodgers\": 39 added, 0 changed, 0 as they were; "
@@ -354,9 +355,7 @@ TEST_F(BatchImport, WhatIsWrongWithTheCommandLineIsOneLine) {
       {{"events", "--team", "Dodgers", "--code", "LAN", "--from", "2020-13-01", "2020LAN.EVN"},
        2,
        "--from takes a date as YYYY-MM-DD, not \"2020-13-01\".\n"},
-      {{"events", "--team", "Dodgers", "--team", "Giants", "--code", "LAN", "2020LAN.EVN"},
-       2,
-       "--team is given twice.\n"},
+      {{"events", "--team=Dodgers", "--team", "Giants", "--code", "LAN", "2020LAN.EVN"}, 2, "--team is given twice.\n"},
       {{"events", "--team", "Dodgers", "--code", "LAN", "2020LAN.EVN", "--to"}, 2, "--to needs a value.\n"},
       {{"events", "--team", "Dodgers", "--code", "L,A", "2020LAN.EVN"},
        2,
@@ -377,7 +376,8 @@ TEST_F(BatchImport, WhatIsWrongWithTheCommandLineIsOneLine) {
   for (const auto& c : cases) {
     const importRun run = runImport(c.args);
     EXPECT_EQ(run.status, c.status) << c.err;
-    EXPECT_EQ(run.err, c.err);
+    // One diagnostic line; a malformed command line then says where to look.
+    EXPECT_EQ(run.err, kDiagnosticPrefix + c.err + (c.status == 2 ? std::string(kTryHelp) + "\n" : ""));
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(dir.names(), texts{"2020LAN.EVN"}) << "nothing written";

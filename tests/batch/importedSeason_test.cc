@@ -205,7 +205,7 @@ TEST(ImportedSeason, EveryGameImportedGivesTheGameLogsFiguresAndPassesTheCheck) 
   const importRun first = runForm(runBatchImport, args);
   EXPECT_EQ(first.status, 1);
   EXPECT_EQ(first.err,
-            "The team \"Dodgers 2020\" would have more than 40 games: the games of LAN from 2020-09-05 "
+            "scoreloft: The team \"Dodgers 2020\" would have more than 40 games: the games of LAN from 2020-09-05 "
             "on were not imported.  Import them into another team with --from 2020-09-05.\n");
   EXPECT_EQ(first.out,
             "Imported 40 games of LAN into \"Dodgers 2020\": 40 added, 0 changed, 0 as they were; "
