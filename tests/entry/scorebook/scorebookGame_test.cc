@@ -1,9 +1,10 @@
 // A whole short game typed on the scorebook screen through the in-memory
 // screen, with a refusal, undo, redo, the change of an earlier play and
 // substitutions for both sides: what the screen shows along the way, and
-// the plays and the game file at the end.
+// the plays, the game file and the box score the program shows at the end.
 #include <gtest/gtest.h>
 
+#include "entry/boxScoreEntry.h"
 #include "scorebookFixture.h"
 
 namespace {
@@ -142,6 +143,37 @@ TEST_F(scorebookGameTyped, AWholeGameTypedPlayByPlayGivesEveryFigure) {
           player("Jones", "Jo", 1,
                  "0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
                  "0 0 0 0 0"));
+  // Enter > Box Score shows what the plays gave, agreeing with the line
+  // score and with the other side: the status line names no disagreement.
+  screen.pushCheck([&] {
+    EXPECT_EQ(rows(14, 23), (std::vector<std::string>{
+                                "║ Totals          8   3   3   1   0   1   3   2   2   0   0   1   0   6   1   1║",
+                                "║ Should be           3   3                   2   2                   6        ║",
+                                "║                                                                              ║",
+                                "║ Pitching         IP   H   R  ER  BB  SO  WP  HB  BK W/L/S                    ║",
+                                "║ Adams, A.       2.0   2   2   1   0   2   0   0   0     W                    ║",
+                                "║ Jones, J.                                                                    ║",
+                                "║ Totals          2.0   2   2   1   0   2   0   0   0                          ║",
+                                "║ Should be       2.0   2   2       0   2                                      ║",
+                                "╚══════════════════════════════════════════════════════════════════════════════╝",
+                                " Alt-X Exit  Ins Add player  Del Remove  F6 Other side                          ",
+                            }));
+  });
+  screen.pushKey(kbF6);
+  screen.pushCheck([&] {
+    EXPECT_EQ(rows(4, 10), (std::vector<std::string>{
+                               "║ Eagles          8   2   2   0   0   1   2   0   2   0   0   0   0   6   1   0║",
+                               "║ Should be           2   2                   0   2                   6        ║",
+                               "║                                                                              ║",
+                               "║ Pitching         IP   H   R  ER  BB  SO  WP  HB  BK                          ║",
+                               "║ Eagles          2.0   3   3   3   2   2   0   0   0                          ║",
+                               "║ Should be       2.0   3           2   2                                      ║",
+                               "║                                                                              ║",
+                           }));
+  });
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(getBoxScore(desktop, *current, team, gameDir(), messages), cmCancel);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   // The roster marks everyone who has a figure.
   for (const char* name : {"Adams, Al", "Gray, Gus", "Jones, Jo"})
     EXPECT_EQ(team.getPlayerList().findDisplayName(name)->dataEntered, 1) << name;
