@@ -117,6 +117,39 @@ TEST(ScorebookGame, ACalledGameTakesNoMorePlaysUntilItsEndIsTakenBack) {
   EXPECT_EQ(type(game, {"K"}), "");
 }
 
+// The game ends by the outs and the score, never by a command: after the
+// last half inning with a side ahead, with the home side ahead before its
+// last turn, on the run that puts the home side ahead in its last turn, and
+// not while the score is tied.
+TEST(ScorebookGame, TheGameEndsByTheOutsAndTheScore) {
+  const std::vector<const char*> threeOuts = {"K", "K", "K"};
+  const struct {
+    const char* name;
+    unsigned innings;
+    std::vector<std::vector<const char*>> halves;
+    bool over;
+    unsigned inning;
+    bool bottom;
+  } cases[] = {
+      {"visitors ahead after the last half", 1, {{"HR", "K", "K", "K"}, threeOuts}, true, 1, true},
+      {"the home side's last turn not needed", 2, {threeOuts, {"HR", "K", "K", "K"}, threeOuts}, true, 2, false},
+      {"a walk-off home run", 1, {threeOuts, {"K", "HR"}}, true, 1, true},
+      {"a walk-off walk with the bases full", 1, {threeOuts, {"BB", "BB", "BB", "BB"}}, true, 1, true},
+      {"tied: an extra inning", 1, {threeOuts, threeOuts}, false, 2, false},
+      {"tied after the home side scores: on", 1, {{"HR", "K", "K", "K"}, {"HR", "K"}}, false, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scorebookGame game(headOfGame(c.innings));
+    for (const auto& half : c.halves)
+      for (const char* play : half) ASSERT_EQ(type(game, {play}), "");
+    EXPECT_EQ(game.over(), c.over);
+    EXPECT_EQ(game.state().inning, c.inning);
+    EXPECT_EQ(game.state().bottom, c.bottom);
+    if (c.over) EXPECT_NE(type(game, {"K"}), "");  // no play after the end
+  }
+}
+
 TEST(ScorebookGame, AChangedPlayReplaysThoseAfterIt) {
   scorebookGame game(headOfGame());
   ASSERT_EQ(type(game, {"S8", "K", "SB2", "63"}), "");
