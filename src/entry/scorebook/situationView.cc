@@ -46,12 +46,7 @@ void TSituationView::draw() {
   } else if (scoring && now.over) {
     rows[0].moveStr(0, "Final", heading);
   } else {
-    std::string half = halfInningName(now.inning, now.bottom) + ", " + outsText(now.outs);
-    const std::optional<ballStrikeCount> count = typedCount                  ? typedCount
-                                                 : now.appearancePitches > 0 ? std::optional(now.count)
-                                                                             : std::nullopt;
-    if (count) half += ", count " + std::to_string(count->balls) + "-" + std::to_string(count->strikes);
-    rows[0].moveStr(0, half, heading);
+    rows[0].moveStr(0, halfInningLine(now), heading);
     const sideState& fielding = now.at(now.fielding());
     const playerIndex pitcher = fielding.pitcher();
     if (pitcher != nobody) {
@@ -73,6 +68,14 @@ void TSituationView::draw() {
                     text, size.x - kRightColumn);
   }
   for (int y = 0; y < 4 && y < size.y; ++y) writeLine(0, y, size.x, 1, rows[y]);
+}
+
+std::string TSituationView::halfInningLine(const gameState& now) const {
+  std::string line = halfInningName(now.inning, now.bottom) + ", " + outsText(now.outs);
+  std::optional<ballStrikeCount> count = typedCount;
+  if (!count && now.appearancePitches > 0) count = now.count;
+  if (count) line += ", count " + std::to_string(count->balls) + "-" + std::to_string(count->strikes);
+  return line;
 }
 
 void TSituationView::showTypedCount(std::optional<ballStrikeCount> count) {

@@ -10,11 +10,13 @@
 //   At bat: 4 Cy Cole                       On deck: 5 Ed Ellis
 
 #include <optional>
+#include <string>
 
 #include "kit/view.h"
 #include "scoring/pitchSequence.h"
 
 class scorebookSession;
+struct gameState;
 
 class TSituationView : public TView {
  public:
@@ -31,6 +33,10 @@ class TSituationView : public TView {
   void showTypedCount(std::optional<ballStrikeCount> count);
 
  private:
+  // "Top 3rd, 1 out, count 1-2": the count being typed, else the one the
+  // time at bat's earlier plays left.
+  std::string halfInningLine(const gameState& now) const;
+
   const scorebookSession& session;
   std::optional<ballStrikeCount> typedCount;
 };
