@@ -63,10 +63,13 @@ void fillSide(sideBox& out, const sideState& team) {
     out.players[team.starter].stats[ss::completeGame] = 1;
 }
 
+// The pitchers given the win, the loss and the save; nobody for none.
 struct decisions {
   playerIndex win = nobody, loss = nobody, save = nobody;
 };
 
+// The decisions the rules give when `winner` wins: the loss goes to the
+// pitcher who gave up the lead that held, or else to the losers' starter.
 decisions ruleDecisions(const gameState& state, side winner) {
   const goAhead& lead = state.goAheads[static_cast<std::size_t>(winner)];
   decisions d;
@@ -108,6 +111,8 @@ void markDecisions(gameBox& box, const gameState& state) {
   if (lead.hitter != nobody) winners[lead.hitter].stats[ss::gameWinningHit] = 1;
 }
 
+// A side's totals: the sum of its players' figures, with the thirds of an
+// inning carried into whole innings.
 void addTotals(sideBox& out) {
   for (const boxPlayer& p : out.players) addInto(out.totals, p.stats);
   out.totals[ss::fullInnings] =

@@ -60,6 +60,8 @@ struct substitution {
   int runnerBase = 0;    // the base the batter he replaces is on, 0 for none
 };
 
+// Reads a sub record against the game, changing nothing: who comes in, whom
+// he replaces, the pitcher now, and the base of a runner he would replace.
 substitution substitutionOf(const gameState& state, const lineupRecord& r) {
   const sideState& team = state.at(r.team);
   substitution sub;
