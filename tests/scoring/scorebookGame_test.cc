@@ -146,7 +146,9 @@ TEST(ScorebookGame, TheGameEndsByTheOutsAndTheScore) {
     EXPECT_EQ(game.over(), c.over);
     EXPECT_EQ(game.state().inning, c.inning);
     EXPECT_EQ(game.state().bottom, c.bottom);
-    if (c.over) EXPECT_NE(type(game, {"K"}), "");  // no play after the end
+    if (c.over) {
+      EXPECT_NE(type(game, {"K"}), "");  // no play after the end
+    }
   }
 }
 
