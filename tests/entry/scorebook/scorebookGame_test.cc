@@ -145,9 +145,11 @@ TEST_F(scorebookGameTyped, AWholeGameTypedPlayByPlayGivesEveryFigure) {
                  "0 0 0 0 0"));
   // Enter > Box Score shows what the plays gave, agreeing with the line
   // score and with the other side: the status line names no disagreement.
+  // Its assists are those of the fielding average: the double play's two
+  // count with the one assist of a ground out.
   screen.pushCheck([&] {
     EXPECT_EQ(rows(14, 23), (std::vector<std::string>{
-                                "║ Totals          8   3   3   1   0   1   3   2   2   0   0   1   0   6   1   1║",
+                                "║ Totals          8   3   3   1   0   1   3   2   2   0   0   1   0   6   3   1║",
                                 "║ Should be           3   3                   2   2                   6        ║",
                                 "║                                                                              ║",
                                 "║ Pitching         IP   H   R  ER  BB  SO  WP  HB  BK W/L/S                    ║",
