@@ -64,6 +64,15 @@ inline constexpr std::uint16_t hcCatchingStats = 52;
 inline constexpr std::uint16_t hcBoxScoreItem = 75;
 inline constexpr std::uint16_t hcBoxScore = 76;  // the box-score grid and its Ins player list
 
+// The scorebook: the Enter menu's item, the screen, the notation its input
+// line takes (F1 from the line), and the dialogs it opens.
+inline constexpr std::uint16_t hcScorebookItem = 80;
+inline constexpr std::uint16_t hcScorebook = 81;
+inline constexpr std::uint16_t hcScorebookNotation = 82;
+inline constexpr std::uint16_t hcLineups = 83;
+inline constexpr std::uint16_t hcSubstitution = 84;
+inline constexpr std::uint16_t hcPlayList = 85;
+
 // Report. The three column dialogs serve all four statistic reports.
 inline constexpr std::uint16_t hcTeamGameRptItem = 53;
 inline constexpr std::uint16_t hcTGOptions = 54;
@@ -94,11 +103,11 @@ inline constexpr std::uint16_t hcWebPagesDialog = 74;  // the folder of the seas
 inline constexpr std::uint16_t hcPitchCountsItem = 77;
 inline constexpr std::uint16_t hcPitchCounts = 78;
 inline constexpr std::uint16_t hcPitchingRulesItem = 79;
-inline constexpr std::uint16_t hcPitchingRules = 80;
-inline constexpr std::uint16_t hcPitcherAvailabilityRptItem = 81;
-inline constexpr std::uint16_t hcAvailabilityOptions = 82;
-inline constexpr std::uint16_t hcPitchCountSheetItem = 83;
-inline constexpr std::uint16_t hcSheetOptions = 84;
+inline constexpr std::uint16_t hcPitchingRules = 86;
+inline constexpr std::uint16_t hcPitcherAvailabilityRptItem = 87;
+inline constexpr std::uint16_t hcAvailabilityOptions = 88;
+inline constexpr std::uint16_t hcPitchCountSheetItem = 89;
+inline constexpr std::uint16_t hcSheetOptions = 90;
 
 // The help index: the application's context after Help Index, and the
 // topic shown where nothing has a context.
