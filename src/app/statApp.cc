@@ -94,6 +94,14 @@ TPalette statHelpEntries(TScreenMode mode) {
   return {0x07, 0x07, 0x0F, 0x70, 0x70, 0x07, 0x0F, 0x70};
 }
 
+void StatApp::run() {
+  appState& s = appState::current();
+  const std::vector<std::string> notices = std::move(s.startNotices);
+  s.startNotices.clear();
+  for (const std::string& notice : notices) showMessage(notice, MessageKind::information, mbOK);
+  TApplication::run();
+}
+
 TPalette StatApp::getPalette() const { return standardAppPalette(screenMode()) + statHelpEntries(screenMode()); }
 
 void StatApp::getEvent(TEvent& event) {

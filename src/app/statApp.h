@@ -40,6 +40,9 @@ class StatApp : private statScreen, public TApplication {
   static TMenuBar* initMenuBar(TRect r);
   static TDeskTop* initDeskTop(TRect r);
 
+  // Tells what the start put right in the data directory (once), then runs
+  // the event loop.
+  void run() override;
   TPalette getPalette() const override;
   void getEvent(TEvent& event) override;
   void handleEvent(TEvent& event) override;

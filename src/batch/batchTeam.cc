@@ -16,6 +16,8 @@ unsigned streamMessageSink::showAbout(const std::string& path, const std::string
 }
 
 bool batchTeam::open(const std::string& name, std::ostream& err) {
+  for (const std::string& notice : settled) err << textForOutside(notice, utf8) << '\n';
+  settled.clear();
   const teamEntry* entry = nullptr;
   std::optional<std::string> stored = textFromOutside(name, utf8);
   for (const teamEntry& candidate : teams.nameFileList())

@@ -13,6 +13,7 @@
 #include "reports/gameFigures.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
+#include "storage/interruptedChanges.h"
 #include "storage/messageSink.h"
 #include "storage/reportMgr.h"
 #include "storage/slTmFile.h"
@@ -34,9 +35,14 @@ class streamMessageSink : public MessageSink {
 };
 
 struct batchTeam {
+  // What a change cut short left in the current directory, put right before
+  // the members below read anything of it (interruptedChanges.h); open()
+  // tells it on the error stream.
+  std::vector<std::string> settled = undoInterruptedChanges(".");
+
   // Opens the team called `name` in the current directory. True once it is
   // open; false after writing why not to `err` (no such team, or the storage
-  // message).
+  // message). What was put right in the directory is told first.
   // With `utf8` set, `name` is read as UTF-8 (the files hold Latin-1) and
   // the team names it lists are written as UTF-8.
   [[nodiscard]] bool open(const std::string& name, std::ostream& err);

@@ -14,15 +14,13 @@
 #include "records/stringToName.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
+#include "storage/rosterChange.h"
 #include "storage/slTmFile.h"
 #include "storage/storeResult.h"
 
 namespace {
 
 const char* const kRosterFull = "A player cannot be added.  This team already has the maximum number of players.";
-const char* const kPartlyAdded =
-    "This player was only partially added!  Fix the source of the error, remove the player, and add the player "
-    "again.";
 const char* const kNoPlayers = "There are no players entered for this team.";
 
 // Runs the dialog until Cancel (false) or until what was typed passes the
@@ -67,12 +65,7 @@ void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
     playerDialogData data;
     if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, messages, data)) return;
     owner.reset();
-    const playerNmGr entry = data.toEntry();
-    if (team.addPlayer(std::make_unique<playerNmGr>(entry)) != StoreResult::ok) return;
-    if (games.addPlayer(entry) != StoreResult::ok) {
-      messages.show(kPartlyAdded, MessageKind::warning, mbOK);
-      return;
-    }
+    if (addPlayerToTeam(team, games, data.toEntry()) != StoreResult::ok) return;
   }
 }
 
@@ -93,13 +86,7 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
   if (!runPlayerDialog(desktop, d, team.getPlayerList(), &oldNames, messages, data)) return;
   owner.reset();
 
-  playerNmGr renamed = data.toEntry();
-  rosterChanges changed;
-  if (games.editPlayerName(oldNames, renamed, &changed) != StoreResult::ok) return;
-  // A roster that did not take the new name (its file could not be written,
-  // or another program had changed it) keeps the games on the old one.
-  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != StoreResult::ok)
-    static_cast<void>(games.putBackPlayer(changed));
+  static_cast<void>(renamePlayerOnTeam(team, games, oldNames, data.toEntry()));  // a failure has been shown
 }
 
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
@@ -112,9 +99,5 @@ void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, Message
   }
   const std::string question = "Confirm removal of \"" + chosen + "\" from the team roster.";
   if (messages.show(question, MessageKind::warning, mbOKCancel) != answerOK) return;
-  rosterChanges removed;
-  if (games.removePlayer(chosen, &removed) != StoreResult::ok) return;
-  // A roster that still has the player gets him back in every game, his
-  // records as they were.
-  if (team.removePlayer(chosen) != StoreResult::ok) static_cast<void>(games.putBackPlayer(removed));
+  static_cast<void>(removePlayerFromTeam(team, games, chosen));  // a failure has been shown
 }

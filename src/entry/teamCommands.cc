@@ -11,7 +11,6 @@
 #include "entry/checks/teamName.h"
 #include "entry/teamDialog.h"
 #include "kit/commands.h"
-#include "storage/fileOps.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -122,22 +121,9 @@ void removeTeam(teamSession& s) {
   const std::string here = workingDirectory();
   const bool isCurrent = s.team.teamExists() && s.team.getTeamFileName() == fileName && s.team.getDirectory() == here;
 
-  StoreResult gamesRemoved;
-  if (isCurrent && s.games) {
-    closeGame(s);
-    gamesRemoved = s.games->removeGames();
-  } else {
-    std::unique_ptr<gameFile> noGame;
-    gameFileMgr other(here, fileName, s.team, noGame);
-    gamesRemoved = other.removeGames();
-  }
-  if (gamesRemoved != StoreResult::ok) {
-    // Games left behind would belong to the next team given this number;
-    // keeping the team file lets the removal be tried again instead.
-    s.messages.show("The team \"" + name + "\" was not removed.  Its team file was kept so that the removal can be tried again.",
-                    MessageKind::error, mbOK);
-    return;
-  }
+  // The open game goes first, so that nothing holds a file being removed.
+  if (isCurrent) closeGame(s);
+  if (s.teams.removeTeam(fileName, name) != StoreResult::ok) return;  // every file is still there
   if (isCurrent) {
     s.game.reset();
     s.games.reset();
@@ -145,10 +131,4 @@ void removeTeam(teamSession& s) {
     s.showTeam(kNone);
     s.showGame(kNone);
   }
-  const std::string path = here + "/" + fileName;
-  if (currentFileOps().unlink(path) != 0) {
-    s.messages.show("Unable to remove team.  Check the disk.", MessageKind::warning, mbOK);
-    return;
-  }
-  s.teams.markListsStale();
 }

@@ -38,8 +38,8 @@ void addTeam(teamSession& s);
 // Changes the current team's name, type and innings. A name may stay as it
 // is; another team's name is refused. A failed write keeps the old values.
 void editTeam(teamSession& s);
-// Lets the user choose a team, asks for confirmation, and removes every game
-// file of the team, then its team file; the current team is closed when it
-// is the one removed. When a game file cannot be removed the team file is
-// kept, so that the removal can be tried again.
+// Lets the user choose a team, asks for confirmation, and removes its team
+// file and every game file as one change (teamFileMgr::removeTeam): all of
+// them, or (after the message) none. The current team is closed when it is
+// the one removed.
 void removeTeam(teamSession& s);

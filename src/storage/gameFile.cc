@@ -5,6 +5,7 @@
 #include "records/textIo.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/teamChange.h"
 
 namespace {
 
@@ -116,8 +117,12 @@ std::string gameFile::newGameText(const scheduleItem& item, const playerList& ro
   return std::move(out).str();
 }
 
-saveOutcome gameFile::save() {
+saveOutcome gameFile::save(teamChange* change) {
   if (!playerRecs) return saveOutcome::failed;
+  if (change != nullptr) {
+    change->rewrite(path, onDisk, fileText(), {writeFailedText, changedElsewhereText});
+    return saveOutcome::saved;
+  }
   return saveImage(path, fileText(), onDisk, writeFailedText, replaceFailedText, [this] {
     // A read that fails shows its own message and leaves the image marked.
     if (readGame() == StoreResult::ok) showMessage(changedElsewhereText, MessageKind::error, mbOK);
@@ -168,15 +173,15 @@ void gameFile::getStatTotals(statRecord& totals) {
   thirds = static_cast<std::uint16_t>(thirds % 3);
 }
 
-StoreResult gameFile::addPlayer(const playerName& entry) {
+StoreResult gameFile::addPlayer(const playerName& entry, teamChange* change) {
   if (!ensureRead()) return StoreResult::failed;
   if (!playerRecs->insert(playerRecord(entry))) return StoreResult::ok;  // already in this game
-  const saveOutcome outcome = save();
+  const saveOutcome outcome = save(change);
   if (outcome == saveOutcome::failed) playerRecs->remove(entry);
   return resultOf(outcome);
 }
 
-StoreResult gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry) {
+StoreResult gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry, teamChange* change) {
   if (oldEntry.active == 0) newEntry.active = 0;
   if (oldEntry.dataEntered != 0) newEntry.dataEntered = 1;
   if (!ensureRead()) return StoreResult::failed;
@@ -189,10 +194,10 @@ StoreResult gameFile::editPlayer(const playerName& oldEntry, playerName& newEntr
   renamed->setStatRecord(old->getStats());
   playerRecs->remove(oldEntry);
   playerRecs->insert(std::move(renamed));
-  return writeGame();
+  return resultOf(save(change));
 }
 
-StoreResult gameFile::removePlayer(std::string_view displayName) {
+StoreResult gameFile::removePlayer(std::string_view displayName, teamChange* change) {
   if (!ensureRead()) return StoreResult::failed;
   playerRecord* record = playerRecs->findPlayerRec(displayName);
   if (!record) return StoreResult::ok;
@@ -202,16 +207,7 @@ StoreResult gameFile::removePlayer(std::string_view displayName) {
     playerName names = record->getName();
     playerRecs->remove(names);
   }
-  return writeGame();
-}
-
-StoreResult gameFile::putBackPlayer(const playerName& now, const playerRecord& before) {
-  if (!ensureRead()) return StoreResult::failed;
-  const playerRecord* holder = playerRecs->find(before.getName());
-  if (holder != nullptr && !before.getName().sameNames(now)) return StoreResult::ok;
-  playerRecs->remove(now);
-  playerRecs->insert(before);
-  return writeGame();
+  return resultOf(save(change));
 }
 
 StoreResult gameFile::setPlayerRec(const playerName& entry, const statRecord& slots) {

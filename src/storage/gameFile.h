@@ -24,6 +24,8 @@
 #include "storage/saveImage.h"
 #include "storage/storeResult.h"
 
+class teamChange;
+
 // The score of a game, 40 numbers.
 using gameScores = std::array<std::uint16_t, 40>;
 
@@ -100,24 +102,21 @@ class gameFile {
   void getStatTotals(statRecord& totals);
 
   // Roster changes; each writes the file: ok, or failed after the message.
+  // Given |change|, the write is not made but handed to the change
+  // (teamChange.h), which makes it with the team's other files.
   // addPlayer: a record for |entry|'s names with 53 zeros (taken out again
   // when the write fails); ok without writing when the game has these names.
-  StoreResult addPlayer(const playerName& entry);
+  StoreResult addPlayer(const playerName& entry, teamChange* change = nullptr);
   // editPlayer: first carries the old entry's flags onto |newEntry| (an
   // inactive player stays inactive, one with figures keeps dataEntered); then,
   // if the game has a record with the old names, replaces it by one with the
   // new names and the same slots, and writes. ok without writing when there
   // was nothing to do, or when the new names are another record's (neither
   // record is lost).
-  StoreResult editPlayer(const playerName& oldEntry, playerName& newEntry);
+  StoreResult editPlayer(const playerName& oldEntry, playerName& newEntry, teamChange* change = nullptr);
   // removePlayer: a player with figures (dataEntered) stays, marked inactive;
   // any other is deleted. ok without writing when no record has |displayName|.
-  StoreResult removePlayer(std::string_view displayName);
-  // putBackPlayer: takes back a roster change of this game. The record with
-  // |now|'s names (if any) gives way to |before|, exactly as it was: names,
-  // flags and slots; then the file is written. ok without writing when
-  // another record already holds |before|'s names (neither is lost).
-  StoreResult putBackPlayer(const playerName& now, const playerRecord& before);
+  StoreResult removePlayer(std::string_view displayName, teamChange* change = nullptr);
 
   // Changes of the game; each re-reads, then writes: ok, or failed. A change
   // that meets a file changed by another program is lost with the image,
@@ -168,8 +167,9 @@ class gameFile {
 
  private:
   // Writes the image (saveImage.h); a file another program changed is read
-  // again, or the image marked for reading when it cannot be.
-  saveOutcome save();
+  // again, or the image marked for reading when it cannot be. Given
+  // |change|, hands the image to it instead.
+  saveOutcome save(teamChange* change = nullptr);
   // Re-reads when marked; false when the image is not usable.
   bool ensureRead();
   std::uint16_t sumSlot(std::size_t slot) const;

@@ -5,10 +5,10 @@
 #include "records/stringToName.h"
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
-#include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
+#include "storage/teamChange.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
 
@@ -21,7 +21,6 @@ const char* const kScheduleFull =
 const char* const kNoFreeNumber =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
-const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
 const char* const kUnreadable = "Unable to access game information.  Check the disk.";
 const char* const kDamaged = "The game information is damaged.  Part of it could not be read.";
 const char* const kNoGames = "There are no games entered for this team.";
@@ -167,20 +166,6 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
   return StoreResult::ok;
 }
 
-StoreResult gameFileMgr::removeGames() {
-  markListsStale();
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectory(dirPrefix(), namePattern)) {
-    noteFileChange(dirPrefix() + name);
-    if (currentFileOps().unlink(dirPrefix() + name) != 0) {
-      showMessage(kUnableToRemove, MessageKind::warning, mbOK);
-      return StoreResult::failed;
-    }
-  }
-  return StoreResult::ok;
-}
-
 std::unique_ptr<gameFile> gameFileMgr::openGame(const std::string& path) const {
   auto game = std::make_unique<gameFile>(path, gameFile::damageNotice::quiet);
   if (game->needsRead()) return nullptr;
@@ -199,91 +184,46 @@ std::shared_ptr<gameFile> gameFileMgr::seasonGame(const std::string& path) {
 }
 
 void gameFileMgr::markCurrentGame() {
-  // Each game written above has noted its change already (fileChanges.h),
-  // also one whose write failed half-way, so the kept games of the others
-  // stay.
+  // Each game file a change writes notes it (fileChanges.h), also one whose
+  // write fails half-way, so the kept games of the others stay.
   if (currentGame) currentGame->setNeedsRead();
 }
 
-StoreResult gameFileMgr::addPlayer(const playerName& entry) {
-  StoreResult result = StoreResult::ok;
-  for (const gameEntry& game : getDFList()) {
-    std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file || file->addPlayer(entry) != StoreResult::ok) {
-      result = StoreResult::failed;
-      break;
-    }
+bool gameFileMgr::eachGame(const std::function<StoreResult(gameFile&)>& change) {
+  // The games as the directory holds them now, so that a file that could not
+  // be read at an earlier scan is tried again.
+  const std::size_t toldBefore = toldUnreadable.size();
+  markListsStale();
+  const std::vector<gameEntry>& games = getDFList();
+  if (!unreadable.empty()) {
+    // Said once: by the scan when it has just found the file unreadable.
+    if (toldUnreadable.size() == toldBefore) showFileMessage(unreadable.front(), kUnreadable, MessageKind::error, mbOK);
+    return false;
   }
-  markCurrentGame();
-  return result;
+  for (const gameEntry& game : games) {
+    // A file that cannot be read has said so.
+    std::unique_ptr<gameFile> file = openGame(game.path);
+    if (!file || change(*file) != StoreResult::ok) return false;
+  }
+  return true;
 }
 
-StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes) {
-  const bool sameNames = oldEntry.sameNames(newEntry);
-  const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
-  rosterChanges renamed;
-  StoreResult result = StoreResult::ok;
-  for (const gameEntry& game : getDFList()) {
-    std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file) {
-      result = StoreResult::failed;
-      break;
-    }
-    // The game is written when it has the player and the new names are not
-    // another record's.
-    const playerRecord* old = file->getPlayerRec(oldEntry);
-    std::optional<playerRecord> before;
-    if (old != nullptr && (sameNames || file->getPlayerRec(newEntry) == nullptr)) before = *old;
-    if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) {
-      result = StoreResult::failed;
-      break;
-    }
-    if (before) renamed.push_back({game.path, newNames, *before});
-  }
-  if (result != StoreResult::ok) {
-    // A player's figures must not be split between two names: the games
-    // already changed get his record back as it was. A game that cannot
-    // take it back has said so; the rename has failed either way.
-    static_cast<void>(putBackPlayer(renamed));
-    renamed.clear();
-  }
+StoreResult gameFileMgr::addPlayer(const playerName& entry, teamChange& change) {
+  const bool done = eachGame([&](gameFile& file) { return file.addPlayer(entry, &change); });
   markCurrentGame();
-  if (changes) *changes = std::move(renamed);
-  return result;
+  return done ? StoreResult::ok : StoreResult::failed;
 }
 
-StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChanges* changes) {
-  rosterChanges removed;
-  StoreResult result = StoreResult::ok;
-  for (const gameEntry& game : getDFList()) {
-    std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file) {
-      result = StoreResult::failed;
-      continue;
-    }
-    const playerRecordList* records = file->getPlayerRecList();
-    const playerRecord* found = records ? records->findPlayerRec(displayName) : nullptr;
-    std::optional<playerRecord> before;
-    if (found != nullptr) before = *found;
-    if (file->removePlayer(displayName) != StoreResult::ok) {
-      result = StoreResult::failed;
-      continue;
-    }
-    if (before) removed.push_back({game.path, before->getName(), *before});
-  }
+StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change) {
+  const bool done = eachGame([&](gameFile& file) { return file.editPlayer(oldEntry, newEntry, &change); });
   markCurrentGame();
-  if (changes) *changes = std::move(removed);
-  return result;
+  return done ? StoreResult::ok : StoreResult::failed;
 }
 
-StoreResult gameFileMgr::putBackPlayer(const rosterChanges& changes) {
-  StoreResult result = StoreResult::ok;
-  for (const changedPlayerRecord& change : changes) {
-    std::unique_ptr<gameFile> file = openGame(change.path);
-    if (!file || file->putBackPlayer(change.now, change.before) != StoreResult::ok) result = StoreResult::failed;
-  }
+StoreResult gameFileMgr::removePlayer(std::string_view displayName, teamChange& change) {
+  const bool done = eachGame([&](gameFile& file) { return file.removePlayer(displayName, &change); });
   markCurrentGame();
-  return result;
+  return done ? StoreResult::ok : StoreResult::failed;
 }
 
 const gameEntry* gameFileMgr::findGame(std::string_view description) {

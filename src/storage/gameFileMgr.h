@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,17 +33,8 @@
 #include "storage/seasonCache.h"
 #include "storage/storeResult.h"
 
+class teamChange;
 class teamFile;
-
-// What a roster change did to one game file, enough to take it back: the
-// player's record as it was, and the names his record has now (the same
-// names when it was taken out or marked inactive).
-struct changedPlayerRecord {
-  std::string path;
-  playerName now;
-  playerRecord before;
-};
-using rosterChanges = std::vector<changedPlayerRecord>;
 
 // The team totals of the season scoreboard: the team's hits and errors, the
 // opponents' hits and errors.
@@ -120,11 +112,6 @@ class gameFileMgr {
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
-  // Deletes every game file of the team; stops at the first that cannot be
-  // deleted, after "Unable to remove game information.  Check the disk.".
-  // Returns ok, or failed after the message. The lists are marked either way.
-  StoreResult removeGames();
-
   void buildGameLists();
   // Where `item` goes in the schedule: after every item on its date or before.
   std::size_t whereToInsert(const scheduleItem& item) const;
@@ -133,27 +120,19 @@ class gameFileMgr {
   // "<directory>/".
   std::string dirPrefix() const;
 
-  // Roster changes carried into every game file, in list order; afterwards
-  // the open game is marked for re-reading.
-  // addPlayer: ok when every game took the player; failed when one did not
-  // (the games before it keep the player, the rest are not touched).
-  StoreResult addPlayer(const playerName& entry);
+  // Roster changes carried into every game file, each game's write handed
+  // to |change| (teamChange.h), which makes them with the team file's; the
+  // open game is marked for re-reading. Each fails, after the message of the
+  // game file, when a game of the team cannot be read (also one the scan
+  // could not read): the change must reach every game or none.
+  // addPlayer: a record with the player's names and 53 zeros in every game.
+  StoreResult addPlayer(const playerName& entry, teamChange& change);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
-  // carried onto `newEntry`). ok, or failed when a game could not be read or
-  // written: it stops there (after the game file's message) and gives the
-  // games already renamed their records back as they were, so that no
-  // player's figures are split between two names. On ok, `changes` (when
-  // given) holds what each renamed game had, for putBackPlayer.
-  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, rosterChanges* changes = nullptr);
+  // carried onto `newEntry`).
+  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change);
   // removePlayer: removes the player from every game, or marks him inactive
-  // where he has figures. ok, or failed when a game could not be changed.
-  // `changes` (when given) holds the records as they were in every game
-  // that was changed, for putBackPlayer.
-  StoreResult removePlayer(std::string_view displayName, rosterChanges* changes = nullptr);
-  // Takes a roster change back: every game of `changes` gets the player's
-  // record as it was. ok, or failed when a game could not be read or written
-  // (after its message; the other games are still put back).
-  StoreResult putBackPlayer(const rosterChanges& changes);
+  // where he has figures.
+  StoreResult removePlayer(std::string_view displayName, teamChange& change);
 
   // Season figures. The callers clear the totals first.
   // getGameTotals: for the game of `description` when it has data: its
@@ -194,6 +173,9 @@ class gameFileMgr {
   // Shows |text| about |path| unless it was shown already (false then).
   bool tellOnce(std::set<std::string>& told, const std::string& path, const char* text);
   int appendDescriptions(schedList& list, int gameType);
+  // Opens every game of the team for a roster change and hands each to
+  // |change|; false, after the message, when one cannot be read.
+  bool eachGame(const std::function<StoreResult(gameFile&)>& change);
   void markCurrentGame();
 
   std::int16_t listsStale = 1;

@@ -1,6 +1,7 @@
 #include "storage/teamFileMgr.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -8,8 +9,10 @@
 #include "storage/directoryScan.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
+#include "storage/journalSteps.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
+#include "storage/teamChange.h"
 #include "storage/teamHeader.h"
 
 namespace {
@@ -17,6 +20,8 @@ namespace {
 const char* const kNoFreeNumber =
     "This directory contains the maximum number of teams.  Change directories to add a new team.";
 const char* const kUnableToAdd = "Unable to add team.  Check the disk.";
+const char* const kUnableToRemoveGames = "Unable to remove game information.  Check the disk.";
+const char* const kUnableToRemoveTeam = "Unable to remove team.  Check the disk.";
 
 // The team numbers of the game files in the current directory
 // (T001G004.SLG belongs to team 001).
@@ -92,4 +97,24 @@ StoreResult teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, s
   listsStale = 1;
   team.closeTeamFile();
   return team.openTeamFile(*created);
+}
+
+StoreResult teamFileMgr::removeTeam(const std::string& fileName, const std::string& teamName) {
+  listsStale = 1;
+  // The files by their full names, as the game directory and the season
+  // figures know them.
+  std::error_code error;
+  const std::string here = std::filesystem::current_path(error).string();
+  if (error || here.empty()) {
+    showMessage(kUnableToRemoveTeam, MessageKind::warning, mbOK);
+    return StoreResult::failed;
+  }
+  teamChange change(here, fileName, "Remove Team \"" + teamName + "\"");
+  change.settleEarlierChange();
+  // T001G???.SLG: the games of team SLTM001.SLT.
+  const std::string gamePattern = "T" + (fileName.size() >= 7 ? fileName.substr(4, 3) : std::string()) + "G???.SLG";
+  for (const std::string& game : scanDirectory(here, gamePattern))
+    change.remove(pathIn(here, game), {kUnableToRemoveGames, kUnableToRemoveGames, MessageKind::warning});
+  change.remove(pathIn(here, fileName), {kUnableToRemoveTeam, kUnableToRemoveTeam, MessageKind::warning});
+  return change.commit();
 }

@@ -49,6 +49,13 @@ class teamFileMgr {
   // directories to add a new team.", "Unable to add team.  Check the disk."
   // or the message of a new file that cannot be opened.
   StoreResult addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type);
+  // Removes the team file |fileName| (of the team called |teamName|) and
+  // every game file of its team, unreadable ones too, all or nothing
+  // (teamChange.h). Returns ok, or failed after one message: "Unable to
+  // remove game information.  Check the disk." or "Unable to remove team.
+  // Check the disk." (warnings), and every file where it was. The lists are
+  // marked out of date either way.
+  StoreResult removeTeam(const std::string& fileName, const std::string& teamName);
 
  private:
   slTmFile& team;
