@@ -13,6 +13,8 @@ SHELL := /bin/bash
 #   make install    install the program and its help (PREFIX, default /usr/local)
 #   make format     clang-format the C++ lines changed since BASE (default main), or FILES whole
 #   make tidy       clang-tidy over src/ (or FILES) with the build's compile commands
+#   make check-changed  clang-format and clang-tidy over the lines changed since BASE
+#                   (default: the merge base with main; on main, the last commit), as CI does
 
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
@@ -27,7 +29,7 @@ JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 BASE         ?= main
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test bench asan fuzz demo demo-season demo-big demo-real install format tidy clean
+.PHONY: all build run test bench asan fuzz demo demo-season demo-big demo-real install format tidy check-changed clean
 
 all: build
 
@@ -109,8 +111,12 @@ format:
 	  echo "formatted the changed lines of: $(CHANGED_CXX)"; fi
 
 tidy: build
-	@files="$(or $(FILES),$(shell git ls-files 'src/*.cc'))"; \
-	clang-tidy -p $(BUILD) --quiet $$files
+	@printf '%s\n' $(or $(FILES),$(shell git ls-files 'src/*.cc')) | \
+	  xargs -P $(JOBS) -n 8 clang-tidy -p $(BUILD) --quiet
+
+check-changed: build
+	python3 tools/ci/checkChanged.py --build $(BUILD) --jobs $(JOBS) \
+	  $(if $(filter command line,$(origin BASE)),--base $(BASE))
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -7,6 +7,7 @@
 
 #include "app/appState.h"
 #include "app/statApp.h"
+#include "controls/helpContexts.h"
 #include "kit/chDirDialog.h"
 #include "kit/deskTop.h"
 #include "storage/interruptedChanges.h"
@@ -14,15 +15,14 @@
 
 namespace {
 
-// The name line's history list, and the dialog's help topic.
+// The name line's history list.
 constexpr uint16_t kChangeDirHistory = 204;
-constexpr uint16_t kChangeDirHelp = 20;
 
 }  // namespace
 
 void StatApp::changeDir(TDeskTop* desktop) {
   auto* dialog = new TChDirDialog(cdNormal, kChangeDirHistory);
-  dialog->helpCtx = kChangeDirHelp;
+  dialog->helpCtx = hcChangeDir;
   desktop->execView(dialog);
   delete dialog;
   for (const std::string& notice : undoInterruptedChanges(".")) showMessage(notice, MessageKind::information, mbOK);

@@ -6,11 +6,12 @@
 
 #include "app/appState.h"
 #include "app/startupDir.h"
+#include "controls/helpContexts.h"
+#include "kit/commands.h"
+#include "kit/deskTop.h"
 #include "kit/help/helpFile.h"
 #include "kit/help/helpWindow.h"
 #include "kit/messageBox.h"
-#include "kit/commands.h"
-#include "kit/deskTop.h"
 #include "kit/program.h"
 #include "storage/fileOps.h"
 

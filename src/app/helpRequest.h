@@ -18,9 +18,6 @@ std::vector<std::string> helpFileCandidates(const std::string& helpDir, const st
 // The first candidate that can be opened for reading, if any.
 std::optional<std::string> findHelpFile(const std::string& helpDir, const std::string& programDir);
 
-// The help index's context, also the application's after Help Index.
-inline constexpr uint16_t hcHelpIndex = 69;
-
 // Shows the help window at the application's current help context (the
 // help index where nothing has a context yet, as on the empty desktop right
 // after start) and runs it modally. Returns true when the window was shown (the caller clears the

@@ -10,6 +10,7 @@
 #include "app/tBackground.h"
 #include "app/tGameView.h"
 #include "app/tTeamView.h"
+#include "controls/helpContexts.h"
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
 #include "kit/menu.h"
@@ -116,7 +117,7 @@ void StatApp::getEvent(TEvent& event) {
   if (event.what != evCommand) return;
   switch (event.message.command) {
     case cmHelpIndex: helpCtx = hcHelpIndex; break;
-    case cmHelpOnHelp: helpCtx = 1; break;
+    case cmHelpOnHelp: helpCtx = hcHelpOnHelp; break;
     case cmHelp: break;
     default: return;
   }

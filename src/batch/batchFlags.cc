@@ -5,13 +5,21 @@
 
 #include "records/textEncoding.h"
 
+namespace {
+
+std::string notTaken(const std::string& who, const std::string& flag) {
+  return who + " does not take \"" + flag + "\".";
+}
+
+}  // namespace
+
 bool readBatchFlags(const std::vector<std::string>& args, std::size_t first, const std::vector<std::string>& allowed,
                     bool withSplits, const std::string& who, batchFlags& flags, std::string& problem) {
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::string& flag = args[i];
     const bool split = withSplits && isSplitOption(flag);
     if (!split && std::find(allowed.begin(), allowed.end(), flag) == allowed.end()) {
-      problem = who + " does not take \"" + flag + "\".";
+      problem = notTaken(who, flag);
       return false;
     }
     if (i + 1 >= args.size()) {

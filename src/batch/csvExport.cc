@@ -151,6 +151,34 @@ void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t 
   }
 }
 
+namespace {
+
+// The games table's row of one game: when, where and against whom, the
+// innings, the result, both sides' line scores, our players' summed
+// figures and the opponent's.
+std::vector<std::string> gameRow(const gameFigures& game) {
+  const gameScores& s = game.scores;
+  const unsigned innings = s[scoreIndex::innings];
+  std::vector<std::string> row = gameColumns(game.item);
+  row.push_back(number(innings));
+  const unsigned ours = s[scoreIndex::teamScore], theirs = s[scoreIndex::opntScore];
+  row.push_back(innings == 0 ? "" : ours > theirs ? "W" : ours < theirs ? "L" : "T");
+  for (std::size_t first : {std::size_t(scoreIndex::teamInning1), std::size_t(scoreIndex::opntInning1)}) {
+    for (unsigned i = 0; i < 18; ++i) row.push_back(i < innings ? number(s[first + i]) : "");
+    row.push_back(number(s[first + 18]));
+  }
+  statRecord sum{};
+  for (const playerFigures& player : game.players) addSlots(sum, player.stats);
+  appendStats(row, withCarriedThirds(sum));
+  for (const opponentColumn& column : kOpponentColumns)
+    row.push_back(column.slot == os::opFullInnings
+                      ? inningsDecimal(game.opponent[os::opFullInnings], game.opponent[os::opThirdInnings])
+                      : number(game.opponent[column.slot]));
+  return row;
+}
+
+}  // namespace
+
 void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
   std::vector<std::string> header = {"Date", "Opponent", "Location", "Type", "Innings", "Result"};
   for (const char* side : {"", "Opp "}) {
@@ -160,27 +188,7 @@ void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
   for (const std::string& name : statHeader()) header.push_back(name);
   for (const opponentColumn& column : kOpponentColumns) header.push_back(std::string("Opp ") + column.name);
   writeCsvRow(out, header);
-
-  for (const gameFigures& game : games) {
-    const gameScores& s = game.scores;
-    const unsigned innings = s[scoreIndex::innings];
-    std::vector<std::string> row = gameColumns(game.item);
-    row.push_back(number(innings));
-    const unsigned ours = s[scoreIndex::teamScore], theirs = s[scoreIndex::opntScore];
-    row.push_back(innings == 0 ? "" : ours > theirs ? "W" : ours < theirs ? "L" : "T");
-    for (std::size_t first : {std::size_t(scoreIndex::teamInning1), std::size_t(scoreIndex::opntInning1)}) {
-      for (unsigned i = 0; i < 18; ++i) row.push_back(i < innings ? number(s[first + i]) : "");
-      row.push_back(number(s[first + 18]));
-    }
-    statRecord sum{};
-    for (const playerFigures& player : game.players) addSlots(sum, player.stats);
-    appendStats(row, withCarriedThirds(sum));
-    for (const opponentColumn& column : kOpponentColumns)
-      row.push_back(column.slot == os::opFullInnings
-                        ? inningsDecimal(game.opponent[os::opFullInnings], game.opponent[os::opThirdInnings])
-                        : number(game.opponent[column.slot]));
-    writeCsvRow(out, row);
-  }
+  for (const gameFigures& game : games) writeCsvRow(out, gameRow(game));
 }
 
 void writePlayerGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {

@@ -130,13 +130,16 @@ void putOuts(const gameFigures& g, const ourSide& us, findings& out) {
                   count(outs, "out", "outs") + ".");
 }
 
+// "no win", "a win", "2 wins".
+std::string have(unsigned n, const char* one, const char* many) {
+  return n == 0 ? std::string("no ") + one : n == 1 ? std::string("a ") + one : count(n, one, many);
+}
+
+// The wins, losses and saves of our pitchers against the final score.
 void decisions(const gameFigures& g, const ourSide& us, findings& out) {
   if (!us.pitching) return;
   const unsigned ours = g.scores[scoreIndex::teamScore], theirs = g.scores[scoreIndex::opntScore];
   const unsigned wins = us.sum[ss::win], losses = us.sum[ss::loss], saves = us.sum[ss::save];
-  auto have = [](unsigned n, const char* one, const char* many) {
-    return n == 0 ? std::string("no ") + one : n == 1 ? std::string("a ") + one : count(n, one, many);
-  };
   if (ours > theirs) {
     if (wins != 1) out.push_back("we won, but our pitchers have " + have(wins, "win", "wins") + ".");
     if (losses != 0) out.push_back("we won, but our pitchers have " + have(losses, "loss", "losses") + ".");
@@ -149,6 +152,12 @@ void decisions(const gameFigures& g, const ourSide& us, findings& out) {
   }
   if (saves > 1) out.push_back("our pitchers have " + count(saves, "save", "saves") + "; a game has at most one.");
   if (saves != 0 && ours <= theirs) out.push_back("a save is only for a game we won.");
+}
+
+// Each pitcher's own decisions: not both the win and the save, and a
+// complete game only by the pitcher who recorded every out.
+void pitcherDecisions(const gameFigures& g, const ourSide& us, findings& out) {
+  if (!us.pitching) return;
   for (const playerFigures& p : g.players) {
     const statRecord& s = p.stats;
     if (s[ss::win] && s[ss::save]) out.push_back(p.name + " has both the win and the save.");
@@ -240,6 +249,7 @@ const rule kRules[] = {lineScore,
                        outsAgainstLineScore,
                        putOuts,
                        decisions,
+                       pitcherDecisions,
                        recordFigures};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/selListBox.h"
 #include "kit/button.h"
 #include "kit/commands.h"
@@ -25,10 +26,6 @@
 #include "storage/teamFileMgr.h"
 
 namespace {
-
-constexpr std::uint16_t hcSelectPlayersForPlNames = 63;
-constexpr std::uint16_t hcSelectGames = 67;
-constexpr std::uint16_t hcSelectPlayersForGame = 68;
 
 // Where a picker's parts go (dialog coordinates; the dialog in desktop ones).
 struct pickerLayout {
@@ -187,7 +184,7 @@ std::uint16_t getPlNames(TDeskTop& deskTop, const teamFile& team, std::vector<st
   TStringCollection items;
   for (const auto& n : names) items.insert(n);
   std::vector<std::uint16_t> marks;
-  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectPlayersForPlNames,
+  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcPlayerSeason,
                                   "Select players:", items, marks, nullptr);
   if (result == cmOK) {
     std::vector<std::string> kept;
@@ -204,7 +201,7 @@ std::uint16_t getPlayers(TDeskTop& deskTop, const teamFile& team, gameFile& game
   TStringCollection items;
   for (const auto& n : names) items.insert(n);
   std::vector<std::uint16_t> marks;
-  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectPlayersForGame,
+  std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectGamePlayers,
                                   "Select players:", items, marks, nullptr);
   if (result != cmOK) return result;
   playerRecordList* records = game.getPlayerRecList();

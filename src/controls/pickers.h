@@ -48,23 +48,24 @@ std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names
                         std::uint16_t helpCtx, std::string& name);
 
 // Fills `names` with the display names of `team`'s whole roster, sorted, and
-// lets the user mark some ("Select Players for Report", help 63). On OK
-// `names` keeps only the marked names, in order; on Cancel it keeps all of
-// them. With an empty roster it says "There are no players entered for this
+// lets the user mark some ("Select Players for Report", hcPlayerSeason). On
+// OK `names` keeps only the marked names, in order; on Cancel it keeps all
+// of them. With an empty roster it says "There are no players entered for this
 // team." through `messages` and returns 2 with `names` empty.
 std::uint16_t getPlNames(TDeskTop& deskTop, const teamFile& team, std::vector<std::string>& names,
                          MessageSink& messages);
 
 // Lets the user mark players of `team`'s roster ("Select Players for
-// Report", help 68). On OK `players` gets, in roster order, a copy of
-// `game`'s record of every marked player that has one (a marked player
-// without a record in the game is left out). Nothing is added on Cancel. An
-// empty selection is not refused here.
+// Report", hcSelectGamePlayers). On OK `players` gets, in roster order, a
+// copy of `game`'s record of every marked player that has one (a marked
+// player without a record in the game is left out). Nothing is added on
+// Cancel. An empty selection is not refused here.
 std::uint16_t getPlayers(TDeskTop& deskTop, const teamFile& team, gameFile& game, playerRecordList& players);
 
 // Lets the user mark games of `games` (descriptions in schedule order, the
-// caller's list; "Select Games for Report", help 67). OK with nothing marked
-// says "No games were selected.  Select games or cancel." through `messages`
-// and runs the dialog again with the list focused and the marks kept. On OK
-// `games` keeps only the marked lines; on Cancel it is left whole.
+// caller's list; "Select Games for Report", hcSelectGames). OK with nothing
+// marked says "No games were selected.  Select games or cancel." through
+// `messages` and runs the dialog again with the list focused and the marks
+// kept. On OK `games` keeps only the marked lines; on Cancel it is left
+// whole.
 std::uint16_t getGames(TDeskTop& deskTop, schedList& games, MessageSink& messages);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "entry/checks/gameChecks.h"
 #include "entry/gameDialog.h"
@@ -47,7 +48,7 @@ void selectGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>
     return;
   }
   std::string line;
-  const uint16_t picked = getGame(desktop, games, "Select Game", 23, line);
+  const uint16_t picked = getGame(desktop, games, "Select Game", hcSelectGame, line);
   if (picked != cmOK && picked != cmCancel) messages.show(kCannotShow, MessageKind::information, mbOK);
   if (picked != cmOK) return;
   const std::string path = pathOf(games, line);
@@ -116,7 +117,7 @@ void removeGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>
     return;
   }
   std::string line;
-  if (getGame(desktop, games, "Remove Game", 29, line) != cmOK) return;
+  if (getGame(desktop, games, "Remove Game", hcRemoveGame, line) != cmOK) return;
   const std::string question = "All statistics for the game \"" + singleBlanks(line) + "\" will be removed.  Continue?";
   if (messages.show(question, MessageKind::warning, mbOKCancel) != answerOK) return;
   const std::string path = pathOf(games, line);

@@ -1,5 +1,6 @@
 #include "entry/gameDialog.h"
 
+#include "controls/helpContexts.h"
 #include "controls/tDateInputLine.h"
 #include "entry/dialogRecord.h"
 #include "entry/labelled.h"
@@ -26,7 +27,7 @@ gameDialog makeGameDialog(gameDialogKind kind) {
   const bool adding = kind == gameDialogKind::add;
   gameDialog out;
   auto* d = new TDialog(TRect(17, 4, 63, 17), adding ? "Add Game to Schedule" : "Edit Game");
-  d->helpCtx = adding ? 27 : 25;
+  d->helpCtx = adding ? hcAddGame : hcEditGame;
 
   insertLabelled(*d, new TDateInputLine(TRect(20, 4, 31, 5), 9), TRect(2, 4, 19, 5), "Date (MM/DD/YY):");
   d->insert(new TRadioButtons(TRect(5, 6, 18, 9), {"~H~ome", "~A~way", "~N~eutral"}));

@@ -44,7 +44,7 @@ struct gameDialog {
   TInputLine* opponent = nullptr;
 };
 
-// "Add Game to Schedule" (help 27) or "Edit Game" (help 25), with the
+// "Add Game to Schedule" (hcAddGame) or "Edit Game" (hcEditGame), with the
 // opponent line focused. OK is not the default button, so Enter typed in a
 // field never confirms the dialog.
 gameDialog makeGameDialog(gameDialogKind kind);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/tNumInputLine.h"
 #include "entry/checks/scoreChecks.h"
 #include "entry/inningScoresLayout.h"
@@ -33,7 +34,7 @@ bool askBattedFirst(const gameFile& game, const slTmFile& team) {
 // The innings dialog; cmOK with `innings` set, or cmCancel.
 std::uint16_t getInnings(TDeskTop& desktop, std::uint16_t& innings) {
   TDialog dialog(TRect(16, 6, 65, 13), "Enter Innings");
-  dialog.helpCtx = 41;
+  dialog.helpCtx = hcEnterInnings;
   dialog.insert(new TButton(TRect(12, 4, 22, 6), "~O~K", cmOK, bfDefault));
   dialog.insert(new TButton(TRect(27, 4, 37, 6), "~C~ancel", cmCancel, bfNormal));
   auto* field = new TNumInputLine(TRect(38, 2, 43, 3), 3, 1, 18);
@@ -64,7 +65,7 @@ TNumInputLine* insertRuns(TDialog& dialog, TPoint at) {
 TDialog* makeInningScores(const inningScoresLayout& layout, const std::string& upperName,
                           const std::string& lowerName, TNumInputLine*& first) {
   auto* dialog = new TDialog(layout.bounds, "Enter Inning Scores");
-  dialog->helpCtx = 42;
+  dialog->helpCtx = hcInningScores;
   dialog->insert(new TStaticText(TRect(40, 2, 55, 3), "Inning Scores"));
   std::size_t row = 0;
   first = nullptr;

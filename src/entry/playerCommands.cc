@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "entry/checks/playerChecks.h"
 #include "entry/playerDialog.h"
@@ -71,7 +72,7 @@ void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
 
 void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
   std::string chosen;
-  if (!pickRosterPlayer(desktop, team, "Edit Player Name", 37, messages, chosen)) return;
+  if (!pickRosterPlayer(desktop, team, "Edit Player Name", hcEditPlayer, messages, chosen)) return;
   const playerNmGr* current = team.getPlayer(chosen);
   if (current == nullptr) return;
   std::string last, first;
@@ -91,7 +92,7 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
 
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
   std::string chosen;
-  if (!pickRosterPlayer(desktop, team, "Remove Player from Roster", 35, messages, chosen)) return;
+  if (!pickRosterPlayer(desktop, team, "Remove Player from Roster", hcRemovePlayer, messages, chosen)) return;
   if (team.getDataEntered(chosen) == 1) {
     messages.show("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
                   MessageKind::information, mbOK);

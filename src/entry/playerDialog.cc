@@ -1,5 +1,6 @@
 #include "entry/playerDialog.h"
 
+#include "controls/helpContexts.h"
 #include "controls/tNumInputLine.h"
 #include "entry/dialogRecord.h"
 #include "entry/labelled.h"
@@ -35,7 +36,7 @@ playerDialog makePlayerDialog(playerDialogKind kind) {
   const bool adding = kind == playerDialogKind::add;
   playerDialog out;
   auto* d = new TDialog(TRect(12, 1, 67, 21), adding ? "Add Player to Roster" : "Edit Player Name");
-  d->helpCtx = adding ? 33 : 37;
+  d->helpCtx = adding ? hcAddPlayer : hcEditPlayer;
 
   out.lastName = insertLabelled(*d, new TInputLine(TRect(18, 4, 41, 5), 20), TRect(4, 4, 16, 5), "Last Name:");
   insertLabelled(*d, new TNumInputLine(TRect(22, 6, 27, 7), 3, 0, 99), TRect(4, 6, 20, 7), "Uniform Number:");

@@ -54,6 +54,6 @@ struct playerDialog {
   TInputLine* firstName = nullptr;
 };
 
-// "Add Player to Roster" (help 33, inches 0 to 11) or "Edit Player Name"
-// (help 37, inches 0 to 12), with the first-name line focused.
+// "Add Player to Roster" (hcAddPlayer, inches 0 to 11) or "Edit Player Name"
+// (hcEditPlayer, inches 0 to 12), with the first-name line focused.
 playerDialog makePlayerDialog(playerDialogKind kind);

@@ -1,5 +1,6 @@
 #include "entry/playerStatsEntry.h"
 
+#include "controls/helpContexts.h"
 #include "entry/checks/statChecks.h"
 #include "entry/pitchingRadios.h"
 #include "entry/statDialogLayout.h"
@@ -58,12 +59,12 @@ const statDialogLayout& layoutOf(statGroup group) {
 
 statPickerFacts pickerFactsOf(statGroup group) {
   switch (group) {
-    case statGroup::fielding: return {"Enter Fielding Stats", 48};
-    case statGroup::catching: return {"Enter Catching Stats", 52};
-    case statGroup::pitching: return {"Enter Pitching Stats", 50};
+    case statGroup::fielding: return {"Enter Fielding Stats", hcFieldingStats};
+    case statGroup::catching: return {"Enter Catching Stats", hcCatchingStats};
+    case statGroup::pitching: return {"Enter Pitching Stats", hcPitchingStats};
     case statGroup::hitting: break;
   }
-  return {"Enter Hitting Stats", 46};
+  return {"Enter Hitting Stats", hcHittingStats};
 }
 
 std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,

@@ -13,38 +13,42 @@
 
 #include "kit/rect.h"
 
+// Every member has a default, so that a table names only what it sets:
+//   statDialogLayout{.title = "Enter Catching Stats", .bounds = TRect(21, 4, 59, 15), ...}
+
 struct fieldLayout {
-  std::size_t slot;  // the statSlot or opntSlot the field edits
-  TRect label;
-  TRect field;
+  std::size_t slot = 0;  // the statSlot or opntSlot the field edits
+  TRect label{};
+  TRect field{};
 };
 
 // A group caption, inserted just before the field with index beforeField.
 struct headingLayout {
-  std::size_t beforeField;
-  const char* text;
-  TRect bounds;
+  std::size_t beforeField = 0;
+  const char* text = "";
+  TRect bounds{};
 };
 
 // A radio group after the fields, with its label.
 struct radioLayout {
-  const char* label;
-  TRect labelBounds;
-  TRect bounds;
-  std::vector<std::string> items;
+  const char* label = "";
+  TRect labelBounds{};
+  TRect bounds{};
+  std::vector<std::string> items{};
 };
 
 struct statDialogLayout {
-  const char* title;
-  TRect bounds;     // on the desktop
-  std::uint16_t helpCtx;
-  const char* namePrefix;  // "Player: " or "Opponent: "
-  int nameCentre;          // the column the name line is centred on (line 2)
-  bool opponent;           // the fields are opponent slots
-  std::vector<headingLayout> headings;
-  std::vector<fieldLayout> fields;  // in insertion order, which is the record's
-  std::vector<radioLayout> radios;
-  TRect ok, cancel;
+  const char* title = "";
+  TRect bounds{};  // on the desktop
+  std::uint16_t helpCtx = 0;
+  const char* namePrefix = "";  // "Player: " or "Opponent: "
+  int nameCentre = 0;           // the column the name line is centred on (line 2)
+  bool opponent = false;        // the fields are opponent slots
+  std::vector<headingLayout> headings{};
+  std::vector<fieldLayout> fields{};  // in insertion order, which is the record's
+  std::vector<radioLayout> radios{};
+  TRect ok{};
+  TRect cancel{};
 };
 
 const statDialogLayout& hittingLayout();

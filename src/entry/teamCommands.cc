@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "entry/checks/teamName.h"
 #include "entry/teamDialog.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr std::size_t maxTeams = 20;
-constexpr std::uint16_t hcSelectTeam = 12;
-constexpr std::uint16_t hcEditTeam = 14;
-constexpr std::uint16_t hcAddTeam = 16;
-constexpr std::uint16_t hcRemoveTeam = 18;
 
 const char* const kNone = "NONE";
 

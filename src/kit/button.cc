@@ -36,6 +36,12 @@ void TButton::drawState(bool down) {
     b.putChar(shift + faceW - 1, U'◄');
   }
   if (!down) b.moveChar(faceW, U'▄', shadow, 1);
+  drawFace(b, down, face, shadow);
+}
+
+void TButton::drawFace(const TDrawBuffer& titleRow, bool down, uint8_t face, uint8_t shadow) {
+  const int faceW = size.x - 1;
+  const int shift = down ? 1 : 0;
   int faceRows = std::max(1, size.y - 1);
   for (int y = 0; y < faceRows; ++y) {
     // The title sits on the middle row of a taller button.
@@ -46,7 +52,7 @@ void TButton::drawState(bool down) {
       if (!down) blank.moveChar(faceW, y == 0 ? U'▄' : U'█', shadow, 1);
       writeLine(0, y, size.x, 1, blank);
     } else {
-      writeLine(0, y, size.x, 1, b);
+      writeLine(0, y, size.x, 1, titleRow);
     }
   }
   if (size.y > 1) {
@@ -74,63 +80,67 @@ void TButton::setState(uint16_t aState, bool enable) {
 void TButton::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   switch (event.what) {
-    case evMouseDown: {
+    case evMouseDown:
       if (getState(sfDisabled)) break;
-      TRect face(0, 0, size.x - 1, std::max(1, size.y - 1));
-      TEvent e = event;
-      bool inside = true;
-      do {
-        inside = face.contains(mouseLocal(e));
-        if (inside != down_) {
-          down_ = inside;
-          drawView();
-        }
-      } while (mouseEvent(e, evMouseMove | evMouseAuto));
-      inside = face.contains(mouseLocal(e));
-      down_ = false;
-      drawView();
-      if (inside) press();
+      trackClick(event);
       clearEvent(event);
       break;
-    }
-    case evKeyDown: {
-      if (getState(sfDisabled)) break;
-      TKey k = event.keyDown.keyCode;
-      char c = hotKey(title);
-      bool hotAlt = c && k == getAltCode(static_cast<unsigned char>(c));
-      bool hotPlain = c && owner && owner->phase == TGroup::phPostProcess && isCharKey(k) &&
-                      std::toupper(static_cast<int>(k)) == c;
-      bool own = getState(sfFocused) && owner && owner->phase == TGroup::phFocused && (k == ' ' || k == kbEnter);
-      if (hotAlt || hotPlain || own) {
+    case evKeyDown:
+      if (!getState(sfDisabled) && pressedByKey(event.keyDown.keyCode)) {
         press();
         clearEvent(event);
       }
       break;
+    case evBroadcast: handleBroadcast(event); break;
+    default: break;
+  }
+}
+
+void TButton::trackClick(const TEvent& down) {
+  TRect face(0, 0, size.x - 1, std::max(1, size.y - 1));
+  TEvent e = down;
+  bool inside = true;
+  do {
+    inside = face.contains(mouseLocal(e));
+    if (inside != down_) {
+      down_ = inside;
+      drawView();
     }
-    case evBroadcast:
-      switch (event.message.command) {
-        case cmDefault:
-          if (amDefault && !getState(sfDisabled)) {
-            press();
-            clearEvent(event);
-          }
-          break;
-        case cmGrabDefault:
-        case cmReleaseDefault:
-          if ((flags & bfDefault) && event.message.infoPtr != this) {
-            amDefault = event.message.command == cmReleaseDefault;
-            drawView();
-          }
-          break;
-        case cmCommandSetChanged:
-          if (getState(sfDisabled) == commandEnabled(command)) setState(sfDisabled, !commandEnabled(command));
-          break;
-        default:
-          break;
+  } while (mouseEvent(e, evMouseMove | evMouseAuto));
+  inside = face.contains(mouseLocal(e));
+  down_ = false;
+  drawView();
+  if (inside) press();
+}
+
+bool TButton::pressedByKey(TKey k) const {
+  char c = hotKey(title);
+  bool hotAlt = c && k == getAltCode(static_cast<unsigned char>(c));
+  bool hotPlain =
+      c && owner && owner->phase == TGroup::phPostProcess && isCharKey(k) && std::toupper(static_cast<int>(k)) == c;
+  bool own = getState(sfFocused) && owner && owner->phase == TGroup::phFocused && (k == ' ' || k == kbEnter);
+  return hotAlt || hotPlain || own;
+}
+
+void TButton::handleBroadcast(TEvent& event) {
+  switch (event.message.command) {
+    case cmDefault:
+      if (amDefault && !getState(sfDisabled)) {
+        press();
+        clearEvent(event);
       }
       break;
-    default:
+    case cmGrabDefault:
+    case cmReleaseDefault:
+      if ((flags & bfDefault) && event.message.infoPtr != this) {
+        amDefault = event.message.command == cmReleaseDefault;
+        drawView();
+      }
       break;
+    case cmCommandSetChanged:
+      if (getState(sfDisabled) == commandEnabled(command)) setState(sfDisabled, !commandEnabled(command));
+      break;
+    default: break;
   }
 }
 

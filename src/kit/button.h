@@ -34,5 +34,14 @@ class TButton : public TView {
 
  private:
   void drawState(bool down);
+  // The face's rows (`titleRow` on the middle one) and the shadow below.
+  void drawFace(const TDrawBuffer& titleRow, bool down, uint8_t face, uint8_t shadow);
+  // Follows the mouse from a press until its release, shown pressed while
+  // it is over the face; a release over the face presses the button.
+  void trackClick(const TEvent& down);
+  // Whether key `k` presses the button (its hot letter, or Space and Enter
+  // while it has the focus).
+  bool pressedByKey(TKey k) const;
+  void handleBroadcast(TEvent& event);
   bool down_ = false;
 };

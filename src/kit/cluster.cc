@@ -78,73 +78,72 @@ void TCluster::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   if (getState(sfDisabled)) return;
   switch (event.what) {
-    case evMouseDown: {
-      int start = findSel(mouseLocal(event));
-      TEvent e = event;
-      while (mouseEvent(e, evMouseMove | evMouseAuto)) {
-        int i = findSel(mouseLocal(e));
-        if (i >= 0 && i == start && i != sel) {
-          sel = i;
-          drawView();
-        }
-      }
-      int end = findSel(mouseLocal(e));
-      if (end >= 0 && end == start) {
-        sel = end;
-        press(end);
-        drawView();
-      }
+    case evMouseDown:
+      trackClick(event);
       clearEvent(event);
       break;
-    }
-    case evKeyDown: {
-      TKey k = event.keyDown.keyCode;
-      int rows = std::max(1, size.y);
-      bool focusedPhase = getState(sfFocused) && owner && owner->phase == TGroup::phFocused;
-      if (focusedPhase) {
-        switch (k) {
-          case kbUp: moveSel(sel - 1); clearEvent(event); return;
-          case kbDown: moveSel(sel + 1); clearEvent(event); return;
-          case kbLeft:
-            if (sel - rows >= 0) moveSel(sel - rows);
-            clearEvent(event);
-            return;
-          case kbRight:
-            if (sel + rows < itemCount()) moveSel(sel + rows);
-            clearEvent(event);
-            return;
-          case ' ':
-            press(sel);
-            drawView();
-            clearEvent(event);
-            return;
-          default:
-            break;
-        }
-      }
-      char alt = getAltChar(k);
-      bool plainAllowed = getState(sfFocused) || (owner && owner->phase == TGroup::phPostProcess);
-      for (int i = 0; i < itemCount(); ++i) {
-        char c = hotKey(items[i]);
-        if (!c) continue;
-        bool hit = (alt && alt == c) ||
-                   (plainAllowed && isCharKey(k) && std::toupper(static_cast<int>(k)) == c);
-        if (hit) {
-          if (focus()) {
-            sel = i;
-            movedTo(i);
-            press(i);
-            drawView();
-          }
-          clearEvent(event);
-          return;
-        }
-      }
+    case evKeyDown:
+      if (movedByKey(event.keyDown.keyCode) || pressedByHotKey(event.keyDown.keyCode)) clearEvent(event);
       break;
-    }
-    default:
-      break;
+    default: break;
   }
+}
+
+void TCluster::trackClick(const TEvent& down) {
+  int start = findSel(mouseLocal(down));
+  TEvent e = down;
+  while (mouseEvent(e, evMouseMove | evMouseAuto)) {
+    int i = findSel(mouseLocal(e));
+    if (i >= 0 && i == start && i != sel) {
+      sel = i;
+      drawView();
+    }
+  }
+  int end = findSel(mouseLocal(e));
+  if (end >= 0 && end == start) {
+    sel = end;
+    press(end);
+    drawView();
+  }
+}
+
+bool TCluster::movedByKey(TKey k) {
+  if (!getState(sfFocused) || !owner || owner->phase != TGroup::phFocused) return false;
+  int rows = std::max(1, size.y);
+  switch (k) {
+    case kbUp: moveSel(sel - 1); return true;
+    case kbDown: moveSel(sel + 1); return true;
+    case kbLeft:
+      if (sel - rows >= 0) moveSel(sel - rows);
+      return true;
+    case kbRight:
+      if (sel + rows < itemCount()) moveSel(sel + rows);
+      return true;
+    case ' ':
+      press(sel);
+      drawView();
+      return true;
+    default: return false;
+  }
+}
+
+bool TCluster::pressedByHotKey(TKey k) {
+  char alt = getAltChar(k);
+  bool plainAllowed = getState(sfFocused) || (owner && owner->phase == TGroup::phPostProcess);
+  for (int i = 0; i < itemCount(); ++i) {
+    char c = hotKey(items[i]);
+    if (!c) continue;
+    bool hit = (alt && alt == c) || (plainAllowed && isCharKey(k) && std::toupper(static_cast<int>(k)) == c);
+    if (!hit) continue;
+    if (focus()) {
+      sel = i;
+      movedTo(i);
+      press(i);
+      drawView();
+    }
+    return true;
+  }
+  return false;
 }
 
 TView* TCluster::hotLetterTarget(char c) {

@@ -45,4 +45,12 @@ class TCluster : public TView {
  private:
   int column(int item) const;  // x of the item's column
   void moveSel(int to);
+  // Follows the mouse from a press; a release on the item pressed presses it.
+  void trackClick(const TEvent& down);
+  // The arrows and Space while the cluster has the focus; false for any
+  // other key (nothing done).
+  bool movedByKey(TKey k);
+  // An item's hot letter (with Alt, or alone where allowed) focuses the
+  // cluster and presses that item; false when no item has it.
+  bool pressedByHotKey(TKey k);
 };

@@ -50,8 +50,8 @@ void TDirListBox::draw() {
     const TDirItem& d = items_[static_cast<size_t>(item)];
     if (d.level == 0) continue;
     uint8_t attr = getColor((active && item == focused) ? 3 : isSelected(item) ? 4 : (active ? 1 : 2));
-    bool sibling = !d.lastChild && !d.current && static_cast<size_t>(item + 1) < items_.size() &&
-                   items_[static_cast<size_t>(item + 1)].level == d.level;
+    bool sibling = !d.lastChild && !d.current && static_cast<size_t>(item) + 1 < items_.size() &&
+                   items_[static_cast<size_t>(item) + 1].level == d.level;
     int x = 1 + 2 * (d.level - 1);
     if (x + 1 >= size.x) continue;
     writeChar(x, row, sibling ? U'├' : U'└', attr, 1);

@@ -41,12 +41,13 @@ std::vector<TDirItem> directoryTree(const std::string& dir) {
   for (size_t i = 0; i < parts.size(); ++i)
     items.push_back({parts[i], joinPath(parts, i + 1), static_cast<int>(i + 1), i + 1 == parts.size(), false});
   const std::string base = joinPath(parts, parts.size());
+  const std::string prefix = base == "/" ? base : base + "/";  // of a subdirectory's path
   std::vector<std::string> subdirs;
   if (DIR* d = opendir(base.c_str())) {
     while (dirent* e = readdir(d)) {
       std::string name = e->d_name;
       if (name.empty() || name[0] == '.') continue;
-      std::string path = base == "/" ? "/" + name : base + "/" + name;
+      std::string path = prefix + name;
       struct stat st;
       if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) subdirs.push_back(name);
     }
@@ -54,8 +55,7 @@ std::vector<TDirItem> directoryTree(const std::string& dir) {
   }
   std::sort(subdirs.begin(), subdirs.end());
   for (const std::string& name : subdirs)
-    items.push_back({name, base == "/" ? "/" + name : base + "/" + name, static_cast<int>(parts.size() + 1),
-                     false, false});
+    items.push_back({name, prefix + name, static_cast<int>(parts.size() + 1), false, false});
   if (!subdirs.empty()) items.back().lastChild = true;
   return items;
 }

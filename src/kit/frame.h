@@ -26,6 +26,11 @@ class TFrame : public TView {
 
  private:
   TWindow* window() const;
+  // The top row's title, window number and close and zoom icons of `w`.
+  void drawTopOf(TWindow& w, TDrawBuffer& b, uint8_t frame, uint8_t icon);
+  // A press on the top row at `x`: the close or zoom icon (acting when
+  // released over it), a double click zooming, else a drag moving `w`.
+  void topRowPressed(TWindow& w, TEvent& event, int x, bool active);
   // Follows the mouse until release; true when it came up on top-row cells x0..x1.
   bool releasedOver(TEvent& event, int x0, int x1);
 };

@@ -138,6 +138,8 @@ void TInputLine::handleEvent(TEvent& event) {
         case kbShiftRight: target = std::min(len, curPos + 1); break;
         case kbShiftHome: target = 0; break;
         case kbShiftEnd: target = len; break;
+        case kbCtrlLeft | kmShift: target = previousWord(std::min(curPos, len)); break;
+        case kbCtrlRight | kmShift: target = nextWord(std::min(curPos, len)); break;
         case kbCtrlY:
           data.clear();
           curPos = 0;

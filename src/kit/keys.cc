@@ -1,6 +1,5 @@
 #include "kit/keys.h"
 
-#include <array>
 #include <string>
 
 TKey getAltCode(char32_t c) {
@@ -20,16 +19,19 @@ char getAltChar(TKey key) {
 std::string_view keyName(TKey key) {
   static thread_local std::string name;
   struct Named { TKey key; const char* name; };
-  static const std::array<Named, 31> named{{
-      {kbBack, "Backspace"}, {kbTab, "Tab"}, {kbEnter, "Enter"}, {kbEsc, "Esc"},
-      {kbUp, "Up"}, {kbDown, "Down"}, {kbLeft, "Left"}, {kbRight, "Right"},
-      {kbHome, "Home"}, {kbEnd, "End"}, {kbPgUp, "PgUp"}, {kbPgDn, "PgDn"},
-      {kbCtrlPgUp, "Ctrl-PgUp"}, {kbCtrlPgDn, "Ctrl-PgDn"}, {kbIns, "Ins"}, {kbDel, "Del"},
-      {kbShiftTab, "Shift-Tab"}, {kbCtrlLeft, "Ctrl-Left"}, {kbCtrlRight, "Ctrl-Right"},
-      {kbCtrlHome, "Ctrl-Home"}, {kbCtrlEnd, "Ctrl-End"}, {kbAltBack, "Alt-Backspace"},
-      {kbAltF3, "Alt-F3"}, {kbCtrlF5, "Ctrl-F5"}, {kbShiftUp, "Shift-Up"}, {kbShiftDown, "Shift-Down"},
-      {kbShiftLeft, "Shift-Left"}, {kbShiftRight, "Shift-Right"}, {kbShiftHome, "Shift-Home"}, {kbShiftEnd, "Shift-End"},
-      {kbAltF1, "Alt-F1"}}};
+  static const Named named[] = {
+      {kbBack, "Backspace"}, {kbTab, "Tab"},   {kbEnter, "Enter"},        {kbEsc, "Esc"},
+      {kbUp, "Up"},          {kbDown, "Down"}, {kbLeft, "Left"},          {kbRight, "Right"},
+      {kbHome, "Home"},      {kbEnd, "End"},   {kbPgUp, "PgUp"},          {kbPgDn, "PgDn"},
+      {kbIns, "Ins"},        {kbDel, "Del"},   {kbShiftTab, "Shift-Tab"}, {kbAltBack, "Alt-Backspace"}};
+  if (TKey mods = keyModifiers(key); mods && takesModifiers(key)) {
+    std::string prefix;
+    if (mods & kmCtrl) prefix += "Ctrl-";
+    if (mods & kmAlt) prefix += "Alt-";
+    if (mods & kmShift) prefix += "Shift-";
+    name = prefix + std::string(keyName(unmodifiedKey(key)));
+    return name;
+  }
   for (const auto& n : named)
     if (n.key == key) return n.name;
   if (key >= kbF1 && key <= kbF12) name = "F" + std::to_string(key - kbF1 + 1);

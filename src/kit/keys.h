@@ -1,7 +1,8 @@
 #pragma once
 // Key codes. A printable key's code is its character (Latin-1, so it fits the
 // byte strings the program stores); control keys keep their ASCII codes;
-// every other key has a code above the character range.
+// every other key has a code above the character range, and a special key
+// held with Shift, Alt or Ctrl carries a bit for each of them.
 
 #include <cstdint>
 #include <string_view>
@@ -25,25 +26,10 @@ inline constexpr TKey kbHome = kbSpecial + 5;
 inline constexpr TKey kbEnd = kbSpecial + 6;
 inline constexpr TKey kbPgUp = kbSpecial + 7;
 inline constexpr TKey kbPgDn = kbSpecial + 8;
-inline constexpr TKey kbCtrlPgUp = kbSpecial + 9;
-inline constexpr TKey kbCtrlPgDn = kbSpecial + 10;
-inline constexpr TKey kbIns = kbSpecial + 11;
-inline constexpr TKey kbDel = kbSpecial + 12;
-inline constexpr TKey kbShiftTab = kbSpecial + 13;
-inline constexpr TKey kbCtrlLeft = kbSpecial + 14;
-inline constexpr TKey kbCtrlRight = kbSpecial + 15;
-inline constexpr TKey kbCtrlHome = kbSpecial + 16;
-inline constexpr TKey kbCtrlEnd = kbSpecial + 17;
-inline constexpr TKey kbAltBack = kbSpecial + 18;
-inline constexpr TKey kbAltF3 = kbSpecial + 19;
-inline constexpr TKey kbCtrlF5 = kbSpecial + 20;
-inline constexpr TKey kbShiftUp = kbSpecial + 21;
-inline constexpr TKey kbShiftDown = kbSpecial + 22;
-inline constexpr TKey kbShiftLeft = kbSpecial + 23;
-inline constexpr TKey kbShiftRight = kbSpecial + 24;
-inline constexpr TKey kbShiftHome = kbSpecial + 25;
-inline constexpr TKey kbShiftEnd = kbSpecial + 26;
-inline constexpr TKey kbAltF1 = kbSpecial + 27;
+inline constexpr TKey kbIns = kbSpecial + 9;
+inline constexpr TKey kbDel = kbSpecial + 10;
+inline constexpr TKey kbShiftTab = kbSpecial + 11;
+inline constexpr TKey kbAltBack = kbSpecial + 12;
 inline constexpr TKey kbF1 = kbSpecial + 0x40;  // F1..F12 are consecutive
 inline constexpr TKey kbF2 = kbF1 + 1;
 inline constexpr TKey kbF3 = kbF1 + 2;
@@ -56,6 +42,40 @@ inline constexpr TKey kbF9 = kbF1 + 8;
 inline constexpr TKey kbF10 = kbF1 + 9;
 inline constexpr TKey kbF11 = kbF1 + 10;
 inline constexpr TKey kbF12 = kbF1 + 11;
+
+// The arrows, Home, End, PgUp, PgDn, Ins, Del and F1..F12 with Shift, Alt
+// or Ctrl held: the key's code with a bit for each modifier, so that every
+// combination has a code (kbUp | kmCtrl | kmShift is Ctrl+Shift+Up).
+inline constexpr TKey kmShift = 0x01000000;
+inline constexpr TKey kmAlt = 0x02000000;
+inline constexpr TKey kmCtrl = 0x04000000;
+inline constexpr TKey kmModifiers = kmShift | kmAlt | kmCtrl;
+
+// The key without its modifiers, and the modifiers alone.
+inline constexpr TKey unmodifiedKey(TKey key) { return key & ~kmModifiers; }
+inline constexpr TKey keyModifiers(TKey key) { return key & kmModifiers; }
+// True for a key that takes modifiers (with or without some already).
+inline constexpr bool takesModifiers(TKey key) {
+  TKey k = unmodifiedKey(key);
+  return (k >= kbUp && k <= kbDel) || (k >= kbF1 && k <= kbF12);
+}
+
+inline constexpr TKey kbShiftUp = kbUp | kmShift;
+inline constexpr TKey kbShiftDown = kbDown | kmShift;
+inline constexpr TKey kbShiftLeft = kbLeft | kmShift;
+inline constexpr TKey kbShiftRight = kbRight | kmShift;
+inline constexpr TKey kbShiftHome = kbHome | kmShift;
+inline constexpr TKey kbShiftEnd = kbEnd | kmShift;
+inline constexpr TKey kbCtrlLeft = kbLeft | kmCtrl;
+inline constexpr TKey kbCtrlRight = kbRight | kmCtrl;
+inline constexpr TKey kbCtrlHome = kbHome | kmCtrl;
+inline constexpr TKey kbCtrlEnd = kbEnd | kmCtrl;
+inline constexpr TKey kbCtrlPgUp = kbPgUp | kmCtrl;
+inline constexpr TKey kbCtrlPgDn = kbPgDn | kmCtrl;
+inline constexpr TKey kbAltF1 = kbF1 | kmAlt;
+inline constexpr TKey kbAltF3 = kbF3 | kmAlt;
+inline constexpr TKey kbCtrlF5 = kbF5 | kmCtrl;
+
 inline constexpr TKey kbAltA = kbSpecial + 0x80;  // Alt+A..Alt+Z are consecutive
 inline constexpr TKey kbAlt0 = kbSpecial + 0xA0;  // Alt+0..Alt+9 are consecutive
 inline constexpr TKey kbAltSpace = kbSpecial + 0xAA;
@@ -95,5 +115,6 @@ TKey getAltCode(char32_t c);
 char getAltChar(TKey key);
 // True for a key that is a typed character (blank included).
 inline constexpr bool isCharKey(TKey key) { return key >= 0x20 && key < 0x100 && key != 0x7F; }
-// A readable name for messages and test output ("Alt-X", "F1", "'a'").
+// A readable name for messages and test output ("Alt-X", "F1", "'a'",
+// "Ctrl-Shift-Right").
 std::string_view keyName(TKey key);

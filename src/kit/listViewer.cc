@@ -76,48 +76,44 @@ int TListViewer::itemAt(TPoint p) const {
 }
 
 void TListViewer::draw() {
-  bool active = getState(sfSelected) && getState(sfActive);
-  uint8_t normal = getColor(active ? 1 : 2);
-  uint8_t focusedColor = getColor(3);
-  uint8_t selectedColor = getColor(4);
-  uint8_t divider = getColor(5);
-  bool markers = markersShown();
-  int indent = hScrollBar ? hScrollBar->value : 0;
-  int cw = colWidth();
+  const bool active = getState(sfSelected) && getState(sfActive);
+  const int indent = hScrollBar ? hScrollBar->value : 0;
   TDrawBuffer b(size.x);
   for (int row = 0; row < size.y; ++row) {
-    for (int col = 0; col < numCols; ++col) {
-      int item = col * size.y + row + topItem;
-      int x = col * cw;
-      uint8_t color = normal;
-      char32_t left = U' ', right = U' ';
-      if (item < range) {
-        if (active && item == focused) {
-          color = focusedColor;
-          left = U'►';
-          right = U'◄';
-        } else if (isSelected(item)) {
-          color = selectedColor;
-          left = U'»';
-          right = U'«';
-        }
-      }
-      b.moveChar(x, U' ', color, cw);
-      if (item < range) {
-        std::string text = getText(item, cw + indent);
-        text = indent < static_cast<int>(text.size()) ? text.substr(static_cast<size_t>(indent)) : "";
-        b.moveStr(x + 1, text, color, cw - 2);
-        if (markers) {
-          b.putChar(x, left);
-          b.putChar(x + cw - 2, right);
-        }
-      } else if (item == 0 && col == 0) {
-        b.moveStr(x + 1, "<empty>", getColor(1), cw - 2);
-      }
-      b.moveChar(x + cw - 1, U'│', divider, 1);
-    }
+    for (int col = 0; col < numCols; ++col) drawCell(b, col * size.y + row + topItem, col, active, indent);
     writeLine(0, row, size.x, 1, b);
   }
+}
+
+void TListViewer::drawCell(TDrawBuffer& b, int item, int col, bool active, int indent) {
+  const int cw = colWidth();
+  const int x = col * cw;
+  uint8_t color = getColor(active ? 1 : 2);
+  char32_t left = U' ', right = U' ';
+  if (item < range) {
+    if (active && item == focused) {
+      color = getColor(3);
+      left = U'►';
+      right = U'◄';
+    } else if (isSelected(item)) {
+      color = getColor(4);
+      left = U'»';
+      right = U'«';
+    }
+  }
+  b.moveChar(x, U' ', color, cw);
+  if (item < range) {
+    std::string text = getText(item, cw + indent);
+    text = indent < static_cast<int>(text.size()) ? text.substr(static_cast<size_t>(indent)) : "";
+    b.moveStr(x + 1, text, color, cw - 2);
+    if (markersShown()) {
+      b.putChar(x, left);
+      b.putChar(x + cw - 2, right);
+    }
+  } else if (item == 0 && col == 0) {
+    b.moveStr(x + 1, "<empty>", getColor(1), cw - 2);
+  }
+  b.moveChar(x + cw - 1, U'│', getColor(5), 1);
 }
 
 void TListViewer::trackMouse(TEvent& event) {
@@ -160,43 +156,48 @@ void TListViewer::handleEvent(TEvent& event) {
     return;
   }
   if (event.what == evKeyDown) {
-    int item = focused;
-    switch (event.keyDown.keyCode) {
-      case U' ':
-        if (range > 0) selectItem(focused);
-        clearEvent(event);
-        return;
-      case kbUp: item = focused - 1; break;
-      case kbDown: item = focused + 1; break;
-      case kbRight:
-        if (numCols <= 1) return;
-        item = focused + size.y;
-        break;
-      case kbLeft:
-        if (numCols <= 1) return;
-        item = focused - size.y;
-        break;
-      case kbPgDn: item = focused + perPage(); break;
-      case kbPgUp: item = focused - perPage(); break;
-      case kbHome: item = topItem; break;
-      case kbEnd: item = topItem + perPage() - 1; break;
-      case kbCtrlPgDn: item = range - 1; break;
-      case kbCtrlPgUp: item = 0; break;
-      default: return;
-    }
-    focusItemNum(item);
-    clearEvent(event);
+    if (takeKey(event.keyDown.keyCode)) clearEvent(event);
     return;
   }
-  if (event.what == evBroadcast) {
-    void* from = event.message.infoPtr;
-    if (!from || (from != vScrollBar && from != hScrollBar)) return;
-    if (event.message.command == cmScrollBarClicked && (options & ofSelectable)) {
-      focus();
-    } else if (event.message.command == cmScrollBarChanged && !updating_) {
-      if (from == vScrollBar) focusItemNum(vScrollBar->value);
-      else drawView();
-    }
+  if (event.what == evBroadcast) scrollBarMessage(event);
+}
+
+bool TListViewer::takeKey(TKey key) {
+  int item = focused;
+  switch (key) {
+    case U' ':
+      if (range > 0) selectItem(focused);
+      return true;
+    case kbUp: item = focused - 1; break;
+    case kbDown: item = focused + 1; break;
+    case kbRight:
+      if (numCols <= 1) return false;
+      item = focused + size.y;
+      break;
+    case kbLeft:
+      if (numCols <= 1) return false;
+      item = focused - size.y;
+      break;
+    case kbPgDn: item = focused + perPage(); break;
+    case kbPgUp: item = focused - perPage(); break;
+    case kbHome: item = topItem; break;
+    case kbEnd: item = topItem + perPage() - 1; break;
+    case kbCtrlPgDn: item = range - 1; break;
+    case kbCtrlPgUp: item = 0; break;
+    default: return false;
+  }
+  focusItemNum(item);
+  return true;
+}
+
+void TListViewer::scrollBarMessage(const TEvent& event) {
+  void* from = event.message.infoPtr;
+  if (!from || (from != vScrollBar && from != hScrollBar)) return;
+  if (event.message.command == cmScrollBarClicked && (options & ofSelectable)) {
+    focus();
+  } else if (event.message.command == cmScrollBarChanged && !updating_) {
+    if (from == vScrollBar) focusItemNum(vScrollBar->value);
+    else drawView();
   }
 }
 

@@ -74,5 +74,12 @@ class TListViewer : public TView {
 
  private:
   void trackMouse(TEvent& event);
+  // One column's cell of a row: item `item`, its colour and markers by its
+  // state, the divider after it ("<empty>" in the first cell of an empty list).
+  void drawCell(TDrawBuffer& b, int item, int col, bool active, int indent);
+  // The selecting and moving keys; false for a key the list does not take.
+  bool takeKey(TKey key);
+  // The list's scroll bars: a click focuses the list, a change follows.
+  void scrollBarMessage(const TEvent& event);
   bool updating_ = false;
 };

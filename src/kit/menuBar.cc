@@ -90,80 +90,123 @@ void TMenuBar::handleEvent(TEvent& event) {
   if (chosen) putEvent(TEvent::command(chosen));
 }
 
+// Where a session of the menus stands: whether the highlighted item's box
+// is to be opened, whether the session is over, and with which command.
+struct TMenuBar::TSessionState {
+  bool open = false;
+  bool done = false;
+  uint16_t result = 0;
+  int shown = -2;  // the item last drawn highlighted
+};
+
 uint16_t TMenuBar::session(int index, bool open) {
   if (index < 0) return 0;
   TProgram* app = TProgram::application;
   current = index;
   if (app) app->pushModal(this);
-  uint16_t result = 0;
-  bool done = false;
-  int shown = -2;  // the item last drawn highlighted
-  int n = static_cast<int>(menu->items.size());
-  while (!done) {
-    TMenuItem& item = menu->items[current];
-    if (open && !item.subMenu) {
-      // A command directly on the bar.
-      if (itemEnabled(current)) result = item.command;
-      break;
-    }
-    if (open) {
-      TRect limits = owner ? owner->getExtent() : TRect(0, 0, 80, 25);
-      TPoint where = makeGlobal({itemX(current), 1});
-      if (owner) where = owner->makeLocal(where);
-      auto* box = new TMenuBox(TMenuBox::boundsFor(*item.subMenu, where, limits), item.subMenu.get(), this);
-      if (owner) owner->insert(box);
-      if (app) app->pushModal(box);
-      TMenuChoice c = box->run();
-      if (app) app->popModal(box);
-      if (box->owner) box->owner->destroy(box); else delete box;
-      shown = -2;
-      switch (c.kind) {
-        case TMenuChoice::chosen: result = c.command; done = true; break;
-        case TMenuChoice::left: current = step(current, -1); break;
-        case TMenuChoice::right: current = step(current, 1); break;
-        case TMenuChoice::escape: open = false; break;
-        case TMenuChoice::closed: done = true; break;
-        case TMenuChoice::switchTo: current = c.index; break;
-      }
+  TSessionState s;
+  s.open = open;
+  while (!s.done) {
+    if (s.open) {
+      openCurrent(s);
       continue;
     }
-    if (current != shown) {
+    if (current != s.shown) {
       drawView();
-      shown = current;
+      s.shown = current;
     }
     TEvent e;
     getEvent(e);
-    if (e.what == evKeyDown) {
-      TKey k = e.keyDown.keyCode;
-      if (k == kbLeft) current = step(current, -1);
-      else if (k == kbRight) current = step(current, 1);
-      else if (k == kbHome) current = step(-1, 1);
-      else if (k == kbEnd) current = step(n, -1);
-      else if (k == kbEnter || k == kbDown) open = true;
-      else if (k == kbEsc) done = true;
-      else if (char alt = getAltChar(k); alt && findHotLetter(alt) >= 0) {
-        current = findHotLetter(alt);
-        open = true;
-      } else if (isCharKey(k)) {
-        int i = findHotLetter(static_cast<char>(std::toupper(static_cast<int>(k))));
-        if (i >= 0) { current = i; open = true; }
-      } else if (const TMenuItem* s = findShortcut(*menu, k)) {
-        // An Alt key that opens no menu, or another key, bound to an item.
-        if (commandEnabled(s->command)) { result = s->command; done = true; }
-      }
-    } else if (e.what == evCommand) {
-      // As in an open box: F10 leaves the bar, an unanswered help request
-      // keeps it, any other command ends the session and is delivered.
-      if (e.message.command == cmMenu) done = true;
-      else if (e.message.command != cmHelp) { result = e.message.command; done = true; }
-    } else if (e.what == evMouseDown) {
-      int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e)) : -1;
-      if (i >= 0) { current = i; open = true; }
-      else done = true;
-    }
+    barEvent(e, s);
   }
   current = -1;
   if (app) app->popModal(this);
   drawView();
-  return result;
+  return s.result;
+}
+
+void TMenuBar::openCurrent(TSessionState& s) {
+  TMenuItem& item = menu->items[current];
+  if (!item.subMenu) {
+    // A command directly on the bar.
+    if (itemEnabled(current)) s.result = item.command;
+    s.done = true;
+    return;
+  }
+  TMenuChoice c = runBox(*item.subMenu);
+  s.shown = -2;
+  switch (c.kind) {
+    case TMenuChoice::chosen:
+      s.result = c.command;
+      s.done = true;
+      break;
+    case TMenuChoice::left: current = step(current, -1); break;
+    case TMenuChoice::right: current = step(current, 1); break;
+    case TMenuChoice::escape: s.open = false; break;
+    case TMenuChoice::closed: s.done = true; break;
+    case TMenuChoice::switchTo: current = c.index; break;
+  }
+}
+
+TMenuChoice TMenuBar::runBox(TMenu& subMenu) {
+  TProgram* app = TProgram::application;
+  TRect limits = owner ? owner->getExtent() : TRect(0, 0, 80, 25);
+  TPoint where = makeGlobal({itemX(current), 1});
+  if (owner) where = owner->makeLocal(where);
+  auto* box = new TMenuBox(TMenuBox::boundsFor(subMenu, where, limits), &subMenu, this);
+  if (owner) owner->insert(box);
+  if (app) app->pushModal(box);
+  TMenuChoice c = box->run();
+  if (app) app->popModal(box);
+  if (box->owner) box->owner->destroy(box);
+  else delete box;
+  return c;
+}
+
+void TMenuBar::barEvent(const TEvent& e, TSessionState& s) {
+  if (e.what == evKeyDown) {
+    barKey(e.keyDown.keyCode, s);
+  } else if (e.what == evCommand) {
+    // As in an open box: F10 leaves the bar, an unanswered help request
+    // keeps it, any other command ends the session and is delivered.
+    if (e.message.command == cmMenu) s.done = true;
+    else if (e.message.command != cmHelp) {
+      s.result = e.message.command;
+      s.done = true;
+    }
+  } else if (e.what == evMouseDown) {
+    int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e)) : -1;
+    if (i >= 0) {
+      current = i;
+      s.open = true;
+    } else {
+      s.done = true;
+    }
+  }
+}
+
+void TMenuBar::barKey(TKey k, TSessionState& s) {
+  int n = static_cast<int>(menu->items.size());
+  if (k == kbLeft) current = step(current, -1);
+  else if (k == kbRight) current = step(current, 1);
+  else if (k == kbHome) current = step(-1, 1);
+  else if (k == kbEnd) current = step(n, -1);
+  else if (k == kbEnter || k == kbDown) s.open = true;
+  else if (k == kbEsc) s.done = true;
+  else if (char alt = getAltChar(k); alt && findHotLetter(alt) >= 0) {
+    current = findHotLetter(alt);
+    s.open = true;
+  } else if (isCharKey(k)) {
+    int i = findHotLetter(static_cast<char>(std::toupper(static_cast<int>(k))));
+    if (i >= 0) {
+      current = i;
+      s.open = true;
+    }
+  } else if (const TMenuItem* item = findShortcut(*menu, k)) {
+    // An Alt key that opens no menu, or another key, bound to an item.
+    if (commandEnabled(item->command)) {
+      s.result = item->command;
+      s.done = true;
+    }
+  }
 }

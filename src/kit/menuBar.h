@@ -12,6 +12,8 @@
 
 #include "kit/menuView.h"
 
+struct TMenuChoice;
+
 class TMenuBar : public TMenuView {
  public:
   TMenuBar(const TRect& bounds, TMenu aMenu);
@@ -27,5 +29,15 @@ class TMenuBar : public TMenuView {
   uint16_t session(int index, bool open);
 
  private:
+  struct TSessionState;
+  // Opens the highlighted item's box (or takes the command of an item
+  // without one) and follows what the user did there.
+  void openCurrent(TSessionState& s);
+  // Runs the box of `subMenu` under the highlighted item until it closes.
+  TMenuChoice runBox(TMenu& subMenu);
+  // An event, and a key, while the bar is highlighted but no box is open.
+  void barEvent(const TEvent& e, TSessionState& s);
+  void barKey(TKey k, TSessionState& s);
+
   TMenu menu_;
 };

@@ -3,6 +3,8 @@
 // run() reads events until the user chooses an item, leaves the box or
 // moves to another menu of the bar, and says which.
 
+#include <optional>
+
 #include "kit/menuView.h"
 
 class TMenuBar;
@@ -28,5 +30,16 @@ class TMenuBox : public TMenuView {
   TMenuChoice run();
 
  private:
+  // Row i of the box: an item in its colours, or a separator.
+  TDrawBuffer itemRow(int i) const;
+  // What event `e` makes of the box: a choice that ends run(), or nothing
+  // (the highlight may have moved).
+  std::optional<TMenuChoice> choiceFor(const TEvent& e);
+  // A press, motion or repeat of the mouse; a key.
+  std::optional<TMenuChoice> mouseChoice(const TEvent& e);
+  std::optional<TMenuChoice> keyChoice(TKey k);
+  // Item i chosen (and highlighted), or nothing when it is disabled.
+  std::optional<TMenuChoice> choose(int i);
+
   TMenuBar* bar_;
 };

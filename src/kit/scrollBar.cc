@@ -79,49 +79,59 @@ void TScrollBar::handleEvent(TEvent& event) {
   if (event.what == evMouseDown) {
     if (owner) message(owner, evBroadcast, cmScrollBarClicked, this);
     Part part = partAt(mouseLocal(event));
-    if (part == partThumb) {
-      TEvent e = event;
-      int room = length() - 3;
-      while (mouseEvent(e, evMouseMove | evMouseAuto)) {
-        TPoint p = mouseLocal(e);
-        int at = std::clamp((vertical() ? p.y : p.x) - 1, 0, std::max(0, room));
-        if (room > 0) setValue(minVal + static_cast<int>((static_cast<long>(at) * (maxVal - minVal) + room / 2) / room));
-      }
-    } else {
-      step(part);
-      TEvent e = event;
-      // Held down: the part repeats while the mouse stays on it.
-      while (mouseEvent(e, evMouseMove | evMouseAuto)) {
-        if (e.what == evMouseAuto && partAt(mouseLocal(e)) == part) step(part);
-      }
-    }
+    if (part == partThumb) dragThumb(event);
+    else holdPart(event, part);
     clearEvent(event);
     return;
   }
   if (event.what != evKeyDown || !getState(sfVisible)) return;
   int v = value;
-  TKey k = event.keyDown.keyCode;
-  if (vertical()) {
-    switch (k) {
-      case kbUp: v -= arStep; break;
-      case kbDown: v += arStep; break;
-      case kbPgUp: v -= pgStep; break;
-      case kbPgDn: v += pgStep; break;
-      case kbHome: case kbCtrlPgUp: v = minVal; break;
-      case kbEnd: case kbCtrlPgDn: v = maxVal; break;
-      default: return;
-    }
-  } else {
-    switch (k) {
-      case kbLeft: v -= arStep; break;
-      case kbRight: v += arStep; break;
-      case kbCtrlLeft: v -= pgStep; break;
-      case kbCtrlRight: v += pgStep; break;
-      case kbCtrlHome: v = minVal; break;
-      case kbCtrlEnd: v = maxVal; break;
-      default: return;
-    }
-  }
+  if (!(vertical() ? verticalKey(event.keyDown.keyCode, v) : horizontalKey(event.keyDown.keyCode, v))) return;
   setValue(v);
   clearEvent(event);
+}
+
+void TScrollBar::dragThumb(const TEvent& down) {
+  TEvent e = down;
+  int room = length() - 3;
+  while (mouseEvent(e, evMouseMove | evMouseAuto)) {
+    TPoint p = mouseLocal(e);
+    int at = std::clamp((vertical() ? p.y : p.x) - 1, 0, std::max(0, room));
+    if (room > 0) setValue(minVal + static_cast<int>((static_cast<long>(at) * (maxVal - minVal) + room / 2) / room));
+  }
+}
+
+void TScrollBar::holdPart(const TEvent& down, Part part) {
+  step(part);
+  TEvent e = down;
+  // Held down: the part repeats while the mouse stays on it.
+  while (mouseEvent(e, evMouseMove | evMouseAuto)) {
+    if (e.what == evMouseAuto && partAt(mouseLocal(e)) == part) step(part);
+  }
+}
+
+bool TScrollBar::verticalKey(TKey k, int& v) const {
+  switch (k) {
+    case kbUp: v -= arStep; return true;
+    case kbDown: v += arStep; return true;
+    case kbPgUp: v -= pgStep; return true;
+    case kbPgDn: v += pgStep; return true;
+    case kbHome:
+    case kbCtrlPgUp: v = minVal; return true;
+    case kbEnd:
+    case kbCtrlPgDn: v = maxVal; return true;
+    default: return false;
+  }
+}
+
+bool TScrollBar::horizontalKey(TKey k, int& v) const {
+  switch (k) {
+    case kbLeft: v -= arStep; return true;
+    case kbRight: v += arStep; return true;
+    case kbCtrlLeft: v -= pgStep; return true;
+    case kbCtrlRight: v += pgStep; return true;
+    case kbCtrlHome: v = minVal; return true;
+    case kbCtrlEnd: v = maxVal; return true;
+    default: return false;
+  }
 }

@@ -45,4 +45,11 @@ class TScrollBar : public TView {
   int length() const { return vertical() ? size.y : size.x; }
   Part partAt(TPoint local) const;
   void step(Part part);
+  // Follows the mouse with the thumb until the button comes up.
+  void dragThumb(const TEvent& down);
+  // Steps by `part` once, then again each auto repeat the mouse stays on it.
+  void holdPart(const TEvent& down, Part part);
+  // The value key `k` moves to from `v`, into `v`; false for another key.
+  bool verticalKey(TKey k, int& v) const;
+  bool horizontalKey(TKey k, int& v) const;
 };

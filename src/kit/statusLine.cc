@@ -51,6 +51,21 @@ void TStatusLine::draw() {
   writeLine(0, 0, size.x, 1, b);
 }
 
+int TStatusLine::trackClick(const TEvent& down) {
+  TEvent e = down;
+  do {
+    int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e).x) : -1;
+    if (i != pressed_) {
+      pressed_ = i;
+      drawView();
+    }
+  } while (mouseEvent(e, evMouseMove | evMouseAuto));
+  int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e).x) : -1;
+  pressed_ = -1;
+  drawView();
+  return i;
+}
+
 void TStatusLine::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   switch (event.what) {
@@ -64,19 +79,7 @@ void TStatusLine::handleEvent(TEvent& event) {
       }
       break;
     case evMouseDown: {
-      // Follow the mouse while the button is down; the item under it at the
-      // release sends its command.
-      TEvent e = event;
-      do {
-        int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e).x) : -1;
-        if (i != pressed_) {
-          pressed_ = i;
-          drawView();
-        }
-      } while (mouseEvent(e, evMouseMove | evMouseAuto));
-      int i = mouseInView(e.mouse.where) ? itemAt(mouseLocal(e).x) : -1;
-      pressed_ = -1;
-      drawView();
+      const int i = trackClick(event);
       const auto& items = currentItems();
       if (i >= 0 && commandEnabled(items[i].command)) event = TEvent::command(items[i].command);
       else clearEvent(event);

@@ -42,6 +42,9 @@ class TStatusLine : public TView {
 
  private:
   const std::vector<TStatusItem>& currentItems() const;
+  // Follows the mouse from a press, showing the item under it pressed,
+  // until the button comes up; the item under it then (-1 for none).
+  int trackClick(const TEvent& down);
   std::vector<TStatusDef> defs_;
   int pressed_ = -1;
 };

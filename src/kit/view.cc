@@ -76,70 +76,97 @@ TPoint TView::makeLocal(TPoint p) const {
   return p;
 }
 
-void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize) {
-  auto clampBounds = [&](TRect r) {
-    int w = std::clamp(r.width(), minSize.x, std::max(minSize.x, maxSize.x));
-    int h = std::clamp(r.height(), minSize.y, std::max(minSize.y, maxSize.y));
-    r.b = {r.a.x + w, r.a.y + h};
-    auto shift = [](int& a, int& b, int lo, int hi, bool limLo, bool limHi) {
-      if (limHi && b > hi) { a -= b - hi; b = hi; }
-      if (limLo && a < lo) { b += lo - a; a = lo; }
-    };
-    // A moved view keeps its size; only the limited edges are held back.
-    shift(r.a.x, r.b.x, limits.a.x, limits.b.x, mode & dmLimitLoX, mode & dmLimitHiX);
-    shift(r.a.y, r.b.y, limits.a.y, limits.b.y, mode & dmLimitLoY, mode & dmLimitHiY);
-    return r;
+namespace {
+
+// `r` sized within minSize..maxSize and kept inside `limits` on the edges
+// `mode` limits. A moved view keeps its size; only the limited edges are
+// held back.
+TRect keptInLimits(TRect r, uint8_t mode, const TRect& limits, TPoint minSize, TPoint maxSize) {
+  int w = std::clamp(r.width(), minSize.x, std::max(minSize.x, maxSize.x));
+  int h = std::clamp(r.height(), minSize.y, std::max(minSize.y, maxSize.y));
+  r.b = {r.a.x + w, r.a.y + h};
+  auto shift = [](int& a, int& b, int lo, int hi, bool limLo, bool limHi) {
+    if (limHi && b > hi) {
+      a -= b - hi;
+      b = hi;
+    }
+    if (limLo && a < lo) {
+      b += lo - a;
+      a = lo;
+    }
   };
-  setState(sfDragging, true);
-  if (event.what == evMouseDown) {
-    TPoint start = event.mouse.where;
-    TRect startBounds = getBounds();
-    bool grow = (mode & dmDragGrow) && !(mode & dmDragMove);
-    TEvent e = event;
-    TEvent interrupt;
-    while (mouseEvent(e, evMouseMove | evMouseAuto, &interrupt)) {
-      TPoint d = e.mouse.where - start;
-      TRect r = startBounds;
-      if (grow) r.b += d; else r.move(d.x, d.y);
-      if (grow) {
-        TRect c = clampBounds(r);
-        r.b = c.b;
-        r.a = startBounds.a;
-      } else {
-        r = clampBounds(r);
-      }
-      locate(r);
-    }
-    bool key = interrupt.what == evKeyDown;
-    if (key && interrupt.keyDown.keyCode == kbEsc) locate(startBounds);
-    else if (!(key && interrupt.keyDown.keyCode == kbEnter) && interrupt.what != evNothing) putEvent(interrupt);
-  } else {
-    TRect saved = getBounds();
-    for (;;) {
-      TEvent e;
-      getEvent(e);
-      if (e.what != evKeyDown) continue;
-      TRect r = getBounds();
-      TKey k = e.keyDown.keyCode;
-      if (k == kbEnter) break;
-      if (k == kbEsc) { locate(saved); break; }
-      if (mode & dmDragMove) {
-        if (k == kbLeft) r.move(-1, 0);
-        else if (k == kbRight) r.move(1, 0);
-        else if (k == kbUp) r.move(0, -1);
-        else if (k == kbDown) r.move(0, 1);
-      }
-      if (mode & dmDragGrow) {
-        if (k == kbShiftLeft) r.b.x -= 1;
-        else if (k == kbShiftRight) r.b.x += 1;
-        else if (k == kbShiftUp) r.b.y -= 1;
-        else if (k == kbShiftDown) r.b.y += 1;
-      }
-      locate(clampBounds(r));
-    }
+  shift(r.a.x, r.b.x, limits.a.x, limits.b.x, mode & dmLimitLoX, mode & dmLimitHiX);
+  shift(r.a.y, r.b.y, limits.a.y, limits.b.y, mode & dmLimitLoY, mode & dmLimitHiY);
+  return r;
+}
+
+// `r` after key `k` of a keyboard drag: an arrow moves it (dmDragMove), a
+// Shift+arrow moves its lower right corner (dmDragGrow); other keys leave it.
+TRect movedByKey(TRect r, TKey k, uint8_t mode) {
+  if (mode & dmDragMove) {
+    if (k == kbLeft) r.move(-1, 0);
+    else if (k == kbRight) r.move(1, 0);
+    else if (k == kbUp) r.move(0, -1);
+    else if (k == kbDown) r.move(0, 1);
   }
+  if (mode & dmDragGrow) {
+    if (k == kbShiftLeft) r.b.x -= 1;
+    else if (k == kbShiftRight) r.b.x += 1;
+    else if (k == kbShiftUp) r.b.y -= 1;
+    else if (k == kbShiftDown) r.b.y += 1;
+  }
+  return r;
+}
+
+}  // namespace
+
+void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize) {
+  setState(sfDragging, true);
+  if (event.what == evMouseDown) dragByMouse(event, mode, limits, minSize, maxSize);
+  else dragByKeys(mode, limits, minSize, maxSize);
   setState(sfDragging, false);
   clearEvent(event);
+}
+
+void TView::dragByMouse(const TEvent& press, uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize) {
+  TPoint start = press.mouse.where;
+  TRect startBounds = getBounds();
+  bool grow = (mode & dmDragGrow) && !(mode & dmDragMove);
+  TEvent e = press;
+  TEvent interrupt;
+  while (mouseEvent(e, evMouseMove | evMouseAuto, &interrupt)) {
+    TPoint d = e.mouse.where - start;
+    TRect r = startBounds;
+    if (grow) {
+      // Only the lower right corner follows the mouse.
+      r.b += d;
+      r.b = keptInLimits(r, mode, limits, minSize, maxSize).b;
+      r.a = startBounds.a;
+    } else {
+      r.move(d.x, d.y);
+      r = keptInLimits(r, mode, limits, minSize, maxSize);
+    }
+    locate(r);
+  }
+  bool key = interrupt.what == evKeyDown;
+  if (key && interrupt.keyDown.keyCode == kbEsc) locate(startBounds);
+  else if (!(key && interrupt.keyDown.keyCode == kbEnter) && interrupt.what != evNothing) putEvent(interrupt);
+}
+
+void TView::dragByKeys(uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize) {
+  TRect saved = getBounds();
+  for (;;) {
+    TEvent e;
+    getEvent(e);
+    if (e.what != evKeyDown) continue;
+    TKey k = e.keyDown.keyCode;
+    if (k == kbEnter) break;
+    if (k == kbEsc) {
+      locate(saved);
+      break;
+    }
+    locate(keptInLimits(movedByKey(getBounds(), k, mode), mode, limits, minSize, maxSize));
+  }
 }
 
 void TView::draw() {

@@ -141,6 +141,12 @@ class TView {
   uint16_t options = 0;
   uint16_t eventMask = evMouseDown | evKeyDown | evCommand;
   uint16_t helpCtx = hcNoContext;
+
+ private:
+  // dragView's two ways: after `press`, following the mouse until the drag
+  // ends; otherwise by keys until Enter or Esc.
+  void dragByMouse(const TEvent& press, uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize);
+  void dragByKeys(uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize);
 };
 
 // Sends an event straight to `receiver`; returns what the handler left in

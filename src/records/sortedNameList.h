@@ -31,8 +31,8 @@ class sortedNameList {
     }
     return *this;
   }
-  sortedNameList(sortedNameList&&) = default;
-  sortedNameList& operator=(sortedNameList&&) = default;
+  sortedNameList(sortedNameList&&) noexcept = default;
+  sortedNameList& operator=(sortedNameList&&) noexcept = default;
 
   // List order: negative, zero or positive.
   static int compare(const Entry& a, const Entry& b) {

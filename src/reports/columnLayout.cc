@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::size_t kRatingColumn = 27;  // Rtg, the last hitting column
-
 // By report (statReport order), then by section (statSection order).
 constexpr std::array<std::array<sectionWords, 3>, 4> kLayout = {{
     {{{tgWord::hitting, tgWord::hittingColumns},
@@ -45,5 +43,5 @@ bool includesSection(std::span<const std::uint16_t> options, statReport report, 
 
 bool wantsRating(std::span<const std::uint16_t> options, statReport report) {
   return includesSection(options, report, statSection::hitting) &&
-         columnWordsOf(options, report, statSection::hitting)[kRatingColumn] != 0;
+         columnWordsOf(options, report, statSection::hitting)[hittingColumn::rating] != 0;
 }

@@ -10,6 +10,12 @@
 
 #include "storage/reportRecords.h"
 
+// The destination words, the same three at the start of every report's
+// array (for code that serves all six reports).
+namespace destinationWord {
+enum : std::size_t { screen, printer, file };
+}  // namespace destinationWord
+
 namespace rosterWord {
 enum : std::size_t {
   screen, printer, file,

@@ -21,10 +21,9 @@ void centred(std::ostream& out, const std::string& text) {
   lineEnd(out);
 }
 
-void recordLine(std::ostream& out, unsigned blanks, const char* label, std::uint16_t wins,
-                std::uint16_t losses) {
+void recordLine(std::ostream& out, unsigned blanks, const char* label, const wonLost& line) {
   writeChar(out, blanks, ' ');
-  putText(out, std::string(label) + countText(wins, 4) + countText(losses, 4));
+  putText(out, std::string(label) + countText(line.won, 4) + countText(line.lost, 4));
   lineEnd(out);
 }
 
@@ -98,10 +97,10 @@ class seasonLineScore {
 
   // The team's and the opponents' rows of innings `first` to `last`.
   void writeRows(unsigned first, unsigned last, const char* gap, bool totals) {
-    line(row(data.teamName, scoreIndex::teamInning1, first, last, gap, totals,
-             data.scores[scoreIndex::teamScore], data.totals[0], data.totals[1]));
-    line(row("Opponents", scoreIndex::opntInning1, first, last, gap, totals,
-             data.scores[scoreIndex::opntScore], data.totals[2], data.totals[3]));
+    line(row(data.teamName, scoreIndex::teamInning1, first, last, gap, totals, data.scores[scoreIndex::teamScore],
+             data.totals.teamHits, data.totals.teamErrors));
+    line(row("Opponents", scoreIndex::opntInning1, first, last, gap, totals, data.scores[scoreIndex::opntScore],
+             data.totals.opntHits, data.totals.opntErrors));
   }
 
   // `gap` follows the innings when each inning is shown.
@@ -158,10 +157,10 @@ void writeSeasonHeading(std::ostream& out, seasonHeadingItems items, const seaso
     putText(out, "Record:   W   L");
     lineEnd(out);
     const winLossRecord& r = data.record;
-    if (items.conference) recordLine(out, 32, "Conference", r[0], r[1]);
-    if (items.nonconference) recordLine(out, 29, "Nonconference", r[2], r[3]);
-    if (items.tournament) recordLine(out, 32, "Tournament", r[4], r[5]);
-    if (items.season) recordLine(out, 29, " Season Total", r[6], r[7]);
+    if (items.conference) recordLine(out, 32, "Conference", r.conference);
+    if (items.nonconference) recordLine(out, 29, "Nonconference", r.nonconference);
+    if (items.tournament) recordLine(out, 32, "Tournament", r.tournament);
+    if (items.season) recordLine(out, 29, " Season Total", r.season);
   }
   if (items.eachInning || items.runs || items.hits || items.errors)
     seasonLineScore(out, items, data).write();

@@ -9,7 +9,7 @@ namespace {
 using namespace statSlot;
 using k = cellKind;
 
-constexpr std::array<statColumn, 28> kHitting = {{
+constexpr std::array<statColumn, hittingColumn::count> kHitting = {{
     {"AB", k::count, atBats, true, 4, 5},
     {"R", k::count, runs, true, 4, 5},
     {"H", k::count, hits, true, 4, 5},
@@ -40,7 +40,7 @@ constexpr std::array<statColumn, 28> kHitting = {{
     {"Rtg", k::rating, 0, false, 5, 6},
 }};
 
-constexpr std::array<statColumn, 16> kFielding = {{
+constexpr std::array<statColumn, fieldingColumn::count> kFielding = {{
     {"IA", k::count, infieldAssists, false, 3, 5},
     {"OA", k::count, outfieldAssists, false, 3, 5},
     {"DPA", k::count, doublePlayAssists, false, 4, 5},
@@ -59,7 +59,7 @@ constexpr std::array<statColumn, 16> kFielding = {{
     {"RCAvg", k::runnersCaught, 0, true, 6, 6},
 }};
 
-constexpr std::array<statColumn, 16> kPitching = {{
+constexpr std::array<statColumn, pitchingColumn::count> kPitching = {{
     {"IP", k::innings, 0, true, 7, 8},
     {"H", k::count, hitsAllowed, true, 3, 5},
     {"R", k::count, runsAllowed, true, 3, 5},
@@ -77,6 +77,19 @@ constexpr std::array<statColumn, 16> kPitching = {{
     {"L", k::count, loss, false, 3, 5},
     {"S", k::count, save, false, 3, 5},
 }};
+
+// The column names stand where the tables have those columns.
+static_assert(kHitting[hittingColumn::battingAverage].kind == k::batting);
+static_assert(kHitting[hittingColumn::onBaseAverage].kind == k::onBase);
+static_assert(kHitting[hittingColumn::stolenBaseAttempts].slot == stolenBaseAttempts);
+static_assert(kHitting[hittingColumn::rating].kind == k::rating);
+static_assert(kFielding[fieldingColumn::totalErrors].kind == k::totalErrors);
+static_assert(kFielding[fieldingColumn::fieldingAverage].kind == k::fielding);
+static_assert(kFielding[fieldingColumn::passedBalls].slot == passedBalls);
+static_assert(kFielding[fieldingColumn::runnersCaughtAverage].kind == k::runnersCaught);
+static_assert(kPitching[pitchingColumn::earnedRunAverage].kind == k::era);
+static_assert(kPitching[pitchingColumn::walksAllowed].slot == walksAllowed);
+static_assert(kPitching[pitchingColumn::save].slot == save);
 
 bool isRate(cellKind kind) {
   switch (kind) {

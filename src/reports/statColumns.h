@@ -15,6 +15,87 @@
 
 enum class statSection { hitting, fielding, pitching };
 
+// The place of each column in its section's table, in the order the table
+// prints them; it is also the place of the column's word among a report's
+// column words (columnLayout.h) and of its box in the column dialogs.
+namespace hittingColumn {
+enum : std::size_t {
+  atBats,
+  runs,
+  hits,
+  doubles,
+  triples,
+  homeRuns,
+  walks,
+  runsBattedIn,
+  sacrifices,
+  strikeOuts,
+  calledThirdStrikes,
+  hitByPitch,
+  reachedOnError,
+  advancedRunner,
+  gameWinningHit,
+  qualityAtBats,
+  battingAverage,
+  sluggingAverage,
+  onBaseAverage,
+  stolenBaseAttempts,
+  stolenBases,
+  doublePlayBreakups,
+  headsUpRunning,
+  pickedOffBase,
+  failureToSlide,
+  missedSignal,
+  mentalMistakes,
+  rating,
+  count
+};
+}  // namespace hittingColumn
+
+namespace fieldingColumn {
+enum : std::size_t {
+  infieldAssists,
+  outfieldAssists,
+  doublePlayAssists,
+  putOuts,
+  outstandingPlays,
+  fieldingErrors,
+  throwingErrors,
+  totalErrors,
+  failureToBackup,
+  missedCutoff,
+  fieldingAverage,
+  passedBalls,
+  pickoffAssists,
+  stealAttempts,
+  runnersCaught,
+  runnersCaughtAverage,
+  count
+};
+}  // namespace fieldingColumn
+
+namespace pitchingColumn {
+enum : std::size_t {
+  inningsPitched,
+  hitsAllowed,
+  runsAllowed,
+  earnedRuns,
+  earnedRunAverage,
+  walksAllowed,
+  firstBatterWalks,
+  wildPitches,
+  hitBatters,
+  strikeOuts,
+  balks,
+  pickoffAssists,
+  completeGame,
+  win,
+  loss,
+  save,
+  count
+};
+}  // namespace pitchingColumn
+
 enum class cellKind {
   count,          // one slot
   batting,        // Avg

@@ -61,30 +61,33 @@ void writeRule(std::ostream& out, unsigned width, char ch) {
   lineEnd(out);
 }
 
+// The head of a block: the section's title over the first block, the "="
+// rule, the titles of the block's ticked columns and the "-" rule.
+void writeBlockHeader(std::ostream& out, const statTable& table, const columnBlock& block, bool first) {
+  if (first) {
+    writeChar(out, sectionTitleMargin(table.section, block.width), ' ');
+    putText(out, sectionTitle(table.section));
+    lineEnd(out);
+  }
+  writeRule(out, block.width, '=');
+  std::span<const statColumn> columns = sectionColumns(table.section);
+  std::string titles(16, ' ');
+  for (std::size_t i = block.first; i < block.end; ++i)
+    if (table.columnWords[i] != 0) titles += columnTitle(columns[i], table.widths);
+  putText(out, titles);
+  lineEnd(out);
+  writeRule(out, block.width, '-');
+}
+
 }  // namespace
 
 void writeStatTable(std::ostream& out, const statTable& table) {
-  std::span<const statColumn> columns = sectionColumns(table.section);
   std::size_t start = 0;
   for (unsigned b = 0; b < table.blocks; ++b) {
     columnBlock block = walkBlock(table.section, table.widths, table.columnWords, start);
     lineEnd(out);
     if (b > 0 && block.ticked == 0) return;
-
-    if (table.header) {
-      if (b == 0) {
-        writeChar(out, sectionTitleMargin(table.section, block.width), ' ');
-        putText(out, sectionTitle(table.section));
-        lineEnd(out);
-      }
-      writeRule(out, block.width, '=');
-      std::string titles(16, ' ');
-      for (std::size_t i = block.first; i < block.end; ++i)
-        if (table.columnWords[i] != 0) titles += columnTitle(columns[i], table.widths);
-      putText(out, titles);
-      lineEnd(out);
-      writeRule(out, block.width, '-');
-    }
+    if (table.header) writeBlockHeader(out, table, block, b == 0);
     for (const statTableLine& line : table.body) writeLine(out, table, block, line);
     if (table.ruleAfterBody) writeRule(out, block.width, '-');
     for (const statTableLine& line : table.closing) writeLine(out, table, block, line);

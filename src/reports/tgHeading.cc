@@ -79,8 +79,8 @@ teamGameHeading gatherTGHeading(const slTmFile& team, gameFile& game, gameFileMg
   // scan has read already.
   winLossRecord record{};
   games.getWinLossRecord(record);
-  heading.seasonWins = record[6];
-  heading.seasonLosses = record[7];
+  heading.seasonWins = record.season.won;
+  heading.seasonLosses = record.season.lost;
   return heading;
 }
 

@@ -17,6 +17,7 @@ namespace {
 std::vector<std::string> scan(const std::string& directory, std::string_view pattern, bool regularOnly) {
   std::vector<std::string> found;
   const std::string dir = directory.empty() ? "/" : directory;
+  const std::string prefix = dir == "/" ? dir : dir + "/";  // of an entry's path
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return found;
   while (const dirent* entry = ::readdir(d)) {
@@ -24,7 +25,7 @@ std::vector<std::string> scan(const std::string& directory, std::string_view pat
     if (name.empty() || name[0] == '.' || !matchesPattern(name, pattern)) continue;
     if (regularOnly) {
       struct ::stat info {};
-      const std::string path = dir == "/" ? "/" + name : dir + "/" + name;
+      const std::string path = prefix + name;
       if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
     }
     found.push_back(name);

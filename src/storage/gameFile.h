@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/gameScores.h"
 #include "records/opntRecord.h"
 #include "records/playerList.h"
 #include "records/playerRecordList.h"
@@ -26,20 +27,6 @@
 
 class teamChange;
 
-// The score of a game, 40 numbers.
-using gameScores = std::array<std::uint16_t, 40>;
-
-namespace scoreIndex {
-enum : std::size_t {
-  innings = 0,       // innings played, 1 to 18; 0 while no score has been entered
-  battedFirst = 1,   // 1 when the team batted first
-  teamInning1 = 2,   // the team's runs in innings 1 to 18: 2 to 19
-  teamScore = 20,    // the team's final score
-  opntInning1 = 21,  // the opponent's runs in innings 1 to 18: 21 to 38
-  opntScore = 39,    // the opponent's final score
-};
-}  // namespace scoreIndex
-
 class gameFile {
  public:
   // A file larger than this is not a game file this program wrote; it is
@@ -47,7 +34,7 @@ class gameFile {
   static constexpr std::size_t maxFileBytes = 1 << 20;
 
   // The most innings a game can have.
-  static constexpr std::uint16_t maxInnings = 18;
+  static constexpr std::uint16_t maxInnings = scoreIndex::maxInnings;
 
   // Stores the path and reads the file. needsRead() is 1 afterwards exactly
   // when the read failed (its message has then been shown). A damaged file

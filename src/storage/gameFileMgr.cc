@@ -31,12 +31,9 @@ constexpr int kMostToldPerScan = 5;
 
 }  // namespace
 
-gameFileMgr::gameFileMgr(std::string teamDirectory, std::string fileName, const teamFile& openTeam,
+gameFileMgr::gameFileMgr(std::string teamDirectory, const std::string& fileName, const teamFile& openTeam,
                          std::unique_ptr<gameFile>& gameSlot)
-    : directory(std::move(teamDirectory)),
-      teamFileName(cutText(fileName, 11)),
-      team(openTeam),
-      currentGame(gameSlot) {
+    : directory(std::move(teamDirectory)), teamFileName(cutText(fileName, 11)), team(openTeam), currentGame(gameSlot) {
   dfList.reserve(maxGames);
   scheduleList.reserve(maxGames);
   buildGameLists();
@@ -306,7 +303,7 @@ int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) 
 }
 
 void gameFileMgr::getWinLossRecord(winLossRecord& record) {
-  record.fill(0);
+  record = {};
   if (listsStale) buildGameLists();
   for (const gameEntry& entry : dfList) {
     // Kept from the scan unless the file changed since (a score just saved).
@@ -314,18 +311,14 @@ void gameFileMgr::getWinLossRecord(winLossRecord& record) {
     if (!head) continue;
     const gameScores& numbers = head->scores;
     const std::uint16_t ours = numbers[scoreIndex::teamScore], theirs = numbers[scoreIndex::opntScore];
-    if (ours == theirs) continue;
-    const bool won = ours > theirs;
-    ++record[won ? 6 : 7];
-    const std::uint16_t type = head->item.getGameType();
-    if (type <= gameTournament) ++record[type * 2 + (won ? 0 : 1)];
+    if (ours != theirs) record.count(head->item.getGameType(), ours > theirs);
   }
 }
 
 int gameFileMgr::getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record) {
   scores.fill(0);
-  teamTotals.fill(0);
-  record.fill(0);
+  teamTotals = {};
+  record = {};
   const std::vector<gameEntry>& games = getDFList();
   auto add = [](std::uint16_t& sum, unsigned value) { sum = static_cast<std::uint16_t>(sum + value); };
   for (const gameEntry& entry : games) {
@@ -338,18 +331,14 @@ int gameFileMgr::getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, win
       scores[scoreIndex::innings] = numbers[scoreIndex::innings];
 
     const opntStatRecord& opnt = game->getOpntRec().getStats();
-    add(teamTotals[0], game->getTotalHits());
-    add(teamTotals[1], game->getTotalErrors());
-    add(teamTotals[2], opnt[opntSlot::opHits]);
-    add(teamTotals[3], opnt[opntSlot::opFieldingErrors] + opnt[opntSlot::opThrowingErrors] +
-                           opnt[opntSlot::opPassedBalls] + opnt[opntSlot::opWildPitches]);
+    add(teamTotals.teamHits, game->getTotalHits());
+    add(teamTotals.teamErrors, game->getTotalErrors());
+    add(teamTotals.opntHits, opnt[opntSlot::opHits]);
+    add(teamTotals.opntErrors, opnt[opntSlot::opFieldingErrors] + opnt[opntSlot::opThrowingErrors] +
+                                   opnt[opntSlot::opPassedBalls] + opnt[opntSlot::opWildPitches]);
 
     const std::uint16_t ours = game->getTeamScore(), theirs = game->getOpntScore();
-    if (ours == theirs) continue;
-    const bool won = ours > theirs;
-    add(record[won ? 6 : 7], 1);
-    const std::uint16_t type = game->getSchedItem().getGameType();
-    if (type <= gameTournament) add(record[type * 2 + (won ? 0 : 1)], 1);
+    if (ours != theirs) record.count(game->getSchedItem().getGameType(), ours > theirs);
   }
   return static_cast<int>(games.size());
 }

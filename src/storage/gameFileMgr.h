@@ -27,6 +27,7 @@
 #include "records/scheduleItem.h"
 #include "records/seasonRecord.h"
 #include "records/statRecord.h"
+#include "records/winLossRecord.h"
 #include "storage/gameEntry.h"
 #include "storage/gameFile.h"
 #include "storage/schedList.h"
@@ -36,13 +37,17 @@
 class teamChange;
 class teamFile;
 
-// The team totals of the season scoreboard: the team's hits and errors, the
-// opponents' hits and errors.
-using teamTotalsRecord = std::array<std::uint16_t, 4>;
-// The season record: conference wins, conference losses, nonconference
-// wins, nonconference losses, tournament wins, tournament losses, total
-// wins, total losses.
-using winLossRecord = std::array<std::uint16_t, 8>;
+// The team totals of the season scoreboard, each summed over the games
+// (modulo 65536): the team's hits and errors, the opponents' hits and
+// errors.
+struct teamTotalsRecord {
+  std::uint16_t teamHits = 0;
+  std::uint16_t teamErrors = 0;
+  std::uint16_t opntHits = 0;
+  std::uint16_t opntErrors = 0;
+
+  bool operator==(const teamTotalsRecord&) const = default;
+};
 
 class gameFileMgr {
  public:
@@ -55,7 +60,7 @@ class gameFileMgr {
   // roster of new game files; `currentGame` is the slot of the open game,
   // which addGame fills and the roster changes mark for re-reading. Both
   // must outlive the manager. The lists are built at once.
-  gameFileMgr(std::string directory, std::string teamFileName, const teamFile& team,
+  gameFileMgr(std::string directory, const std::string& teamFileName, const teamFile& team,
               std::unique_ptr<gameFile>& currentGame);
   gameFileMgr(const gameFileMgr&) = delete;
   gameFileMgr& operator=(const gameFileMgr&) = delete;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 
@@ -11,6 +11,7 @@
 #include "app/commandTable.h"
 #include "appFixture.h"
 #include "kit/appPalette.h"
+#include "kit/commands.h"
 #include "kit/deskTop.h"
 #include "storage/gameFile.h"
 
@@ -51,38 +52,67 @@ class Enabling : public appFixture {
       state().reportWindow = w;
     }
   }
-
-  // Which of 200..226 are enabled after one event.
-  std::vector<uint16_t> enabledCommands() {
-    screen->pushKey(kbNoKey);
-    run();
-    std::vector<uint16_t> on;
-    for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c)
-      if (app->commandEnabled(c)) on.push_back(c);
-    return on;
-  }
 };
 
-// Which rules hold at each stage of a session.
-std::set<enableRule> rulesAt(stage s) {
-  using enum enableRule;
-  switch (s) {
-    case stage::start: return {always};
-    case stage::team: return {always, teamSelected};
-    case stage::game: return {always, teamSelected, gameSelected};
-    case stage::scored: return {always, teamSelected, gameSelected, scoreEntered};
-    case stage::report: return {always, teamSelected, reportOpen};
-  }
-  return {};
+// Whether each command is available at each stage of a session, written
+// out: team commands need a team, game commands a selected game, the
+// statistics a game whose score is entered, Close Report a report window.
+// The report stage has a team but no game.
+struct expectedEnabling {
+  uint16_t command;
+  const char* name;
+  std::array<bool, 5> at;  // by stage: no team, team, game, scored, report
+};
+
+constexpr bool Y = true, N = false;
+const expectedEnabling kExpected[] = {
+    //                                           none team game score report
+    {cmQuit, "Exit", {Y, Y, Y, Y, Y}},
+    {cmSelectTeam, "Team Select", {Y, Y, Y, Y, Y}},
+    {cmEditTeam, "Team Edit", {N, Y, Y, Y, Y}},
+    {cmAddTeam, "Team Add", {Y, Y, Y, Y, Y}},
+    {cmRemoveTeam, "Team Remove", {Y, Y, Y, Y, Y}},
+    {cmChangeDir, "Change Dir", {Y, Y, Y, Y, Y}},
+    {cmSelectGame, "Game Select", {N, Y, Y, Y, Y}},
+    {cmEditGame, "Game Edit", {N, N, Y, Y, N}},
+    {cmAddGame, "Game Add", {N, Y, Y, Y, Y}},
+    {cmRemoveGame, "Game Remove", {N, Y, Y, Y, Y}},
+    {cmDisplaySched, "Display Schedule", {N, Y, Y, Y, Y}},
+    {cmAddPlayer, "Player Add", {N, Y, Y, Y, Y}},
+    {cmRemovePlayer, "Player Remove", {N, Y, Y, Y, Y}},
+    {cmEditPlayer, "Player Edit", {N, Y, Y, Y, Y}},
+    {cmDisplayRoster, "Display Roster", {N, Y, Y, Y, Y}},
+    {cmGameScore, "Game Score", {N, N, Y, Y, N}},
+    {cmOpntStats, "Opponent Stats", {N, N, N, Y, N}},
+    {cmHittingStats, "Hitting Stats", {N, N, N, Y, N}},
+    {cmFieldingStats, "Fielding Stats", {N, N, N, Y, N}},
+    {cmPitchingStats, "Pitching Stats", {N, N, N, Y, N}},
+    {cmCatchingStats, "Catching Stats", {N, N, N, Y, N}},
+    {cmTeamGameRpt, "Team Game report", {N, N, Y, Y, N}},
+    {cmTeamSeasonGmRpt, "Team Season Games report", {N, Y, Y, Y, Y}},
+    {cmTeamSeasonRpt, "Team Season Players report", {N, Y, Y, Y, Y}},
+    {cmPlayerSeasonRpt, "Player Season report", {N, Y, Y, Y, Y}},
+    {cmCloseReport, "Close Report", {N, N, N, N, Y}},
+    {cmHelpIndex, "Help Index", {Y, Y, Y, Y, Y}},
+    {cmHelpOnHelp, "Help on help", {Y, Y, Y, Y, Y}},
+};
+
+bool expectedAt(uint16_t command, stage s) {
+  for (const expectedEnabling& e : kExpected)
+    if (e.command == command) return e.at[static_cast<std::size_t>(s)];
+  ADD_FAILURE() << "command " << command << " has no row in kExpected";
+  return false;
 }
 
-// The program's commands (200..226) whose table rule holds at `s`.
-std::vector<uint16_t> enabledByTable(stage s) {
-  std::set<enableRule> rules = rulesAt(s);
-  std::vector<uint16_t> on;
-  for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c)
-    if (const commandRow* row = findCommand(c); row && rules.count(row->rule)) on.push_back(c);
-  return on;
+TEST(EnablingTable, EveryCommandOfTheMenusHasARow) {
+  std::set<uint16_t> listed;
+  for (const expectedEnabling& e : kExpected) listed.insert(e.command);
+  for (const menuRow& menu : commandTable())
+    for (const commandRow& row : menu.items) {
+      if (row.command != 0) {
+        EXPECT_EQ(listed.count(row.command), 1u) << row.menuText;
+      }
+    }
 }
 
 std::string plain(const char* menuText) {
@@ -102,9 +132,12 @@ int columnOf(const TMemoryScreen& screen, const std::string& text, int y) {
 class EnablingStages : public Enabling, public ::testing::WithParamInterface<stage> {};
 
 TEST_P(EnablingStages, CommandsFollowTheirRulesAndTheMenusGreyTheRest) {
-  reach(GetParam());
-  const std::vector<uint16_t> expected = enabledByTable(GetParam());
-  EXPECT_EQ(enabledCommands(), expected);
+  const stage at = GetParam();
+  reach(at);
+  screen->pushKey(kbNoKey);
+  run();
+  for (const expectedEnabling& e : kExpected)
+    EXPECT_EQ(app->commandEnabled(e.command), e.at[static_cast<std::size_t>(at)]) << e.name;
 
   // Every item of every menu, normal or grey. The box opens with its first
   // item highlighted, so that one is looked at after a Down.
@@ -117,7 +150,7 @@ TEST_P(EnablingStages, CommandsFollowTheirRulesAndTheMenusGreyTheRest) {
       wrong.push_back(text + " not on row " + std::to_string(y));
       return;
     }
-    bool on = row.command == cmQuit || std::count(expected.begin(), expected.end(), row.command) > 0;
+    bool on = expectedAt(row.command, at);
     // The last letter of the text is never its hot letter.
     if (screen->attrAt(x + static_cast<int>(text.size()) - 1, y) != (on ? palette[2] : palette[3]))
       wrong.push_back(text + (on ? " not normal" : " not grey"));
@@ -144,25 +177,6 @@ INSTANTIATE_TEST_SUITE_P(Stages, EnablingStages,
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
-
-TEST_F(Enabling, AtTheStartOnlyTheCommandsThatNeedNothingAreAvailable) {
-  reach(stage::start);
-  EXPECT_EQ(enabledCommands(), (std::vector<uint16_t>{cmSelectTeam, cmAddTeam, cmRemoveTeam, cmChangeDir,
-                                                      cmHelpIndex, cmHelpOnHelp}));
-  EXPECT_TRUE(app->commandEnabled(cmQuit));
-}
-
-TEST_F(Enabling, WithATeamButNoGameTheGameCommandsWaitForAGame) {
-  reach(stage::team);
-  std::vector<uint16_t> on = enabledCommands();
-  auto enabled = [&](uint16_t c) { return std::count(on.begin(), on.end(), c) > 0; };
-  for (uint16_t c : {cmEditGame, cmGameScore, cmOpntStats, cmHittingStats, cmFieldingStats, cmPitchingStats,
-                     cmCatchingStats, cmTeamGameRpt, cmCloseReport})
-    EXPECT_FALSE(enabled(c)) << "command " << c;
-  for (uint16_t c : {cmEditTeam, cmSelectGame, cmAddGame, cmRemoveGame, cmDisplaySched, cmAddPlayer, cmRemovePlayer,
-                     cmEditPlayer, cmDisplayRoster, cmTeamSeasonGmRpt, cmTeamSeasonRpt, cmPlayerSeasonRpt})
-    EXPECT_TRUE(enabled(c)) << "command " << c;
-}
 
 TEST_F(Enabling, CloseReportClosesExactlyTheReportWindowAndGreysItself) {
   reach(stage::report);

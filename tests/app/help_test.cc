@@ -14,6 +14,7 @@
 #include "app/commandNumbers.h"
 #include "app/helpRequest.h"
 #include "appFixture.h"
+#include "controls/helpContexts.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
 #include "kit/help/helpWindow.h"

@@ -9,26 +9,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/scratchDir.h"
+#include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
 using std::chrono::seconds;
 
-// A data directory of its own, and the program in tmux, run from a shell
-// line that prints markers around it so the terminal's state afterwards can
-// be read: the exit status and the tty settings.
-class Terminal : public ::testing::Test {
+// The program in tmux, run from a shell line that prints markers around it
+// so the terminal's state afterwards can be read: the exit status and the
+// tty settings.
+class Terminal : public e2eTest {
  protected:
-  void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(data.made());
-    dataDir = data.path();
-  }
-  void TearDown() override { session.reset(); }
-
   void launch(int width = 80, int height = 25) {
     // The shell waits for a key before starting the program, so that tmux
     // has settled the pane's size and the line before it stays on the
@@ -49,11 +42,6 @@ class Terminal : public ::testing::Test {
   }
 
   std::vector<std::string> rows() { return session->captureRows(); }
-
-  // Under /tmp, so that its path fits on the screens that show it.
-  ScratchDir data{"sl-e2e-data", "/tmp"};
-  std::string dataDir;
-  std::unique_ptr<tmuxSession> session;
 };
 
 TEST_F(Terminal, StartsWithTitleMenusAndStatusLine) {

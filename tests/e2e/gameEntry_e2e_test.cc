@@ -9,25 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "support/scratchDir.h"
+#include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
-class WholeGame : public ::testing::Test {
+class WholeGame : public e2eTest {
  protected:
   void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(data.made());
-    dataDir = data.path();
-    session = startProgram(dataDir);
-    ASSERT_TRUE(cameUp(*session, "Game: NONE"));
-    coach = std::make_unique<terminalCoach>(*session, dataDir);
-  }
-  void TearDown() override {
-    coach.reset();
-    session.reset();
+    e2eTest::SetUp();
+    if (setUpDone()) start();
   }
 
   void fields(const std::vector<std::string>& values) { coach->fields(values); }
@@ -42,11 +34,6 @@ class WholeGame : public ::testing::Test {
   ::testing::AssertionResult pickPlayer(int downs, const std::string& name) { return coach->pickPlayer(downs, name); }
   ::testing::AssertionResult store(const std::string& name) { return coach->store(name); }
   ::testing::AssertionResult closeList() { return coach->closeList(); }
-
-  ScratchDir data{"sl-e2e-game", "/tmp"};
-  std::string dataDir;
-  std::unique_ptr<tmuxSession> session;
-  std::unique_ptr<terminalCoach> coach;
 };
 
 TEST_F(WholeGame, EnteredFromTheMenusAndShownInTheBoxScore) {

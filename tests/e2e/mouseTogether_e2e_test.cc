@@ -8,28 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "support/scratchDir.h"
+#include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
-class MouseTogether : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(data.made());
-  }
-  void TearDown() override { session.reset(); }
-
-  void start() {
-    session = startProgram(data.path());
-    ASSERT_TRUE(cameUp(*session, "Game: NONE"));
-  }
-
-  ScratchDir data{"sl-e2e-mouse", "/tmp"};
-  std::unique_ptr<tmuxSession> session;
-};
+using MouseTogether = e2eTest;
 
 // X10 reports (TERM=screen): 0 left, 1 middle, 2 right press; 3 release.
 // "F1 Help" is at column 3 of the status line (row 25), "Team" at column 4

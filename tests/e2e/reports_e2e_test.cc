@@ -9,29 +9,22 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
 #ifdef SCORELOFT_DEMO_SEASON
 
-class ReportsByHand : public ::testing::Test {
+class ReportsByHand : public e2eTest {
  protected:
   void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/sl-e2e-reports-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
+    e2eTest::SetUp();
+    if (!setUpDone()) return;
     std::string make = std::string("'") + SCORELOFT_DEMO_SEASON + "' '" + dataDir + "' >/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0);
-    session = startProgram(dataDir, {"SCORELOFT_PRINTER=false"});
-    ASSERT_TRUE(cameUp(*session, "Team: NONE"));
-  }
-  void TearDown() override {
-    session.reset();
-    std::error_code ec;
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+    start({"SCORELOFT_PRINTER=false"}, "Team: NONE");
   }
 
   void keys(const std::vector<std::string>& k) { session->sendKeys(k); }
@@ -74,9 +67,6 @@ class ReportsByHand : public ::testing::Test {
     EXPECT_NE(text.find("Lakeside Loons"), std::string::npos) << name << "\n" << text;
     EXPECT_EQ(text, expected) << name;
   }
-
-  std::string dataDir;
-  std::unique_ptr<tmuxSession> session;
 };
 
 TEST_F(ReportsByHand, EachReportOnScreenAndInAFileAsTheBatchFormWritesIt) {

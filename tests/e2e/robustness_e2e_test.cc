@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "e2eFixture.h"
 #include "support/scratchDir.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
@@ -58,15 +59,10 @@ std::string joined(const screenRows& s) {
   return out;
 }
 
-class Robustness : public ::testing::Test {
+class Robustness : public e2eTest {
  protected:
-  void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(data.made());
-  }
   void TearDown() override {
-    coach.reset();
-    session.reset();
+    e2eTest::TearDown();
     ::chmod(data.path().c_str(), 0700);
   }
 
@@ -81,10 +77,6 @@ class Robustness : public ::testing::Test {
   std::vector<std::string> program(const std::string& lang, const std::string& term) {
     return {"env", "-u", "LC_ALL", "-u", "LC_CTYPE", "LANG=" + lang, "TERM=" + term, SCORELOFT_BINARY};
   }
-
-  ScratchDir data{"sl-e2e-robust", "/tmp"};
-  std::unique_ptr<tmuxSession> session;
-  std::unique_ptr<terminalCoach> coach;
 };
 
 TEST_F(Robustness, ADialogLivesThroughEveryTerminalSizeAndIsWholeAgainAt80x25) {

@@ -7,22 +7,18 @@
 
 #include <filesystem>
 
-#include "support/scratchDir.h"
+#include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
-class NewSeason : public ::testing::Test {
+class NewSeason : public e2eTest {
  protected:
   void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(data.made());
-    dataDir = data.path();
-    session = startProgram(dataDir);
-    ASSERT_TRUE(cameUp(*session, "Game: NONE"));
+    e2eTest::SetUp();
+    if (setUpDone()) start();
   }
-  void TearDown() override { session.reset(); }
 
   // Types `text` into the focused field (its selected text goes), then Tab.
   void field(const std::string& text) {
@@ -31,10 +27,6 @@ class NewSeason : public ::testing::Test {
   }
   void expectScreen(const std::string& text) { ASSERT_TRUE(session->waitForText(text)) << session->capture(); }
   void expectGone(const std::string& text) { ASSERT_TRUE(session->waitForGone(text)) << session->capture(); }
-
-  ScratchDir data{"sl-e2e-season", "/tmp"};
-  std::string dataDir;
-  std::unique_ptr<tmuxSession> session;
 };
 
 TEST_F(NewSeason, TeamPlayersAndGamesFromTheMenus) {

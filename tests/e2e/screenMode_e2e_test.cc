@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tmuxSession.h"
+#include "support/tmuxSession.h"
 
 namespace {
 

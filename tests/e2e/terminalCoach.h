@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "tmuxSession.h"
+#include "support/tmuxSession.h"
 
 class terminalCoach {
  public:

@@ -13,26 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "e2eFixture.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
 // The program in tmux under TERM=`term`, in a data directory of its own.
-class TerminalKind : public ::testing::Test {
+class TerminalKind : public e2eTest {
  protected:
-  void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/sl-e2e-kind-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
-  }
-  void TearDown() override {
-    session.reset();
-    std::error_code ec;
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
-  }
-
   // Starts the program once tmux has settled the pane's size; waits for
   // `ready` on its screen.
   void launch(const std::string& term, int width, int height, const std::string& ready = "SCORELOFT") {
@@ -57,9 +46,6 @@ class TerminalKind : public ::testing::Test {
     for (int button : {0, 3})
       session->sendKeys(hexKeys(x10Mouse(button, column, row)));
   }
-
-  std::string dataDir;
-  std::unique_ptr<tmuxSession> session;
 };
 
 // "Game" is at columns 13-16 of the menu bar (1-based).

@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "e2eFixture.h"
 #include "support/goldenText.h"
-#include "support/scratchDir.h"
+#include "support/tmuxSession.h"
 #include "terminalCoach.h"
-#include "tmuxSession.h"
 
 namespace {
 
@@ -50,19 +50,11 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-class WholeSeason : public ::testing::Test {
+class WholeSeason : public e2eTest {
  protected:
   void SetUp() override {
-    if (!tmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(data.made());
-    session = startProgram(data.path(), {"SCORELOFT_PRINTER=false"});
-    ASSERT_TRUE(session->started());
-    coach = std::make_unique<terminalCoach>(*session, data.path());
-    ASSERT_TRUE(coach->shown("Game: NONE"));
-  }
-  void TearDown() override {
-    coach.reset();
-    session.reset();
+    e2eTest::SetUp();
+    if (setUpDone()) start({"SCORELOFT_PRINTER=false"});
   }
 
   // Game > Select, the game `downs` rows below the first.
@@ -102,10 +94,6 @@ class WholeSeason : public ::testing::Test {
       return ::testing::AssertionFailure() << session->capture();
     return ::testing::AssertionSuccess();
   }
-
-  ScratchDir data{"sl-e2e-whole", "/tmp"};
-  std::unique_ptr<tmuxSession> session;
-  std::unique_ptr<terminalCoach> coach;
 };
 
 TEST_F(WholeSeason, ANewCoachKeepsASeasonFromTheFirstTeamToTheLastReport) {

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Shift-Left selects what typing replaces", "abcd", {kbEnd, kbShiftLeft, kbShiftLeft, 'X'}, "abX", 3},
         EditCase{"Shift-Home selects to the start", "abcd", {kbEnd, kbLeft, kbShiftHome, kbDel}, "d", 0},
         EditCase{"Shift-End selects to the end", "abcd", {kbHome, kbRight, kbShiftEnd, kbBack}, "a", 1},
+        EditCase{"Ctrl-Shift-Left selects to the start of the word", "ab cd", {kbEnd, kbCtrlLeft | kmShift, 'X'}, "ab X", 4},
+        EditCase{"Ctrl-Shift-Right selects word by word", "ab cd", {kbHome, kbCtrlRight | kmShift, kbCtrlRight | kmShift, kbDel}, "", 0},
         EditCase{"Shift-Right then Shift-Left shrinks the selection", "abcd", {kbHome, kbShiftRight, kbShiftRight, kbShiftRight, kbShiftLeft, 'X'}, "Xcd", 1},
         EditCase{"Shift-Left past the anchor turns the selection round", "abcd", {kbHome, kbRight, kbRight, kbShiftRight, kbShiftLeft, kbShiftLeft, 'X'}, "aXcd", 2},
         EditCase{"Shift-Left shrinks the selection made on entry", "ab", {kbShiftLeft, 'X'}, "Xb", 1},

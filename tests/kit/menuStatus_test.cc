@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ TStatusLine* makeStatusLine(TRect r) {
 // each help request.
 class Recorder : public TApplication {
  public:
-  explicit Recorder(TScreen& s) : TApplication(s, TProgramHooks{&makeStatusLine, &makeMenuBar, nullptr}) {}
+  explicit Recorder(TScreen& s, TMenuBar* (*makeBar)(TRect) = &makeMenuBar)
+      : TApplication(s, TProgramHooks{&makeStatusLine, makeBar, nullptr}) {}
   void getEvent(TEvent& e) override {
     TApplication::getEvent(e);
     if (e.what == evCommand && e.message.command == cmHelp) {
@@ -149,6 +151,95 @@ TEST_F(MenuTest, RightAndLeftMoveBetweenBoxesAndEscClosesStepByStep) {
                                             "▒▒▒▒▒▒▒▒▒▒▒│ Index... │▒▒▒▒▒▒▒",
                                             "▒▒▒▒▒▒▒▒▒▒▒└──────────┘▒▒▒▒▒▒▒"}));
   EXPECT_TRUE(barStillActive);
+}
+
+// The bar of makeMenuBar with a command of its own at the end, "Now".
+TMenuBar* makeMenuBarWithCommand(TRect r) {
+  TMenuBar* bar = makeMenuBar(r);
+  bar->menu->item("~N~ow", cmEdit);
+  return bar;
+}
+
+// The ways from one menu to another without closing the menus, the bar
+// when no box is open, and a command on the bar itself: where each leaves
+// the menus (the open box, the highlighted bar item) and what it sends.
+TEST(MenuMoves, EachWayLeavesTheMenusWhereItSays) {
+  struct moveCase {
+    const char* name;
+    std::function<void(TMemoryScreen&)> input;
+    std::string open;  // the box left open: "Team", "Help" or none
+    int barCurrent;
+    std::vector<uint16_t> commands;
+    bool nowDisabled = false;
+  };
+  auto keys = [](const std::vector<TKey>& k) {
+    return [k](TMemoryScreen& s) {
+      for (TKey key : k) s.pushKey(key);
+    };
+  };
+  const std::vector<moveCase> cases{
+      {"Left in the Help box opens the Team box", keys({kbAltH, kbLeft}), "Team", 0, {}},
+      {"Alt and another menu's letter in a box opens that box", keys({kbAltT, kbAltH}), "Help", 1, {}},
+      {"a press on another menu from a box opens its box",
+       [](TMemoryScreen& s) {
+         s.pushKey(kbAltT);
+         s.pushClick(12, 0);
+       },
+       "Help",
+       1,
+       {}},
+      {"a press on the open menu's own name closes its box, the bar stays",
+       [](TMemoryScreen& s) {
+         s.pushKey(kbAltT);
+         s.pushClick(3, 0);
+       },
+       "",
+       0,
+       {}},
+      {"on the bar, Alt and a letter opens that box", keys({kbAltT, kbEsc, kbAltH}), "Help", 1, {}},
+      {"on the bar, a letter alone opens that box", keys({kbAltT, kbEsc, 'h'}), "Help", 1, {}},
+      {"on the bar, a click on a menu opens its box",
+       [](TMemoryScreen& s) {
+         s.pushKeys({kbAltT, kbEsc});
+         s.pushClick(12, 0);
+       },
+       "Help",
+       1,
+       {}},
+      {"on the bar, a click elsewhere leaves the menus",
+       [](TMemoryScreen& s) {
+         s.pushKeys({kbAltT, kbEsc});
+         s.pushClick(60, 12);
+       },
+       "",
+       -1,
+       {}},
+      {"the bar's own command sends it at once", keys({kbAltN}), "", -1, {cmEdit}},
+      {"the bar's own command greyed sends nothing", keys({kbAltN}), "", -1, {}, true},
+      {"a click on the bar's own command sends it", [](TMemoryScreen& s) { s.pushClick(18, 0); }, "", -1, {cmEdit}},
+  };
+  for (const moveCase& c : cases) {
+    TMemoryScreen screen;
+    Recorder app(screen, &makeMenuBarWithCommand);
+    if (c.nowDisabled) app.disableCommand(cmEdit);
+    std::string open = "?";
+    int barCurrent = -2;
+    c.input(screen);
+    screen.pushCheck([&] {
+      std::string row = screen.rowText(2);
+      open = row.find("Select...") != std::string::npos  ? "Team"
+             : row.find("Index...") != std::string::npos ? "Help"
+                                                         : "";
+      barCurrent = app.menuBar->current;
+    });
+    screen.pushKeys({kbEsc, kbEsc});
+    screen.pushCommand(cmQuit);
+    app.run();
+    EXPECT_EQ(open, c.open) << c.name;
+    EXPECT_EQ(barCurrent, c.barCurrent) << c.name;
+    EXPECT_EQ(app.commands, c.commands) << c.name;
+    EXPECT_EQ(screen.exhaustedReads(), 0) << c.name;
+  }
 }
 
 TEST_F(MenuTest, F1InAnOpenMenuUsesTheHighlightedItemsContext) {

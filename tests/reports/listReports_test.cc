@@ -7,6 +7,7 @@
 
 #include "eaglesSeason.h"
 #include "reports/listOptionData.h"
+#include "reports/optionWords.h"
 #include "reports/rosterReport.h"
 #include "reports/schedReport.h"
 #include "reports/yearText.h"
@@ -37,23 +38,26 @@ TEST_F(ListReports, RosterWithTheDefaultOptions) {
 }
 
 TEST_F(ListReports, RosterByNumberOfJuniorsAndSeniorsInThreeColumns) {
+  using namespace rosterWord;
   rosterOptions options{};
-  options[3] = 1;  // by uniform number: Cole (3), Adams (7), Baker (12); Cole is a freshman
-  for (std::size_t word : {6, 7, 9, 11, 12, 14}) options[word] = 1;
-  options[10] = 3;  // last name, initial
+  options[sort] = sortByUniform;  // Cole (3), Adams (7), Baker (12); Cole is a freshman
+  for (std::size_t word : {juniors, seniors, columnHeadings, uniformColumn, nameColumn, weightColumn})
+    options[word] = 1;
+  options[nameFormat] = lastInitial;
   EXPECT_EQ(roster(options), golden("roster_narrow.txt"));
 }
 
 TEST_F(ListReports, RosterSortsByGrade) {
+  using namespace rosterWord;
   rosterOptions options{};
-  for (std::size_t word : {4, 5, 6, 7, 12}) options[word] = 1;
-  options[10] = 2;  // initial and last name, padded to 24; no margin word but centring: (80-26)/2
-  options[3] = 2;
+  for (std::size_t word : {freshmen, sophomores, juniors, seniors, nameColumn}) options[word] = 1;
+  options[nameFormat] = initialLast;  // padded to 24; no margin word but centring: (80-26)/2
+  options[sort] = sortByGradeUp;
   const std::string margin(27, ' ');
   EXPECT_EQ(roster(options), reportEnds(margin + "A. Cole                 \n" + margin +
                                   "Z. Adams                \n" + margin +
                                   "T. Baker                \n"));
-  options[3] = 3;
+  options[sort] = sortByGradeDown;
   EXPECT_EQ(roster(options), reportEnds(margin + "T. Baker                \n" + margin +
                                   "Z. Adams                \n" + margin +
                                   "A. Cole                 \n"));
@@ -64,16 +68,20 @@ TEST_F(ListReports, ScheduleWithTheDefaultOptions) {
 }
 
 TEST_F(ListReports, ScheduleOfAwayGamesNumbersThemWithoutGaps) {
+  using namespace schedWord;
   schedOptions options{};
-  for (std::size_t word : {3, 4, 5, 7, 9, 10, 11, 12, 13}) options[word] = 1;
+  for (std::size_t word :
+       {conference, nonconference, tournament, away, title, columnHeading, numberColumn, dateColumn, opponentColumn})
+    options[word] = 1;
   EXPECT_EQ(schedule(options), golden("schedule_away.txt"));
 }
 
 TEST_F(ListReports, ScheduleWithoutColumnsIsTheTitleAlone) {
+  using namespace schedWord;
   schedOptions options = schedReport().values();
-  for (std::size_t word = 11; word <= 15; ++word) options[word] = 0;
+  for (std::size_t word = numberColumn; word <= locationColumn; ++word) options[word] = 0;
   EXPECT_EQ(schedule(options), reportEnds(std::string(23, ' ') + "Eagles Softball Schedule 2025-2026\n\n\n"));
-  options[9] = 0;
+  options[title] = 0;
   EXPECT_EQ(schedule(options), "");
 }
 
@@ -116,10 +124,10 @@ TEST(YearText, FullYearsOfTheFirstAndTheLatestGame) {
 
 TEST(ListOptionData, RosterWordsAndRecordBothWays) {
   rosterOptions words = rosterReport().values();
-  words[1] = 2;  // not exactly 1: not chosen
-  words[3] = 2;
-  words[10] = 3;
-  words[5] = 0;
+  words[rosterWord::printer] = 2;  // not exactly 1: not chosen
+  words[rosterWord::sort] = sortByGradeUp;
+  words[rosterWord::nameFormat] = lastInitial;
+  words[rosterWord::sophomores] = 0;
   rosterOptionData data;
   getOptionData(words, data);
   EXPECT_EQ(data, (rosterOptionData{0, 2, 0b1101, 0b11, 3, 0b111111}));
@@ -133,9 +141,9 @@ TEST(ListOptionData, RosterWordsAndRecordBothWays) {
 
 TEST(ListOptionData, ScheduleWordsAndRecordBothWays) {
   schedOptions words = schedReport().values();
-  words[4] = 0;
-  words[8] = 0;
-  words[14] = 0;
+  words[schedWord::nonconference] = 0;
+  words[schedWord::neutral] = 0;
+  words[schedWord::typeColumn] = 0;
   schedOptionData data;
   getOptionData(words, data);
   EXPECT_EQ(data, (schedOptionData{0b010, 0b101, 0b011, 0b11, 0b10111}));

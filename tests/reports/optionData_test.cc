@@ -8,6 +8,7 @@
 #include <array>
 
 #include "reports/optionWords.h"
+#include "reports/statColumns.h"
 #include "storage/reportRecords.h"
 
 namespace {
@@ -141,8 +142,8 @@ TEST(ColumnData, EachSectionSplitsItsColumnsIntoItsClusters) {
 TEST(ColumnData, OnlyAOneIsTicked) {
   std::array<std::uint16_t, 16> words{};
   words.fill(1);
-  words[0] = 2;
-  words[1] = 0;
+  words[pitchingColumn::inningsPitched] = 2;
+  words[pitchingColumn::hitsAllowed] = 0;
   EXPECT_EQ(getColumnData(words, statSection::pitching), (optionData{0b11111100, 0xFF}));
 }
 

@@ -20,7 +20,7 @@ seasonHeadingData season(const std::string& team, const std::vector<std::uint16_
     data.scores[scoreIndex::opntInning1 + i] = opponentRuns[i];
     data.scores[scoreIndex::opntScore] += opponentRuns[i];
   }
-  data.totals = {8, 1, 6, 2};
+  data.totals = {.teamHits = 8, .teamErrors = 1, .opntHits = 6, .opntErrors = 2};
   return data;
 }
 
@@ -88,7 +88,7 @@ TEST(SeasonLineScore, ALongTeamNameWidensTheNameColumn) {
 
 TEST(SeasonHeading, TitleAndRecordLines) {
   seasonHeadingData data = season("Eagles", {}, {});
-  data.record = {3, 1, 0, 2, 1, 0, 4, 3};
+  data.record = {.conference = {3, 1}, .nonconference = {0, 2}, .tournament = {1, 0}, .season = {4, 3}};
   seasonHeadingItems items = lineScoreOnly(false, false, false, false);
   items.teamName = items.title = items.nonconference = items.season = true;
   items.gameSet = 2;

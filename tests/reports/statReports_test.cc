@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 
 #include "eaglesSeasonSuite.h"
+#include "reports/columnLayout.h"
 #include "reports/gameSet.h"
 #include "reports/optionWords.h"
 #include "reports/psReport.h"
+#include "reports/statColumns.h"
 #include "reports/teamGameReport.h"
 #include "reports/tsgReport.h"
 #include "reports/tspReport.h"
@@ -37,7 +40,7 @@ class StatReports : public EaglesSeasonSuite {
 
   static std::string teamSeasonGames(const tsgOptions& options) {
     schedList set;
-    fillGameSet(*season->games, options[3], set);
+    fillGameSet(*season->games, options[tsgWord::games], set);
     std::ostringstream out;
     writeTSGReport(out, options, season->team, *season->games, set, defaultRatingWeights());
     return out.str();
@@ -45,7 +48,7 @@ class StatReports : public EaglesSeasonSuite {
 
   static std::string teamSeasonPlayers(const tspOptions& options, const playerNameList& players) {
     schedList set;
-    fillGameSet(*season->games, options[3], set);
+    fillGameSet(*season->games, options[tspWord::games], set);
     std::ostringstream out;
     writeTSPReport(out, options, season->team, *season->games, set, players,
                    defaultRatingWeights());
@@ -54,7 +57,7 @@ class StatReports : public EaglesSeasonSuite {
 
   static std::string playerSeason(const psOptions& options, const std::string& player) {
     schedList set;
-    fillGameSet(*season->games, options[3], set);
+    fillGameSet(*season->games, options[psWord::games], set);
     playerGSList lines;
     season->games->getPlGSList(player, set, lines);
     std::ostringstream out;
@@ -78,9 +81,14 @@ TEST_F(StatReports, TeamGameEverythingOnForTheTwelveInningWalkOff) {
 }
 
 TEST_F(StatReports, TeamGameNarrowSelection) {
+  using namespace tgWord;
   tgOptions options{};
-  options[3] = 1;  // the players who played
-  for (std::size_t word : {7, 9, 10, 13, 14, 16, 30, 31, 59, 77}) options[word] = 1;
+  options[players] = tgPlayedPlayers;
+  for (std::size_t word : {location, eachInning, totalRuns, hitting, pitching, opponentLine}) options[word] = 1;
+  std::span<std::uint16_t> columns =
+      columnWordsOf(std::span<std::uint16_t>(options), statReport::teamGame, statSection::hitting);
+  using namespace hittingColumn;
+  for (std::size_t column : {atBats, hits, battingAverage, sluggingAverage}) columns[column] = 1;
   EXPECT_EQ(teamGame(options, "Mar 14  Central"), golden("game_central_narrow.txt"));
 }
 
@@ -93,7 +101,7 @@ TEST_F(StatReports, TeamSeasonGamesEverythingOn) {
 
 TEST_F(StatReports, TheCallersStreamSettingsChangeNothing) {
   schedList set;
-  fillGameSet(*season->games, 0, set);
+  fillGameSet(*season->games, allGames, set);
   std::ostringstream out;
   out.setf(std::ios::fixed | std::ios::showpoint | std::ios::left);
   out.precision(1);
@@ -107,9 +115,13 @@ TEST_F(StatReports, TheCallersStreamSettingsChangeNothing) {
 }
 
 TEST_F(StatReports, TeamSeasonGamesConferenceGamesNarrow) {
+  using namespace tsgWord;
   tsgOptions options{};
-  options[3] = 1;
-  for (std::size_t word : {4, 6, 14, 16, 32, 77, 80}) options[word] = 1;
+  options[games] = conferenceGames;
+  for (std::size_t word : {teamName, confRecord, hitting, teamTotals, opponentAverages}) options[word] = 1;
+  std::span<std::uint16_t> columns =
+      columnWordsOf(std::span<std::uint16_t>(options), statReport::seasonGames, statSection::hitting);
+  columns[hittingColumn::runs] = columns[hittingColumn::sluggingAverage] = 1;
   EXPECT_EQ(teamSeasonGames(options), golden("tsg_narrow.txt"));
 }
 
@@ -123,10 +135,15 @@ TEST_F(StatReports, TeamSeasonPlayersEverythingOn) {
 }
 
 TEST_F(StatReports, TeamSeasonPlayersTwoPlayersConferenceGames) {
+  using namespace tspWord;
   tspOptions options{};
-  options[3] = 1;
-  options[4] = 1;
-  for (std::size_t word : {6, 15, 16, 18, 32, 44, 78, 79}) options[word] = 1;
+  options[games] = conferenceGames;
+  options[players] = tspSelectPlayers;
+  for (std::size_t word : {title, hitting, fielding, teamTotals, teamAverages}) options[word] = 1;
+  std::span<std::uint16_t> columns =
+      columnWordsOf(std::span<std::uint16_t>(options), statReport::seasonPlayers, statSection::hitting);
+  using namespace hittingColumn;
+  for (std::size_t column : {atBats, hits, battingAverage}) columns[column] = 1;
   EXPECT_EQ(teamSeasonPlayers(options, {"Adams, Zed", "Cole, Ann"}), golden("tsp_narrow.txt"));
 }
 
@@ -136,9 +153,14 @@ TEST_F(StatReports, PlayerSeasonEverythingOn) {
 }
 
 TEST_F(StatReports, PlayerSeasonOfACatcherWhoNeverPitched) {
+  using namespace psWord;
   psOptions options{};
-  options[3] = 2;  // nonconference games: Westside
-  for (std::size_t word : {6, 7, 8, 27, 28, 53, 70, 72}) options[word] = 1;
+  options[games] = nonconferenceGames;  // Westside
+  for (std::size_t word : {psWord::playerName, hitting, pitching, totals, abbreviationKey}) options[word] = 1;
+  std::span<std::uint16_t> columns =
+      columnWordsOf(std::span<std::uint16_t>(options), statReport::playerSeason, statSection::hitting);
+  using namespace hittingColumn;
+  for (std::size_t column : {atBats, stolenBaseAttempts, stolenBases}) columns[column] = 1;
   EXPECT_EQ(playerSeason(options, "Cole, Ann"), golden("ps_cole_narrow.txt"));
 }
 

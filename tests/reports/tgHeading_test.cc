@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "reports/optionWords.h"
 #include "support/goldenText.h"
 
 namespace {
@@ -29,8 +30,8 @@ TEST(TeamGameHeading, KindOfGameAndWhereItWasPlayed) {
     teamGameHeading heading;
     heading.item = scheduleItem("04/05/25", "Central", c.location, c.type);
     tgOptions options{};
-    options[6] = c.typeWord;
-    options[7] = c.locationWord;
+    options[tgWord::gameType] = c.typeWord;
+    options[tgWord::location] = c.locationWord;
     std::ostringstream out;
     writeTGHd(out, options, heading);
     EXPECT_EQ(out.str(), reportEnds(std::string("\n") + c.line + "\n\n")) << c.line;
@@ -45,7 +46,7 @@ TEST(TeamGameHeading, NamesDateAndRecord) {
   heading.seasonWins = 12;
   heading.seasonLosses = 3;
   tgOptions options{};
-  options[4] = options[5] = options[8] = 1;
+  options[tgWord::teamNames] = options[tgWord::date] = options[tgWord::teamRecord] = 1;
   std::ostringstream out;
   writeTGHd(out, options, heading);
   EXPECT_EQ(out.str(), reportEnds(R"(

@@ -230,7 +230,7 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeReadIsReportedAndSkipped) {
   teamTotalsRecord totals;
   winLossRecord record;
   EXPECT_EQ(mgr().getScrRec(scores, totals, record), 3);
-  EXPECT_EQ(record, (winLossRecord{0, 0, 1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(record, (winLossRecord{.nonconference = {.won = 1}, .season = {.won = 1}}));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
 
   // A roster change must reach every game: it is refused, and no game has it.
@@ -270,8 +270,9 @@ TEST_F(GameFileMgrTest, SeasonScoreboardAndRecord) {
   winLossRecord record;
   scores.fill(9);
   EXPECT_EQ(mgr().getScrRec(scores, totals, record), 3);
-  EXPECT_EQ(record, (winLossRecord{1, 0, 0, 0, 0, 1, 1, 1}));
-  EXPECT_EQ(totals, (teamTotalsRecord{3, 2, 6, 3}));
+  EXPECT_EQ(record,
+            (winLossRecord{.conference = {.won = 1}, .tournament = {.lost = 1}, .season = {.won = 1, .lost = 1}}));
+  EXPECT_EQ(totals, (teamTotalsRecord{.teamHits = 3, .teamErrors = 2, .opntHits = 6, .opntErrors = 3}));
   EXPECT_EQ(scores[scoreIndex::innings], 9) << "the most innings of any game";
   EXPECT_EQ(scores[scoreIndex::battedFirst], 1);
   EXPECT_EQ(scores[scoreIndex::teamInning1], 7);

@@ -199,7 +199,8 @@ TEST_F(ReadErrorsTest, AGameWhoseReadFailsInTheSeasonFiguresIsReportedOnceAndLef
   mgr().getScrRec(scores, totals, record);
   EXPECT_EQ(ops.failuresInjected(), 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{gameUnreadable});
-  EXPECT_EQ(record, (winLossRecord{1, 0, 0, 0, 0, 0, 1, 0})) << "only the game that was won counts";
+  EXPECT_EQ(record, (winLossRecord{.conference = {.won = 1}, .season = {.won = 1}}))
+      << "only the game that was won counts";
 }
 
 TEST_F(ReadErrorsTest, SettingsWhoseReadFailsAreTheDefaultsAndTheFileIsKept) {

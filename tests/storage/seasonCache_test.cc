@@ -43,10 +43,8 @@ struct Figures {
 };
 
 std::ostream& operator<<(std::ostream& os, const Figures& f) {
-  os << "games " << f.games << ", record";
-  for (auto n : f.record) os << ' ' << n;
-  os << ", totals";
-  for (auto n : f.totals) os << ' ' << n;
+  os << "games " << f.games << ", record " << f.record << ", totals " << f.totals.teamHits << ' ' << f.totals.teamErrors
+     << ' ' << f.totals.opntHits << ' ' << f.totals.opntErrors;
   os << ", opponents " << f.opntGames << " games " << f.opnt[opntSlot::opHits] << " hits, game lines:";
   for (const auto& [opponent, totals] : f.gameTotals) os << ' ' << opponent << '/' << totals[statSlot::hits];
   os << ", season hits:";
@@ -410,7 +408,7 @@ TEST_F(SeasonCacheTest, AKeptGameWhoseFileCannotBeReadAnyMoreIsReportedAtEachUse
     teamTotalsRecord totals;
     winLossRecord record;
     EXPECT_EQ(mgr().getScrRec(scores, totals, record), 3);
-    EXPECT_EQ(record, (winLossRecord{0, 0, 0, 0, 0, 1, 0, 1})) << "only the lost game counts";
+    EXPECT_EQ(record, (winLossRecord{.tournament = {.lost = 1}, .season = {.lost = 1}})) << "only the lost game counts";
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
   }
 }

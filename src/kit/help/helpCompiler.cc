@@ -79,13 +79,11 @@ class Compiler {
       std::string_view word = rest.substr(i, j - i);
       i = j;
       any = true;
-      unsigned value = 0;
-      auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-      if (ec != std::errc() || ptr != word.data() + word.size() || value == 0 || value > 65535) {
+      uint16_t ctx = 0;
+      if (!contextNumber(word, ctx)) {
         error(p, "bad context number \"" + std::string(word) + "\" (1 to 65535)");
         continue;
       }
-      uint16_t ctx = static_cast<uint16_t>(value);
       auto seen = firstPlace_.find(ctx);
       if (seen != firstPlace_.end()) {
         error(p, "context " + std::to_string(ctx) + " already belongs to the topic at " +
@@ -105,10 +103,7 @@ class Compiler {
     while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
     draft_.titled = true;
     if (rest.empty()) return error(p, "empty .title");
-    for (char ch : rest) {
-      unsigned char u = static_cast<unsigned char>(ch);
-      if (u < 0x20 || u >= 0x7F) return error(p, "character " + std::to_string(u) + " is not plain ASCII");
-    }
+    if (!plainAscii(p, rest)) return;
     if (rest.size() > static_cast<size_t>(kHelpTitleWidth))
       return error(p, "title is " + std::to_string(rest.size()) + " characters wide (at most " +
                           std::to_string(kHelpTitleWidth) + ")");
@@ -122,43 +117,87 @@ class Compiler {
       return;
     }
     if (line.find('\t') != std::string_view::npos) return error(p, "tab character (write blanks)");
-    for (char ch : line) {
-      unsigned char u = static_cast<unsigned char>(ch);
-      if (u < 0x20 || u >= 0x7F) return error(p, "character " + std::to_string(u) + " is not plain ASCII");
-    }
+    if (!plainAscii(p, line)) return;
     std::string shown;
     std::vector<THelpCrossRef> refs;
     uint16_t lineIndex = static_cast<uint16_t>(draft_.topic.lines.size());
     for (size_t i = 0; i < line.size();) {
       char c = line[i];
-      if (c == '{' && i + 1 < line.size() && line[i + 1] == '{') { shown += '{'; i += 2; continue; }
-      if (c == '}' && i + 1 < line.size() && line[i + 1] == '}') { shown += '}'; i += 2; continue; }
+      if ((c == '{' || c == '}') && i + 1 < line.size() && line[i + 1] == c) {  // {{ and }}
+        shown += c;
+        i += 2;
+        continue;
+      }
       if (c == '}') return error(p, "unmatched \"}\"");
-      if (c != '{') { shown += c; ++i; continue; }
-      size_t close = line.find_first_of("{}", i + 1);
-      if (close == std::string_view::npos || line[close] != '}')
-        return error(p, "cross reference not closed on this line");
-      std::string_view inner = line.substr(i + 1, close - i - 1);
-      size_t colon = inner.rfind(':');
-      if (colon == std::string_view::npos) return error(p, "cross reference without \":context\"");
-      std::string_view text = inner.substr(0, colon);
-      std::string_view num = inner.substr(colon + 1);
-      unsigned value = 0;
-      auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
-      if (num.empty() || ec != std::errc() || ptr != num.data() + num.size() || value == 0 || value > 65535)
-        return error(p, "bad context number \"" + std::string(num) + "\" (1 to 65535)");
-      if (text.empty()) return error(p, "cross reference without text");
-      refs.push_back({lineIndex, static_cast<uint16_t>(shown.size()), static_cast<uint16_t>(text.size()),
-                      static_cast<uint16_t>(value)});
-      refs_.push_back({p, static_cast<uint16_t>(value)});
-      shown += text;
-      i = close + 1;
+      if (c != '{') {
+        shown += c;
+        ++i;
+        continue;
+      }
+      if (!crossRef(p, line, lineIndex, i, shown, refs)) return;
     }
     if (shown.size() > static_cast<size_t>(kHelpLineWidth))
       return error(p, "line is " + std::to_string(shown.size()) + " characters wide (at most " +
                           std::to_string(kHelpLineWidth) + ")");
     draft_.topic.lines.push_back(std::move(shown));
     for (const THelpCrossRef& r : refs) draft_.topic.refs.push_back(r);
+  }
+
+  // The cross reference "{text:context}" at line[i] of line `lineIndex`:
+  // its text joins `shown`, the reference joins `refs`, and `i` moves past
+  // it. False, with the fault reported, when it is malformed.
+  bool crossRef(const Place& p, std::string_view line, uint16_t lineIndex, size_t& i, std::string& shown,
+                std::vector<THelpCrossRef>& refs) {
+    size_t close = line.find_first_of("{}", i + 1);
+    if (close == std::string_view::npos || line[close] != '}') {
+      error(p, "cross reference not closed on this line");
+      return false;
+    }
+    std::string_view inner = line.substr(i + 1, close - i - 1);
+    size_t colon = inner.rfind(':');
+    if (colon == std::string_view::npos) {
+      error(p, "cross reference without \":context\"");
+      return false;
+    }
+    std::string_view text = inner.substr(0, colon);
+    std::string_view num = inner.substr(colon + 1);
+    uint16_t ctx = 0;
+    if (!contextNumber(num, ctx)) {
+      error(p, "bad context number \"" + std::string(num) + "\" (1 to 65535)");
+      return false;
+    }
+    if (text.empty()) {
+      error(p, "cross reference without text");
+      return false;
+    }
+    refs.push_back({lineIndex, static_cast<uint16_t>(shown.size()), static_cast<uint16_t>(text.size()), ctx});
+    refs_.push_back({p, ctx});
+    shown += text;
+    i = close + 1;
+    return true;
+  }
+
+  // Whether `text` is plain printable ASCII; the first other character is
+  // reported.
+  bool plainAscii(const Place& p, std::string_view text) {
+    for (char ch : text) {
+      unsigned char u = static_cast<unsigned char>(ch);
+      if (u < 0x20 || u >= 0x7F) {
+        error(p, "character " + std::to_string(u) + " is not plain ASCII");
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A help context written in decimal, 1 to 65535, into `ctx`.
+  static bool contextNumber(std::string_view word, uint16_t& ctx) {
+    unsigned value = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || ec != std::errc() || ptr != word.data() + word.size() || value == 0 || value > 65535)
+      return false;
+    ctx = static_cast<uint16_t>(value);
+    return true;
   }
 
   void finishTopic() {

@@ -40,6 +40,54 @@ class Cursor {
   size_t end_;
 };
 
+// The lines of a topic, after its title: a count, then each line's text.
+bool readLines(Cursor& c, THelpTopic& t) {
+  uint16_t lineCount = 0;
+  if (!c.u16(lineCount) || c.left() / 2 < lineCount) return false;
+  t.lines.reserve(lineCount);
+  for (uint16_t i = 0; i < lineCount; ++i) {
+    std::string line;
+    if (!c.text(line)) return false;
+    t.lines.push_back(std::move(line));
+  }
+  return true;
+}
+
+// Whether cross reference `r` lies inside a line of `t` and after the
+// references before it.
+bool refFits(const THelpCrossRef& r, const THelpTopic& t) {
+  if (r.line >= t.lines.size() || r.length == 0 || r.column > t.lines[r.line].size() ||
+      r.length > t.lines[r.line].size() - r.column)
+    return false;
+  if (t.refs.empty()) return true;
+  const THelpCrossRef& prev = t.refs.back();
+  return r.line > prev.line || (r.line == prev.line && r.column >= prev.column + prev.length);
+}
+
+// The cross references of a topic whose lines are read: a count, then each
+// reference's line, column, length and target.
+bool readRefs(Cursor& c, THelpTopic& t) {
+  uint16_t refCount = 0;
+  if (!c.u16(refCount) || c.left() / 8 < refCount) return false;
+  t.refs.reserve(refCount);
+  for (uint16_t i = 0; i < refCount; ++i) {
+    THelpCrossRef r;
+    c.u16(r.line);
+    c.u16(r.column);
+    c.u16(r.length);
+    c.u16(r.target);
+    if (!refFits(r, t)) return false;
+    t.refs.push_back(r);
+  }
+  return true;
+}
+
+// Control characters would upset the terminal: they are shown as '?'.
+void tame(std::string& text) {
+  for (char& ch : text)
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+}
+
 }  // namespace
 
 bool THelpFile::read(std::istream& in) {
@@ -104,36 +152,7 @@ bool THelpFile::decode(uint16_t context, THelpTopic& out) const {
   if (span.offset > bytes_.size() || span.length > bytes_.size() - span.offset) return false;
   Cursor c(bytes_, span.offset, span.offset + span.length);
   THelpTopic t;
-  uint16_t lineCount = 0, refCount = 0;
-  if (!c.text(t.title) || !c.u16(lineCount) || c.left() / 2 < lineCount) return false;
-  t.lines.reserve(lineCount);
-  for (uint16_t i = 0; i < lineCount; ++i) {
-    std::string line;
-    if (!c.text(line)) return false;
-    t.lines.push_back(std::move(line));
-  }
-  if (!c.u16(refCount) || c.left() / 8 < refCount) return false;
-  t.refs.reserve(refCount);
-  for (uint16_t i = 0; i < refCount; ++i) {
-    THelpCrossRef r;
-    c.u16(r.line);
-    c.u16(r.column);
-    c.u16(r.length);
-    c.u16(r.target);
-    if (r.line >= t.lines.size() || r.length == 0 || r.column > t.lines[r.line].size() ||
-        r.length > t.lines[r.line].size() - r.column)
-      return false;
-    if (!t.refs.empty()) {
-      const THelpCrossRef& prev = t.refs.back();
-      if (r.line < prev.line || (r.line == prev.line && r.column < prev.column + prev.length)) return false;
-    }
-    t.refs.push_back(r);
-  }
-  // Control characters would upset the terminal: show them as '?'.
-  auto tame = [](std::string& text) {
-    for (char& ch : text)
-      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
-  };
+  if (!c.text(t.title) || !readLines(c, t) || !readRefs(c, t)) return false;
   tame(t.title);
   for (std::string& line : t.lines) tame(line);
   out = std::move(t);

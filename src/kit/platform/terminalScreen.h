@@ -4,18 +4,21 @@
 // colours where the terminal has them (8 colours plus bold otherwise), and
 // in black-and-white or monochrome mode. It reads xterm mouse reports
 // (press, release, motion with a button held), makes double clicks and
-// auto-repeat events itself, takes ESC followed by a key as Alt+key, and
-// reports a resize. Only the cells that fit the terminal are shown.
+// auto-repeat events itself, reads keys held with Shift, Alt and Ctrl as
+// such (terminalKeys.h, keySequence.h), takes ESC followed by a key as
+// Alt+key, and reports a resize. Only the cells that fit the terminal are
+// shown.
 //
 // The terminal is restored when the screen is destroyed, at exit(), and on
 // every signal whose default action ends the program (SIGSEGV, SIGBUS,
 // SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGPIPE,
-// SIGXCPU, SIGXFSZ): the handler restores, then re-raises the signal with
-// its default action. Code that writes to a pipe and wants EPIPE instead
-// must ignore SIGPIPE itself. A terminal that goes away without a SIGHUP
-// (its input hangs up, fails or ends) ends the program as SIGHUP does;
-// where SIGHUP is blocked, the screen answers every read with Esc and the
-// quit command in turn, so that the program winds down by itself.
+// SIGXCPU, SIGXFSZ; see terminalRestore.h): the handler restores, then
+// re-raises the signal with its default action. Code that writes to a pipe
+// and wants EPIPE instead must ignore SIGPIPE itself. A terminal that goes
+// away without a SIGHUP (its input hangs up, fails or ends) ends the
+// program as SIGHUP does; where SIGHUP is blocked, the screen answers every
+// read with Esc and the quit command in turn, so that the program winds
+// down by itself.
 //
 // The caller may ask for a mode: monochrome always, colour or black-and-white
 // where the terminal has colours. Otherwise (and when the terminal cannot
@@ -38,8 +41,8 @@
 #include <optional>
 #include <string>
 
-#include "kit/platform/doubleClick.h"
-#include "kit/platform/mouseSequence.h"
+#include "kit/platform/terminalKeys.h"
+#include "kit/platform/terminalMouse.h"
 #include "kit/screen.h"
 
 class TTerminalScreen : public TScreen {
@@ -71,23 +74,20 @@ class TTerminalScreen : public TScreen {
   void setInputModes();
   void setUpColours();
   void chooseMode(std::optional<TScreenMode> wanted);
-  void enableMouse();
-  void findExtendedKeys();
-  void prepareRestore();
 
   bool readKey(TEvent& event, int timeoutMs);
   // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
   bool readEscape(TEvent& event);
+  // ESC came before `key`: the key with Alt held; false for kbNoKey.
+  static bool altKey(TKey key, TEvent& event);
+  // ESC and `first` ('[' or 'O') have been read: the rest of the sequence,
+  // decoded as a mouse report or a key.
+  bool readSequence(char first, TEvent& event);
   // KEY_MOUSE has been read: queues the events of every report ncurses
   // holds, oldest first, and takes the first.
   bool readMouse(TEvent& event);
-  // Queues the events the kit gets for a mouse report.
-  void addMouse(const TMouseReport& report);
-  // The same for one of ncurses' reports: its cell and button state.
-  void addCursesMouse(TPoint where, unsigned long state);
-  // addMouse, then takes the first queued event.
-  bool queueMouse(const TMouseReport& report, TEvent& event);
-  TKey translateKey(int code) const;
+  // Takes the first queued event; false when there is none.
+  bool takeQueued(TEvent& event);
   void putCell(int x, int y, const TCell& cell);
 
   bool ok_ = false;
@@ -101,11 +101,6 @@ class TTerminalScreen : public TScreen {
   bool forceAll_ = true;
   TScreenBuffer shown_;
   std::deque<TEvent> queued_;
-  uint8_t buttons_ = 0;
-  bool lostRelease_ = false;  // a key forgot buttons held: their release never came
-  TPoint mousePos_;
-  TDoubleClick doubleClick_;
-  Clock::time_point nextAuto_{};
-  int keyCtrlPgUp_ = 0, keyCtrlPgDn_ = 0, keyCtrlLeft_ = 0, keyCtrlRight_ = 0, keyCtrlHome_ = 0,
-      keyCtrlEnd_ = 0;
+  TTerminalMouse mouse_{queued_};
+  TTerminalKeys keys_;
 };

@@ -17,28 +17,32 @@
 class TCluster;
 class TDeskTop;
 
+// Every member has a default, so that a table names only what it sets:
+//   {.radio = true, .bounds = {2, 8, 20, 11}, .items = {...}, .label = "Players:", .labelBounds = {2, 7, 11, 8}}
+// A label's rectangle holds a marker column before its text, and a cluster
+// item five columns of box before its own.
 struct clusterSpec {
-  bool radio = false;
-  TRect bounds;
-  std::vector<std::string> items;
-  std::string label;  // none when empty
-  TRect labelBounds;
+  bool radio = false;  // radio buttons; check boxes when false
+  TRect bounds{};
+  std::vector<std::string> items{};
+  std::string label{};  // none when empty
+  TRect labelBounds{};
   bool labelFirst = false;  // the label is inserted before its cluster
 };
 
 struct staticTextSpec {
-  TRect bounds;
-  std::string text;
+  TRect bounds{};
+  std::string text{};
 };
 
 struct clusterDialogSpec {
-  std::string title;
-  TRect bounds;
+  std::string title{};
+  TRect bounds{};
   std::uint16_t helpCtx = 0;
-  std::vector<staticTextSpec> texts;  // inserted first
-  std::vector<clusterSpec> clusters;  // in insertion (and record) order
-  TRect ok;
-  TRect cancel;
+  std::vector<staticTextSpec> texts{};  // inserted first
+  std::vector<clusterSpec> clusters{};  // in insertion (and record) order
+  TRect ok{};
+  TRect cancel{};
 };
 
 // The built dialog and its clusters, in the order `clusters` lists them.

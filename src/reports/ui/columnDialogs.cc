@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "kit/commands.h"
 #include "reports/optionData.h"
 
@@ -11,90 +12,91 @@ namespace {
 
 // Where one column dialog differs from the others of its kind.
 struct columnDialogPlace {
-  const char* report;  // the title's first words
-  TRect bounds;
-  std::vector<TRect> clusters;
+  const char* report = "";  // the title's first words
+  TRect bounds{};
+  std::vector<TRect> clusters{};
   // Hitting: the "Hitting Stats:" text, the labels "Running Stats:" and
   // "Miscellaneous Stats:". Fielding: the labels "Fielding Stats:" and
   // "Catching Stats:". Pitching: the "Pitching Stats:" text.
-  std::vector<TRect> texts;
-  TRect ok, cancel;
+  std::vector<TRect> texts{};
+  TRect ok{};
+  TRect cancel{};
 };
 
 const columnDialogPlace& placeOf(statReport report, statSection section) {
   static const std::array<std::array<columnDialogPlace, 3>, 4> places = {{
-      {{{"Team Game",
-         {10, 0, 70, 22},
-         {{2, 3, 28, 12}, {30, 3, 58, 13}, {2, 14, 28, 20}, {30, 15, 58, 18}},
-         {{23, 2, 38, 3}, {2, 13, 20, 14}, {32, 14, 53, 15}},
-         {32, 19, 42, 21},
-         {47, 19, 57, 21}},
-        {"Team Game",
-         {9, 3, 70, 19},
-         {{2, 3, 30, 14}, {32, 3, 59, 8}},
-         {{2, 2, 20, 3}, {32, 2, 49, 3}},
-         {38, 9, 48, 11},
-         {38, 12, 48, 14}},
-        {"Team Game",
-         {14, 3, 65, 19},
-         {{2, 3, 26, 11}, {28, 3, 49, 11}},
-         {{19, 2, 36, 3}},
-         {14, 12, 24, 14},
-         {30, 12, 40, 14}}}},
-      {{{"Player Season",
-         {10, 0, 70, 22},
-         {{2, 3, 28, 12}, {30, 3, 58, 13}, {2, 14, 28, 20}, {30, 15, 58, 18}},
-         {{23, 2, 38, 3}, {2, 13, 20, 14}, {32, 14, 53, 15}},
-         {32, 19, 42, 21},
-         {47, 19, 57, 21}},
-        {"Player Season",
-         {9, 3, 70, 19},
-         {{2, 3, 30, 14}, {32, 3, 59, 8}},
-         {{2, 2, 20, 3}, {32, 2, 49, 3}},
-         {38, 9, 48, 11},
-         {38, 12, 48, 14}},
-        {"Player Season",
-         {14, 3, 65, 19},
-         {{2, 3, 26, 11}, {28, 3, 49, 11}},
-         {{19, 2, 36, 3}},
-         {14, 12, 24, 14},
-         {30, 12, 40, 14}}}},
-      {{{"Team Season Games",
-         {9, 0, 71, 22},
-         {{3, 3, 29, 12}, {31, 3, 59, 13}, {3, 14, 29, 20}, {31, 15, 59, 18}},
-         {{23, 2, 38, 3}, {3, 13, 21, 14}, {31, 14, 54, 15}},
-         {33, 19, 43, 21},
-         {48, 19, 58, 21}},
-        {"Team Season Games",
-         {8, 3, 72, 19},
-         {{3, 3, 31, 14}, {34, 3, 61, 8}},
-         {{3, 2, 21, 3}, {34, 2, 51, 3}},
-         {40, 9, 50, 11},
-         {40, 12, 50, 14}},
-        {"Team Season Games",
-         {12, 3, 67, 19},
-         {{3, 3, 27, 11}, {30, 3, 51, 11}},
-         {{20, 2, 37, 3}},
-         {14, 12, 24, 14},
-         {30, 12, 40, 14}}}},
-      {{{"Team Season Players",
-         {8, 0, 72, 22},
-         {{3, 3, 29, 12}, {32, 3, 60, 13}, {3, 14, 29, 20}, {32, 15, 60, 18}},
-         {{24, 2, 39, 3}, {3, 13, 21, 14}, {32, 14, 53, 15}},
-         {32, 19, 42, 21},
-         {47, 19, 57, 21}},
-        {"Team Season Players",
-         {7, 3, 73, 19},
-         {{4, 3, 32, 14}, {35, 3, 62, 8}},
-         {{4, 2, 22, 3}, {35, 2, 52, 3}},
-         {38, 9, 48, 11},
-         {38, 12, 48, 14}},
-        {"Team Season Players",
-         {11, 3, 68, 19},
-         {{4, 3, 28, 11}, {31, 3, 52, 11}},
-         {{21, 2, 38, 3}},
-         {14, 12, 24, 14},
-         {30, 12, 40, 14}}}},
+      {{{.report = "Team Game",
+         .bounds = {10, 0, 70, 22},
+         .clusters = {{2, 3, 28, 12}, {30, 3, 58, 13}, {2, 14, 28, 20}, {30, 15, 58, 18}},
+         .texts = {{23, 2, 38, 3}, {2, 13, 20, 14}, {32, 14, 53, 15}},
+         .ok = {32, 19, 42, 21},
+         .cancel = {47, 19, 57, 21}},
+        {.report = "Team Game",
+         .bounds = {9, 3, 70, 19},
+         .clusters = {{2, 3, 30, 14}, {32, 3, 59, 8}},
+         .texts = {{2, 2, 20, 3}, {32, 2, 49, 3}},
+         .ok = {38, 9, 48, 11},
+         .cancel = {38, 12, 48, 14}},
+        {.report = "Team Game",
+         .bounds = {14, 3, 65, 19},
+         .clusters = {{2, 3, 26, 11}, {28, 3, 49, 11}},
+         .texts = {{19, 2, 36, 3}},
+         .ok = {14, 12, 24, 14},
+         .cancel = {30, 12, 40, 14}}}},
+      {{{.report = "Player Season",
+         .bounds = {10, 0, 70, 22},
+         .clusters = {{2, 3, 28, 12}, {30, 3, 58, 13}, {2, 14, 28, 20}, {30, 15, 58, 18}},
+         .texts = {{23, 2, 38, 3}, {2, 13, 20, 14}, {32, 14, 53, 15}},
+         .ok = {32, 19, 42, 21},
+         .cancel = {47, 19, 57, 21}},
+        {.report = "Player Season",
+         .bounds = {9, 3, 70, 19},
+         .clusters = {{2, 3, 30, 14}, {32, 3, 59, 8}},
+         .texts = {{2, 2, 20, 3}, {32, 2, 49, 3}},
+         .ok = {38, 9, 48, 11},
+         .cancel = {38, 12, 48, 14}},
+        {.report = "Player Season",
+         .bounds = {14, 3, 65, 19},
+         .clusters = {{2, 3, 26, 11}, {28, 3, 49, 11}},
+         .texts = {{19, 2, 36, 3}},
+         .ok = {14, 12, 24, 14},
+         .cancel = {30, 12, 40, 14}}}},
+      {{{.report = "Team Season Games",
+         .bounds = {9, 0, 71, 22},
+         .clusters = {{3, 3, 29, 12}, {31, 3, 59, 13}, {3, 14, 29, 20}, {31, 15, 59, 18}},
+         .texts = {{23, 2, 38, 3}, {3, 13, 21, 14}, {31, 14, 54, 15}},
+         .ok = {33, 19, 43, 21},
+         .cancel = {48, 19, 58, 21}},
+        {.report = "Team Season Games",
+         .bounds = {8, 3, 72, 19},
+         .clusters = {{3, 3, 31, 14}, {34, 3, 61, 8}},
+         .texts = {{3, 2, 21, 3}, {34, 2, 51, 3}},
+         .ok = {40, 9, 50, 11},
+         .cancel = {40, 12, 50, 14}},
+        {.report = "Team Season Games",
+         .bounds = {12, 3, 67, 19},
+         .clusters = {{3, 3, 27, 11}, {30, 3, 51, 11}},
+         .texts = {{20, 2, 37, 3}},
+         .ok = {14, 12, 24, 14},
+         .cancel = {30, 12, 40, 14}}}},
+      {{{.report = "Team Season Players",
+         .bounds = {8, 0, 72, 22},
+         .clusters = {{3, 3, 29, 12}, {32, 3, 60, 13}, {3, 14, 29, 20}, {32, 15, 60, 18}},
+         .texts = {{24, 2, 39, 3}, {3, 13, 21, 14}, {32, 14, 53, 15}},
+         .ok = {32, 19, 42, 21},
+         .cancel = {47, 19, 57, 21}},
+        {.report = "Team Season Players",
+         .bounds = {7, 3, 73, 19},
+         .clusters = {{4, 3, 32, 14}, {35, 3, 62, 8}},
+         .texts = {{4, 2, 22, 3}, {35, 2, 52, 3}},
+         .ok = {38, 9, 48, 11},
+         .cancel = {38, 12, 48, 14}},
+        {.report = "Team Season Players",
+         .bounds = {11, 3, 68, 19},
+         .clusters = {{4, 3, 28, 11}, {31, 3, 52, 11}},
+         .texts = {{21, 2, 38, 3}},
+         .ok = {14, 12, 24, 14},
+         .cancel = {30, 12, 40, 14}}}},
   }};
   return places[static_cast<std::size_t>(report)][static_cast<std::size_t>(section)];
 }
@@ -168,9 +170,9 @@ const char* kindTitle(statSection section) {
 
 std::uint16_t helpOf(statSection section) {
   switch (section) {
-    case statSection::hitting: return 55;
-    case statSection::fielding: return 56;
-    case statSection::pitching: return 57;
+    case statSection::hitting: return hcHittingColumns;
+    case statSection::fielding: return hcFieldingColumns;
+    case statSection::pitching: return hcPitchingColumns;
   }
   return 0;
 }

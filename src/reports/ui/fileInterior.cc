@@ -14,7 +14,7 @@ void fileInterior::draw() {
   TDrawBuffer b(size.x);
   for (int row = 0; row < size.y; ++row) {
     b.moveChar(0, U' ', normal, size.x);
-    std::size_t lineNo = static_cast<std::size_t>(delta.y + row);
+    std::size_t lineNo = static_cast<std::size_t>(delta.y) + static_cast<std::size_t>(row);
     if (lineNo < lines_.size()) {
       const std::string& line = lines_[lineNo];
       if (static_cast<std::size_t>(delta.x) < line.size())

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "controls/helpContexts.h"
 #include "kit/button.h"
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t hcReportFileName = 65;
 constexpr int kMaxFileName = 80;
 
 bool isExistingFile(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "controls/helpContexts.h"
 #include "kit/commands.h"
 #include "reports/listOptionData.h"
 #include "reports/optionData.h"
@@ -19,13 +20,6 @@ const std::vector<std::string> kDestinations = {"~S~creen", "~P~rinter", "~F~ile
 // A label's rectangle holds a marker column before its text, and a cluster
 // item five columns of box before its own: each rectangle below is at least
 // that much wider than what it shows.
-clusterSpec checks(TRect bounds, std::vector<std::string> items, std::string label = {}, TRect labelBounds = {}) {
-  return {false, bounds, std::move(items), std::move(label), labelBounds, false};
-}
-
-clusterSpec radios(TRect bounds, std::vector<std::string> items, std::string label, TRect labelBounds) {
-  return {true, bounds, std::move(items), std::move(label), labelBounds, false};
-}
 
 // Runs the dialog until it is cancelled or confirmed with a destination
 // (and, when `gradeCluster` is given, a grade) ticked.
@@ -87,37 +81,61 @@ std::uint16_t statReportOptions(TDeskTop& desktop, statReport report, const clus
 }  // namespace
 
 clusterDialogSpec rosterOptionsSpec() {
-  return {
-      "Display Roster Options",
-      {12, 0, 67, 23},
-      39,
-      {},
-      {checks({3, 3, 28, 6}, kDestinations, "Destination:", {3, 2, 17, 3}),
-       radios({3, 8, 28, 12}, {"by ~N~ame", "by ~U~niform Number", "by Grade ~A~scending", "by Grade ~D~escending"},
-              "Sort:", {3, 7, 24, 8}),
-       checks({3, 14, 28, 18}, {"~F~reshmen", "~S~ophomores", "~J~uniors", "S~e~niors"}, "Select:", {3, 13, 14, 14}),
-       checks({31, 3, 52, 5}, {"~T~itle", "~C~olumn Headings"}, "Headings:", {31, 2, 41, 3}),
-       radios({31, 7, 52, 11}, {"~F~irst Last", "~L~ast, First", "F~.~ Last", "L~a~st, F."},
-              "Name Format:", {31, 6, 44, 7}),
-       checks({31, 13, 52, 19}, {"~U~niform Number", "~N~ame", "~H~eight", "~W~eight", "~G~rade", "~P~osition"},
-              "Columns:", {31, 12, 48, 13})},
-      {14, 20, 24, 22},
-      {32, 20, 42, 22}};
+  return {.title = "Display Roster Options",
+          .bounds = {12, 0, 67, 23},
+          .helpCtx = hcRosterOptions,
+          .clusters =
+              {{.bounds = {3, 3, 28, 6}, .items = kDestinations, .label = "Destination:", .labelBounds = {3, 2, 17, 3}},
+               {.radio = true,
+                .bounds = {3, 8, 28, 12},
+                .items = {"by ~N~ame", "by ~U~niform Number", "by Grade ~A~scending", "by Grade ~D~escending"},
+                .label = "Sort:",
+                .labelBounds = {3, 7, 24, 8}},
+               {.bounds = {3, 14, 28, 18},
+                .items = {"~F~reshmen", "~S~ophomores", "~J~uniors", "S~e~niors"},
+                .label = "Select:",
+                .labelBounds = {3, 13, 14, 14}},
+               {.bounds = {31, 3, 52, 5},
+                .items = {"~T~itle", "~C~olumn Headings"},
+                .label = "Headings:",
+                .labelBounds = {31, 2, 41, 3}},
+               {.radio = true,
+                .bounds = {31, 7, 52, 11},
+                .items = {"~F~irst Last", "~L~ast, First", "F~.~ Last", "L~a~st, F."},
+                .label = "Name Format:",
+                .labelBounds = {31, 6, 44, 7}},
+               {.bounds = {31, 13, 52, 19},
+                .items = {"~U~niform Number", "~N~ame", "~H~eight", "~W~eight", "~G~rade", "~P~osition"},
+                .label = "Columns:",
+                .labelBounds = {31, 12, 48, 13}}},
+          .ok = {14, 20, 24, 22},
+          .cancel = {32, 20, 42, 22}};
 }
 
 clusterDialogSpec schedOptionsSpec() {
-  return {"Display Schedule Options",
-          {16, 3, 62, 21},
-          31,
-          {},
-          {checks({3, 3, 22, 6}, kDestinations, "Destination:", {3, 2, 17, 3}),
-           checks({3, 8, 22, 11}, {"~C~onference", "~N~onconference", "~T~ournament"}, "Game Type:", {3, 7, 14, 8}),
-           checks({3, 13, 22, 16}, {"~H~ome", "~A~way", "~N~eutral"}, "Location:", {3, 12, 14, 13}),
-           checks({24, 3, 44, 5}, {"~T~itle", "~C~olumn Heading"}, "Headings:", {24, 2, 34, 3}),
-           checks({24, 7, 44, 12}, {"~N~umbers", "~D~ate", "~O~pponent", "~T~ype", "~L~ocation"},
-                  "Columns:", {24, 6, 33, 7})},
-          {23, 14, 33, 16},
-          {33, 14, 43, 16}};
+  return {.title = "Display Schedule Options",
+          .bounds = {16, 3, 62, 21},
+          .helpCtx = hcSchedOptions,
+          .clusters =
+              {{.bounds = {3, 3, 22, 6}, .items = kDestinations, .label = "Destination:", .labelBounds = {3, 2, 17, 3}},
+               {.bounds = {3, 8, 22, 11},
+                .items = {"~C~onference", "~N~onconference", "~T~ournament"},
+                .label = "Game Type:",
+                .labelBounds = {3, 7, 14, 8}},
+               {.bounds = {3, 13, 22, 16},
+                .items = {"~H~ome", "~A~way", "~N~eutral"},
+                .label = "Location:",
+                .labelBounds = {3, 12, 14, 13}},
+               {.bounds = {24, 3, 44, 5},
+                .items = {"~T~itle", "~C~olumn Heading"},
+                .label = "Headings:",
+                .labelBounds = {24, 2, 34, 3}},
+               {.bounds = {24, 7, 44, 12},
+                .items = {"~N~umbers", "~D~ate", "~O~pponent", "~T~ype", "~L~ocation"},
+                .label = "Columns:",
+                .labelBounds = {24, 6, 33, 7}}},
+          .ok = {23, 14, 33, 16},
+          .cancel = {33, 14, 43, 16}};
 }
 
 clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerName) {
@@ -128,75 +146,118 @@ clusterDialogSpec statOptionsSpec(statReport report, const std::string& playerNa
                                                  "O~p~ponent Averages"};
   switch (report) {
     case statReport::teamGame:
-      return {"Team Game Report Options",
-              {13, 0, 66, 22},
-              54,
-              {},
-              {checks({2, 3, 20, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
-               radios({2, 8, 20, 11}, {"~A~ll", "~P~layed", "~S~elect..."}, "Players:", {2, 7, 11, 8}),
-               checks({2, 13, 20, 18}, {"~T~eam Names", "~D~ate", "~C~/NC/Tournmt", "~L~ocation", "Team ~R~ecord"},
-                      "Heading:", {2, 12, 11, 13}),
-               checks({22, 3, 51, 7}, boxScore, "Box Score:", {22, 2, 40, 3}),
-               checks({22, 9, 51, 12}, stats, "Stats to Include:", {22, 8, 46, 9}),
-               checks({22, 14, 51, 16}, {"~T~eam", "~O~pponent"}, "Team Totals:", {22, 13, 40, 14}),
-               checks({22, 17, 51, 18}, {"~A~bbreviation Key"})},
-              {10, 19, 20, 21},
-              {26, 19, 36, 21}};
+      return {
+          .title = "Team Game Report Options",
+          .bounds = {13, 0, 66, 22},
+          .helpCtx = hcTGOptions,
+          .clusters =
+              {{.bounds = {2, 3, 20, 6}, .items = kDestinations, .label = "Destination:", .labelBounds = {2, 2, 16, 3}},
+               {.radio = true,
+                .bounds = {2, 8, 20, 11},
+                .items = {"~A~ll", "~P~layed", "~S~elect..."},
+                .label = "Players:",
+                .labelBounds = {2, 7, 11, 8}},
+               {.bounds = {2, 13, 20, 18},
+                .items = {"~T~eam Names", "~D~ate", "~C~/NC/Tournmt", "~L~ocation", "Team ~R~ecord"},
+                .label = "Heading:",
+                .labelBounds = {2, 12, 11, 13}},
+               {.bounds = {22, 3, 51, 7}, .items = boxScore, .label = "Box Score:", .labelBounds = {22, 2, 40, 3}},
+               {.bounds = {22, 9, 51, 12}, .items = stats, .label = "Stats to Include:", .labelBounds = {22, 8, 46, 9}},
+               {.bounds = {22, 14, 51, 16},
+                .items = {"~T~eam", "~O~pponent"},
+                .label = "Team Totals:",
+                .labelBounds = {22, 13, 40, 14}},
+               {.bounds = {22, 17, 51, 18}, .items = {"~A~bbreviation Key"}}},
+          .ok = {10, 19, 20, 21},
+          .cancel = {26, 19, 36, 21}};
     case statReport::playerSeason: {
       int n = static_cast<int>(playerName.size() / 2);
-      clusterDialogSpec spec{
-          "Player Season Report Options",
-          {12, 1, 67, 22},
-          63,
-          {{{26 - n, 2, n + 27, 3}, playerName}},
-          {checks({2, 5, 24, 8}, kDestinations, "Destination:", {2, 4, 16, 5}),
-           radios({2, 10, 24, 15}, {"~A~ll", "~C~onference", "~N~onconference", "~T~ournament", "~S~elect..."},
-                  "Games:", {2, 9, 10, 10}),
-           checks({26, 5, 52, 8}, {"Team ~N~ame", "~T~itle", "~P~layer Name"}, "Heading:", {26, 4, 40, 5}),
-           checks({26, 10, 54, 13}, {"~H~itting/Running/Misc...", "~F~ielding/Catching...", "~P~itching"},
-                  "Stats to Include:", {26, 9, 50, 10}),
-           checks({26, 15, 52, 17}, {"~T~otals", "~A~verages"}, "Totals:", {26, 14, 34, 15}),
-           checks({2, 16, 24, 17}, {"~A~bbreviation Key"})},
-          {13, 18, 23, 20},
-          {28, 18, 38, 20}};
-      spec.clusters[3].labelFirst = true;
-      return spec;
+      return {
+          .title = "Player Season Report Options",
+          .bounds = {12, 1, 67, 22},
+          .helpCtx = hcPlayerSeason,
+          .texts = {{.bounds = {26 - n, 2, n + 27, 3}, .text = playerName}},
+          .clusters =
+              {{.bounds = {2, 5, 24, 8}, .items = kDestinations, .label = "Destination:", .labelBounds = {2, 4, 16, 5}},
+               {.radio = true,
+                .bounds = {2, 10, 24, 15},
+                .items = {"~A~ll", "~C~onference", "~N~onconference", "~T~ournament", "~S~elect..."},
+                .label = "Games:",
+                .labelBounds = {2, 9, 10, 10}},
+               {.bounds = {26, 5, 52, 8},
+                .items = {"Team ~N~ame", "~T~itle", "~P~layer Name"},
+                .label = "Heading:",
+                .labelBounds = {26, 4, 40, 5}},
+               {.bounds = {26, 10, 54, 13},
+                .items = {"~H~itting/Running/Misc...", "~F~ielding/Catching...", "~P~itching"},
+                .label = "Stats to Include:",
+                .labelBounds = {26, 9, 50, 10},
+                .labelFirst = true},
+               {.bounds = {26, 15, 52, 17},
+                .items = {"~T~otals", "~A~verages"},
+                .label = "Totals:",
+                .labelBounds = {26, 14, 34, 15}},
+               {.bounds = {2, 16, 24, 17}, .items = {"~A~bbreviation Key"}}},
+          .ok = {13, 18, 23, 20},
+          .cancel = {28, 18, 38, 20}};
     }
     case statReport::seasonGames:
       return {
-          "Team Season Games Report Options",
-          {3, 1, 76, 20},
-          59,
-          {},
-          {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
-           radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
-           checks({20, 3, 40, 9},
-                  {"~T~eam Name", "T~i~tle", "~C~onf Record", "~N~onconf Record", "T~o~urnmt Record", "Total ~R~ecord"},
-                  "Heading:", {20, 2, 40, 3}),
-           checks({20, 11, 40, 15}, boxScore, "Box Score Totals:", {20, 10, 40, 11}),
-           checks({42, 3, 71, 6}, stats, "Stats to Include:", {42, 2, 71, 3}),
-           checks({42, 8, 71, 12}, seasonTotals, "Totals:", {42, 7, 61, 8}),
-           checks({42, 13, 71, 14}, {"~A~bbreviation Key"})},
-          {23, 16, 33, 18},
-          {41, 16, 51, 18}};
+          .title = "Team Season Games Report Options",
+          .bounds = {3, 1, 76, 20},
+          .helpCtx = hcTSGOptions,
+          .clusters =
+              {{.bounds = {2, 3, 18, 6}, .items = kDestinations, .label = "Destination:", .labelBounds = {2, 2, 16, 3}},
+               {.radio = true,
+                .bounds = {2, 8, 18, 13},
+                .items = seasonGames,
+                .label = "Games:",
+                .labelBounds = {2, 7, 10, 8}},
+               {.bounds = {20, 3, 40, 9},
+                .items = {"~T~eam Name", "T~i~tle", "~C~onf Record", "~N~onconf Record", "T~o~urnmt Record",
+                          "Total ~R~ecord"},
+                .label = "Heading:",
+                .labelBounds = {20, 2, 40, 3}},
+               {.bounds = {20, 11, 40, 15},
+                .items = boxScore,
+                .label = "Box Score Totals:",
+                .labelBounds = {20, 10, 40, 11}},
+               {.bounds = {42, 3, 71, 6}, .items = stats, .label = "Stats to Include:", .labelBounds = {42, 2, 71, 3}},
+               {.bounds = {42, 8, 71, 12}, .items = seasonTotals, .label = "Totals:", .labelBounds = {42, 7, 61, 8}},
+               {.bounds = {42, 13, 71, 14}, .items = {"~A~bbreviation Key"}}},
+          .ok = {23, 16, 33, 18},
+          .cancel = {41, 16, 51, 18}};
     case statReport::seasonPlayers:
       return {
-          "Team Season Players Report Options",
-          {3, 1, 76, 20},
-          61,
-          {},
-          {checks({2, 3, 18, 6}, kDestinations, "Destination:", {2, 2, 16, 3}),
-           radios({2, 8, 18, 13}, seasonGames, "Games:", {2, 7, 10, 8}),
-           radios({2, 15, 18, 17}, {"~A~ll", "~S~elect..."}, "Players:", {2, 14, 11, 15}),
-           checks({20, 3, 40, 9},
-                  {"T~e~am Name", "~T~itle", "~C~onf Record", "~N~onconf Record", "T~o~urnmt Record", "Total ~R~ecord"},
-                  "Heading:", {20, 2, 40, 3}),
-           checks({20, 11, 40, 15}, boxScore, "Box Score Totals:", {20, 10, 40, 11}),
-           checks({42, 3, 71, 6}, stats, "Stats to Include:", {42, 2, 71, 3}),
-           checks({42, 8, 71, 12}, seasonTotals, "Totals:", {42, 7, 61, 8}),
-           checks({42, 13, 71, 14}, {"~A~bbreviation Key"})},
-          {28, 16, 38, 18},
-          {46, 16, 56, 18}};
+          .title = "Team Season Players Report Options",
+          .bounds = {3, 1, 76, 20},
+          .helpCtx = hcTSPOptions,
+          .clusters =
+              {{.bounds = {2, 3, 18, 6}, .items = kDestinations, .label = "Destination:", .labelBounds = {2, 2, 16, 3}},
+               {.radio = true,
+                .bounds = {2, 8, 18, 13},
+                .items = seasonGames,
+                .label = "Games:",
+                .labelBounds = {2, 7, 10, 8}},
+               {.radio = true,
+                .bounds = {2, 15, 18, 17},
+                .items = {"~A~ll", "~S~elect..."},
+                .label = "Players:",
+                .labelBounds = {2, 14, 11, 15}},
+               {.bounds = {20, 3, 40, 9},
+                .items = {"T~e~am Name", "~T~itle", "~C~onf Record", "~N~onconf Record", "T~o~urnmt Record",
+                          "Total ~R~ecord"},
+                .label = "Heading:",
+                .labelBounds = {20, 2, 40, 3}},
+               {.bounds = {20, 11, 40, 15},
+                .items = boxScore,
+                .label = "Box Score Totals:",
+                .labelBounds = {20, 10, 40, 11}},
+               {.bounds = {42, 3, 71, 6}, .items = stats, .label = "Stats to Include:", .labelBounds = {42, 2, 71, 3}},
+               {.bounds = {42, 8, 71, 12}, .items = seasonTotals, .label = "Totals:", .labelBounds = {42, 7, 61, 8}},
+               {.bounds = {42, 13, 71, 14}, .items = {"~A~bbreviation Key"}}},
+          .ok = {28, 16, 38, 18},
+          .cancel = {46, 16, 56, 18}};
   }
   return {};
 }

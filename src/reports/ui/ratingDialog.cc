@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "controls/helpContexts.h"
 #include "controls/tNumInputLine.h"
 #include "kit/button.h"
 #include "kit/commands.h"
@@ -101,7 +102,7 @@ const ratingField& ratingFieldOf(std::size_t weight) { return kFields[weight]; }
 
 std::uint16_t getRating(TDeskTop& desktop, reportMgr& settings) {
   TDialog dialog(TRect(0, 0, 80, 23), "Enter Rating Values");
-  dialog.helpCtx = 66;
+  dialog.helpCtx = hcRatingValues;
   TView* firstField = nullptr;
   dialog.insert(new TStaticText(TRect(9, 1, 24, 2), "Hitting Stats:"));
   dialog.insert(new TStaticText(TRect(30, 1, 50, 2), "Running/Misc Stats:"));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "kit/commands.h"
 #include "reports/columnLayout.h"
@@ -40,7 +41,7 @@ void refuse(reportSession& session, const char* sentence) {
 // the user cancelled the file-name dialog.
 bool askFileName(reportSession& session, std::span<const std::uint16_t> options, std::string& fileName) {
   fileName.clear();
-  if (options[2] != 1) return true;
+  if (!destinationsOf(options).file) return true;
   return getFileName(session.desktop, session.messages, fileName) != cmCancel;
 }
 
@@ -149,7 +150,7 @@ void playerSeasonReport(reportSession& session) {
   session.team.getPlayerNames(names);
   if (names.empty()) return refuse(session, kNoPlayers);
   std::string name;
-  if (getPlayer(session.desktop, names, "Player Season Report", 63, name) != cmOK) return;
+  if (getPlayer(session.desktop, names, "Player Season Report", hcPlayerSeason, name) != cmOK) return;
   const playerNmGr* player = session.team.getPlayer(name);
   if (player == nullptr || player->dataEntered == 0) return refuse(session, kNoPlayerStats);
   if (getPSRptSpec(session.desktop, session.settings, session.messages, name) != cmOK) return;

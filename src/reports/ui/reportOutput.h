@@ -10,23 +10,26 @@
 #include <iosfwd>
 #include <string>
 
+#include "reports/optionWords.h"
+
 class TDeskTop;
 class TView;
 class MessageSink;
 class commandRunner;
 
-// Where a report goes: words 0, 1 and 2 of every report's option array.
+// Where a report goes: the destination words of every report's option array.
 struct reportDestinations {
   bool screen = false;
   bool printer = false;
   bool file = false;
 };
 
-// Takes the destinations from the first three words of an option array (a
+// Takes the destinations from the destination words of an option array (a
 // word is on when it is not 0). `Words` is any of the report records' arrays.
 template <typename Words>
 reportDestinations destinationsOf(const Words& words) {
-  return {words[0] != 0, words[1] != 0, words[2] != 0};
+  using namespace destinationWord;
+  return {words[screen] != 0, words[printer] != 0, words[file] != 0};
 }
 
 // What the output path works with. Everything is borrowed and must outlive

@@ -2,12 +2,15 @@
 // what they save and when, every refusal and every Cancel point.
 
 #include <functional>
+#include <span>
 #include <sstream>
 
 #include "reportCommandFixture.h"
+#include "reports/columnLayout.h"
+#include "reports/statColumns.h"
+#include "reports/teamGameReport.h"
 #include "reports/ui/columnDialogs.h"
 #include "reports/ui/optionsDialogs.h"
-#include "reports/teamGameReport.h"
 #include "storage/gameFile.h"
 
 namespace {
@@ -37,9 +40,9 @@ TEST_F(ReportCommandTest, DisplayRosterFromTheDialogToTheFile) {
 // File the only destination of a report's options.
 template <typename Record>
 Record toFileOnly(Record record) {
-  record[0] = 0;
-  record[1] = 0;
-  record[2] = 1;
+  record[destinationWord::screen] = 0;
+  record[destinationWord::printer] = 0;
+  record[destinationWord::file] = 1;
   return record;
 }
 
@@ -58,54 +61,53 @@ TEST_F(ReportCommandTest, DisplayScheduleWritesTheScheduleToTheFile) {
   EXPECT_EQ(fileText("SCHED.TXT"), golden("schedule_all.txt"));
 }
 
-TEST_F(ReportCommandTest, TeamGameReportRunsItsDialogsInOrderAndWritesTheBoxScore) {
+// Each statistic report from its options to the file: OK in the options
+// dialog and in each column dialog, the file name, the rating weights
+// (every column is on, the rating too), and the report's whole text.
+TEST_F(ReportCommandTest, EachStatisticReportRunsItsDialogsInOrderAndWritesItsText) {
+  struct statCase {
+    statReport report;
+    const char* file;
+    std::function<void(reportCommandTest&)> pick;  // keys before the options dialog
+    std::function<void(reportCommandTest&)> run;
+    std::string expected;
+  };
+  auto noPick = [](reportCommandTest&) {};
+  const statCase cases[] = {
+      {statReport::teamGame, "GAME.TXT", noPick,
+       [](reportCommandTest& t) {
+         gameFile game(t.gamePath("Apr  2"));
+         teamGameReport(t.session, game);
+       },
+       golden("game_northside_all.txt") + golden("key_teamGame_all.txt")},
+      {statReport::seasonGames, "TSG.TXT", noPick, [](reportCommandTest& t) { teamSeasonGmRpt(t.session); },
+       golden("season_heading_all.txt") + golden("tsg_sections_all.txt") + golden("key_teamSeason_all.txt")},
+      {statReport::seasonPlayers, "TSP.TXT", noPick, [](reportCommandTest& t) { teamSeasonReport(t.session); },
+       golden("season_heading_all.txt") + golden("tsp_sections_all.txt") + golden("key_teamSeason_all.txt")},
+      {statReport::playerSeason, "PS.TXT",
+       [](reportCommandTest& t) {  // the player picker comes first
+         t.screen.pushText("Baker");
+         t.screen.pushKey(kbEnter);
+       },
+       [](reportCommandTest& t) { playerSeasonReport(t.session); },
+       golden("ps_baker_all.txt") + golden("key_teamGame_all.txt")},
+  };
   ASSERT_EQ(settings.setGmRpt(toFileOnly(gameReport())), StoreResult::ok);
-  pressOK(statOptionsSpec(statReport::teamGame));
-  acceptColumns(*this, statReport::teamGame);
-  fileName("GAME.TXT");
-  rateOK();  // every column is on, the rating too
-  gameFile game(gamePath("Apr  2"));
-  teamGameReport(session, game);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("GAME.TXT"), golden("game_northside_all.txt") + golden("key_teamGame_all.txt"));
-  EXPECT_EQ(screen.pending(), 0u);
-}
-
-TEST_F(ReportCommandTest, TeamSeasonGamesReportWritesEveryGame) {
   ASSERT_EQ(settings.setTSGRpt(toFileOnly(TSGReport())), StoreResult::ok);
-  pressOK(statOptionsSpec(statReport::seasonGames));
-  acceptColumns(*this, statReport::seasonGames);
-  fileName("TSG.TXT");
-  rateOK();
-  teamSeasonGmRpt(session);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("TSG.TXT"),
-            golden("season_heading_all.txt") + golden("tsg_sections_all.txt") + golden("key_teamSeason_all.txt"));
-}
-
-TEST_F(ReportCommandTest, TeamSeasonPlayersReportWritesEveryPlayer) {
   ASSERT_EQ(settings.setTSRpt(toFileOnly(TSReport())), StoreResult::ok);
-  pressOK(statOptionsSpec(statReport::seasonPlayers));
-  acceptColumns(*this, statReport::seasonPlayers);
-  fileName("TSP.TXT");
-  rateOK();
-  teamSeasonReport(session);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("TSP.TXT"),
-            golden("season_heading_all.txt") + golden("tsp_sections_all.txt") + golden("key_teamSeason_all.txt"));
-}
-
-TEST_F(ReportCommandTest, PlayerSeasonReportStartsWithThePlayerPicker) {
   ASSERT_EQ(settings.setPSRpt(toFileOnly(PSReport())), StoreResult::ok);
-  screen.pushText("Baker");
-  screen.pushKey(kbEnter);
-  pressOK(statOptionsSpec(statReport::playerSeason, "Baker, Tom"));
-  acceptColumns(*this, statReport::playerSeason);
-  fileName("PS.TXT");
-  rateOK();
-  playerSeasonReport(session);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-  EXPECT_EQ(fileText("PS.TXT"), golden("ps_baker_all.txt") + golden("key_teamGame_all.txt"));
+  for (const statCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    c.pick(*this);
+    pressOK(statOptionsSpec(c.report, "Baker, Tom"));
+    acceptColumns(*this, c.report);
+    fileName(c.file);
+    rateOK();
+    c.run(*this);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    EXPECT_EQ(fileText(c.file), c.expected);
+    EXPECT_EQ(screen.pending(), 0u);
+  }
 }
 
 TEST_F(ReportCommandTest, ScreenDestinationOpensTheReportWindow) {
@@ -264,7 +266,10 @@ TEST_F(ReportCommandTest, TeamGamePlayersOnSelectAreThoseMarked) {
   gameReport words = toFileOnly(gameReport());
   words[tgWord::players] = tgSelectPlayers;
   words[tgWord::fielding] = words[tgWord::pitching] = 0;
-  words[tgWord::hittingColumns + 27] = 0;  // no Rtg column: no rating weights
+  tgOptions values = words.values();
+  columnWordsOf(std::span<std::uint16_t>(values), statReport::teamGame, statSection::hitting)[hittingColumn::rating] =
+      0;  // no rating weights
+  words.set(values);
   ASSERT_EQ(settings.setGmRpt(words), StoreResult::ok);
   pressOK(statOptionsSpec(statReport::teamGame));
   pressOK(columnDialogSpec(statReport::teamGame, statSection::hitting));

@@ -49,8 +49,8 @@ using ReportOutputTest = uiTest;
 
 TEST(ReportDestinations, AWordIsOnWhenItIsNotZero) {
   std::array<std::uint16_t, 17> words{};
-  words[1] = 2;
-  words[2] = 0xFFFF;
+  words[destinationWord::printer] = 2;
+  words[destinationWord::file] = 0xFFFF;
   reportDestinations d = destinationsOf(words);
   EXPECT_FALSE(d.screen);
   EXPECT_TRUE(d.printer);

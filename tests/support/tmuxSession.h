@@ -1,6 +1,7 @@
 #pragma once
-// A terminal for end-to-end tests: one tmux server on a private socket with
-// one detached session that runs a command. Keys go in with send-keys, the
+// A real terminal for the tests that need one (the end-to-end tests, the
+// kit's terminal back end): one tmux server on a private socket with one
+// detached session that runs a command. Keys go in with send-keys, the
 // screen comes back with capture-pane. Nothing here waits a fixed time: the
 // wait functions poll the screen until it matches or a timeout passes.
 

@@ -1,4 +1,4 @@
-#include "tmuxSession.h"
+#include "support/tmuxSession.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,6 +31,7 @@ std::string runCapture(const std::vector<std::string>& argv, int* status) {
   posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
   posix_spawn_file_actions_addclose(&actions, pipeFd[1]);
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
@@ -47,8 +48,7 @@ std::string runCapture(const std::vector<std::string>& argv, int* status) {
   close(pipeFd[0]);
   int st = -1;
   if (rc == 0) {
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
     st = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
   if (status) *status = st;
@@ -67,7 +67,7 @@ tmuxSession::tmuxSession(const std::vector<std::string>& argv, int width, int he
                          const std::vector<std::string>& env) {
   if (!dir_.made()) return;
   socket_ = dir_.file("tmux.sock");
-  std::vector<std::string> args = {"new-session", "-d", "-s", "e2e", "-x", std::to_string(width), "-y",
+  std::vector<std::string> args = {"new-session",          "-d", "-s",   "e2e", "-x", std::to_string(width), "-y",
                                    std::to_string(height), "-c", workDir};
   for (const std::string& e : env) {
     args.push_back("-e");
