@@ -232,10 +232,14 @@ int removeStaleTempFiles(const std::string& directory) {
   return removed;
 }
 
-// The file a symbolic link finally names, so that the link itself stays a
-// link; any other path as it is.
-static std::string resolveLink(const std::string& path) {
+// The file a save of |path| replaces: for a symbolic link the file it
+// finally names, so that the link itself stays a link, or nothing when the
+// rule refuses links; any other path as it is. A link planted after this look
+// is replaced by the save's rename, never written through: rename() does not
+// follow links.
+static std::optional<std::string> fileToReplace(const std::string& path, linkRule onLink) {
   if (!isSymbolicLink(path)) return path;
+  if (onLink == linkRule::refuse) return std::nullopt;
   char* real = ::realpath(path.c_str(), nullptr);
   if (!real) return path;
   std::string resolved = real;
@@ -245,13 +249,12 @@ static std::string resolveLink(const std::string& path) {
 
 RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes, const fileBaseline* unchangedSince,
                           linkRule onLink) {
-  // A link planted after this look is replaced by the rename below, never
-  // written through: rename() does not follow links.
-  if (onLink == linkRule::refuse && isSymbolicLink(linkOrPath)) return RewriteResult::isLink;
+  const std::optional<std::string> target = fileToReplace(linkOrPath, onLink);
+  if (!target) return RewriteResult::isLink;
+  const std::string& path = *target;
   noteFileChange(linkOrPath);  // figures kept from the old contents must go
-  FileOps& ops = currentFileOps();
-  const std::string path = onLink == linkRule::writeTarget ? resolveLink(linkOrPath) : linkOrPath;
   if (path != linkOrPath) noteFileChange(path);
+  FileOps& ops = currentFileOps();
   const std::string directory = directoryOf(path);
   removeStaleTempFiles(directory);
 
