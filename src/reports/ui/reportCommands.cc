@@ -37,6 +37,30 @@ void refuse(reportSession& session, const char* sentence) {
   session.messages.show(sentence, MessageKind::information, mbOK);
 }
 
+// "The report was not made: the game file T001G003.SLG could not be read.
+// Check the disk.", naming every such file.
+std::string unreadableGamesText(const std::vector<std::string>& paths) {
+  std::string names;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (i > 0) names += i + 1 == paths.size() ? " and " : ", ";
+    names += paths[i].substr(paths[i].rfind('/') + 1);
+  }
+  return std::string("The report was not made: the game ") + (paths.size() == 1 ? "file " : "files ") + names +
+         " could not be read.  Check the disk.";
+}
+
+// Every report takes something from the games (the season's years, its
+// record, its figures): while a game file of the team cannot be read, the
+// report would leave it out without a word, so it is refused, the files
+// named. The directory is looked at afresh.
+bool refusedForUnreadableGames(reportSession& session) {
+  session.games.markListsStale();
+  const std::vector<std::string>& unreadable = session.games.unreadableGames();
+  if (unreadable.empty()) return false;
+  session.messages.show(unreadableGamesText(unreadable), MessageKind::error, mbOK);
+  return true;
+}
+
 // The target of the File destination: empty when File is off; false when
 // the user cancelled the file-name dialog.
 bool askFileName(reportSession& session, std::span<const std::uint16_t> options, std::string& fileName) {
@@ -63,6 +87,7 @@ bool ratingWeightsReady(reportSession& session, std::span<const std::uint16_t> o
 }  // namespace
 
 void displayRoster(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   std::vector<std::string> names;
   session.team.getPlayerNames(names);
   if (names.empty()) return refuse(session, kNoPlayers);
@@ -76,6 +101,7 @@ void displayRoster(reportSession& session) {
 }
 
 void displaySched(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getSchedRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   schedOptions options = session.settings.getSchedRpt().values();
@@ -86,6 +112,7 @@ void displaySched(reportSession& session) {
 }
 
 void teamGameReport(reportSession& session, gameFile& game) {
+  if (refusedForUnreadableGames(session)) return;
   if (!game.dataEntered()) return refuse(session, kNoGameStats);
   if (getTGRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tgOptions options = session.settings.getGmRpt().values();
@@ -111,6 +138,7 @@ void teamGameReport(reportSession& session, gameFile& game) {
 }
 
 void teamSeasonGmRpt(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getTSGRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tsgOptions options = session.settings.getTSGRpt().values();
@@ -125,6 +153,7 @@ void teamSeasonGmRpt(reportSession& session) {
 }
 
 void teamSeasonReport(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getTSPRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tspOptions options = session.settings.getTSRpt().values();
@@ -146,6 +175,7 @@ void teamSeasonReport(reportSession& session) {
 }
 
 void playerSeasonReport(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   std::vector<std::string> names;
   session.team.getPlayerNames(names);
   if (names.empty()) return refuse(session, kNoPlayers);

@@ -1,6 +1,7 @@
 // The six report commands from their options dialog to the report's text,
 // what they save and when, every refusal and every Cancel point.
 
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <sstream>
@@ -384,6 +385,46 @@ TEST_F(ReportRefusalTest, RefusalsAfterTheOptionsLeaveThemSaved) {
   EXPECT_EQ(reportMgr(h.f.directory()).getPSRpt(), conference);
   EXPECT_EQ(printer.starts, 0);
   EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With one game file that cannot be read, every report would leave that
+// game out in silence (a season record of 12-8 for 12-9): each command
+// refuses before its first dialog, naming the file.
+TEST_F(ReportCommandTest, EveryReportRefusesWhileAGameFileCannotBeRead) {
+  const std::string broken = gamePath("Apr  9");
+  ASSERT_FALSE(broken.empty());
+  const std::string name = broken.substr(broken.rfind('/') + 1);
+  gameFile selected(gamePath("Apr  2"));
+  std::filesystem::remove(broken);
+  std::filesystem::create_directory(broken);
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } cases[] = {
+      {"roster", [&] { displayRoster(session); }},
+      {"schedule", [&] { displaySched(session); }},
+      {"team game", [&] { teamGameReport(session, selected); }},
+      {"season games", [&] { teamSeasonGmRpt(session); }},
+      {"season players", [&] { teamSeasonReport(session); }},
+      {"player season", [&] { playerSeasonReport(session); }},
+  };
+  const RecordingMessageSink::Message refusal{
+      "The report was not made: the game file " + name + " could not be read.  Check the disk.", MessageKind::error,
+      mbOK};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    c.run();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back(), refusal);
+  }
+  EXPECT_EQ(printer.starts, 0);
+  EXPECT_EQ(reportWindow, nullptr);
+  EXPECT_EQ(screen.exhaustedReads(), 0) << "no dialog was opened";
 }
 
 }  // namespace
