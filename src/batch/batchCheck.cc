@@ -8,6 +8,7 @@
 #include "batch/formStart.h"
 #include "batch/gameCheck.h"
 #include "batch/gameSplits.h"
+#include "batch/rosterCheck.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
   for (std::size_t g = first; g < last; ++g) {
     if (!parsed.splits.matches(season[g].item)) continue;
     anyGame = true;
-    for (const std::string& finding : gameFindings(season[g])) {
+    std::vector<std::string> findings = gameFindings(season[g]);
+    for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), season[g]))
+      findings.push_back(std::move(finding));
+    for (const std::string& finding : findings) {
       text << gameLabel(season[g].item) << ": " << finding << '\n';
       found = true;
     }
