@@ -157,7 +157,12 @@ void StatApp::handleEvent(TEvent& event) {
 
 void StatApp::dispatch(uint16_t command) {
   const commandRow* row = findCommand(command);
-  if (row && row->handler) row->handler(*this, deskTop);
+  // Every command starts from the team as its file holds it now, so that a
+  // roster another program changed is the one its lists show.
+  if (row && row->handler) {
+    appState::current().currentTeamFile.readAgainIfChanged();
+    row->handler(*this, deskTop);
+  }
   showCurrentNames();
 }
 

@@ -68,6 +68,12 @@ bool slTmFile::readTeamText(const std::string& bytes) {
   return true;
 }
 
+bool slTmFile::readAgainIfChanged() {
+  if (!teamExists() || onDisk.matches(getTeamFilePath()) || !readTeam(getTeamFilePath())) return false;
+  if (teamDataChanged) teamDataChanged();
+  return true;
+}
+
 void slTmFile::closeTeamFile() {
   teamFile::closeTeamFile();
   onDisk.forget();

@@ -41,6 +41,11 @@ class slTmFile : public teamFile {
   // from blank lines) after its last whole roster entry, or innings outside
   // 1 to 9. The file is rewritten only by a change the user makes.
   bool damaged() const { return damagedFlag; }
+  // When the team file no longer holds what this object last read or wrote
+  // (another program has changed it), reads it again in place of the team,
+  // without a word, and answers true; a file that cannot be read now leaves
+  // the team as it is (its next save tells). False with no team open.
+  bool readAgainIfChanged();
   // Rewrites the team file safely: ok, or failed after one of the two messages.
   // A file that no longer holds what this object last read or wrote (another
   // program has changed it) is not overwritten: it is read again in place of

@@ -9,6 +9,8 @@
 #include "kit/keys.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
+#include "storage/rosterChange.h"
+#include "storage/slTmFile.h"
 
 namespace {
 
@@ -52,6 +54,50 @@ TEST_F(RosterMenus, AddPlayerWritesTheCurrentTeamsRosterAndItsGames) {
   EXPECT_EQ(state().currentTeamFile.getPlayerList()[0].getDisplayName(), "Smith, John");
   ASSERT_TRUE(state().currentGameFile);
   EXPECT_NE(state().currentGameFile->getPlayerRec(playerName("Smith", "John")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A second program renames a player: the next command reads the changed
+// team file again before it shows its list, so the list holds the new name
+// and choosing it opens the player's dialog.
+TEST_F(RosterMenus, AListShowsTheRosterAnotherProgramChanged) {
+  start();
+  openTeam();
+  addGame(0);
+  ASSERT_EQ(
+      addPlayerToTeam(state().currentTeamFile, *state().currentGFM, playerNmGr("Smith", "John", 12, 5, 10, 175, 2, 1)),
+      StoreResult::ok);
+  {
+    slTmFile other;
+    ASSERT_EQ(other.openTeamFile(state().currentTeamFile.getTeamFileName()), StoreResult::ok);
+    std::unique_ptr<gameFile> noGame;
+    gameFileMgr otherGames(other.getDirectory(), other.getTeamFileName(), other, noGame);
+    ASSERT_EQ(renamePlayerOnTeam(other, otherGames, playerName("Smith", "John"),
+                                 playerNmGr("Smythe", "John", 12, 5, 10, 175, 2, 1)),
+              StoreResult::ok);
+  }
+  auto shown = [&](const std::string& text) {
+    for (int y = 0; y < 25; ++y)
+      if (screen->rowText(y).find(text) != std::string::npos) return true;
+    return false;
+  };
+  bool listed = false, oldListed = true, dialog = false;
+  screen->pushKeys({kbAltP, 'e'});
+  screen->pushCheck([&] {
+    listed = shown("Smythe, John");
+    oldListed = shown("Smith, John");
+  });
+  screen->pushKey(kbEnter);
+  screen->pushCheck([&] { dialog = shown("Edit Player Name") && shown("Smythe"); });
+  screen->pushKeys({kbEsc, kbAltX});
+  run();
+  EXPECT_TRUE(listed);
+  EXPECT_FALSE(oldListed);
+  EXPECT_TRUE(dialog) << "the chosen name is the roster's";
+  EXPECT_NE(state().currentTeamFile.getPlayer("Smythe, John"), nullptr);
 }
 
 }  // namespace
