@@ -131,11 +131,13 @@ namespace {
 inline bool isBlankByte(unsigned char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
 
 // Reads one number from |p| as readNumber(std::istream&) does; returns where
-// it stopped. |ok| is false when there was no digit.
-inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok) {
+// it stopped. |ok| is false when there was no digit; |sign| tells a sign
+// before the digits.
+inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok, bool& sign) {
   while (p != end && isBlankByte(static_cast<unsigned char>(*p))) ++p;
   bool negative = false;
-  if (p != end && (*p == '-' || *p == '+')) {
+  sign = p != end && (*p == '-' || *p == '+');
+  if (sign) {
     negative = *p == '-';
     ++p;
   }
@@ -153,10 +155,12 @@ inline const char* scanNumber(const char* p, const char* end, std::uint16_t& val
   return p;
 }
 
-bool readNumber(textCursor& in, std::uint16_t& value) {
+// Reads one number; a sign before an unsigned number is noted on |in|.
+bool readNumber(textCursor& in, std::uint16_t& value, bool isSigned) {
   if (!in.good()) return false;
-  bool ok = false;
-  const char* p = scanNumber(in.at(), in.end(), value, ok);
+  bool ok = false, sign = false;
+  const char* p = scanNumber(in.at(), in.end(), value, ok, sign);
+  if (ok && sign && !isSigned) in.noteSign();
   in.moveTo(p);
   if (p == in.end() || !ok) in.fail();
   return ok;
@@ -164,17 +168,18 @@ bool readNumber(textCursor& in, std::uint16_t& value) {
 
 }  // namespace
 
-bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value); }
+bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value, false); }
 
 std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count) {
   if (!in.good()) return 0;
   const char* p = in.at();
   const char* end = in.end();
   std::size_t read = 0;
-  bool ok = true;
+  bool ok = true, sign = false;
   while (read < count) {
-    p = scanNumber(p, end, values[read], ok);
+    p = scanNumber(p, end, values[read], ok, sign);
     if (!ok) break;
+    if (sign) in.noteSign();
     ++read;
     if (p == end) break;
   }
@@ -185,7 +190,7 @@ std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t c
 
 bool readSigned(textCursor& in, std::int16_t& value) {
   std::uint16_t v = 0;
-  if (!readNumber(in, v)) return false;
+  if (!readNumber(in, v, true)) return false;
   value = static_cast<std::int16_t>(v);
   return true;
 }

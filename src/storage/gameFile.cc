@@ -5,6 +5,7 @@
 #include "records/textIo.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/readDamage.h"
 #include "storage/teamChange.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool gameFile::readFromText(std::string_view bytes) {
   if (opntRec.read(in)) in.markTaken();
   playerRecs->read(in);
   needsReadFlag = 0;
-  damagedFlag = haveItem && (in.leftOver() || impossibleValues(schedItem, scores));
+  damagedFlag = haveItem && (readDamaged(in) || impossibleValues(schedItem, scores));
   return haveItem;
 }
 

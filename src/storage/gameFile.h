@@ -53,7 +53,8 @@ class gameFile {
   const std::string& getPath() const { return path; }
   int needsRead() const { return needsReadFlag; }
   // True when the last read found bytes it could not take (apart from blank
-  // lines) after the last whole record, or a value this program never
+  // lines) after the last whole record, a NUL byte or an unsigned number with
+  // a sign (readDamage.h, the team file's checks), or a value this program never
   // writes: innings outside 0 to 18, a location or game type outside its
   // list. What could be read is held all the same.
   bool damaged() const { return damagedFlag; }

@@ -6,6 +6,7 @@
 #include "records/textIo.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/readDamage.h"
 #include "storage/teamChange.h"
 #include "storage/teamHeader.h"
 
@@ -57,7 +58,7 @@ bool slTmFile::readTeamText(const std::string& bytes) {
   if (!readTeamHeader(in, header)) return false;
   in.markTaken();
   players.read(in);
-  damagedFlag = in.leftOver() || header.innings < 1 || header.innings > kMaxInnings;
+  damagedFlag = readDamaged(in) || header.innings < 1 || header.innings > kMaxInnings;
   marker = header.marker;
   reserved = header.reserved;
   innings = header.innings;

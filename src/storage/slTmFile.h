@@ -38,8 +38,9 @@ class slTmFile : public teamFile {
   // "The team information is damaged.  Part of it could not be read.".
   StoreResult openTeamFile(const std::string& fileName);
   // True when the open team's file held bytes that could not be read (apart
-  // from blank lines) after its last whole roster entry, or innings outside
-  // 1 to 9. The file is rewritten only by a change the user makes.
+  // from blank lines) after its last whole roster entry, a NUL byte or an
+  // unsigned number with a sign (readDamage.h, the game file's checks), or innings
+  // outside 1 to 9. The file is rewritten only by a change the user makes.
   bool damaged() const { return damagedFlag; }
   // When the team file no longer holds what this object last read or wrote
   // (another program has changed it), reads it again in place of the team,

@@ -79,6 +79,25 @@ const damageCase damageCases[] = {
      [](const std::string& d) { appendTo(d + "/SLTM001.SLT", "Cole\r\nBo\r\n1 0 4"); }, teamDamaged, everyReport},
     {"team: innings 12", [](const std::string& d) { replaceLine(d + "/SLTM001.SLT", 1, "12 0"); }, teamDamaged,
      everyReport},
+    {"team: a NUL inside a player's name",
+     [](const std::string& d) {
+       appendTo(d + "/SLTM001.SLT", std::string("Co\0le\r\nBo\r\n1 0 4 5 9 150 2 1\r\n", 29));
+     },
+     teamDamaged, everyReport},
+    {"team: a negative uniform number",
+     [](const std::string& d) { replaceLine(d + "/SLTM001.SLT", 5, "1 1 -14 5 10 160 1 4"); }, teamDamaged,
+     everyReport},
+    {"game: a NUL inside a player's name",
+     [](const std::string& d) { replaceLine(d + "/T001G001.SLG", 5, std::string("Di\0az", 5)); }, game1Damaged,
+     wholeGameReaders},
+    {"game: a negative figure",
+     [](const std::string& d) {
+       std::string bytes = readBytes(d + "/T001G001.SLG");
+       const std::size_t figures = bytes.find("\r\n3 0 2 ");  // Diaz: 3 at bats, 2 hits
+       ASSERT_NE(figures, std::string::npos);
+       writeBytes(d + "/T001G001.SLG", bytes.replace(figures + 2, 1, "-3"));
+     },
+     game1Damaged, wholeGameReaders},
     {"game: text after the last record", [](const std::string& d) { appendTo(d + "/T001G001.SLG", "Junk\r\n"); },
      game1Damaged, wholeGameReaders},
     {"game: cut inside a player's figures",

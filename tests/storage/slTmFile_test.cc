@@ -108,6 +108,11 @@ TEST_F(SlTmFileTest, ADamagedFileOpensWithWhatCouldBeReadAndIsToldOnce) {
       {"innings 0", "\xE0 0\r\n0 1\r\nBlue Sox\r\n" + smithLines, true, 1},
       {"innings 9", "\xE0 0\r\n9 1\r\nBlue Sox\r\n" + jonesLines, false, 1},
       {"innings 10", "\xE0 0\r\n10 1\r\nBlue Sox\r\n" + smithLines, true, 1},
+      {"innings -7", "\xE0 0\r\n-7 1\r\nBlue Sox\r\n" + smithLines, true, 1},
+      {"a NUL inside the team's name", std::string("\xE0 0\r\n7 1\r\nBlue\0Sox\r\n", 20) + smithLines, true, 1},
+      {"a NUL inside a player's name", header + std::string("Sm\0ith\r\nJohn\r\n1 0 12 5 11 170 2 5\r\n", 35), true, 1},
+      {"a negative uniform number", header + "Smith\r\nJohn\r\n1 0 -14 5 11 170 2 5\r\n", true, 1},
+      {"a negative weight is a weight", header + "Smith\r\nJohn\r\n1 0 12 5 11 -5 2 5\r\n", false, 1},
   };
   for (const teamCase& c : cases) {
     SCOPED_TRACE(c.what);
