@@ -29,13 +29,17 @@ bool batchTeam::open(const std::string& name, std::ostream& err) {
     // Name the teams that are here: a wrong letter case or a typing slip is
     // the usual reason.
     err << "There is no team named \"" << name << "\" here.  ";
-    if (teams.nameFileList().empty()) err << "There are no teams in this directory.\n";
-    else {
+    const std::vector<std::string>& unreadable = teams.unreadableFiles();
+    if (teams.nameFileList().empty() && unreadable.empty()) err << "There are no teams in this directory.";
+    if (!teams.nameFileList().empty()) {
       err << "Teams: ";
       for (std::size_t i = 0; i < teams.nameFileList().size(); ++i)
         err << (i ? ", " : "") << textForOutside(teams.nameFileList()[i].name, utf8);
-      err << ".\n";
+      err << ".";
     }
+    // A team whose file cannot be read is no team that is not there.
+    if (!unreadable.empty()) err << (teams.nameFileList().empty() ? "" : "  ") << teamFilesUnreadableText(unreadable);
+    err << '\n';
     return false;
   }
   if (team.openTeamFile(entry->fileName) != StoreResult::ok) return false;

@@ -42,6 +42,26 @@ std::string teamFileOf(teamFileMgr& teams, const std::string& name) {
   return {};
 }
 
+// Whether the directory has teams to choose from; when it has none, says so
+// (information), or names the team files that could not be read (an
+// error), which are no "no teams". Team files that could not be read while
+// others could are named once.
+bool teamsToChooseFrom(teamSession& s, const char* noTeamsText) {
+  if (s.teams.nameFileList().empty()) {
+    const std::vector<std::string>& unreadable = s.teams.unreadableFiles();
+    if (unreadable.empty()) {
+      s.messages.show(noTeamsText, MessageKind::information, mbOK);
+    } else {
+      static_cast<void>(s.teams.unreadableFilesNotYetTold());
+      s.messages.show(teamFilesUnreadableText(unreadable), MessageKind::error, mbOK);
+    }
+    return false;
+  }
+  const std::vector<std::string> untold = s.teams.unreadableFilesNotYetTold();
+  if (!untold.empty()) s.messages.show(teamFilesUnreadableText(untold), MessageKind::error, mbOK);
+  return true;
+}
+
 void closeGame(teamSession& s) {
   if (!s.game) return;
   s.game.reset();
@@ -59,11 +79,7 @@ void teamBecameCurrent(teamSession& s) {
 }  // namespace
 
 void selectTeam(teamSession& s) {
-  if (s.teams.nameFileList().empty()) {
-    s.messages.show("There are no teams in this directory.  Change directories or add a new team.",
-                    MessageKind::information, mbOK);
-    return;
-  }
+  if (!teamsToChooseFrom(s, "There are no teams in this directory.  Change directories or add a new team.")) return;
   std::string name;
   if (getTeam(s.deskTop, s.teams, "Select Team", hcSelectTeam, name) != cmOK) return;
   const std::string fileName = teamFileOf(s.teams, name);
@@ -104,10 +120,7 @@ void editTeam(teamSession& s) {
 }
 
 void removeTeam(teamSession& s) {
-  if (s.teams.nameFileList().empty()) {
-    s.messages.show("There are no teams in this directory.  Change directories.", MessageKind::information, mbOK);
-    return;
-  }
+  if (!teamsToChooseFrom(s, "There are no teams in this directory.  Change directories.")) return;
   std::string name;
   if (getTeam(s.deskTop, s.teams, "Remove Team", hcRemoveTeam, name) != cmOK) return;
   if (s.messages.show("All statistics for the team \"" + name + "\" will be removed.  Continue?",

@@ -30,7 +30,8 @@ struct teamSession {
 
 // Lets the user choose a team of the directory and makes it the current one,
 // with a fresh game directory and no game selected. A team file that cannot
-// be read leaves no team selected.
+// be read leaves no team selected. Team files whose team could not even be
+// listed are named (every time when they are all there is, else once).
 void selectTeam(teamSession& s);
 // Adds a team (at most 20 in a directory) from the team dialog, preset to
 // Baseball and 7 innings, and makes it the current one.

@@ -1,5 +1,7 @@
 #include "storage/slTmFile.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -32,12 +34,21 @@ bool currentDirectory(std::string& dir) {
   return true;
 }
 
+std::string tooLargeText(const std::string& name) {
+  return "The file " + name + " is too large to be a team file, so it was not opened.";
+}
+
 }  // namespace
 
 StoreResult slTmFile::openTeamFile(const std::string& name) {
   std::string dir;
   if (!currentDirectory(dir) || !readTeam(name)) {
-    showFileMessage(name, kUnableToUpdate, MessageKind::error, mbOK);
+    struct ::stat info {};
+    // Not the disk: no team file of this program is anywhere near that size.
+    if (currentFileOps().stat(name, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > maxFileBytes)
+      showMessage(tooLargeText(name), MessageKind::error, mbOK);
+    else showFileMessage(name, kUnableToUpdate, MessageKind::error, mbOK);
     return StoreResult::failed;
   }
   fileName = name;

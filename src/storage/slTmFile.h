@@ -32,8 +32,10 @@ class slTmFile : public teamFile {
 
   // Reads `fileName` in the current directory. Returns ok, or failed after
   // showing "Unable to update team information.  Check the disk." when the file
-  // is no regular file, cannot be read, is larger than maxFileBytes or its
-  // three header lines cannot be read; the object is then left as it was.
+  // is no regular file, cannot be read or its three header lines cannot be
+  // read, or "The file SLTM001.SLT is too large to be a team file, so it was
+  // not opened." when it is larger than maxFileBytes; the object is then left
+  // as it was.
   // A damaged file (damaged()) is opened with what could be read, after
   // "The team information is damaged.  Part of it could not be read.".
   StoreResult openTeamFile(const std::string& fileName);

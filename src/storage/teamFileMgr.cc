@@ -61,19 +61,49 @@ const std::vector<teamEntry>& teamFileMgr::nameFileList() {
 void teamFileMgr::buildTeamLists() {
   names.clear();
   nameFiles.clear();
+  unreadable.clear();
   for (const std::string& file : scanDirectory(".", "SLTM???.SLT")) {
     // Only the header is wanted; a file too large to open as a team still
     // shows its name here.
     std::string bytes;
-    if (!readFileStart(file, headerScanBytes, bytes)) continue;
-    std::istringstream in(std::move(bytes));
     teamHeader header;
-    if (!readTeamHeader(in, header)) continue;
+    bool read = readFileStart(file, headerScanBytes, bytes);
+    if (read) {
+      std::istringstream in(std::move(bytes));
+      read = readTeamHeader(in, header);
+    }
+    if (!read) {
+      unreadable.push_back(file);
+      continue;
+    }
+    toldUnreadable.erase(file);
     auto at = std::lower_bound(names.begin(), names.end(), header.teamName);
     if (at == names.end() || *at != header.teamName) names.insert(at, header.teamName);
     nameFiles.emplace_back(header.teamName, file);
   }
   listsStale = 0;
+}
+
+const std::vector<std::string>& teamFileMgr::unreadableFiles() {
+  if (listsStale) buildTeamLists();
+  return unreadable;
+}
+
+std::vector<std::string> teamFileMgr::unreadableFilesNotYetTold() {
+  std::vector<std::string> untold;
+  for (const std::string& file : unreadableFiles())
+    if (toldUnreadable.insert(file).second) untold.push_back(file);
+  return untold;
+}
+
+std::string teamFilesUnreadableText(const std::vector<std::string>& files) {
+  std::string names;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
+    names += files[i];
+  }
+  return std::string(files.size() == 1 ? "The team file " : "The team files ") + names +
+         " could not be read.  Check the disk.";
 }
 
 StoreResult teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type) {

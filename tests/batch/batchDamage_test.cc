@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "batch/batchReport.h"
@@ -254,6 +255,39 @@ TEST(BatchDamage, TheNthGameIsItsOwnFileWhenTwoShareADescription) {
   ASSERT_EQ(two.status, 0) << two.err;
   EXPECT_NE(one.out.find("April 2, 2025"), std::string::npos) << one.out;
   EXPECT_NE(two.out.find("April 2, 2026"), std::string::npos) << two.out;
+}
+
+}  // namespace
+
+namespace {
+
+// A team file that cannot be read is named, not taken for no teams at all;
+// one too large to be a team file is said to be so, not a disk failure.
+TEST(BatchDamage, ATeamFileThatCannotBeReadOrIsTooLargeIsNamed) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> plant;
+    std::string err;
+  } cases[] = {
+      {"line ends only", [](const std::string& path) { writeBytes(path, "\r\r\r\r"); },
+       "There is no team named \"Hawks\" here.  The team file SLTM001.SLT could not be read.  Check the disk.\n"},
+      {"a sparse file of 2 GiB",
+       [](const std::string& path) {
+         writeBytes(path, "\xE0 0\r\n7 0\r\nHawks\r\n");
+         std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+       },
+       "The file SLTM001.SLT is too large to be a team file, so it was not opened.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    ScopedWorkingDir here(dir.path());
+    c.plant(dir.file("SLTM001.SLT"));
+    const batchResult result = runBatch({"roster", "--team", "Hawks"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 }  // namespace

@@ -290,6 +290,31 @@ TEST_F(TeamCommands, SelectAndRemoveTeamInAnEmptyDirectorySaySoWithoutAPicker) {
   EXPECT_EQ(screen.exhaustedReads(), 0);
 }
 
+// A team file whose team cannot be read (a file of line ends only, say) is
+// no empty directory: the commands name it, every time when it is all
+// there is, else once before the teams that could be read are offered.
+TEST_F(TeamCommands, ATeamFileThatCannotBeReadIsNamedNotTakenForNoTeams) {
+  writeBytes(dir.file("SLTM001.SLT"), "\r\r\r\r");
+  teams.markListsStale();
+  selectTeam(session);
+  removeTeam(session);
+  const Message named = error("The team file SLTM001.SLT could not be read.  Check the disk.");
+  EXPECT_EQ(messages.messages(), (std::vector<Message>{named, named}));
+  EXPECT_EQ(screen.exhaustedReads(), 0) << "no picker";
+
+  messages.clear();
+  writeTeam(2, "Cubs");
+  screen.pushKey(kbEsc);  // the picker, which offers the Cubs
+  selectTeam(session);
+  EXPECT_EQ(messages.messages(), std::vector<Message>{}) << "told already";
+  writeBytes(dir.file("SLTM003.SLT"), std::string("\xE0\0\0\0", 4));
+  teams.markListsStale();
+  screen.pushKey(kbEsc);
+  selectTeam(session);
+  EXPECT_EQ(messages.messages(),
+            std::vector<Message>{error("The team file SLTM003.SLT could not be read.  Check the disk.")});
+}
+
 TEST_F(TeamCommands, SelectingATeamWhoseFileWentAwayLeavesNoTeamSelected) {
   writeTeam(1, "Cubs");
   writeTeam(2, "Reds");

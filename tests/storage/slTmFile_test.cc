@@ -74,14 +74,19 @@ TEST_F(SlTmFileTest, ReadingThenWritingGivesTheSameBytes) {
 TEST_F(SlTmFileTest, AnUnreadableFileOpensNothing) {
   open();
   const std::string oversized = header + std::string(slTmFile::maxFileBytes, '\n');
-  for (const std::string& bad :
-       {std::string(), std::string("\xE0 0\r\n"), std::string("\xE0\r\n7 1\r\nName\r\n"),
-        std::string("\xE0 0\r\n7 1\r\n"), oversized}) {
+  const std::string unreadable = "Unable to update team information.  Check the disk.";
+  const std::string tooLarge = "The file SLTM002.SLT is too large to be a team file, so it was not opened.";
+  for (const auto& [bad, told] :
+       std::vector<std::pair<std::string, std::string>>{{std::string(), unreadable},
+                                                        {"\xE0 0\r\n", unreadable},
+                                                        {"\xE0\r\n7 1\r\nName\r\n", unreadable},
+                                                        {"\xE0 0\r\n7 1\r\n", unreadable},
+                                                        {"\r\r\r\r", unreadable},
+                                                        {oversized, tooLarge}}) {
     writeBytes(dir.file("SLTM002.SLT"), bad);
     messages.clear();
     EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), StoreResult::failed) << '"' << bad.substr(0, 40) << '"';
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"Unable to update team information.  Check the disk."});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{told});
     EXPECT_EQ(team.getTeamFileName(), "SLTM001.SLT") << "the object is left as it was";
   }
   messages.clear();
