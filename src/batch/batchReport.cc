@@ -84,6 +84,10 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
     problem = "Name the game with --game N (its place in the schedule).";
     return std::nullopt;
   }
+  if (parsed.game && batchGameNumber(*parsed.game) == 0) {
+    problem = "--game takes the game's place in the schedule, a number from 1, not \"" + *parsed.game + "\".";
+    return std::nullopt;
+  }
   if (parsed.kind == reportKind::playerSeason && !parsed.player) {
     problem = "Name the player with --player \"Last, First\".";
     return std::nullopt;
@@ -97,7 +101,8 @@ class batchRun {
   batchRun(const batchArguments& arguments, bool namesInUtf8, std::ostream& reportText, std::ostream& errors)
       : args(arguments), utf8(namesInUtf8), text(reportText), err(errors) {}
 
-  // 0 when the report was written to `text`.
+  // 0 when the report was written to `text`; 2 when the arguments name
+  // what the season does not have (a game beyond the schedule), else 1.
   int run() {
     opened.utf8 = utf8;
     if (!opened.open(args.team, err)) return 1;
@@ -137,10 +142,11 @@ class batchRun {
   int teamGame() {
     const std::vector<scheduleItem>& scheduled = games->getScheduleList();
     if (scheduled.empty()) return refuse(games->noGamesText());
-    std::size_t number = batchGameNumber(*args.game);
-    if (number == 0 || number > scheduled.size())
-      return refuse("There is no game " + *args.game + " in the schedule; it has " + std::to_string(scheduled.size()) +
-                    ".");
+    const std::size_t number = batchGameNumber(*args.game);
+    if (number > scheduled.size()) {
+      refuse("There is no game " + *args.game + " in the schedule; it has " + std::to_string(scheduled.size()) + ".");
+      return 2;  // a malformed argument, as for the check
+    }
     // The game's own file: two games may share a description (the same
     // month, day, opponent and location in different years).
     std::shared_ptr<gameFile> kept = games->seasonGameAt(number - 1);
@@ -239,7 +245,8 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
   std::ostringstream text;
-  int status = batchRun(*parsed, utf8, text, err).run();
+  const int status = batchRun(*parsed, utf8, text, err).run();
+  if (status == 2) return 2;
   if (status != 0 || sink.failed) return 1;
   return writeBatchText(out, err, text.str(), utf8, "Unable to write the report.") ? 0 : 1;
 }
