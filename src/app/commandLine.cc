@@ -6,6 +6,7 @@
 #include "batch/batchCheck.h"
 #include "batch/batchExport.h"
 #include "batch/batchReport.h"
+#include "batch/batchWeb.h"
 #include "records/controlFilter.h"
 #include "records/textEncoding.h"
 
@@ -15,18 +16,23 @@ std::string usageText() {
          "       scoreloft report season-games|season-players --team NAME [SPLITS]\n"
          "       scoreloft report player-season --team NAME --player \"Last, First\"\n"
          "                 [SPLITS]\n"
+         "       scoreloft report leaders --team NAME [QUALIFIERS] [SPLITS]\n"
          "       scoreloft check --team NAME [--game N] [SPLITS]\n"
          "       scoreloft export players|games|player-games --team NAME [SPLITS]\n"
+         "       scoreloft web --team NAME --out DIR [QUALIFIERS] [SPLITS]\n"
          "       scoreloft --help | --version\n"
          "\n"
          "SPLITS narrow the games: --from YYYY-MM-DD, --to YYYY-MM-DD,\n"
          "  --at home|away|neutral and --type conference|nonconference|tournament\n"
          "  (--at and --type may be given more than once).\n"
+         "QUALIFIERS of the leaders' rates: --pa-per-game X (plate appearances) and\n"
+         "  --ip-per-game X (innings) per team game, with one decimal.\n"
          "\n"
          "Without arguments ScoreLoft starts on the team files of the current directory.\n"
          "report writes one report's text to standard output, with the options saved in\n"
          "SLRPTS.RPT of the current directory. check lists the figures of each game that\n"
-         "cannot all be true (status 1 when it finds any). export writes CSV.\n";
+         "cannot all be true (status 1 when it finds any). export writes CSV. web writes\n"
+         "the season's web pages into DIR.\n";
 }
 
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& errOut) {
@@ -50,6 +56,7 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
   if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "check") return runBatchCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (first == "export") return runBatchExport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (first == "web") return runBatchWeb(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   // Name the first argument that is not understood: an extra one after
   // --help or --version, else the first.
   bool known = first == "--help" || first == "-h" || first == "--version";

@@ -6,6 +6,7 @@
 #include "app/appState.h"
 #include "app/statApp.h"
 #include "records/textEncoding.h"
+#include "reports/ui/leadersCommands.h"
 #include "reports/ui/printerCommand.h"
 #include "reports/ui/reportCommands.h"
 #include "storage/gameFileMgr.h"
@@ -55,4 +56,12 @@ void StatApp::teamSeasonReport(TDeskTop* desktop) {
 
 void StatApp::playerSeasonReport(TDeskTop* desktop) {
   runReportCommand(desktop, [](reportSession& s, appState&) { ::playerSeasonReport(s); });
+}
+
+void StatApp::seasonLeadersReport(TDeskTop* desktop) {
+  runReportCommand(desktop, [](reportSession& s, appState&) { ::seasonLeadersReport(s); });
+}
+
+void StatApp::seasonWebPages(TDeskTop* desktop) {
+  runReportCommand(desktop, [](reportSession& s, appState&) { ::seasonWebPages(s); });
 }

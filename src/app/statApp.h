@@ -72,6 +72,8 @@ class StatApp : private statScreen, public TApplication {
   void teamSeasonGmRpt(TDeskTop* desktop);
   void teamSeasonReport(TDeskTop* desktop);
   void playerSeasonReport(TDeskTop* desktop);
+  void seasonLeadersReport(TDeskTop* desktop);
+  void seasonWebPages(TDeskTop* desktop);
   // Closes the report window, when one is open.
   void closeReport();
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
+#include "batch/batchLeaders.h"
 #include "batch/batchTeam.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
@@ -231,7 +232,8 @@ class batchRun {
 std::string batchReportUsage() {
   return std::string(
              "usage: scoreloft report roster|schedule|game|season-games|season-players|"
-             "player-season --team NAME [--game N] [--player \"Last, First\"] ") +
+             "player-season|leaders --team NAME [--game N] [--player \"Last, First\"] "
+             "[--pa-per-game X] [--ip-per-game X] ") +
          kSplitUsage;
 }
 
@@ -240,6 +242,7 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8) {
+  if (!args.empty() && args[0] == "leaders") return runBatchLeaders(args, out, err, utf8);
   std::optional<batchArguments> parsed = readFormArguments(args, parseArguments, err);
   if (!parsed) return 2;
   streamMessageSink sink(err);

@@ -1,10 +1,11 @@
 #pragma once
 // The batch form of the reports, for scripts:
 //
-//   scoreloft report roster|schedule|game|season-games|season-players|player-season
+//   scoreloft report roster|schedule|game|season-games|season-players|player-season|leaders
 //                    --team NAME [--game N] [--player "Last, First"] [splits]
 //
-// The season reports take the splits of gameSplits.h.
+// The season reports take the splits of gameSplits.h; the leaders also take
+// their qualifiers (batchLeaders.h).
 // The current directory is the data directory and holds SLRPTS.RPT, whose
 // saved options (the defaults when there is none) choose what the report
 // shows. Where the options say Select for games or players, every game or

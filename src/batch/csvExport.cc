@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "records/yearWindow.h"
+#include "reports/rosterSeason.h"
 #include "reports/statFormulas.h"
 
 namespace {
@@ -95,12 +96,6 @@ std::vector<std::string> gameColumns(const scheduleItem& item) {
           item.getGameType() < 3 ? kTypes[item.getGameType()] : ""};
 }
 
-bool played(const statRecord& s) {
-  for (std::uint16_t n : s)
-    if (n != 0) return true;
-  return false;
-}
-
 }  // namespace
 
 std::string csvField(std::string_view text) {
@@ -127,19 +122,11 @@ void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t 
   for (const std::string& name : statHeader()) header.push_back(name);
   for (const char* rate : {"Avg", "SLA", "OBA", "FldA", "RCAvg", "P_ERA"}) header.push_back(rate);
   writeCsvRow(out, header);
+  const std::vector<playerSeasonTotals> season = rosterSeasonTotals(roster, games);
   for (std::size_t p = 0; p < roster.size(); ++p) {
-    const playerNmGr& entry = roster[p];
-    statRecord sum{};
-    unsigned gamesPlayed = 0;
-    for (const gameFigures& game : games)
-      for (const playerFigures& figures : game.players)
-        if (figures.last == entry.getLastName() && figures.first == entry.getFirstName() && played(figures.stats)) {
-          addSlots(sum, figures.stats);
-          ++gamesPlayed;
-        }
-    const statRecord carried = withCarriedThirds(sum);
-    std::vector<std::string> row = {entry.getLastName(), entry.getFirstName(), number(entry.uniformNumber),
-                                    number(gamesPlayed)};
+    const playerSeasonTotals& player = season[p];
+    const statRecord carried = withCarriedThirds(player.sums);
+    std::vector<std::string> row = {player.last, player.first, number(roster[p].uniformNumber), number(player.games)};
     appendStats(row, carried);
     row.push_back(trimmed(battingText(carried)));
     row.push_back(trimmed(sluggingText(carried, 6)));
@@ -197,7 +184,7 @@ void writePlayerGamesCsv(std::ostream& out, const std::vector<gameFigures>& game
   writeCsvRow(out, header);
   for (const gameFigures& game : games)
     for (const playerFigures& player : game.players) {
-      if (!played(player.stats)) continue;
+      if (!playedIn(player.stats)) continue;
       std::vector<std::string> row = {player.last, player.first};
       for (const std::string& column : gameColumns(game.item)) row.push_back(column);
       appendStats(row, player.stats);

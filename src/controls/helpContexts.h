@@ -81,6 +81,10 @@ inline constexpr std::uint16_t hcReportFileName = 65;
 inline constexpr std::uint16_t hcRatingValues = 66;       // Enter Rating Values
 inline constexpr std::uint16_t hcSelectGames = 67;        // Select Games for Report
 inline constexpr std::uint16_t hcSelectGamePlayers = 68;  // the team game report's Select Players for Report
+inline constexpr std::uint16_t hcSeasonLeadersRptItem = 71;
+inline constexpr std::uint16_t hcLeadersOptions = 72;
+inline constexpr std::uint16_t hcSeasonWebPagesItem = 73;
+inline constexpr std::uint16_t hcWebPagesDialog = 74;  // the folder of the season's web pages
 
 // The help index: the application's context after Help Index, and the
 // topic shown where nothing has a context.

@@ -1,5 +1,6 @@
 #include "reports/abbreviationKey.h"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string_view>
@@ -87,4 +88,44 @@ void writeAbbrKey(std::ostream& out, keySections sections, keyWording wording) {
   if (sections.pitching)
     writeSection(out, "Pitching Stats:",
                  wording == keyWording::teamSeason ? kSeasonPitchingLines : kPitchingLines);
+}
+
+namespace {
+
+// The meaning of `abbreviation` in one of a key line's two entries: the
+// abbreviation and its colon from column 3 or 41, the meaning after the blanks.
+std::string meaningIn(std::string_view entry, std::string_view abbreviation) {
+  const std::size_t colon = entry.find(':');
+  if (colon == std::string_view::npos) return {};
+  std::string_view name = entry.substr(0, colon);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  if (name != abbreviation) return {};
+  std::string_view meaning = entry.substr(colon + 1);
+  while (!meaning.empty() && meaning.front() == ' ') meaning.remove_prefix(1);
+  while (!meaning.empty() && meaning.back() == ' ') meaning.remove_suffix(1);
+  return std::string(meaning);
+}
+
+template <std::size_t N>
+std::string meaningAmong(const std::array<std::string_view, N>& lines, std::string_view abbreviation) {
+  for (std::string_view line : lines) {
+    const std::size_t second = std::min<std::size_t>(41, line.size());
+    for (std::string_view entry : {line.substr(0, second), line.substr(second)}) {
+      std::string meaning = meaningIn(entry, abbreviation);
+      if (!meaning.empty()) return meaning;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string abbreviationMeaning(statSection section, std::string_view abbreviation, keyWording wording) {
+  switch (section) {
+    case statSection::hitting: return meaningAmong(kHittingLines, abbreviation);
+    case statSection::fielding: return meaningAmong(kFieldingLines, abbreviation);
+    case statSection::pitching:
+      return meaningAmong(wording == keyWording::teamSeason ? kSeasonPitchingLines : kPitchingLines, abbreviation);
+  }
+  return {};
 }

@@ -3,6 +3,10 @@
 // the sections the report printed, two to a line.
 
 #include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "reports/statColumns.h"
 
 struct keySections {
   bool hitting = false;
@@ -19,3 +23,7 @@ enum class keyWording {
 // the indented "Abbreviation Key:" title, an empty line and each included
 // section's title and lines, each section followed by an empty line.
 void writeAbbrKey(std::ostream& out, keySections sections, keyWording wording);
+
+// What `abbreviation` ("SLA") of `section` stands for, as the key says it
+// ("Slugging Average"); empty when the key of the section does not have it.
+std::string abbreviationMeaning(statSection section, std::string_view abbreviation, keyWording wording);

@@ -9,6 +9,7 @@ gameFigures figuresOf(gameFile& game) {
   out.item = game.getSchedItem();
   game.getScores(out.scores);
   out.opponent = game.getOpntRec().getStats();
+  out.dataEntered = game.dataEntered() != 0;
   if (playerRecordList* records = game.getPlayerRecList())
     for (std::size_t i = 0; i < records->size(); ++i) {
       const playerName& names = (*records)[i].getName();

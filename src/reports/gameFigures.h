@@ -22,6 +22,7 @@ struct gameFigures {
   gameScores scores{};
   opntStatRecord opponent{};
   std::vector<playerFigures> players;  // in the game file's order
+  bool dataEntered = false;            // a score or an opponent figure (gameFile::dataEntered)
 };
 
 // The game's figures from its file (re-reads; the file keeps its records).

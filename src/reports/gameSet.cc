@@ -1,5 +1,7 @@
 #include "reports/gameSet.h"
 
+#include <algorithm>
+
 #include "reports/optionWords.h"
 
 void fillGameSet(gameFileMgr& games, std::uint16_t which, schedList& set) {
@@ -19,4 +21,11 @@ const char* gameSetName(std::uint16_t which) {
     case tournamentGames: return "  Tournament";
     default: return "  Selected";
   }
+}
+
+std::vector<gameFigures> gamesInSet(const std::vector<gameFigures>& season, const schedList& set) {
+  std::vector<gameFigures> games;
+  for (const gameFigures& game : season)
+    if (std::find(set.begin(), set.end(), game.item.getDateOpntStr()) != set.end()) games.push_back(game);
+  return games;
 }

@@ -112,9 +112,23 @@ enum : std::size_t {
 };
 }  // namespace tspWord
 
+// The season leaders; the qualifiers are tenths per team game.
+namespace leadersWord {
+enum : std::size_t {
+  screen,
+  printer,
+  file,
+  games,  // gameChoice
+  plateAppearances,
+  innings,
+  count
+};
+}  // namespace leadersWord
+
 static_assert(rosterWord::count == rosterReport::count);
 static_assert(schedWord::count == schedReport::count);
 static_assert(tgWord::count == gameReport::count);
 static_assert(psWord::count == PSReport::count);
 static_assert(tsgWord::count == TSGReport::count);
 static_assert(tspWord::count == TSReport::count);
+static_assert(leadersWord::count == leadersReport::count);

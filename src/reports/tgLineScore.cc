@@ -16,10 +16,8 @@ struct side {
   const std::string* name;
   std::size_t firstRun;  // index of its inning 1 runs in the scores
   std::uint16_t score;
-  std::uint16_t otherScore;
   std::uint16_t hits;
   std::uint16_t errors;
-  bool battedSecond;
 };
 
 class lineScoreWriter {
@@ -39,10 +37,10 @@ class lineScoreWriter {
 
   void write() {
     bool teamFirst = game.scores[scoreIndex::battedFirst] == 1;
-    side team{&game.teamName, scoreIndex::teamInning1, game.scores[scoreIndex::teamScore],
-              game.scores[scoreIndex::opntScore], game.teamHits, game.teamErrors, !teamFirst};
-    side opponent{&game.opponentName, scoreIndex::opntInning1, game.scores[scoreIndex::opntScore],
-                  game.scores[scoreIndex::teamScore], game.opntHits, game.opntErrors, teamFirst};
+    side team{&game.teamName, scoreIndex::teamInning1, game.scores[scoreIndex::teamScore], game.teamHits,
+              game.teamErrors};
+    side opponent{&game.opponentName, scoreIndex::opntInning1, game.scores[scoreIndex::opntScore], game.opntHits,
+                  game.opntErrors};
     const side& top = teamFirst ? team : opponent;
     const side& bottom = teamFirst ? opponent : team;
 
@@ -100,9 +98,8 @@ class lineScoreWriter {
     if (showInnings(first)) {
       for (unsigned k = first; k <= last; ++k) {
         std::uint16_t runs = game.scores[s.firstRun + k - 1];
-        bool didNotBat = k == last && lastMayBeX && s.battedSecond && s.score > s.otherScore &&
-                         runs == 0;
-        text += didNotBat ? alignRight("X", inningWidth(k)) : countText(runs, inningWidth(k));
+        bool x = k == last && lastMayBeX && didNotBat(game, s.firstRun == scoreIndex::teamInning1, k);
+        text += x ? alignRight("X", inningWidth(k)) : countText(runs, inningWidth(k));
       }
       text += "   ";
     }
@@ -128,4 +125,15 @@ class lineScoreWriter {
 
 void writeTGLineScore(std::ostream& out, const gameLineScore& game, lineScoreItems items) {
   lineScoreWriter(out, game, items).write();
+}
+
+bool didNotBat(const gameLineScore& game, bool team, unsigned inning) {
+  const unsigned innings = std::min<unsigned>(game.scores[scoreIndex::innings], 18);
+  if (inning == 0 || inning != innings) return false;
+  const bool teamFirst = game.scores[scoreIndex::battedFirst] == 1;
+  const bool battedSecond = team ? !teamFirst : teamFirst;
+  const std::uint16_t score = game.scores[team ? scoreIndex::teamScore : scoreIndex::opntScore];
+  const std::uint16_t other = game.scores[team ? scoreIndex::opntScore : scoreIndex::teamScore];
+  const std::size_t first = team ? scoreIndex::teamInning1 : scoreIndex::opntInning1;
+  return battedSecond && score > other && game.scores[first + inning - 1] == 0;
 }

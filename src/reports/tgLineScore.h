@@ -33,3 +33,8 @@ struct gameLineScore {
 // when it did not bat there (no runs in that inning): a side that won with
 // runs in its last inning shows those runs.
 void writeTGLineScore(std::ostream& out, const gameLineScore& game, lineScoreItems items);
+
+// Whether the side (the team when `team`, else the opponent) shows "X" in
+// `inning` (1-based): the game's last inning, batted second, won, and no
+// runs there (it did not bat).
+bool didNotBat(const gameLineScore& game, bool team, unsigned inning);

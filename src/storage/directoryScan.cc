@@ -44,3 +44,21 @@ std::vector<std::string> scanDirectory(const std::string& directory, std::string
 std::vector<std::string> scanDirectoryNames(const std::string& directory, std::string_view pattern) {
   return scan(directory, pattern, false);
 }
+
+bool listDirectory(const std::string& directory, std::vector<std::string>& names) {
+  names.clear();
+  DIR* d = ::opendir(directory.empty() ? "/" : directory.c_str());
+  if (d == nullptr) return false;
+  while (const dirent* entry = ::readdir(d)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return true;
+}
+
+bool isSymbolicLink(const std::string& path) {
+  struct ::stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}

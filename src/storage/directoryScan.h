@@ -18,3 +18,10 @@ std::vector<std::string> scanDirectory(const std::string& directory, std::string
 // it names (a directory, a link that leads nowhere, ...), for a caller that
 // reads each file anyway and tells the user about those it cannot read.
 std::vector<std::string> scanDirectoryNames(const std::string& directory, std::string_view pattern);
+
+// Every name in `directory`, hidden ones too (not "." and ".."), in byte
+// order, into `names`. False when the directory cannot be read.
+bool listDirectory(const std::string& directory, std::vector<std::string>& names);
+
+// Whether `path` is a symbolic link (whatever it leads to, or nothing).
+bool isSymbolicLink(const std::string& path);

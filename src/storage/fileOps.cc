@@ -22,6 +22,9 @@ const char* fileCallName(FileCall call) {
     case FileCall::openDir: return "openDir";
     case FileCall::fsyncDir: return "fsyncDir";
     case FileCall::read: return "read";
+    case FileCall::mkdir: return "mkdir";
+    case FileCall::rmdir: return "rmdir";
+    case FileCall::syncFs: return "syncFs";
   }
   return "?";
 }
@@ -49,6 +52,9 @@ class PosixFileOps : public FileOps {
     return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
   int fsyncDir(int fd) override { return ::fsync(fd); }
+  int mkdir(const std::string& path, mode_t mode) override { return ::mkdir(path.c_str(), mode); }
+  int rmdir(const std::string& path) override { return ::rmdir(path.c_str()); }
+  int syncFs(int fd) override { return ::syncfs(fd); }
   ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit, struct ::stat* info) override;
   std::int64_t clockNow() override {
     struct ::timespec now {};

@@ -15,8 +15,24 @@
 #include <cstdint>
 #include <string>
 
-enum class FileCall { open, write, fsync, close, rename, link, unlink, stat, fchmod, openDir, fsyncDir, read };
-constexpr int fileCallCount = 12;
+enum class FileCall {
+  open,
+  write,
+  fsync,
+  close,
+  rename,
+  link,
+  unlink,
+  stat,
+  fchmod,
+  openDir,
+  fsyncDir,
+  read,
+  mkdir,
+  rmdir,
+  syncFs
+};
+constexpr int fileCallCount = 15;
 const char* fileCallName(FileCall call);
 
 class FileOps {
@@ -35,6 +51,13 @@ class FileOps {
   // Opens a directory for fsyncDir; returns a descriptor or -1.
   virtual int openDir(const std::string& path) = 0;
   virtual int fsyncDir(int fd) = 0;
+  // Makes the directory |path|; fails with EEXIST when anything has the name.
+  virtual int mkdir(const std::string& path, mode_t mode) = 0;
+  // Removes the empty directory |path|.
+  virtual int rmdir(const std::string& path) = 0;
+  // Flushes to disk everything written to the file system that holds the
+  // open file or directory |fd| (one flush for many new files).
+  virtual int syncFs(int fd) = 0;
   // Puts the first |limit| bytes (or all, when shorter) of the regular file
   // |path| into |bytes| and returns how many; -1 with errno when the file
   // cannot be examined, opened or read, or is no regular file (EINVAL). A

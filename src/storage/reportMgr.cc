@@ -106,6 +106,8 @@ void reportMgr::readFrom(std::istream& in) {
   rteRec.read(in);
   schedRpt.read(in);
   rosterRpt.read(in);
+  // Files of earlier versions end here: the leaders keep their defaults.
+  leadersRpt.read(in);
 }
 
 std::string reportMgr::fileText() const {
@@ -117,6 +119,7 @@ std::string reportMgr::fileText() const {
   rteRec.write(out);
   schedRpt.write(out);
   rosterRpt.write(out);
+  leadersRpt.write(out);
   return std::move(out).str();
 }
 
@@ -169,4 +172,7 @@ StoreResult reportMgr::setRosterRpt(const rosterReport& record) {
 }
 StoreResult reportMgr::setSchedRpt(const schedReport& record) {
   return update([&] { schedRpt = record; });
+}
+StoreResult reportMgr::setLeadersRpt(const leadersReport& record) {
+  return update([&] { leadersRpt = record; });
 }

@@ -15,7 +15,7 @@
 class reportMgr {
  public:
   static constexpr const char* fileName = "SLRPTS.RPT";
-  // Only the start of a larger file is read: seven short lines of numbers.
+  // Only the start of a larger file is read: eight short lines of numbers.
   static constexpr std::size_t maxFileBytes = 1 << 20;
 
   // Settings in the current working directory.
@@ -37,6 +37,7 @@ class reportMgr {
   const ratingRecord& getRteRec() const { return rteRec; }
   const rosterReport& getRosterRpt() const { return rosterRpt; }
   const schedReport& getSchedRpt() const { return schedRpt; }
+  const leadersReport& getLeadersRpt() const { return leadersRpt; }
 
   // Each copies the record in and writes the file; ok, or failed when the
   // file could not be written (the new values stay in memory). Settings another
@@ -55,15 +56,16 @@ class reportMgr {
   StoreResult setRteRec(const ratingRecord& record);
   StoreResult setRosterRpt(const rosterReport& record);
   StoreResult setSchedRpt(const schedReport& record);
+  StoreResult setLeadersRpt(const leadersReport& record);
 
-  // Writes the seven lines, after taking over what another program saved
+  // Writes the eight lines, after taking over what another program saved
   // since (as the setters do). On failure shows "Unable to update report
   // information.  Check the disk." (the new file could not be written) or
   // "Error updating report information.  Check the disk." (it could not be
   // put in place) and fails; the old file is then unchanged. A file that
   // cannot be read is kept as the setters keep it.
   StoreResult write();
-  // Reads the seven lines from |in| over the records held, as the
+  // Reads the eight lines from |in| over the records held, as the
   // constructor does with the file.
   void readFrom(std::istream& in);
   // The bytes write() writes.
@@ -100,4 +102,5 @@ class reportMgr {
   ratingRecord rteRec;
   rosterReport rosterRpt;
   schedReport schedRpt;
+  leadersReport leadersRpt;
 };

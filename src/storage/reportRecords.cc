@@ -59,6 +59,7 @@ template class optionRecord<std::uint16_t, 73>;
 template class optionRecord<std::int16_t, 54>;
 template class optionRecord<std::uint16_t, 17>;
 template class optionRecord<std::uint16_t, 16>;
+template class optionRecord<std::uint16_t, 6>;
 
 gameReport::gameReport() { fillReportDefaults(numbers, {0, 2, 3}); }
 TSReport::TSReport() { fillReportDefaults(numbers, {0, 2, 3, 4}); }
@@ -66,6 +67,8 @@ TSGReport::TSGReport() { fillReportDefaults(numbers, {0, 2, 3}); }
 PSReport::PSReport() { fillReportDefaults(numbers, {0, 2, 3}); }
 rosterReport::rosterReport() { fillReportDefaults(numbers, {0, 2, 3, 10}); }
 schedReport::schedReport() { fillReportDefaults(numbers, {0, 2}); }
+// Printer, all games; 2.0 plate appearances and 1.0 innings per team game.
+leadersReport::leadersReport() { numbers = {0, 1, 0, 0, 20, 10}; }
 
 ratingRecord::ratingRecord() {
   numbers = {1,  1,  1,  2,  3, 1,  1, 1, -1, -2,   // 0-9

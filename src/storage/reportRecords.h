@@ -1,4 +1,4 @@
-// The seven option records of the report settings file: one array of 16-bit
+// The eight option records of the report settings file: one array of 16-bit
 // words per report, and the rating weights. Words 0, 1 and 2 of every report
 // record are the destinations screen, printer and file; a flag word is on
 // when it is not 0. Each record is one line of SLRPTS.RPT.
@@ -86,6 +86,15 @@ class schedReport : public optionRecord<std::uint16_t, 16> {
   void setSchedReport(const words& src) { set(src); }
 };
 
+// The season leaders: destinations, the set of games, and the qualifiers of
+// the rate lists in tenths (plate appearances and innings per team game).
+// Kept on the eighth line, which files of earlier versions do not have: they
+// leave these defaults.
+class leadersReport : public optionRecord<std::uint16_t, 6> {
+ public:
+  leadersReport();
+};
+
 extern template class optionRecord<std::uint16_t, 79>;
 extern template class optionRecord<std::uint16_t, 83>;
 extern template class optionRecord<std::uint16_t, 82>;
@@ -93,3 +102,4 @@ extern template class optionRecord<std::uint16_t, 73>;
 extern template class optionRecord<std::int16_t, 54>;
 extern template class optionRecord<std::uint16_t, 17>;
 extern template class optionRecord<std::uint16_t, 16>;
+extern template class optionRecord<std::uint16_t, 6>;

@@ -31,6 +31,7 @@
 #include "reports/ui/clusterDialog.h"
 #include "reports/ui/columnDialogs.h"
 #include "reports/ui/getFileName.h"
+#include "reports/ui/leadersDialogs.h"
 #include "reports/ui/optionsDialogs.h"
 #include "reports/ui/ratingDialog.h"
 #include "storage/gameFile.h"
@@ -216,6 +217,9 @@ std::vector<dialogCase> everyDialog() {
        [](dialogContext& t) { getGameScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile); }},
       {"change directory", "Change Directory",
        [](dialogContext& t) { runOwned(t.desk, new TChDirDialog(cdNormal, 1)); }},
+      {"season leaders options", "Season Leaders Options",
+       [](dialogContext& t) { runOwned(t.desk, makeLeadersOptionsDialog()); }},
+      {"season web pages", "Season Web Pages", [](dialogContext& t) { runOwned(t.desk, makeWebPagesDialog()); }},
   };
   // The inning scores for every number of innings the innings field takes.
   for (int innings = 1; innings <= 18; ++innings) {
@@ -264,6 +268,8 @@ std::vector<dialogCase> everyDialog() {
       "The number of runs given up is not the same as the team score.",
       "The number of runs entered for players exceeds the team runs.",
       "No games were selected.  Select games or cancel.",
+      "The folder \"/media/coach/USB STICK/" + kLongTeam +
+          " season pages\" holds files that are not this team's web pages.  Choose another folder.",
       "One or more report destinations must be selected."};
   for (const std::string& t : longMessages)
     cases.push_back(

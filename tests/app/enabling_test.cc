@@ -92,6 +92,8 @@ const expectedEnabling kExpected[] = {
     {cmTeamSeasonGmRpt, "Team Season Games report", {N, Y, Y, Y, Y}},
     {cmTeamSeasonRpt, "Team Season Players report", {N, Y, Y, Y, Y}},
     {cmPlayerSeasonRpt, "Player Season report", {N, Y, Y, Y, Y}},
+    {cmSeasonLeadersRpt, "Season Leaders report", {N, Y, Y, Y, Y}},
+    {cmSeasonWebPages, "Season Web Pages", {N, Y, Y, Y, Y}},
     {cmCloseReport, "Close Report", {N, N, N, N, Y}},
     {cmHelpIndex, "Help Index", {Y, Y, Y, Y, Y}},
     {cmHelpOnHelp, "Help on help", {Y, Y, Y, Y, Y}},
@@ -234,6 +236,8 @@ TEST_F(Enabling, EachReportCommandOpensItsFirstStep) {
       {cmTeamSeasonGmRpt, " Team Season Games Report Options "},
       {cmTeamSeasonRpt, " Team Season Players Report Options "},
       {cmPlayerSeasonRpt, "There are no players entered"},
+      {cmSeasonLeadersRpt, " Season Leaders Options "},
+      {cmSeasonWebPages, " Season Web Pages "},
   };
   reach(stage::scored);
   std::vector<std::string> seen(std::size(cases));

@@ -17,8 +17,9 @@ TEST(HelpTopics, EveryContextOfTheProgramHasATopicWithATitleAndText) {
   THelpFile file;
   ASSERT_TRUE(file.read(in));
   std::vector<uint16_t> contexts = {1};
-  // 70 is the statistics topic, reached through cross references.
-  for (uint16_t c = 11; c <= 70; ++c) contexts.push_back(c);
+  // 70 is the statistics topic, reached through cross references; 71 to
+  // 74 the season leaders and the web pages.
+  for (uint16_t c = 11; c <= 74; ++c) contexts.push_back(c);
   std::vector<uint16_t> missing;
   for (uint16_t c : contexts) {
     THelpTopic topic = file.topic(c);

@@ -66,13 +66,14 @@ TEST(CommandTable, EachCommandHasOneRowAndEveryProgramCommandAHandler) {
     for (const commandRow& row : menu.items)
       if (row.command) ++rows[row.command];
   for (const auto& [command, count] : rows) EXPECT_EQ(count, 1) << "command " << command;
-  // The program's own commands, 200 to 226, are all in a menu; the menu
-  // commands 200 to 224 are answered by a handler, the help items and Exit
-  // by the help request and the kit.
-  for (uint16_t c = cmSelectTeam; c <= cmHelpOnHelp; ++c) {
+  // The program's own commands, 200 to 228, are all in a menu; the menu
+  // commands 200 to 224, 227 and 228 are answered by a handler, the help
+  // items and Exit by the help request and the kit.
+  for (uint16_t c = cmSelectTeam; c <= cmSeasonWebPages; ++c) {
     const commandRow* row = findCommand(c);
     ASSERT_NE(row, nullptr) << "command " << c;
-    EXPECT_EQ(row->handler != nullptr, c <= cmCloseReport) << "command " << c;
+    const bool help = c == cmHelpIndex || c == cmHelpOnHelp;
+    EXPECT_EQ(row->handler != nullptr, !help) << "command " << c;
   }
   ASSERT_NE(findCommand(cmQuit), nullptr);
   EXPECT_EQ(findCommand(cmQuit)->handler, nullptr);
@@ -107,13 +108,16 @@ TEST_F(MenuTable, TheMenusAreDrawnWithTheirItemsSeparatorsAndHotKeyColumn) {
                                          "│ Pitching Stats... │",
                                          "└───────────────────┘",
                                      }));
-  EXPECT_EQ(box(kbAltR, 44, 26, 9), (std::vector<std::string>{
+  EXPECT_EQ(box(kbAltR, 44, 26, 12), (std::vector<std::string>{
                                          "┌────────────────────────┐",
                                          "│ Team Game...           │",
                                          "│ Team Season Games...   │",
                                          "│ Team Season Players... │",
                                          "├────────────────────────┤",
                                          "│ Player Season...       │",
+                                         "├────────────────────────┤",
+                                         "│ Season Leaders...      │",
+                                         "│ Season Web Pages...    │",
                                          "├────────────────────────┤",
                                          "│ Close Report           │",
                                          "└────────────────────────┘",

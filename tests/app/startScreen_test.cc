@@ -134,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(AllMenus, Menus,
 ├────────────────────────┤
 │ Player Season...       │
 ├────────────────────────┤
+│ Season Leaders...      │
+│ Season Web Pages...    │
+├────────────────────────┤
 │ Close Report           │
 └────────────────────────┘
 )"},

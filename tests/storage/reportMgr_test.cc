@@ -30,9 +30,13 @@ const std::string ratingLine =
     "1 1 1 2 3 1 1 1 -1 -2 0 0 1 2 0 1 0 1 1 -1 -1 -5 -1 0 2 1 0 2 -1 -1 "
     "-1 -1 -1 1 1 -1 0 0 -1 3 2 1 -1 -1 -2 -1 0 1 -1 1 2 3 -3 1\r\n";
 
+// The season leaders: printer, all games, 2.0 plate appearances and 1.0
+// innings per team game.
+const std::string leadersLine = "0 1 0 0 20 10\r\n";
+
 std::string defaultFile() {
   return onesExcept(79, {0, 2, 3}) + onesExcept(82, {0, 2, 3}) + onesExcept(83, {0, 2, 3, 4}) +
-         onesExcept(73, {0, 2, 3}) + ratingLine + onesExcept(16, {0, 2}) + onesExcept(17, {0, 2, 3, 10});
+         onesExcept(73, {0, 2, 3}) + ratingLine + onesExcept(16, {0, 2}) + onesExcept(17, {0, 2, 3, 10}) + leadersLine;
 }
 
 class ReportMgrTest : public ::testing::Test {
@@ -55,7 +59,7 @@ TEST_F(ReportMgrTest, WithoutAFileDefaultsAndNothingWrittenUntilASetter) {
   EXPECT_EQ(mgr.getRteRec()[21], -5);
   EXPECT_EQ(mgr.getRosterRpt()[10], 0);
 
-  // Confirming the roster dialog unchanged writes all seven default lines.
+  // Confirming the roster dialog unchanged writes all eight default lines.
   ASSERT_EQ(mgr.setRosterRpt(mgr.getRosterRpt()), StoreResult::ok);
   EXPECT_EQ(readBytes(path()), defaultFile());
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
@@ -109,7 +113,7 @@ TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
     std::string file;
     bool gameDefault, schedDefault;
   };
-  std::string lines[7];
+  std::string lines[8];
   {
     std::istringstream in(defaultFile());
     for (std::string& l : lines) std::getline(in, l);
@@ -139,6 +143,22 @@ TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
     EXPECT_EQ(mgr.getRteRec()[21], -5);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   }
+}
+
+// A file of an earlier version ends after the roster line: it is read
+// whole, the leaders keep their defaults, and a save adds their line.
+TEST_F(ReportMgrTest, AnEarlierFileWithoutTheLeadersLineIsReadAndExtended) {
+  const std::string full = defaultFile();
+  const std::string earlier = "1 1 1" + full.substr(5, full.size() - 5 - leadersLine.size());
+  writeBytes(path(), earlier);
+  reportMgr mgr(dir.path());
+  EXPECT_EQ(mgr.getGmRpt()[0], 1);
+  EXPECT_EQ(mgr.getLeadersRpt(), leadersReport());
+  leadersReport leaders = mgr.getLeadersRpt();
+  leaders[4] = 31;
+  ASSERT_EQ(mgr.setLeadersRpt(leaders), StoreResult::ok);
+  EXPECT_EQ(readBytes(path()), earlier + "0 1 0 0 31 10\r\n");
+  EXPECT_EQ(reportMgr(dir.path()).getLeadersRpt(), leaders);
 }
 
 TEST_F(ReportMgrTest, FailingAnyCallOfASaveKeepsTheOldFile) {

@@ -106,6 +106,21 @@ int FailingFileOps::fsyncDir(int fd) {
   return inner_.fsyncDir(fd);
 }
 
+int FailingFileOps::mkdir(const std::string& path, mode_t mode) {
+  if (shouldFail(FileCall::mkdir, path)) return -1;
+  return inner_.mkdir(path, mode);
+}
+
+int FailingFileOps::rmdir(const std::string& path) {
+  if (shouldFail(FileCall::rmdir, path)) return -1;
+  return inner_.rmdir(path);
+}
+
+int FailingFileOps::syncFs(int fd) {
+  if (shouldFail(FileCall::syncFs, std::to_string(fd))) return -1;
+  return inner_.syncFs(fd);
+}
+
 ssize_t FailingFileOps::readFile(const std::string& path, std::string& bytes, std::size_t limit,
                                  struct ::stat* info) {
   if (shouldFail(FileCall::read, path)) {

@@ -47,6 +47,9 @@ class FailingFileOps : public FileOps {
   int fchmod(int fd, mode_t mode) override;
   int openDir(const std::string& path) override;
   int fsyncDir(int fd) override;
+  int mkdir(const std::string& path, mode_t mode) override;
+  int rmdir(const std::string& path) override;
+  int syncFs(int fd) override;
   using FileOps::readFile;
   ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit, struct ::stat* info) override;
   std::int64_t clockNow() override;

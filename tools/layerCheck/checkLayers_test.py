@@ -20,7 +20,8 @@ sl_storage storage sl_records
 sl_kit kit
 sl_controls controls sl_kit sl_storage sl_records
 sl_reports reports sl_storage sl_records
-sl_reports_ui reports/ui sl_reports sl_controls sl_storage sl_records sl_kit
+sl_web web sl_reports sl_storage sl_records
+sl_reports_ui reports/ui sl_web sl_reports sl_controls sl_storage sl_records sl_kit
 sl_entry entry sl_controls sl_kit sl_scoring sl_storage sl_records
 sl_app app sl_entry sl_reports_ui sl_reports sl_controls sl_storage sl_records sl_kit_terminal sl_kit
 sl_kit_terminal kit sl_kit
@@ -50,7 +51,8 @@ class ReadLayers(unittest.TestCase):
             "kit": {"kit"},
             "controls": {"controls", "kit", "storage", "records"},
             "reports": {"reports", "storage", "records"},
-            "reports/ui": {"reports/ui", "reports", "controls", "storage", "records", "kit"},
+            "web": {"web", "reports", "storage", "records"},
+            "reports/ui": {"reports/ui", "web", "reports", "controls", "storage", "records", "kit"},
             "entry": {"entry", "controls", "kit", "scoring", "storage", "records"},
             "app": {"app", "entry", "reports/ui", "reports", "controls", "storage", "records", "kit"},
         })
@@ -121,7 +123,7 @@ class CheckFile(unittest.TestCase):
              "scoring/a.cc:1: scoring may not include storage/gameFile.h (scoring uses only records, scoring)"),
             ("reports/ui/a.cc", '#include "app/appState.h"',
              "reports/ui/a.cc:1: reports/ui may not include app/appState.h "
-             "(reports/ui uses only controls, kit, records, reports, reports/ui, storage)"),
+             "(reports/ui uses only controls, kit, records, reports, reports/ui, storage, web)"),
             ("entry/a.cc", '#include "selListBox.h"',
              'entry/a.cc:1: "selListBox.h" is not named from src/ (e.g. "entry/selListBox.h")'),
             ("kit/menu.cc", "#include <curses.h>",

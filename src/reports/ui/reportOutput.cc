@@ -7,34 +7,14 @@
 
 #include "kit/deskTop.h"
 #include "reports/ui/fileViewer.h"
-#include "reports/ui/msg.h"
 #include "reports/ui/printFile.h"
 #include "reports/ui/reportCopy.h"
 #include "reports/ui/reportTempFile.h"
+#include "reports/ui/waitingNote.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 
 namespace {
-
-// The "One moment please" note on the desktop for as long as it lives.
-class waitingNote {
- public:
-  explicit waitingNote(TDeskTop& desktop) : desktop_(desktop), note_(new msg(TRect(25, 10, 54, 14))) {
-    desktop_.insert(note_);
-  }
-  ~waitingNote() { remove(); }
-  waitingNote(const waitingNote&) = delete;
-  waitingNote& operator=(const waitingNote&) = delete;
-
-  void remove() {
-    if (note_) desktop_.destroy(note_);
-    note_ = nullptr;
-  }
-
- private:
-  TDeskTop& desktop_;
-  msg* note_;
-};
 
 // Writes every byte of `bytes` to `fd` and closes it; false when a write or
 // the close failed.
