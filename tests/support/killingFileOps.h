@@ -61,6 +61,18 @@ class KillingFileOps : public FileOps {
     call();
     return inner_.fsyncDir(fd);
   }
+  int mkdir(const std::string& path, mode_t mode) override {
+    call();
+    return inner_.mkdir(path, mode);
+  }
+  int rmdir(const std::string& path) override {
+    call();
+    return inner_.rmdir(path);
+  }
+  int syncFs(int fd) override {
+    call();
+    return inner_.syncFs(fd);
+  }
   using FileOps::readFile;
   ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit, struct ::stat* info) override {
     call();

@@ -1,6 +1,6 @@
 #pragma once
 // The system's own file calls, except that the flushes to disk (fsync of a
-// file or a directory) answer at once without flushing. For the tests that
+// file, a directory or a file system) answer at once without flushing. For the tests that
 // make hundreds of changes to check what each leaves in the files, which a
 // flush does not decide: a killed process loses nothing the system has
 // taken, only a power cut would. Wrap it in a FailingFileOps to fail calls.
@@ -20,6 +20,9 @@ class UnflushedFileOps : public FileOps {
   int fchmod(int fd, mode_t mode) override { return real().fchmod(fd, mode); }
   int openDir(const std::string& path) override { return real().openDir(path); }
   int fsyncDir(int) override { return 0; }
+  int mkdir(const std::string& path, mode_t mode) override { return real().mkdir(path, mode); }
+  int rmdir(const std::string& path) override { return real().rmdir(path); }
+  int syncFs(int) override { return 0; }
   using FileOps::readFile;
   ssize_t readFile(const std::string& path, std::string& bytes, std::size_t limit, struct ::stat* info) override {
     return real().readFile(path, bytes, limit, info);
