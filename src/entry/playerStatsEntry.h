@@ -27,8 +27,9 @@ enum class statGroup { hitting, fielding, catching, pitching };
 // entryNotStored (storeAnswer.h) when the game has no record for the player
 // (the coach did not add one) or cannot be read, or the game file could
 // not be written (its message has been shown; the team file is not
-// touched), and entryStored when the figures were stored. After a hitting store the coach is warned
-// when the players' runs now exceed the team's score.
+// touched), and entryStored when the figures were stored. After a hitting
+// store the coach is warned when the players' runs now exceed the team's
+// score.
 std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
                              const playerName& key);
 
