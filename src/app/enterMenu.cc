@@ -1,23 +1,28 @@
-// The Enter menu: the game's score, the opponent's totals and the four
-// groups of player statistics, each for the selected game of the open team.
+// The Enter menu: the game's score, its box score, the opponent's totals
+// and the four groups of player statistics, each for the selected game of
+// the open team.
 
 #include "app/appState.h"
 #include "app/statApp.h"
 #include "controls/pickers.h"
+#include "entry/boxScoreEntry.h"
 #include "entry/gameScoreEntry.h"
 #include "entry/opponentStatsEntry.h"
 #include "entry/playerStatsEntry.h"
 #include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
 
 namespace {
 
 // The four player statistics commands share one loop over the roster.
 void enterStats(statGroup group, TDeskTop* desktop) {
   appState& s = appState::current();
-  if (!desktop || !s.currentGameFile) return;
-  auto choose = [desktop](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
-                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen); };
-  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, choose);
+  if (!desktop || !s.currentGameFile || !s.currentGFM) return;
+  auto choose = [desktop](const std::vector<std::string>& names, const std::set<std::string>& entered,
+                          const char* title, std::uint16_t helpCtx,
+                          std::string& chosen) { return getPlayer(*desktop, names, title, helpCtx, chosen, entered); };
+  enterPlayerStats(group, *desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, choose);
 }
 
 }  // namespace
@@ -25,6 +30,12 @@ void enterStats(statGroup group, TDeskTop* desktop) {
 void StatApp::enterGameScore(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop && s.currentGameFile) getGameScore(*desktop, *s.currentGameFile, s.currentTeamFile);
+}
+
+void StatApp::enterBoxScore(TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (desktop && s.currentGameFile && s.currentGFM)
+    getBoxScore(*desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, currentMessageSink());
 }
 
 void StatApp::enterOpntStats(TDeskTop* desktop) {

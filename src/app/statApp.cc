@@ -13,10 +13,13 @@
 #include "controls/helpContexts.h"
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
+#include "kit/inputLine.h"
 #include "kit/menu.h"
 #include "kit/menuBar.h"
+#include "kit/messageBox.h"
 #include "kit/platform/terminalScreen.h"
 #include "kit/statusLine.h"
+#include "records/textEncoding.h"
 #include "reports/ui/fileViewer.h"
 #include "storage/gameFile.h"
 #include "storage/messageSink.h"
@@ -71,9 +74,12 @@ void StatApp::insertStatusViews() {
 
 TStatusLine* StatApp::initStatusLine(TRect r) {
   r.a.y = r.b.y - 1;
+  // In a dialog with OK, F2 stores it (Alt-X, which no dialog answers,
+  // makes room for it).
   return new TStatusLine(r, {TStatusDef(0, 0xFFFF,
                                         {TStatusItem("", kbF10, cmMenu), TStatusItem("~F1~ Help", kbF1, cmHelp),
-                                         TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit)})});
+                                         TStatusItem("~F2~ Store", kbF2, cmPressOK, statusScope::okDialogs),
+                                         TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit, statusScope::outsideDialogs)})});
 }
 
 TMenuBar* StatApp::initMenuBar(TRect r) {
@@ -122,6 +128,26 @@ void StatApp::getEvent(TEvent& event) {
     default: return;
   }
   if (requestHelp(*this)) clearEvent(event);
+}
+
+std::string StatApp::storableForm(char32_t typed) { return latin1Form(typed).value_or(std::string()); }
+
+void StatApp::refuseCharacter(char32_t typed) {
+  TApplication::refuseCharacter(typed);
+  // The refusal comes in the middle of typing: the line typed into keeps
+  // its cursor and what was typed, instead of having all its text selected
+  // again when the box gives the focus back.
+  TView* focused = modalView();
+  while (auto* group = dynamic_cast<TGroup*>(focused)) focused = group->current;
+  auto* line = dynamic_cast<TInputLine*>(focused);
+  const int curPos = line ? line->curPos : 0, firstPos = line ? line->firstPos : 0;
+  messageBox(kUnstorableCharacter, mfInformation | mfOKButton);
+  if (line && modalView() && line->getState(sfFocused)) {
+    line->selStart = line->selEnd = 0;
+    line->curPos = curPos;
+    line->firstPos = firstPos;
+    line->drawView();
+  }
 }
 
 void StatApp::applyEnablingRules() {

@@ -46,6 +46,10 @@ class StatApp : private statScreen, public TApplication {
   TPalette getPalette() const override;
   void getEvent(TEvent& event) override;
   void handleEvent(TEvent& event) override;
+  // A typed character outside Latin-1 becomes its transliteration
+  // (latin1Form); one without any is refused with a message box.
+  std::string storableForm(char32_t typed) override;
+  void refuseCharacter(char32_t typed) override;
 
   // Command handlers (each takes the desktop).
   void selectTeam(TDeskTop* desktop);
@@ -63,6 +67,7 @@ class StatApp : private statScreen, public TApplication {
   void editPlayerName(TDeskTop* desktop);
   void displayRoster(TDeskTop* desktop);
   void enterGameScore(TDeskTop* desktop);
+  void enterBoxScore(TDeskTop* desktop);
   void enterOpntStats(TDeskTop* desktop);
   void enterHittingStats(TDeskTop* desktop);
   void enterFieldingStats(TDeskTop* desktop);
@@ -95,3 +100,7 @@ class StatApp : private statScreen, public TApplication {
 
 // The eight help-window entries StatApp appends to the standard palette.
 TPalette statHelpEntries(TScreenMode mode);
+
+// What the coach is told about a typed character that has no Latin-1 form.
+inline constexpr const char* kUnstorableCharacter =
+    "This character cannot be stored.  The files hold only the letters of Western European languages.";

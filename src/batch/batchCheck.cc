@@ -6,9 +6,9 @@
 
 #include "batch/batchFlags.h"
 #include "batch/formStart.h"
-#include "batch/gameCheck.h"
 #include "batch/gameSplits.h"
 #include "batch/rosterCheck.h"
+#include "reports/gameCheck.h"
 
 namespace {
 

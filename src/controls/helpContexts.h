@@ -61,6 +61,8 @@ inline constexpr std::uint16_t hcPitchingStatsItem = 49;
 inline constexpr std::uint16_t hcPitchingStats = 50;
 inline constexpr std::uint16_t hcCatchingStatsItem = 51;
 inline constexpr std::uint16_t hcCatchingStats = 52;
+inline constexpr std::uint16_t hcBoxScoreItem = 75;
+inline constexpr std::uint16_t hcBoxScore = 76;  // the box-score grid and its Ins player list
 
 // Report. The three column dialogs serve all four statistic reports.
 inline constexpr std::uint16_t hcTeamGameRptItem = 53;

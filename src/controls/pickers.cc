@@ -1,10 +1,13 @@
 #include "controls/pickers.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "controls/helpContexts.h"
+#include "controls/keptOnDesk.h"
 #include "controls/selListBox.h"
 #include "kit/button.h"
 #include "kit/commands.h"
@@ -70,19 +73,6 @@ class TPickerDialog : public TDialog {
   bool choiceIsOK_;
 };
 
-// Takes a dialog back off the desktop (without deleting it) at the end of a scope.
-class keptOn {
- public:
-  keptOn(TDeskTop& deskTop, TView* view) : deskTop_(deskTop), view_(view) {}
-  ~keptOn() { deskTop_.remove(view_); }
-  keptOn(const keptOn&) = delete;
-  keptOn& operator=(const keptOn&) = delete;
-
- private:
-  TDeskTop& deskTop_;
-  TView* view_;
-};
-
 // Builds the dialog around `list` (made by `makeList` with the scroll bar),
 // in the pickers' insertion order: OK, Cancel, scroll bar, list, label.
 template <class List, class MakeList>
@@ -106,11 +96,13 @@ std::unique_ptr<TPickerDialog> makePicker(const pickerLayout& at, const std::str
 // to `maxLen`) on OK.
 template <class List>
 std::uint16_t runSingle(TDeskTop& deskTop, const pickerLayout& at, const std::string& title, std::uint16_t helpCtx,
-                        const char* labelText, TStringList& items, std::size_t maxLen, std::string& out) {
+                        const char* labelText, TStringList& items, std::size_t maxLen, std::string& out,
+                        const std::function<void(List&)>& prepare = {}) {
   List* list = nullptr;
   auto dialog = makePicker<List>(
       at, title, helpCtx, labelText, true, [](const TRect& r, TScrollBar* bar) { return new List(r, 1, bar); }, list);
   list->newList(&items);
+  if (prepare) prepare(*list);
   std::uint16_t result = deskTop.execView(dialog.get());
   if (result == cmOK) {
     if (list->focused >= 0 && static_cast<std::size_t>(list->focused) < items.count())
@@ -119,6 +111,18 @@ std::uint16_t runSingle(TDeskTop& deskTop, const pickerLayout& at, const std::st
   }
   return result;
 }
+
+// A sorted list of player names in which those of `entered` are marked
+// (drawn in the list's selected colour).
+class TMarkedNamesBox : public TSortedListBox {
+ public:
+  using TSortedListBox::TSortedListBox;
+  bool isSelected(int item) const override {
+    return TSortedListBox::isSelected(item) ||
+           (entered && item >= 0 && item < range && entered->count(list()->at(static_cast<std::size_t>(item))) > 0);
+  }
+  const std::set<std::string>* entered = nullptr;
+};
 
 // Runs a multiple-choice picker over `items`; on OK fills `marks` (one flag
 // per item).
@@ -133,8 +137,7 @@ std::uint16_t runMarks(TDeskTop& deskTop, const pickerLayout& at, const std::str
   list->newList(&items);
   marks.assign(items.count(), 0);
   // The dialog stays on the desktop, behind the message, between its runs.
-  deskTop.insert(dialog.get());
-  keptOn guard{deskTop, dialog.get()};
+  keptOnDesk guard{deskTop, *dialog};
   for (;;) {
     std::uint16_t result = deskTop.execView(dialog.get());
     if (result != cmOK) return result;
@@ -166,11 +169,19 @@ std::uint16_t getGame(TDeskTop& deskTop, gameFileMgr& games, const std::string& 
 }
 
 std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names, const std::string& title,
-                        std::uint16_t helpCtx, std::string& name) {
+                        std::uint16_t helpCtx, std::string& name, const std::set<std::string>& entered) {
   TStringCollection items;
   for (const auto& n : names) items.insert(n);
-  return runSingle<TSortedListBox>(deskTop, playerLayout, title, helpCtx, "Select player:", items,
-                                   playerName::displayNameMax, name);
+  auto markAndFocus = [&](TMarkedNamesBox& list) {
+    list.entered = &entered;
+    for (std::size_t i = 0; i < items.count(); ++i)
+      if (entered.count(items.at(i)) == 0) {
+        list.focusItem(static_cast<int>(i));
+        break;
+      }
+  };
+  return runSingle<TMarkedNamesBox>(deskTop, playerLayout, title, helpCtx, "Select player:", items,
+                                    playerName::displayNameMax, name, markAndFocus);
 }
 
 std::uint16_t getPlNames(TDeskTop& deskTop, const teamFile& team, std::vector<std::string>& names,

@@ -14,6 +14,7 @@
 // multiple-choice ones mark items with Ins, Del or a click (SelListBox).
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,11 @@ std::uint16_t getGame(TDeskTop& deskTop, gameFileMgr& games, const std::string& 
 
 // Chooses one of `names` (display names in byte order, as
 // teamFile::getPlayerNames gives them). On OK `name` is the focused name (at
-// most 32 characters).
+// most 32 characters). The names of `entered` (players whose figures are
+// entered already) are marked, and the list opens on the first name that
+// is not.
 std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names, const std::string& title,
-                        std::uint16_t helpCtx, std::string& name);
+                        std::uint16_t helpCtx, std::string& name, const std::set<std::string>& entered = {});
 
 // Fills `names` with the display names of `team`'s whole roster, sorted, and
 // lets the user mark some ("Select Players for Report", hcPlayerSeason). On

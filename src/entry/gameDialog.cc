@@ -29,7 +29,7 @@ gameDialog makeGameDialog(gameDialogKind kind) {
   auto* d = new TDialog(TRect(17, 4, 63, 17), adding ? "Add Game to Schedule" : "Edit Game");
   d->helpCtx = adding ? hcAddGame : hcEditGame;
 
-  insertLabelled(*d, new TDateInputLine(TRect(20, 4, 31, 5), 9), TRect(2, 4, 19, 5), "Date (MM/DD/YY):");
+  insertLabelled(*d, new TDateInputLine(TRect(20, 4, 32, 5)), TRect(2, 4, 19, 5), "Date (MM/DD/YY):");
   d->insert(new TRadioButtons(TRect(5, 6, 18, 9), {"~H~ome", "~A~way", "~N~eutral"}));
   d->insert(new TRadioButtons(TRect(21, 6, 41, 9), {"~C~onference", "~N~onconference", "~T~ournament"}));
   d->insert(new TButton(TRect(10, 10, 20, 12), "~O~K", cmOK, bfNormal));

@@ -13,7 +13,7 @@ class TDialog;
 class TInputLine;
 
 struct gameDialogData {
-  std::string date;  // MM/DD/YY as typed
+  std::string date;  // MM/DD/YY or MM/DD/YYYY as typed
   std::uint16_t location = locHome;
   std::uint16_t gameType = gameConference;
   std::string opponent;  // up to 30 characters; the schedule keeps 26

@@ -1,6 +1,7 @@
 #include "entry/playerCommands.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,19 +56,23 @@ bool pickRosterPlayer(TDeskTop& desktop, const slTmFile& team, const std::string
 
 }  // namespace
 
-void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
-  for (;;) {
-    if (team.getPlayerList().size() >= slTmFile::rosterMax) {
-      messages.show(kRosterFull, MessageKind::information, mbOK);
-      return;
-    }
-    const playerDialog d = makePlayerDialog(playerDialogKind::add);
-    std::unique_ptr<TDialog> owner(d.dialog);
-    playerDialogData data;
-    if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, messages, data)) return;
-    owner.reset();
-    if (addPlayerToTeam(team, games, data.toEntry()) != StoreResult::ok) return;
+std::optional<playerName> addOnePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
+  if (team.getPlayerList().size() >= slTmFile::rosterMax) {
+    messages.show(kRosterFull, MessageKind::information, mbOK);
+    return std::nullopt;
   }
+  const playerDialog d = makePlayerDialog(playerDialogKind::add);
+  std::unique_ptr<TDialog> owner(d.dialog);
+  playerDialogData data;
+  if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, messages, data)) return std::nullopt;
+  owner.reset();
+  const playerNmGr entry = data.toEntry();
+  if (addPlayerToTeam(team, games, entry) != StoreResult::ok) return std::nullopt;
+  return playerName(entry.getLastName(), entry.getFirstName());
+}
+
+void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
+  while (addOnePlayer(desktop, team, games, messages)) {}
 }
 
 void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {

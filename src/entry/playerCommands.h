@@ -6,6 +6,10 @@
 // and show their own failures (through the message seam of
 // storage/messageSink.h).
 
+#include <optional>
+
+#include "records/playerName.h"
+
 class MessageSink;
 class TDeskTop;
 class slTmFile;
@@ -17,6 +21,11 @@ class gameFileMgr;
 // an information box when the roster is full, and after the message when the
 // change could not be made (then no file has the player).
 void addPlayers(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages);
+// One turn of Add Player: the player's names when he was added to the team
+// file and every game file; nothing on Cancel, with a full roster (after
+// its message) or when the change could not be made (after its message; no
+// file has him then).
+std::optional<playerName> addOnePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages);
 
 // Edit Player: picks a roster player, runs the player dialog preset with
 // his details, and renames him in the team file and in every game file as

@@ -4,11 +4,13 @@
 #include "entry/checks/statChecks.h"
 #include "entry/missingRecord.h"
 #include "entry/pitchingRadios.h"
+#include "entry/rosterMark.h"
 #include "entry/statDialogLayout.h"
 #include "entry/tStatDialog.h"
 #include "kit/commands.h"
 #include "kit/messageBox.h"
 #include "records/playerRecord.h"
+#include "records/playerRecordList.h"
 #include "records/stringToName.h"
 #include "storage/gameFile.h"
 #include "storage/slTmFile.h"
@@ -68,7 +70,7 @@ statPickerFacts pickerFactsOf(statGroup group) {
   return {"Enter Hitting Stats", hcHittingStats};
 }
 
-std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                              const playerName& key) {
   playerRecord* record = recordToEnter(game, key);
   if (!record) return entryNotStored;
@@ -92,30 +94,41 @@ std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game,
   if (result != StoreResult::ok) return entryNotStored;
   if (group == statGroup::hitting && game.getTeamScore() < game.getTotalRuns())
     messageBox("The number of runs entered for players exceeds the team runs.", mfWarning | mfOKButton);
-  // A team file that cannot be written says so itself; the figures stay
-  // stored in the game. One that another program had changed is read again
-  // without the mark, which the game's figures still need (Remove Player
-  // and the player's season report go by it): it is set once more there.
-  const playerName names(key.getLastName(), key.getFirstName());
-  if (team.setDataEntered(names) != StoreResult::ok && team.getDataEntered(names) == 0)
-    static_cast<void>(team.setDataEntered(names));
+  // Remove Player and the player's season report go by the roster's mark.
+  markFollowsFigures(team, games, key, anySlotSet(stats.data(), stats.size()));
   return entryStored;
 }
 
-std::uint16_t getHittingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::hitting, d, g, t, key);
+std::uint16_t getHittingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::hitting, d, g, t, m, key);
 }
-std::uint16_t getFieldingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::fielding, d, g, t, key);
+std::uint16_t getFieldingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::fielding, d, g, t, m, key);
 }
-std::uint16_t getCatchingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::catching, d, g, t, key);
+std::uint16_t getCatchingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::catching, d, g, t, m, key);
 }
-std::uint16_t getPitchingStats(TDeskTop& d, gameFile& g, slTmFile& t, const playerName& key) {
-  return getPlayerStats(statGroup::pitching, d, g, t, key);
+std::uint16_t getPitchingStats(TDeskTop& d, gameFile& g, slTmFile& t, gameFileMgr& m, const playerName& key) {
+  return getPlayerStats(statGroup::pitching, d, g, t, m, key);
 }
 
-void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team,
+std::set<std::string> enteredFor(statGroup group, gameFile& game) {
+  std::size_t from = statSlot::firstHitting, to = statSlot::firstFielding;
+  switch (group) {
+    case statGroup::fielding: from = statSlot::firstFielding, to = statSlot::firstCatching; break;
+    case statGroup::catching: from = statSlot::firstCatching, to = statSlot::firstPitching; break;
+    case statGroup::pitching: from = statSlot::firstPitching, to = statSlot::count; break;
+    case statGroup::hitting: break;
+  }
+  std::set<std::string> entered;
+  if (const playerRecordList* records = game.getPlayerRecList())
+    for (std::size_t i = 0; i < records->size(); ++i)
+      if (anySlotSet((*records)[i].getStats().data() + from, to - from))
+        entered.insert((*records)[i].getName().getDisplayName());
+  return entered;
+}
+
+void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                       const playerChooser& choose) {
   std::vector<std::string> names;
   team.getPlayerNames(names);
@@ -126,10 +139,10 @@ void enterPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFi
   statPickerFacts facts = pickerFactsOf(group);
   for (;;) {
     std::string chosen;
-    if (choose(names, facts.title, facts.helpCtx, chosen) != cmOK) return;
+    if (choose(names, enteredFor(group, game), facts.title, facts.helpCtx, chosen) != cmOK) return;
     std::string last, first;
     stringToName(chosen, last, first);
-    std::uint16_t result = getPlayerStats(group, desktop, game, team, playerName(last, first));
+    std::uint16_t result = getPlayerStats(group, desktop, game, team, games, playerName(last, first));
     if (result == cmCancel || result == entryNotStored) return;
   }
 }

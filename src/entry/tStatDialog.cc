@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "controls/keptOnDesk.h"
 #include "controls/tNumInputLine.h"
+#include "entry/messagePlace.h"
 #include "kit/button.h"
 #include "kit/deskTop.h"
 #include "kit/label.h"
@@ -43,6 +45,24 @@ TStatDialog::TStatDialog(const statDialogLayout& layout, const std::string& name
   focusFirstField();
 }
 
+TRect TStatDialog::messageBounds(const checkFailure& failure, const TDeskTop& desktop) const {
+  std::vector<std::size_t> slots{failure.slot};
+  slots.insert(slots.end(), failure.alsoNamed.begin(), failure.alsoNamed.end());
+  std::vector<TRect> named;
+  for (std::size_t slot : slots)
+    for (const fieldLayout& f : layout_.fields)
+      if (f.slot == slot) {
+        TRect r = f.field;
+        r.unite(f.label).move(origin.x, origin.y);
+        named.push_back(r);
+      }
+  // The usual box first; a wider, lower one fits between rows of fields.
+  const TRect usual = messageBoxBounds(failure.message);
+  std::vector<TPoint> shapes{{usual.width(), usual.height()}};
+  for (int width : {60, 76}) shapes.push_back({width, messageBoxHeight(failure.message, width)});
+  return placeBesideFields(shapes, desktop.getExtent(), getBounds(), named);
+}
+
 void TStatDialog::focusFirstField() {
   if (!fields_.empty()) fields_.front()->select();
 }
@@ -62,6 +82,7 @@ std::uint16_t runStatDialog(TDeskTop& desktop, TStatDialog& dialog, std::vector<
   for (std::uint16_t w : words) record.addWord(w);
   dialog.setRecord(record);
   dialog.focusFirstField();
+  keptOnDesk onDesk{desktop, dialog};
   for (;;) {
     if (desktop.execView(&dialog) != cmOK) return cmCancel;
     TDataRecord typed = dialog.record();
@@ -72,7 +93,7 @@ std::uint16_t runStatDialog(TDeskTop& desktop, TStatDialog& dialog, std::vector<
       words = std::move(back);
       return cmOK;
     }
-    messageBox(failure->message, mfError | mfOKButton);
     dialog.focusSlot(failure->slot);
+    messageBoxRect(dialog.messageBounds(*failure, desktop), failure->message, mfError | mfOKButton);
   }
 }

@@ -30,6 +30,9 @@ class TStatDialog : public TDialog {
   // Focuses the field of `slot` (the first field when the layout has none).
   void focusSlot(std::size_t slot);
   void focusFirstField();
+  // Where the box of `failure`'s message goes on `desktop`: where it hides
+  // the fewest of the fields the message names.
+  TRect messageBounds(const checkFailure& failure, const TDeskTop& desktop) const;
 
   const statDialogLayout& layout() const { return layout_; }
 
@@ -42,9 +45,9 @@ class TStatDialog : public TDialog {
 using wordCheck = std::function<std::optional<checkFailure>(const std::vector<std::uint16_t>& words)>;
 
 // Loads `words` into the dialog, focuses the first field and runs it on the
-// desktop until Cancel or an OK whose words pass `check`. A failure shows its
-// message in an error box, focuses its field and runs the dialog again with
-// what was typed. Returns cmOK (with `words` read back) or cmCancel (words
-// unchanged).
+// desktop until Cancel or an OK whose words pass `check`. A failure focuses
+// its field, shows its message in an error box that leaves the fields it
+// names in view, and runs the dialog again with what was typed. Returns cmOK (with `words` read back) or cmCancel
+// (words unchanged).
 std::uint16_t runStatDialog(TDeskTop& desktop, TStatDialog& dialog, std::vector<std::uint16_t>& words,
                             const wordCheck& check);

@@ -1,8 +1,9 @@
 #pragma once
 // TButton: a "~X~" titled button with a shadow that sends its command when
 // pressed: by a click (released over it), Space or Enter while it has the
-// focus, Alt+its hot letter anywhere in the dialog, or the letter alone when
-// the focused control does not take it. The default button (bfDefault) is
+// focus, Alt+its hot letter anywhere in the dialog (also when other controls
+// have the letter too), or the letter alone when the focused control does
+// not take it. The default button (bfDefault) is
 // also pressed by Enter anywhere in the dialog; while another button has the
 // focus, that one is the default instead. A button whose command is
 // disabled is greyed and cannot be pressed.
@@ -22,6 +23,7 @@ class TButton : public TView {
   void draw() override;
   void handleEvent(TEvent& event) override;
   TView* hotLetterTarget(char c) override;
+  bool pressedByHotLetter() const override { return true; }
   void setState(uint16_t aState, bool enable) override;
   TPalette getPalette() const override { return {10, 11, 12, 13, 14, 15}; }
   // Sends the command (a broadcast to the owner with bfBroadcast).

@@ -21,6 +21,7 @@ enum : uint16_t {
   cmYes = 12,
   cmNo = 13,
   cmDefault = 14,  // Enter in a dialog: the default button presses itself
+  cmPressOK = 15,  // the dialog in front presses its OK button (TDialog::pressesOK)
   cmCut = 20,
   cmCopy = 21,
   cmPaste = 22,
@@ -28,15 +29,15 @@ enum : uint16_t {
   cmCascade = 26,
 
   // Broadcasts.
-  cmReceivedFocus = 50,       // infoPtr: the view that got the focus
-  cmReleasedFocus = 51,       // infoPtr: the view that lost it
+  cmReceivedFocus = 50,  // infoPtr: the view that got the focus
+  cmReleasedFocus = 51,  // infoPtr: the view that lost it
   cmCommandSetChanged = 52,
-  cmScrollBarChanged = 53,    // infoPtr: the scroll bar
+  cmScrollBarChanged = 53,  // infoPtr: the scroll bar
   cmScrollBarClicked = 54,
-  cmSelectWindowNum = 55,     // infoLong: the window number
-  cmListItemSelected = 56,    // infoPtr: the list viewer
+  cmSelectWindowNum = 55,   // infoLong: the window number
+  cmListItemSelected = 56,  // infoPtr: the list viewer
   cmRecordHistory = 57,
-  cmGrabDefault = 61,         // a button takes over the default role while focused
+  cmGrabDefault = 61,  // a button takes over the default role while focused
   cmReleaseDefault = 62,
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/button.h"
 #include "kit/program.h"
 
 TDialog::TDialog(const TRect& bounds, std::string aTitle) : TGroup(bounds), title(std::move(aTitle)) {
@@ -54,78 +55,77 @@ void TDialog::draw() {
   writeLine(0, size.y - 1, size.x, 1, b);
 }
 
+void TDialog::framePressed(TEvent& event) {
+  TPoint p = mouseLocal(event);
+  if (p.x >= 2 && p.x <= 4 && getState(sfActive)) {
+    // The close icon acts when the button comes up over it.
+    TEvent e = event;
+    while (mouseEvent(e, evMouseMove | evMouseAuto)) {}
+    TPoint q = mouseLocal(e);
+    clearEvent(event);
+    if (q.y == 0 && q.x >= 2 && q.x <= 4) putEvent(TEvent::command(cmCancel, this));
+    return;
+  }
+  if (!getState(sfSelected)) select();
+  if (owner) {
+    TRect limits = windowArea(owner);
+    TPoint min{16, 6}, max = limits.b - limits.a;
+    dragView(event, dragMode | dmDragMove, limits, min, max);
+  }
+  clearEvent(event);
+}
+
+void TDialog::commandReceived(TEvent& event) {
+  const bool modal = getState(sfModal);
+  switch (event.message.command) {
+    case cmOK:
+    case cmCancel:
+    case cmYes:
+    case cmNo:
+      if (!modal) return;
+      endModal(event.message.command);
+      break;
+    case cmPressOK:
+      if (!modal || !pressesOK()) return;
+      pressOK();
+      break;
+    case cmClose:
+      if (!modal) return;
+      endModal(cmCancel);
+      break;
+    case cmResize:
+      // Moved from the keyboard: arrows, then Enter keeps or Esc restores.
+      if (!owner || !getState(sfSelected)) return;
+      dragView(event, dragMode | dmDragMove, windowArea(owner), TPoint{16, 6},
+               windowArea(owner).b - windowArea(owner).a);
+      break;
+    default: return;
+  }
+  clearEvent(event);
+}
+
 void TDialog::handleEvent(TEvent& event) {
   if (event.what == evMouseDown && mouseLocal(event).y == 0) {
-    TPoint p = mouseLocal(event);
-    if (p.x >= 2 && p.x <= 4 && getState(sfActive)) {
-      // The close icon acts when the button comes up over it.
-      TEvent e = event;
-      while (mouseEvent(e, evMouseMove | evMouseAuto)) {}
-      TPoint q = mouseLocal(e);
-      clearEvent(event);
-      if (q.y == 0 && q.x >= 2 && q.x <= 4) putEvent(TEvent::command(cmCancel, this));
-      return;
-    }
-    if (!getState(sfSelected)) select();
-    if (owner) {
-      TRect limits = windowArea(owner);
-      TPoint min{16, 6}, max = limits.b - limits.a;
-      dragView(event, dragMode | dmDragMove, limits, min, max);
-    }
-    clearEvent(event);
+    framePressed(event);
     return;
   }
   TGroup::handleEvent(event);
-  switch (event.what) {
-    case evKeyDown:
-      switch (event.keyDown.keyCode) {
-        case kbEsc:
-          event = TEvent::command(cmCancel);
-          break;
-        case kbEnter:
-          clearEvent(event);
-          message(this, evBroadcast, cmDefault, nullptr);
-          return;
-        case kbTab:
-        case kbShiftTab:
-          focusNext(event.keyDown.keyCode == kbTab);
-          clearEvent(event);
-          return;
-        default:
-          return;
-      }
-      [[fallthrough]];
-    case evCommand:
-      switch (event.message.command) {
-        case cmOK:
-        case cmCancel:
-        case cmYes:
-        case cmNo:
-          if (getState(sfModal)) {
-            endModal(event.message.command);
-            clearEvent(event);
-          }
-          break;
-        case cmClose:
-          if (getState(sfModal)) {
-            endModal(cmCancel);
-            clearEvent(event);
-          }
-          break;
-        case cmResize:
-          // Moved from the keyboard: arrows, then Enter keeps or Esc restores.
-          if (owner && getState(sfSelected)) {
-            dragView(event, dragMode | dmDragMove, windowArea(owner), TPoint{16, 6}, windowArea(owner).b - windowArea(owner).a);
-            clearEvent(event);
-          }
-          break;
-        default:
-          break;
-      }
-      break;
-    default:
-      break;
+  if (event.what == evKeyDown) {
+    switch (event.keyDown.keyCode) {
+      case kbEsc: event = TEvent::command(cmCancel); break;
+      case kbEnter:
+        clearEvent(event);
+        message(this, evBroadcast, cmDefault, nullptr);
+        return;
+      case kbTab:
+      case kbShiftTab:
+        focusNext(event.keyDown.keyCode == kbTab);
+        clearEvent(event);
+        return;
+      default: return;
+    }
   }
+  if (event.what == evCommand) commandReceived(event);
 }
 
 void TDialog::setState(uint16_t aState, bool enable) {
@@ -136,4 +136,21 @@ void TDialog::setState(uint16_t aState, bool enable) {
 bool TDialog::valid(uint16_t command) {
   if (command == cmCancel) return true;
   return TGroup::valid(command);
+}
+
+TView* TDialog::okButton() const {
+  for (TView* v : children()) {
+    auto* button = dynamic_cast<TButton*>(v);
+    if (button && button->command == cmOK && !(button->flags & bfBroadcast)) return button;
+  }
+  return nullptr;
+}
+
+bool TDialog::pressesOK() const {
+  const TView* button = okButton();
+  return acceptsPressOK && button && !button->getState(sfDisabled) && button->getState(sfVisible);
+}
+
+void TDialog::pressOK() {
+  if (auto* button = static_cast<TButton*>(okButton())) button->press();
 }

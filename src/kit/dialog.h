@@ -2,7 +2,8 @@
 // TDialog: a modal box with a double frame, a centred title, a close icon
 // and a shadow. It is moved by dragging its top row, or from the keyboard
 // after the resize command (arrows, Enter keeps, Esc restores). Esc and the
-// close icon send Cancel; Enter presses the default button; Tab and
+// close icon send Cancel; Enter presses the default button; cmPressOK
+// presses the OK button (see pressesOK); Tab and
 // Shift-Tab move the focus in insertion order; OK, Cancel, Yes and No end it
 // (OK only when every control is valid). Cancel is always accepted.
 //
@@ -31,5 +32,22 @@ class TDialog : public TGroup {
   bool valid(uint16_t command) override;
   TPalette getPalette() const override;
 
+  // Whether cmPressOK (F2 on the program's status line) presses an OK
+  // button of this dialog: one it has, not greyed, and acceptsPressOK.
+  virtual bool pressesOK() const;
+  // What cmPressOK does when pressesOK: presses the OK button.
+  virtual void pressOK();
+
   std::string title;
+  // False for a dialog whose OK only answers (a message box).
+  bool acceptsPressOK = true;
+
+ private:
+  // The first button of the dialog that sends OK, or null.
+  TView* okButton() const;
+  // A press on the top row: the close icon, or a drag of the dialog.
+  void framePressed(TEvent& event);
+  // The commands a dialog answers: OK, Cancel, Yes, No, Close, cmPressOK,
+  // and Resize (moved from the keyboard).
+  void commandReceived(TEvent& event);
 };

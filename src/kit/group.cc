@@ -145,33 +145,42 @@ void TGroup::deliver(TView* p, TEvent& event) {
   if (p->eventMask & event.what) p->handleEvent(event);
 }
 
+bool TGroup::hotLetterTaken(TEvent& event) {
+  // Alt with a hot letter that a button shares with other controls presses
+  // the button; a shared letter that no button has moves the focus among
+  // its holders (Alt with it at once, the letter alone when the focused
+  // view does not take it: see focusedEvent).
+  char alt = getAltChar(event.keyDown.keyCode);
+  if (!alt) return false;
+  if (pressSharedHotButton(alt, event)) return true;
+  if (!focusNextHotHolder(alt)) return false;
+  clearEvent(event);
+  return true;
+}
+
+void TGroup::focusedEvent(TEvent& event) {
+  if (event.what == evKeyDown && hotLetterTaken(event)) return;
+  std::vector<TView*> copy = children_;
+  phase = phPreProcess;
+  for (TView* p : copy)
+    if (indexOf(p) >= 0 && (p->options & ofPreProcess)) deliver(p, event);
+  phase = phFocused;
+  deliver(current, event);
+  if (event.what == evKeyDown && isCharKey(event.keyDown.keyCode) && event.keyDown.keyCode < 0x80 &&
+      focusNextHotHolder(static_cast<char>(std::toupper(static_cast<int>(event.keyDown.keyCode))))) {
+    clearEvent(event);
+    return;
+  }
+  phase = phPostProcess;
+  for (TView* p : copy)
+    if (indexOf(p) >= 0 && (p->options & ofPostProcess)) deliver(p, event);
+  phase = phFocused;
+}
+
 void TGroup::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   if (event.what & (evKeyDown | evCommand)) {
-    // A shared hot letter only moves the focus among its holders: Alt with
-    // it at once, the letter alone when the focused view does not take it.
-    if (event.what == evKeyDown) {
-      char alt = getAltChar(event.keyDown.keyCode);
-      if (alt && focusNextHotHolder(alt)) {
-        clearEvent(event);
-        return;
-      }
-    }
-    std::vector<TView*> copy = children_;
-    phase = phPreProcess;
-    for (TView* p : copy)
-      if (indexOf(p) >= 0 && (p->options & ofPreProcess)) deliver(p, event);
-    phase = phFocused;
-    deliver(current, event);
-    if (event.what == evKeyDown && isCharKey(event.keyDown.keyCode) && event.keyDown.keyCode < 0x80 &&
-        focusNextHotHolder(static_cast<char>(std::toupper(static_cast<int>(event.keyDown.keyCode))))) {
-      clearEvent(event);
-      return;
-    }
-    phase = phPostProcess;
-    for (TView* p : copy)
-      if (indexOf(p) >= 0 && (p->options & ofPostProcess)) deliver(p, event);
-    phase = phFocused;
+    focusedEvent(event);
   } else if (event.what & evMouse) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
       TView* p = *it;
@@ -282,6 +291,20 @@ void TGroup::setData(TDataReader& record) {
 uint16_t TGroup::getHelpCtx() {
   uint16_t h = current ? current->getHelpCtx() : hcNoContext;
   return h != hcNoContext ? h : TView::getHelpCtx();
+}
+
+bool TGroup::pressSharedHotButton(char c, TEvent& event) {
+  TView* button = nullptr;
+  int holders = 0;
+  for (TView* p : children_) {
+    if (!p->getState(sfVisible) || !p->hotLetterTarget(c)) continue;
+    ++holders;
+    if (!button && p->pressedByHotLetter()) button = p;
+  }
+  if (!button || holders < 2) return false;
+  deliver(button, event);
+  if (event.what != evNothing) clearEvent(event);
+  return true;
 }
 
 bool TGroup::focusNextHotHolder(char c) {

@@ -78,9 +78,17 @@ class TGroup : public TView {
 
  private:
   void deliver(TView* p, TEvent& event);
+  // A key or command: to the views marked ofPreProcess, the current view,
+  // then those marked ofPostProcess, after the hot letters had their turn.
+  void focusedEvent(TEvent& event);
+  // Whether Alt with a hot letter was taken by the letter's holders.
+  bool hotLetterTaken(TEvent& event);
   // When several subviews have hot letter `c`, focuses the next of them after
   // the current one (in insertion order, going round) and returns true; a
   // letter that one subview has, or none, is left to that subview (false).
   bool focusNextHotHolder(char c);
+  // When a button and other subviews share hot letter `c`, hands `event`
+  // (Alt with it) to the button, which presses itself, and returns true.
+  bool pressSharedHotButton(char c, TEvent& event);
   std::vector<TView*> children_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // TInputLine: a one-line text field. At most `maxLen` characters can be
-// typed (its data record field is the text; dataSize is maxLen + 1, the C
+// typed; one more is refused with the screen's bell, never dropped without
+// a sound (its data record field is the text; dataSize is maxLen + 1, the C
 // buffer it stands for). When it gets the focus, or gets data, the whole
 // text is selected so that typing replaces it. Left, Right, Home, End move;
 // Ctrl-Left and Ctrl-Right move to the start of the previous and the next
@@ -8,8 +9,10 @@
 // was (or grow and shrink the selection it is at the end of); Backspace and
 // Del delete (the selection first); Ctrl-Y clears the line; Ins switches
 // between insert and overwrite; a text wider than the field scrolls
-// sideways, with arrows at the ends showing there is more. A click places
-// the cursor, a double click selects everything, dragging selects.
+// sideways, with arrows at the ends showing there is more. A click that
+// brings the focus selects the whole text, as Tab does, so that typing
+// replaces it; a click on the focused line places the cursor, a double
+// click selects everything, dragging selects.
 //
 // Colours: 1 passive, 2 active, 3 selected text, 4 arrows.
 
@@ -53,4 +56,12 @@ class TInputLine : public TView {
   void deleteSelection();
   void adjustFirst();
   int mouseDelta(const TEvent& event) const;
+  // A press of the button over the line: the cursor or the selection follow
+  // it until the release.
+  void mousePressed(const TEvent& event, bool hadFocus);
+  // A key for the focused line; false when the line does not take it.
+  bool keyPressed(TKey key);
+  // A typed character put into the text; false (after the bell) when it
+  // has no room.
+  bool typed(TKey key);
 };

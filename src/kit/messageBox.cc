@@ -38,6 +38,7 @@ uint16_t run(TRect bounds, std::string_view text, uint16_t options) {
     host = app;
   }
   TDialog box(bounds, titleFor(options));
+  box.acceptsPressOK = false;  // its OK answers; F2 stores nothing here
   int w = bounds.width();
   int h = bounds.height();
   box.insert(new TStaticText(TRect(3, 2, w - 3, h - 3), std::string(text)));
@@ -67,15 +68,26 @@ uint16_t run(TRect bounds, std::string_view text, uint16_t options) {
 
 }  // namespace
 
-uint16_t messageBox(std::string_view text, uint16_t options) {
+TRect messageBoxBounds(std::string_view text) {
   TProgram* app = TProgram::application;
-  if (!app || !app->deskTop) return cmCancel;
+  if (!app || !app->deskTop) return {};
   int lines = static_cast<int>(wrapText(text, kTextWidth).size());
   TPoint desk = app->deskTop->size;
   int h = std::clamp(lines + 5, 9, std::max(9, desk.y));
   int x = std::max(0, (desk.x - kWidth) / 2);
   int y = std::max(0, (desk.y - h) / 2);
-  return run(TRect(x, y, x + kWidth, y + h), text, options);
+  return TRect(x, y, x + kWidth, y + h);
+}
+
+int messageBoxHeight(std::string_view text, int width) {
+  const int lines = static_cast<int>(wrapText(text, std::max(1, width - 6)).size());
+  return std::max(lines, 1) + 5;
+}
+
+uint16_t messageBox(std::string_view text, uint16_t options) {
+  TProgram* app = TProgram::application;
+  if (!app || !app->deskTop) return cmCancel;
+  return run(messageBoxBounds(text), text, options);
 }
 
 uint16_t messageBoxRect(const TRect& bounds, std::string_view text, uint16_t options) {

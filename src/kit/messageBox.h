@@ -26,5 +26,12 @@ enum : uint16_t {
 };
 
 uint16_t messageBox(std::string_view text, uint16_t options);
+// Where messageBox puts the box for `text`: centred on the desktop, as
+// high as the wrapped text needs (desktop coordinates; empty without a
+// running application).
+TRect messageBoxBounds(std::string_view text);
+// The least height of a box `width` columns wide for `text` (for
+// messageBoxRect): the wrapped text, the buttons and the frame.
+int messageBoxHeight(std::string_view text, int width);
 // The same in the given rectangle (desktop coordinates).
 uint16_t messageBoxRect(const TRect& bounds, std::string_view text, uint16_t options);

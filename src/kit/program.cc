@@ -128,12 +128,8 @@ void TProgram::getEvent(TEvent& event) {
     }
     if (dirty_) paint();
     if (!screen_.getEvent(event, kIdleTimeoutMs)) event.what = evNothing;
-    if (event.what == evKeyDown && event.keyDown.keyCode >= 0x100 && event.keyDown.keyCode < kbSpecial) {
-      // A character the program cannot store (it keeps Latin-1): refused
-      // out loud rather than dropped or changed.
-      screen_.beep();
-      event.what = evNothing;
-    }
+    if (event.what == evKeyDown && event.keyDown.keyCode >= 0x100 && event.keyDown.keyCode < kbSpecial)
+      takeStorableForm(event);
     // The event came before a resize the screen reports with it.
     noticeSeesEvent(event);
     if (screen_.resized()) applySize();
@@ -145,6 +141,23 @@ void TProgram::getEvent(TEvent& event) {
       statusLine->handleEvent(event);
   }
 }
+
+void TProgram::takeStorableForm(TEvent& event) {
+  const char32_t typed = static_cast<char32_t>(event.keyDown.keyCode);
+  const std::string form = storableForm(typed);
+  if (form.empty()) {
+    event.what = evNothing;
+    refuseCharacter(typed);
+    return;
+  }
+  // The first character stands in for the key; the others come next, in order.
+  event.keyDown.keyCode = static_cast<unsigned char>(form[0]);
+  for (std::size_t i = form.size(); i-- > 1;) pending_.push_front(TEvent::key(static_cast<unsigned char>(form[i])));
+}
+
+std::string TProgram::storableForm(char32_t) { return {}; }
+
+void TProgram::refuseCharacter(char32_t) { screen_.beep(); }
 
 void TProgram::putEvent(const TEvent& event) { pending_.push_back(event); }
 
@@ -241,9 +254,15 @@ void TProgram::unlock() {
 
 uint8_t TProgram::shadowAttr() const { return shadowAttrFor(screen_.mode()); }
 
+void TProgram::pushModal(TView* p) {
+  modal_.push_back(p);
+  dirty_ = true;  // the status line shows the items of what is in front
+}
+
 void TProgram::popModal(TView* p) {
   auto it = std::find(modal_.rbegin(), modal_.rend(), p);
   if (it != modal_.rend()) modal_.erase(std::next(it).base());
+  dirty_ = true;
 }
 
 void TProgram::paint() {

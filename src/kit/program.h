@@ -4,7 +4,9 @@
 // bar and the status line, built by three hooks a program may replace.
 //
 // getEvent (virtual, so an application can filter events) takes queued
-// events first, else repaints if needed and reads the screen; key presses
+// events first, else repaints if needed and reads the screen (a typed
+// character above the byte range becomes its storableForm, or is refused
+// with refuseCharacter); key presses
 // and clicks on the status line are turned into its commands there, so the
 // status line's keys (F1, for one) work inside modal dialogs too.
 //
@@ -12,6 +14,7 @@
 // lives (tests create a fresh one each time).
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "kit/commandSet.h"
@@ -57,6 +60,12 @@ class TProgram : public TGroup {
   void handleEvent(TEvent& event) override;
   // Called when no event is waiting.
   virtual void idle();
+  // A typed character the program cannot store as it is (one above the
+  // byte range): the characters typed in its place, or nothing to refuse
+  // it. The kit's own has none.
+  virtual std::string storableForm(char32_t typed);
+  // Says that `typed` was refused; the kit's own sounds the bell.
+  virtual void refuseCharacter(char32_t typed);
   // The standard palette for the screen mode plus the help window's entries.
   TPalette getPalette() const override;
   // The focused view's context in the top modal view, else in the modal
@@ -85,8 +94,9 @@ class TProgram : public TGroup {
   uint8_t shadowAttr() const;
 
   // The stack of modal views (dialogs, open menus); the top one decides the
-  // help context.
-  void pushModal(TView* p) { modal_.push_back(p); }
+  // help context and the status line's items. A change repaints the screen
+  // before the next event is read.
+  void pushModal(TView* p);
   void popModal(TView* p);
   TView* modalView() const { return modal_.empty() ? nullptr : modal_.back(); }
 
@@ -100,6 +110,8 @@ class TProgram : public TGroup {
   void showSmallScreenNotice();
   void dropSmallScreenNotice();
   void noticeSeesEvent(TEvent& event);
+  // Puts the storable form of the typed key in `event`, or refuses it.
+  void takeStorableForm(TEvent& event);
 
   TScreen& screen_;
   TScreenBuffer buffer_;

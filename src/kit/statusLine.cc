@@ -1,5 +1,6 @@
 #include "kit/statusLine.h"
 
+#include "kit/dialog.h"
 #include "kit/hotKey.h"
 #include "kit/program.h"
 
@@ -19,11 +20,26 @@ const std::vector<TStatusItem>& TStatusLine::currentItems() const {
   return itemsFor(TProgram::application ? TProgram::application->getHelpCtx() : hcNoContext);
 }
 
+bool TStatusLine::inScope(const TStatusItem& item) {
+  if (item.scope == statusScope::always) return true;
+  TProgram* app = TProgram::application;
+  auto* dialog = app ? dynamic_cast<TDialog*>(app->modalView()) : nullptr;
+  if (item.scope == statusScope::outsideDialogs) return dialog == nullptr;
+  return dialog != nullptr && dialog->pressesOK();
+}
+
+int TStatusLine::itemsWidth() const {
+  int width = 0;
+  for (const TStatusItem& item : currentItems())
+    if (!item.text.empty() && inScope(item)) width += cstrLen(item.text) + 2;
+  return width;
+}
+
 int TStatusLine::itemAt(int x) const {
   const auto& items = currentItems();
   int pos = 0;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    if (items[i].text.empty()) continue;
+    if (items[i].text.empty() || !inScope(items[i])) continue;
     int w = cstrLen(items[i].text) + 2;
     if (x >= pos && x < pos + w) return i;
     pos += w;
@@ -38,7 +54,7 @@ void TStatusLine::draw() {
   int x = 0;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     const TStatusItem& item = items[i];
-    if (item.text.empty()) continue;
+    if (item.text.empty() || !inScope(item)) continue;
     bool enabled = commandEnabled(item.command);
     bool sel = i == pressed_;
     uint8_t attr = getColor(sel ? (enabled ? 4 : 5) : (enabled ? 1 : 2));
@@ -71,7 +87,7 @@ void TStatusLine::handleEvent(TEvent& event) {
   switch (event.what) {
     case evKeyDown:
       for (const TStatusItem& item : currentItems()) {
-        if (item.keyCode != kbNoKey && item.keyCode == event.keyDown.keyCode) {
+        if (item.keyCode != kbNoKey && item.keyCode == event.keyDown.keyCode && inScope(item)) {
           if (commandEnabled(item.command)) event = TEvent::command(item.command);
           else clearEvent(event);
           return;

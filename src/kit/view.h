@@ -94,6 +94,9 @@ class TView {
   // presses, or null when this view has no such letter. Its group uses it to
   // tell a letter that one control has from one that several share.
   virtual TView* hotLetterTarget(char) { return nullptr; }
+  // Whether this view's hot letter presses it (a button) rather than moving
+  // the focus to it: Alt with a letter that several views share presses it.
+  virtual bool pressedByHotLetter() const { return false; }
   void clearEvent(TEvent& event);
   virtual void getEvent(TEvent& event);
   virtual void putEvent(const TEvent& event);

@@ -1,6 +1,8 @@
 #include "records/textEncoding.h"
 
+#include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 
 #include <cstring>
 
@@ -56,4 +58,78 @@ std::string textForOutside(std::string_view latin1, bool utf8) {
 std::optional<std::string> textFromOutside(std::string_view text, bool utf8) {
   if (!utf8) return std::string(text);
   return utf8ToLatin1(text);
+}
+
+namespace {
+
+// The UTF-8 bytes of one code point (nothing for one that is no character).
+std::string utf8Of(char32_t ch) {
+  std::string out;
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    if (ch >= 0xD800 && ch < 0xE000) return {};
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x110000) {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  return out;
+}
+
+// Runs `convert` with the character tables of a UTF-8 locale for this
+// thread, when one is installed: iconv transliterates by the tables of the
+// thread's locale, and the plain C locale has almost none.
+template <class Convert>
+auto withUtf8Tables(Convert convert) {
+  locale_t tables = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (!tables) return convert();
+  locale_t before = uselocale(tables);
+  auto result = convert();
+  uselocale(before);
+  freelocale(tables);
+  return result;
+}
+
+std::optional<std::string> transliterated(const std::string& utf8) {
+  iconv_t cd = iconv_open("ISO-8859-1//TRANSLIT", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string in = utf8;
+  char out[16];
+  char* inPtr = in.data();
+  std::size_t inLeft = in.size();
+  char* outPtr = out;
+  std::size_t outLeft = sizeof out;
+  const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (done == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+  std::string form(out, static_cast<std::size_t>(outPtr - out));
+  // iconv writes '?' for what it has no form of.
+  if (form.empty() || form.find('?') != std::string::npos) return std::nullopt;
+  for (char c : form)
+    if (isControlChar(static_cast<unsigned char>(c))) return std::nullopt;
+  return form;
+}
+
+}  // namespace
+
+std::optional<std::string> latin1Form(char32_t ch) {
+  if (ch < 0x100) return std::string(1, static_cast<char>(ch));
+  switch (ch) {
+    case U'\u0150': return std::string("\xD6");  // Ő
+    case U'\u0151': return std::string("\xF6");  // ő
+    case U'\u0170': return std::string("\xDC");  // Ű
+    case U'\u0171': return std::string("\xFC");  // ű
+    default: break;
+  }
+  const std::string utf8 = utf8Of(ch);
+  if (utf8.empty()) return std::nullopt;
+  return withUtf8Tables([&] { return transliterated(utf8); });
 }

@@ -17,6 +17,15 @@ std::string latin1ToUtf8(std::string_view latin1);
 // or holds a character outside Latin-1.
 std::optional<std::string> utf8ToLatin1(std::string_view utf8);
 
+// The Latin-1 text that stands in for `ch`, a character typed or given
+// that the program cannot keep as it is: itself when it is Latin-1; else
+// its transliteration by the C library's iconv ("ISO-8859-1//TRANSLIT",
+// with the tables of a UTF-8 locale whatever the user's locale is): Ł is
+// L, œ is oe. The Hungarian double acute becomes the diaeresis Latin-1
+// has (ő is ö, ű is ü). Nothing when the character has no such form (a
+// Chinese character, an emoji) or only a control character would stand in.
+std::optional<std::string> latin1Form(char32_t ch);
+
 // Whether the character set of the current C locale (LC_CTYPE, as set by
 // setlocale) is UTF-8.
 bool localeIsUtf8();

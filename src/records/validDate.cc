@@ -1,5 +1,7 @@
 #include "records/validDate.h"
 
+#include "records/yearWindow.h"
+
 bool isnum(char ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }
 
 int validDate(std::string_view text, int& month, int& day, int& year) {
@@ -19,7 +21,11 @@ int validDate(std::string_view text, int& month, int& day, int& year) {
     piece[pieces++] = v;
   }
   if (pieces < 3) return 0;
-  const long long m = piece[0], d = piece[1], y = piece[2];
+  const long long m = piece[0], d = piece[1];
+  long long y = piece[2];
+  // A full year is kept as the two digits the files hold, when the window
+  // that turns them back (fullYear) gives the same year again.
+  if (y >= kFirstFullYear && y <= kLastFullYear) y %= 100;
   if (m < 1 || m > 12 || d < 1 || y < 0 || y > 99) return 0;
   static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leapDay = m == 2 && d == 29 && y % 4 == 0;

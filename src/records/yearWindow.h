@@ -6,3 +6,7 @@
 // Values outside 0-99 (only a damaged file holds them) follow the same rule:
 // below 69 they count from 2000, from 69 up from 1900.
 int fullYear(int twoDigitYear);
+
+// The full years the window holds, 1969 to 2068.
+inline constexpr int kFirstFullYear = 1969;
+inline constexpr int kLastFullYear = 2068;

@@ -21,7 +21,7 @@ void writeSection(std::ostream& out, const tspOptions& options, statSection sect
         {lineLabel(season.getName()), withCarriedThirds(season.getStats()), playerStyle});
     addSlots(lines.teamSums, season.getStats());
   }
-  lines.teamGames = data.setGames;
+  lines.teamGames = data.playedGames;
   auto writer = section == statSection::hitting    ? writeTSPOpHTotals
                 : section == statSection::fielding ? writeTSPOpFTotals
                                                    : writeTSPOpPTotals;
@@ -41,10 +41,13 @@ tspSeasonData gatherTSPData(const schedList& gameSet, const playerNameList& play
   tspSeasonData data;
   data.players.reserve(players.size());
   for (const std::string& name : players) data.players.emplace_back(name);
-  data.setGames = static_cast<std::uint16_t>(games.getSnPlStats(gameSet, data.players));
-  if (withOpponents)
-    data.opponentGames =
-        static_cast<std::uint16_t>(games.getOpntTotals(gameSet, data.opponentTotals));
+  games.getSnPlStats(gameSet, data.players);
+  opntStatRecord opponentTotals{};
+  data.playedGames = static_cast<std::uint16_t>(games.getOpntTotals(gameSet, opponentTotals));
+  if (withOpponents) {
+    data.opponentTotals = opponentTotals;
+    data.opponentGames = data.playedGames;
+  }
   return data;
 }
 

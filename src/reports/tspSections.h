@@ -19,11 +19,13 @@
 using playerNameList = std::vector<std::string>;
 
 // What the sections show, read from the game files once for all three:
-// each listed player's sums over the set, the number of games in the set,
-// and the opponents' totals over its counted games.
+// each listed player's sums over the set, the number of the set's games that
+// were played (counted: data entered), and the opponents' totals over them.
 struct tspSeasonData {
   seasonRecordList players;  // in list order
-  std::uint16_t setGames = 0;
+  // The divisor of Team Averages, as in the season games report: a game
+  // still to be played adds nothing to the sums and counts for nothing.
+  std::uint16_t playedGames = 0;
   opntStatRecord opponentTotals{};
   std::uint16_t opponentGames = 0;
 };

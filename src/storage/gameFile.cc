@@ -211,11 +211,36 @@ StoreResult gameFile::removePlayer(std::string_view displayName, teamChange* cha
   return resultOf(save(change));
 }
 
+bool gameFile::putFigures(const playerName& entry, const statRecord& slots) {
+  playerRecord* record = playerRecs->find(entry);
+  if (!record) return false;
+  record->setStatRecord(slots);
+  if (record->played()) return true;
+  // No figures: the game keeps no record of the player having played. A
+  // player still on the roster keeps the blank record every game has for
+  // him; one off the roster (kept only for his figures) goes from the game.
+  record->getName().dataEntered = 0;
+  if (record->getName().active == 0) {
+    const playerName names = record->getName();
+    playerRecs->remove(names);
+  }
+  return true;
+}
+
 StoreResult gameFile::setPlayerRec(const playerName& entry, const statRecord& slots) {
   if (!ensureRead()) return StoreResult::failed;
-  playerRecord* record = playerRecs->find(entry);
-  if (!record) return StoreResult::failed;
-  record->setStatRecord(slots);
+  if (!putFigures(entry, slots)) return StoreResult::failed;
+  return writeGame();
+}
+
+StoreResult gameFile::setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent) {
+  if (!ensureRead()) return StoreResult::failed;
+  for (const playerFigureChange& change : players)
+    if (!playerRecs->find(change.names)) return StoreResult::failed;
+  for (const playerFigureChange& change : players) putFigures(change.names, change.slots);
+  opntStatRecord slots;
+  opponent.getOpntRecord(slots);
+  opntRec.setOpntRecord(slots);
   return writeGame();
 }
 

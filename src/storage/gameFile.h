@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/gameScores.h"
 #include "records/opntRecord.h"
@@ -110,8 +111,18 @@ class gameFile {
   // that meets a file changed by another program is lost with the image,
   // which holds the file as read again (see writeGame).
   // setPlayerRec also fails (without a message) when no record has |entry|'s
-  // names.
+  // names. Slots that are all 0 leave no record of the player having played:
+  // his record's dataEntered flag is cleared, and a player off the roster
+  // (inactive, kept for his figures) loses his record of this game.
   StoreResult setPlayerRec(const playerName& entry, const statRecord& slots);
+  // The figures of several players and the opponent's, stored as
+  // setPlayerRec and setOpntRec store them but with one write; failed
+  // without changing anything when a player has no record in the game.
+  struct playerFigureChange {
+    playerName names;
+    statRecord slots;
+  };
+  StoreResult setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent);
   StoreResult setScores(const gameScores& numbers);
   StoreResult setSchedItem(const scheduleItem& item);
   StoreResult setOpntRec(const opntRecord& record);
@@ -160,6 +171,9 @@ class gameFile {
   saveOutcome save(teamChange* change = nullptr);
   // Re-reads when marked; false when the image is not usable.
   bool ensureRead();
+  // Stores the slots of the record with |entry|'s names (see setPlayerRec);
+  // false when there is none. Nothing is written.
+  bool putFigures(const playerName& entry, const statRecord& slots);
   std::uint16_t sumSlot(std::size_t slot) const;
 
   std::string path;

@@ -180,6 +180,20 @@ std::shared_ptr<gameFile> gameFileMgr::seasonGame(const std::string& path) {
   return game;
 }
 
+bool gameFileMgr::anyGameHasFigures(const playerName& entry) {
+  const std::size_t games = getScheduleList().size();
+  if (!unreadableGames().empty()) return true;
+  for (std::size_t i = 0; i < games; ++i) {
+    std::shared_ptr<gameFile> game = seasonGameAt(i);
+    if (!game) return true;
+    const playerRecordList* records = game->getPlayerRecList();
+    if (!records) return true;
+    for (std::size_t r = 0; r < records->size(); ++r)
+      if ((*records)[r].getName().sameNames(entry) && (*records)[r].played()) return true;
+  }
+  return false;
+}
+
 void gameFileMgr::markCurrentGame() {
   // Each game file a change writes notes it (fileChanges.h), also one whose
   // write fails half-way, so the kept games of the others stay.

@@ -164,6 +164,11 @@ class gameFileMgr {
   // team totals; the won-lost record. Returns the number of games.
   int getScrRec(gameScores& scores, teamTotalsRecord& teamTotals, winLossRecord& record);
 
+  // Whether some game of the team holds figures of the player with
+  // |entry|'s names (a record with a slot not 0). A game whose file cannot
+  // be read counts as holding them, so that no mark is taken away on a guess.
+  bool anyGameHasFigures(const playerName& entry);
+
   // How many games the season figures hold in memory.
   std::size_t cachedGames() { return seasonGames.size(); }
 

@@ -195,6 +195,16 @@ StoreResult slTmFile::setDataEntered(const playerName& names) {
   return writeTeamFile();
 }
 
+StoreResult slTmFile::clearDataEntered(const playerName& names) {
+  playerNmGr* entry = roster.find(names);
+  if (entry == nullptr || entry->dataEntered == 0) return StoreResult::ok;
+  entry->dataEntered = 0;
+  const saveOutcome outcome = save();
+  // The file still holds the mark; so does the roster then.
+  if (outcome == saveOutcome::failed) entry->dataEntered = 1;
+  return resultOf(outcome);
+}
+
 StoreResult slTmFile::setTeamData(std::string_view name, std::uint16_t newInnings, std::uint16_t newType) {
   const std::string oldName = teamName;
   const std::uint16_t oldInnings = innings, oldType = teamType;

@@ -89,6 +89,11 @@ class slTmFile : public teamFile {
   // flag was set already and the file is damaged (rewriting it would lose
   // what could not be read, for no change).
   StoreResult setDataEntered(const playerName& entry);
+  // Clears dataEntered of the entry with these names and writes (ok or
+  // failed), once no game holds figures of the player; ok without writing
+  // when there is no such entry or its flag is clear already. A failed write
+  // keeps the flag.
+  StoreResult clearDataEntered(const playerName& entry);
   // Stores name (cut to 26 characters), innings and type, marks the team
   // directory's lists out of date and writes. On a failed write the old
   // values are put back (unless the team was read again) and it fails.

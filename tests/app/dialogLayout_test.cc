@@ -12,6 +12,7 @@
 
 #include "appFixture.h"
 #include "controls/pickers.h"
+#include "entry/boxScoreEntry.h"
 #include "entry/gameDialog.h"
 #include "entry/gameScoreEntry.h"
 #include "entry/playerDialog.h"
@@ -220,6 +221,10 @@ std::vector<dialogCase> everyDialog() {
       {"season leaders options", "Season Leaders Options",
        [](dialogContext& t) { runOwned(t.desk, makeLeadersOptionsDialog()); }},
       {"season web pages", "Season Web Pages", [](dialogContext& t) { runOwned(t.desk, makeWebPagesDialog()); }},
+      {"box score", "Box Score: Eagles, Apr 12",
+       [](dialogContext& t) {
+         getBoxScore(t.desk, *t.state.currentGameFile, t.state.currentTeamFile, *t.state.currentGFM, t.messages);
+       }},
   };
   // The inning scores for every number of innings the innings field takes.
   for (int innings = 1; innings <= 18; ++innings) {
@@ -297,6 +302,68 @@ TEST_F(dialogLayout, everyControlShowsItsWholeTextAndCoversNoOther) {
     EXPECT_TRUE(checked) << c.what << " closed before it was looked at";
     EXPECT_EQ(screen->exhaustedReads(), 0) << c.what << " did not close at Esc";
   }
+}
+
+// In every dialog that has an OK button, F2 presses it, and the status line
+// shows "F2 Store" while such a dialog is in front; Alt-O presses every
+// "~O~K" whatever other control has the letter O too. The message boxes
+// answer with their own OK (Enter), not with F2.
+TEST_F(dialogLayout, altOAndF2PressOkInEveryDialogThatHasOne) {
+  start();
+  openTeam(kLongTeam);
+  addGame(7);
+  dialogContext context{*app->deskTop, state(), messages};
+  int dialogsWithOk = 0;
+  for (TKey key : {kbAltO, kbF2}) {
+    for (const dialogCase& c : everyDialog()) {
+      SCOPED_TRACE(c.what + " with " + std::string(keyName(key)));
+      for (TKey k : c.leadIn) screen->pushKey(k);
+      // What the checks saw; kept until the last of them has run, which may
+      // be after the dialog's function has returned.
+      struct seen {
+        bool hasOk = false;
+        std::string marked;
+        bool afterKey = false;  // the check after the key has run
+        bool pressed = false;
+        std::size_t messagesBefore = 0;
+      };
+      auto look = std::make_shared<seen>();
+      screen->pushCheck([&, look] {
+        auto* front = dynamic_cast<TDialog*>(app->modalView());
+        ASSERT_NE(front, nullptr);
+        ASSERT_EQ(front->title, c.title);
+        bool okButton = false, altO = false;
+        for (TView* v : front->children())
+          if (auto* b = dynamic_cast<TButton*>(v); b && b->command == cmOK) {
+            okButton = true;
+            altO = b->title == "~O~K";  // Change Directory's is O~K~
+          }
+        const bool storeShown = screen->rowText(24).find("F2 Store") != std::string::npos;
+        EXPECT_EQ(front->pressesOK(), (okButton && front->acceptsPressOK) || c.title.starts_with("Box Score"));
+        EXPECT_EQ(storeShown, front->pressesOK()) << screen->rowText(24);
+        look->hasOk = key == kbF2 ? front->pressesOK() : altO;
+        // The title marks this very dialog: one opened after it is another.
+        front->title += " *";
+        look->marked = front->title;
+        look->messagesBefore = messages.texts().size();
+      });
+      screen->pushKey(key);
+      screen->pushCheck([this, look] {
+        look->afterKey = true;
+        auto* front = dynamic_cast<TDialog*>(app->modalView());
+        // OK closed the dialog, or its checks refused what it holds (a
+        // message box in front, or one the recording sink took).
+        look->pressed =
+            front == nullptr || front->title != look->marked || messages.texts().size() > look->messagesBefore;
+      });
+      c.open(context);  // what the press leads to ends at the Esc the dry queue answers
+      if (!look->hasOk) continue;
+      ++dialogsWithOk;
+      // A dialog that OK closed at once returned before the check after the key.
+      EXPECT_TRUE(look->pressed || !look->afterKey) << "OK was not pressed";
+    }
+  }
+  EXPECT_GT(dialogsWithOk, 40);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ TEST(HelpTopics, EveryContextOfTheProgramHasATopicWithATitleAndText) {
   ASSERT_TRUE(file.read(in));
   std::vector<uint16_t> contexts = {1};
   // 70 is the statistics topic, reached through cross references; 71 to
-  // 74 the season leaders and the web pages.
-  for (uint16_t c = 11; c <= 74; ++c) contexts.push_back(c);
+  // 74 the season leaders and the web pages; 75 and 76 Box Score's menu
+  // item and its grid.
+  for (uint16_t c = 11; c <= 76; ++c) contexts.push_back(c);
   std::vector<uint16_t> missing;
   for (uint16_t c : contexts) {
     THelpTopic topic = file.topic(c);

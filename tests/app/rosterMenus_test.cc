@@ -56,6 +56,31 @@ TEST_F(RosterMenus, AddPlayerWritesTheCurrentTeamsRosterAndItsGames) {
   EXPECT_NE(state().currentGameFile->getPlayerRec(playerName("Smith", "John")), nullptr);
 }
 
+// A name typed with a letter Latin-1 lacks keeps its transliteration
+// (Łukasz is Lukasz); a character with none is refused with a message, the
+// rest of the name kept and the cursor where it was.
+TEST_F(RosterMenus, ATypedCharacterTheFilesCannotHoldIsTransliteratedOrRefusedOutLoud) {
+  start();
+  openTeam();
+  screen->pushKeys({kbAltP, 'a'});
+  screen->push(TEvent::key(U'\u0141'));  // Ł
+  screen->pushText("ukasz");
+  screen->pushKey(kbTab);
+  screen->push(TEvent::key(U'\u0150'));  // Ő
+  screen->pushText("rs");
+  screen->push(TEvent::key(U'\u4E2D'));  // a Chinese character
+  std::string told;
+  screen->pushCheck([&] { told = messageBoxText(*screen); });
+  screen->pushKey(kbEnter);
+  screen->pushText("i");
+  screen->pushKeys({kbEnter, kbEsc, kbAltX});
+  run();
+  EXPECT_EQ(told, "This character cannot be stored. The files hold only the letters of Western European languages.");
+  EXPECT_GE(screen->beeps(), 1);
+  ASSERT_EQ(state().currentTeamFile.getPlayerList().size(), 1u);
+  EXPECT_EQ(state().currentTeamFile.getPlayerList()[0].getDisplayName(), "\xD6rsi, Lukasz");
+}
+
 }  // namespace
 
 namespace {

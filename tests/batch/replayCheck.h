@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/gameCheck.h"
+#include "reports/gameCheck.h"
 #include "scoring/eventRecord.h"
 #include "scoring/gameBox.h"
 

@@ -32,7 +32,7 @@ class FieldDialog : public ::testing::Test {
     TDialog* d = new TDialog(TRect(10, 3, 70, 14), "Fields");
     auto* a = new TNumInputLine(TRect(5, 2, 10, 3), 3, 0, 9);
     auto* b = new TNumInputLine(TRect(5, 4, 10, 5), 3, 1, 18);
-    auto* c = new TDateInputLine(TRect(5, 6, 16, 7), 9);
+    auto* c = new TDateInputLine(TRect(5, 6, 17, 7));
     d->insert(a);
     d->insert(b);
     d->insert(c);
@@ -144,7 +144,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldCases,
                                            fieldCase{"4", "12", "2/29/95", "Invalid date.  Please reenter.", 2, 0, 0},
                                            fieldCase{"4", "12", "1-5-95", "Invalid date.  Please reenter.", 2, 0, 0},
                                            fieldCase{"4", "12", "1/5/95 ", "Invalid date.  Please reenter.", 2, 0, 0},
-                                           fieldCase{"4", "12", "", "Invalid date.  Please reenter.", 2, 0, 0}));
+                                           fieldCase{"4", "12", "", "Invalid date.  Please reenter.", 2, 0, 0},
+                                           fieldCase{"4", "12", "12/31/1996", "", -1, 4, 12},
+                                           fieldCase{"4", "12", "12/31/1896", "Invalid date.  Please reenter.", 2, 0,
+                                                     0}));
+
+TEST_F(FieldDialog, AFourDigitYearIsTakenWhole) {
+  outcome o = confirm("4", "12", "12/31/1996");
+  EXPECT_EQ(o.command, cmOK);
+  EXPECT_EQ(o.date, "12/31/1996") << "the year was not cut to 19";
+  EXPECT_EQ(screen.beeps(), 0);
+}
+
+TEST_F(FieldDialog, TextBeyondTheFieldIsRefusedWithTheBellNotCut) {
+  // Two characters fit the first field: a third is refused out loud.
+  outcome over = confirm("123", "12", "4/12/96");
+  EXPECT_EQ(over.message, "Number must be from 0 to 9.");
+  EXPECT_EQ(over.texts[0], "12");
+  EXPECT_EQ(screen.beeps(), 1);
+}
+
+// A click into a field the focus is not on selects its whole text, as Tab
+// does: typing replaces the figure instead of adding to it. A second
+// click places the cursor.
+TEST_F(FieldDialog, AClickIntoAnotherFieldSelectsItsTextAndASecondClickPlacesTheCursor) {
+  TDialog d(TRect(10, 3, 70, 14), "Fields");
+  auto* a = new TNumInputLine(TRect(5, 2, 10, 3), 3, 0, 99);
+  auto* b = new TNumInputLine(TRect(5, 4, 10, 5), 3, 0, 99);
+  d.insert(a);
+  d.insert(b);
+  TDataRecord preset;
+  preset.addWord(3).addWord(1);
+  d.setRecord(preset);
+  a->select();
+  // The second field's "1" sits at x 16, y 8; the click lands just after it.
+  screen.pushClick(17, 8);
+  screen.pushKey('2');
+  std::string afterFirst;
+  screen.pushCheck([&] { afterFirst = b->data; });
+  screen.pushClick(16, 8);  // before the "2": the cursor goes there
+  screen.pushKey('1');
+  screen.pushKey(kbEsc);
+  app.deskTop->execView(&d);
+  EXPECT_EQ(afterFirst, "2") << "the click selected the 1, which the 2 replaced";
+  EXPECT_EQ(b->data, "12");
+}
 
 TEST_F(FieldDialog, AnEmptyNumberReadsZeroAfterOk) {
   outcome o = confirm("", "12", "4/12/96");

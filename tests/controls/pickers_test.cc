@@ -137,6 +137,25 @@ TEST_F(Pickers, ADoubleClickOnAnItemChoosesIt) {
   EXPECT_EQ(name, "Cole, Cy");
 }
 
+// The Enter menu's player lists mark the players whose figures are in, and
+// open on the first who is not: Enter alone takes the next player to enter.
+TEST_F(Pickers, ThePlayerPickerMarksThePlayersEnteredAndOpensOnTheFirstWhoIsNot) {
+  std::vector<std::string> names{"Adams, Al", "Baker, Bo", "Cole, Cy"};
+  std::uint8_t marked = 0, plain = 0;
+  screen.pushCheck([&] {
+    marked = screen.attrAt(21, 7);  // Adams, entered
+    plain = screen.attrAt(21, 9);   // Cole, neither entered nor focused
+  });
+  screen.pushKey(kbEnter);
+  std::string name;
+  EXPECT_EQ(getPlayer(desk, names, "Enter Hitting Stats", 46, name, {"Adams, Al"}), cmOK);
+  EXPECT_EQ(name, "Baker, Bo");
+  EXPECT_NE(marked, plain);
+  screen.pushKey(kbEnter);
+  EXPECT_EQ(getPlayer(desk, names, "Enter Hitting Stats", 46, name, {"Adams, Al", "Baker, Bo"}), cmOK);
+  EXPECT_EQ(name, "Cole, Cy");
+}
+
 TEST_F(Pickers, TabGoesFromTheListToOKThenCancel) {
   std::vector<std::string> names{"Adams, Al", "Baker, Bo"};
   screen.pushKeys({kbDown, kbTab, kbTab, kbEnter});  // Enter on the focused Cancel

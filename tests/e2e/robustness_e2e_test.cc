@@ -95,11 +95,11 @@ TEST_F(Robustness, ADialogLivesThroughEveryTerminalSizeAndIsWholeAgainAt80x25) {
     SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
     session->resize(s.width, s.height);
     // The program has drawn the new size: its rows, the menu bar on the
-    // first, and from 80 x 24 up the status line on the last.
+    // first, and from 80 x 24 up the status line (of a dialog) on the last.
     EXPECT_TRUE(session->waitFor([&](const std::string&) {
       std::vector<std::string> rows = session->captureRows();
       if (rows.size() != static_cast<size_t>(s.height) || rows[0].rfind("  Team", 0) != 0) return false;
-      return s.width < 80 || s.height < 24 || rows.back().rfind(" F1 Help  Alt-X Exit", 0) == 0;
+      return s.width < 80 || s.height < 24 || rows.back().rfind(" F1 Help  F2 Store", 0) == 0;
     })) << session->capture();
     EXPECT_EQ(session->paneFormat("#{pane_dead}"), "0") << session->capture();
   }

@@ -118,6 +118,8 @@ AssertionResult terminalCoach::gameScore(int innings, const std::vector<std::str
 
 AssertionResult terminalCoach::pickPlayer(int downs, const std::string& displayName) {
   if (auto r = shown("Select player:"); !r) return r;
+  // The list opens on the first player not yet entered: from the top.
+  keys({"Home"});
   for (int i = 0; i < downs; ++i) keys({"Down"});
   keys({"Enter"});
   return shown("Player: " + displayName);

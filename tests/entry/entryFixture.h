@@ -18,6 +18,7 @@
 #include "kit/staticText.h"
 #include "records/scheduleItem.h"
 #include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "support/failingFileOps.h"
@@ -93,6 +94,12 @@ class entryFixture : public ::testing::Test {
     }
   }
 
+  // The team's game directory over the scratch directory, made on first use.
+  gameFileMgr& games() {
+    if (!games_) games_ = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, game);
+    return *games_;
+  }
+
   TDeskTop& desk() { return *app.deskTop; }
   std::string gameBytes() const { return readBytes(dir.file(kGameName)); }
   std::string teamBytes() const { return readBytes(dir.file("SLTM001.SLT")); }
@@ -153,4 +160,7 @@ class entryFixture : public ::testing::Test {
   slTmFile team;
   std::unique_ptr<gameFile> game;
   std::vector<shownBox> boxes;
+
+ private:
+  std::unique_ptr<gameFileMgr> games_;
 };

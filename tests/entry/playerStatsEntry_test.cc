@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "entryFixture.h"
 #include "entry/statDialogLayout.h"
 #include "kit/commands.h"
@@ -48,7 +50,7 @@ class playerStatsEntry : public entryFixture {
     makeGame();
   }
   std::uint16_t run(statGroup group, const playerName& who = kAdams) {
-    return getPlayerStats(group, desk(), *game, team, who);
+    return getPlayerStats(group, desk(), *game, team, games(), who);
   }
 };
 
@@ -104,14 +106,22 @@ TEST_F(playerStatsEntry, figuresThatDoNotFitAreRefusedWithTheFieldFocusedAndNoth
     const char* message;
     std::size_t focusedSlot;
   } cases[] = {
-      {statGroup::hitting, {"5", "", "3", "2", "", "2"},
-       "The number of doubles, triples, and home runs cannot be larger than the number of hits.", statSlot::doubles},
-      {statGroup::hitting, {"4", "", "2", "", "", "", "", "", "", "3"},
-       "The number of strike outs and hits cannot be larger than the number of at bats.", statSlot::strikeOuts},
-      {statGroup::catching, {"", "", "2", "3"},
-       "The number of runners caught cannot be larger than the number of steal attempts.", statSlot::stealAttempts},
-      {statGroup::pitching, {"2", "1", "", "", "", "", "", "", "", "8"},
-       "The number of strike outs cannot be larger than the number of outs pitched.", statSlot::pitchStrikeOuts},
+      {statGroup::hitting,
+       {"5", "", "3", "2", "", "2"},
+       "The number of doubles, triples, and home runs cannot be larger than the number of hits.",
+       statSlot::doubles},
+      {statGroup::hitting,
+       {"4", "", "2", "", "", "", "", "", "", "3"},
+       "The number of strike outs and hits cannot be larger than the number of at bats.",
+       statSlot::strikeOuts},
+      {statGroup::catching,
+       {"", "", "2", "3"},
+       "The number of runners caught cannot be larger than the number of steal attempts.",
+       statSlot::runnersCaught},
+      {statGroup::pitching,
+       {"2", "1", "", "", "", "", "", "", "", "8"},
+       "The number of strike outs cannot be larger than the number of outs pitched.",
+       statSlot::pitchStrikeOuts},
   };
   const std::string gameBefore = gameBytes(), teamBefore = teamBytes();
   for (const auto& c : cases) {
@@ -136,6 +146,54 @@ TEST_F(playerStatsEntry, figuresThatDoNotFitAreRefusedWithTheFieldFocusedAndNoth
     EXPECT_EQ(boxes, (std::vector<shownBox>{{"Error", c.message}}));
     EXPECT_EQ(gameBytes(), gameBefore);
     EXPECT_EQ(teamBytes(), teamBefore);
+  }
+}
+
+// The box of a cross-field message leaves the figures it talks about in
+// view, labels and all, even over the hitting dialog that fills the desktop.
+TEST_F(playerStatsEntry, aMessageAboutFiguresLeavesTheFiguresItNamesInView) {
+  struct {
+    statGroup group;
+    std::vector<std::string> typed;
+    std::vector<std::size_t> named;
+  } cases[] = {
+      {statGroup::hitting, {"2", "", "3"}, {statSlot::hits, statSlot::atBats}},
+      {statGroup::hitting,
+       {"5", "", "3", "2", "", "2"},
+       {statSlot::doubles, statSlot::triples, statSlot::homeRuns, statSlot::hits}},
+      {statGroup::hitting,
+       {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1", "2"},
+       {statSlot::stolenBases, statSlot::stolenBaseAttempts}},
+      {statGroup::catching, {"", "", "2", "3"}, {statSlot::runnersCaught, statSlot::stealAttempts}},
+      {statGroup::pitching,
+       {"2", "1", "", "", "", "", "", "", "", "8"},
+       {statSlot::pitchStrikeOuts, statSlot::fullInnings, statSlot::thirdInnings}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(statSlotInfoOf(c.named.front()).label);
+    const statDialogLayout& layout = layoutOf(c.group);
+    type(c.typed);
+    screen.pushKey(kbAltO);
+    screen.pushCheck([&] {
+      ASSERT_EQ(frontBox().title, "Error");
+      const TRect box = desk().children().back()->getBounds();
+      for (std::size_t slot : c.named)
+        for (const fieldLayout& f : layout.fields)
+          if (f.slot == slot) {
+            TRect shown = f.field;
+            shown.unite(f.label).move(layout.bounds.a.x, layout.bounds.a.y).intersect(box);
+            EXPECT_TRUE(shown.isEmpty()) << statSlotInfoOf(slot).label << " is hidden by the message";
+            // The dialog stays behind the box, its figures in view.
+            const std::string label = statSlotInfoOf(slot).label;
+            EXPECT_EQ(textAt(layout.bounds, f.field.a.x - static_cast<int>(label.size()) - 1, f.field.a.y,
+                             static_cast<int>(label.size())),
+                      label);
+          }
+    });
+    screen.pushKey(kbEnter);
+    screen.pushCheck([&] { EXPECT_EQ(frontTitle(), layout.title); });
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(run(c.group), cmCancel);
   }
 }
 
@@ -185,15 +243,45 @@ TEST_F(playerStatsEntry, enterInAFieldNeverStoresAndCancelKeepsEveryFile) {
   EXPECT_EQ(teamBytes(), teamBefore);
 }
 
-TEST_F(playerStatsEntry, okWithoutChangesMarksThePlayerInTheTeamFile) {
+// OK on a player opened by mistake stores no figures and leaves no mark: he
+// can still be removed from the roster. The mark follows the games: it goes
+// when his last figures go, and stays while another game holds some.
+TEST_F(playerStatsEntry, anAllZeroStoreLeavesNoRecordOfPlayingAndTheMarkFollowsTheGames) {
+  const std::string teamBefore = teamBytes();
   screen.pushKey(kbAltO);
   EXPECT_EQ(run(statGroup::fielding, kBaker), entryStored);
-  EXPECT_EQ(teamBytes(),
-            "\xE0 0\r\n7 0\r\nCubs\r\n"
-            "Adams\r\nAl\r\n1 0 4 6 1 190 3 1\r\n"
-            "Baker\r\nBo\r\n1 1 7 5 9 160 1 4\r\n");
-  // The game's record has no figures, so its own flag stays 0.
+  EXPECT_EQ(teamBytes(), teamBefore) << "no mark for a player without figures";
   EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53), numberLine(53)));
+
+  // Figures mark him; taking them away again clears the game's flag and the mark.
+  const auto bakerMark = [&] { return teamBytes().substr(teamBytes().find("Baker\r\nBo\r\n") + 11, 3); };
+  type({"", "", "", "3"});  // put outs
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), entryStored);
+  EXPECT_EQ(bakerMark(), "1 1");
+  type({"", "", "", "0"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), entryStored);
+  EXPECT_EQ(bakerMark(), "1 0");
+  EXPECT_EQ(gameBytes(), gameText(locHome, sevenInningScore(), numberLine(30), numberLine(53), numberLine(53), 0, 0));
+
+  // A second game with figures of his keeps the mark when this one loses them.
+  statRecord one{};
+  one[statSlot::putOuts] = 1;
+  writeBytes(dir.file("T001G002.SLG"),
+             gameFile::newGameText(scheduleItem("4/19/96", "Hawks", locAway, 0), team.getPlayerList()));
+  {
+    gameFile other(dir.file("T001G002.SLG"));
+    ASSERT_EQ(other.setPlayerRec(kBaker, one), StoreResult::ok);
+  }
+  games().markListsStale();
+  type({"", "", "", "2"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), entryStored);
+  type({"", "", "", "0"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::fielding, kBaker), entryStored);
+  EXPECT_EQ(bakerMark(), "1 1") << "the Hawks game still holds his put out";
 }
 
 TEST_F(playerStatsEntry, playersRunsAboveTheTeamsScoreAreWarnedAboutAfterTheStore) {
@@ -322,14 +410,15 @@ class statsCommand : public playerStatsEntry {
  public:
   struct offered {
     std::vector<std::string> names;
+    std::set<std::string> entered;
     std::string title;
     std::uint16_t helpCtx;
   };
   // Picks the given names in turn, then cancels.
   playerChooser chooser(std::vector<std::string> picks) {
-    return [this, picks](const std::vector<std::string>& names, const char* title, std::uint16_t helpCtx,
-                         std::string& chosen) -> std::uint16_t {
-      calls.push_back({names, title, helpCtx});
+    return [this, picks](const std::vector<std::string>& names, const std::set<std::string>& entered, const char* title,
+                         std::uint16_t helpCtx, std::string& chosen) -> std::uint16_t {
+      calls.push_back({names, entered, title, helpCtx});
       if (calls.size() > picks.size()) return cmCancel;
       chosen = picks[calls.size() - 1];
       return cmOK;
@@ -343,20 +432,24 @@ TEST_F(statsCommand, theListComesBackAfterEachStoreUntilItIsCancelled) {
   screen.pushKey(kbAltO);
   type({"2"});
   screen.pushKey(kbAltO);
-  enterPlayerStats(statGroup::pitching, desk(), *game, team, chooser({"Adams, Al", "Baker, Bo"}));
+  enterPlayerStats(statGroup::pitching, desk(), *game, team, games(), chooser({"Adams, Al", "Baker, Bo"}));
   ASSERT_EQ(calls.size(), 3u);
   for (const offered& o : calls) {
     EXPECT_EQ(o.names, (std::vector<std::string>{"Adams, Al", "Baker, Bo"}));
     EXPECT_EQ(o.title, "Enter Pitching Stats");
     EXPECT_EQ(o.helpCtx, 50);
   }
+  // Each list marks the players whose pitching is in already.
+  EXPECT_EQ(calls[0].entered, std::set<std::string>{});
+  EXPECT_EQ(calls[1].entered, std::set<std::string>{"Adams, Al"});
+  EXPECT_EQ(calls[2].entered, (std::set<std::string>{"Adams, Al", "Baker, Bo"}));
   EXPECT_EQ(game->getPlayerRec(kAdams)->getStats()[statSlot::fullInnings], 1);
   EXPECT_EQ(game->getPlayerRec(kBaker)->getStats()[statSlot::fullInnings], 2);
 }
 
 TEST_F(statsCommand, cancelInTheDialogEndsTheCommand) {
   screen.pushKey(kbEsc);
-  enterPlayerStats(statGroup::hitting, desk(), *game, team, chooser({"Adams, Al", "Baker, Bo"}));
+  enterPlayerStats(statGroup::hitting, desk(), *game, team, games(), chooser({"Adams, Al", "Baker, Bo"}));
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].title, "Enter Hitting Stats");
   EXPECT_EQ(calls[0].helpCtx, 46);
@@ -366,7 +459,7 @@ TEST_F(statsCommand, aTeamWithoutPlayersIsToldSo) {
   writeBytes(dir.file("SLTM001.SLT"), "\xE0 0\r\n7 0\r\nCubs\r\n");
   ASSERT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::ok);
   answerBox();
-  enterPlayerStats(statGroup::fielding, desk(), *game, team, chooser({}));
+  enterPlayerStats(statGroup::fielding, desk(), *game, team, games(), chooser({}));
   EXPECT_EQ(calls.size(), 0u);
   EXPECT_EQ(boxes, (std::vector<shownBox>{{"Information", "There are no players entered for this team."}}));
 }

@@ -1,6 +1,7 @@
-// Hot letters that several controls of one dialog share: each press moves
-// the focus to the next control that has the letter and presses nothing; a
-// letter that only one control has acts at once.
+// Hot letters that several controls of one dialog share: Alt with a letter
+// a button has presses the button; each press of a letter that no button
+// has moves the focus to the next control that has it and presses nothing;
+// a letter that only one control has acts at once.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@
 namespace {
 
 // A small player dialog: S~o~phomore, ~O~utfield and ~O~K share O;
-// ~C~atcher and ~C~ancel share C; ~N~ame (a label) and ~J~unior are alone.
+// ~C~atcher and ~C~ancel share C; ~S~enior and ~S~hort share S, which no
+// button has; ~N~ame (a label) and ~J~unior are alone.
 struct SharedLetters {
   SharedLetters() : d(TRect(10, 3, 60, 17), "Player") {
     name = new TInputLine(TRect(12, 1, 30, 2), 10);
@@ -24,7 +26,7 @@ struct SharedLetters {
     d.insert(new TLabel(TRect(2, 1, 10, 2), "~N~ame:", name));
     grade = new TRadioButtons(TRect(2, 3, 17, 7), {"~F~reshman", "S~o~phomore", "~J~unior", "~S~enior"});
     d.insert(grade);
-    positions = new TCheckBoxes(TRect(20, 3, 48, 6), {"~I~nfield", "~O~utfield", "~P~itcher", "~C~atcher"});
+    positions = new TCheckBoxes(TRect(20, 3, 48, 6), {"~I~nfield", "~O~utfield", "~P~itcher", "~C~atcher", "~S~hort"});
     d.insert(positions);
     ok = new TButton(TRect(5, 9, 15, 11), "~O~K", cmOK, bfDefault);
     d.insert(ok);
@@ -50,36 +52,42 @@ struct SharedLetters {
 
 using HotLetters = KitTest;
 
-TEST_F(HotLetters, EachPressOfASharedLetterFocusesTheNextControlThatHasIt) {
+TEST_F(HotLetters, AltWithALetterAButtonSharesPressesTheButton) {
   struct Case {
     TKey key;
-    const char* focusAfter;
+    uint16_t ends;
   };
-  // From the name line: O goes grade, positions, OK and round again; C
-  // goes positions, Cancel; the focused control's own place counts.
-  const std::vector<Case> presses = {
-      {kbAltO, "grade"}, {kbAltO, "positions"}, {kbAltO, "OK"}, {kbAltO, "grade"},
-      {kbAltC, "positions"}, {kbAltC, "Cancel"}, {kbAltC, "positions"},
-  };
-  SharedLetters p;
-  std::vector<std::string> seen, expected;
-  for (const Case& c : presses) {
+  for (const Case& c : {Case{kbAltO, cmOK}, Case{kbAltC, cmCancel}}) {
+    SharedLetters p;
     screen.pushKey(c.key);
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(app.deskTop->execView(&p.d), c.ends) << keyName(c.key);
+    // Neither the grade nor a position was chosen on the way.
+    EXPECT_EQ(p.grade->value, 0);
+    EXPECT_EQ(p.positions->value, 0);
+  }
+}
+
+TEST_F(HotLetters, EachPressOfALetterNoButtonHasFocusesTheNextControlThatHasIt) {
+  // From the name line: S goes grade, positions and round again.
+  SharedLetters p;
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    screen.pushKey(kbAltS);
     screen.pushCheck([&] { seen.push_back(p.focusedName()); });
-    expected.push_back(c.focusAfter);
   }
   screen.pushKey(kbEsc);
   EXPECT_EQ(app.deskTop->execView(&p.d), cmCancel);
-  EXPECT_EQ(seen, expected);
-  // Nothing was pressed on the way.
-  EXPECT_EQ(p.grade->value, 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"grade", "positions", "grade"}));
+  EXPECT_EQ(p.grade->value, 0) << "nothing was pressed on the way";
   EXPECT_EQ(p.positions->value, 0);
 }
 
-TEST_F(HotLetters, EnterOrSpaceThenPressesTheControlReached) {
+TEST_F(HotLetters, SpaceThenPressesTheControlReached) {
   SharedLetters p;
-  screen.pushKeys({kbAltO, kbAltO, kbAltO, kbEnter});
-  EXPECT_EQ(app.deskTop->execView(&p.d), cmOK);
+  screen.pushKeys({kbAltS, kbAltS, ' ', kbEsc});  // the positions, then their first box
+  app.deskTop->execView(&p.d);
+  EXPECT_EQ(p.positions->value, 0b1);
 }
 
 TEST_F(HotLetters, ALetterThatOneControlHasActsAtOnce) {

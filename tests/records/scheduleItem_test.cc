@@ -34,20 +34,21 @@ TEST_P(ValidDate, AcceptsOnlyRealTwoDigitDates) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ValidDate,
-    ::testing::Values(dateCase{"04/05/96", 1, 4, 5, 96}, dateCase{"2/29/96", 1, 2, 29, 96},
-                      dateCase{"2/29/00", 1, 2, 29, 0}, bad("2/29/95"),
-                      bad("02/29/97"), bad("2/30/96"), bad("13/1/95"),
-                      bad("0/5/95"), bad("1/0/95"), bad("1/5/100"),
-                      dateCase{"1/5/0", 1, 1, 5, 0}, bad("1-5-95"), bad("1/5/95 "),
-                      dateCase{"1//5/95", 1, 1, 5, 95}, dateCase{"/1/5/95", 1, 1, 5, 95},
-                      dateCase{"1/5/95/7", 1, 1, 5, 95}, bad("4/31/96"),
-                      dateCase{"12/31/99", 1, 12, 31, 99}, bad(""), bad("1/5"),
-                      bad("1/5/"), bad("///"),
-                      // only the first 11 characters count
-                      dateCase{"01/05/0000095", 1, 1, 5, 0}, bad("1/5/9x"),
-                      bad("99999999999/1/1")));
+INSTANTIATE_TEST_SUITE_P(Cases, ValidDate,
+                         ::testing::Values(dateCase{"04/05/96", 1, 4, 5, 96}, dateCase{"2/29/96", 1, 2, 29, 96},
+                                           dateCase{"2/29/00", 1, 2, 29, 0}, bad("2/29/95"), bad("02/29/97"),
+                                           bad("2/30/96"), bad("13/1/95"), bad("0/5/95"), bad("1/0/95"), bad("1/5/100"),
+                                           dateCase{"1/5/0", 1, 1, 5, 0}, bad("1-5-95"), bad("1/5/95 "),
+                                           dateCase{"1//5/95", 1, 1, 5, 95}, dateCase{"/1/5/95", 1, 1, 5, 95},
+                                           dateCase{"1/5/95/7", 1, 1, 5, 95}, bad("4/31/96"),
+                                           dateCase{"12/31/99", 1, 12, 31, 99}, bad(""), bad("1/5"), bad("1/5/"),
+                                           bad("///"),
+                                           // only the first 11 characters count
+                                           dateCase{"01/05/0000095", 1, 1, 5, 0}, bad("1/5/9x"), bad("99999999999/1/1"),
+                                           // a full year is kept as its two digits, within the window they stand for
+                                           dateCase{"12/31/1996", 1, 12, 31, 96}, dateCase{"2/29/2000", 1, 2, 29, 0},
+                                           dateCase{"1/5/1969", 1, 1, 5, 69}, dateCase{"1/5/2068", 1, 1, 5, 68},
+                                           bad("2/29/1997"), bad("1/5/1968"), bad("1/5/2069"), bad("1/5/1900")));
 
 TEST(IsNum, DigitsAndMinus) {
   for (char c : std::string("0123456789-")) EXPECT_TRUE(isnum(c)) << c;

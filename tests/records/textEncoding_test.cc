@@ -104,4 +104,23 @@ TEST(TextEncoding, TextThatLatin1CannotHoldIsRefused) {
   EXPECT_EQ(textFromOutside("Mu\xF1oz", false), std::string("Mu\xF1oz"));
 }
 
+TEST(TextEncoding, ACharacterOutsideLatin1StandsInByItsTransliterationOrNothing) {
+  const struct {
+    char32_t ch;
+    std::optional<std::string> form;
+  } cases[] = {
+      {U'\u00E9', "\xE9"},                            // é is Latin-1 itself
+      {U'\u0141', "L"},                               // Ł
+      {U'\u0142', "l"},                               // ł
+      {U'\u0151', "\xF6"},                            // ő: the diaeresis Latin-1 has
+      {U'\u0170', "\xDC"},                            // Ű
+      {U'\u010D', "c"},                               // č
+      {U'\u0153', "oe"},                              // œ
+      {U'\u4E2D', std::nullopt},                      // a Chinese character
+      {U'\U0001F600', std::nullopt},                  // an emoji
+      {static_cast<char32_t>(0xD800), std::nullopt},  // no character at all
+  };
+  for (const auto& c : cases) EXPECT_EQ(latin1Form(c.ch), c.form) << static_cast<unsigned>(c.ch);
+}
+
 }  // namespace

@@ -126,8 +126,9 @@ TEST_F(StatReports, TeamSeasonGamesConferenceGamesNarrow) {
 }
 
 TEST_F(StatReports, TeamSeasonPlayersEverythingOn) {
-  // Team Averages divide by the five games of the set, Opponent Avgs by the
-  // four that have figures.
+  // Team Averages and Opponent Avgs alike divide by the four games of the
+  // five of the set that were played (have figures): as the season games
+  // report does, a game still to be played counts for nothing.
   tspOptions options = TSReport().values();
   EXPECT_EQ(teamSeasonPlayers(options, allPlayers()),
             golden("season_heading_all.txt") + golden("tsp_sections_all.txt") +

@@ -243,6 +243,25 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeReadIsReportedAndSkipped) {
   EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), first);
 }
 
+TEST_F(GameFileMgrTest, WhetherAnyGameHoldsAPlayersFiguresAndAnUnreadableOneCountsAsHolding) {
+  putGame(1, game("4/1/26", "First"));
+  putGame(2, game("4/2/26", "Second"));
+  const playerName adams("Adams", "Al");
+  EXPECT_FALSE(mgr().anyGameHasFigures(adams));
+  statRecord one{};
+  one[statSlot::walks] = 1;
+  {
+    gameFile second(dir.file("T001G002.SLG"));
+    ASSERT_EQ(second.setPlayerRec(adams, one), StoreResult::ok);
+  }
+  EXPECT_TRUE(mgr().anyGameHasFigures(adams));
+  EXPECT_FALSE(mgr().anyGameHasFigures(playerName("Baker", "Bo")));
+  std::filesystem::remove(dir.file("T001G001.SLG"));
+  std::filesystem::create_directory(dir.file("T001G001.SLG"));
+  mgr().markListsStale();
+  EXPECT_TRUE(mgr().anyGameHasFigures(playerName("Baker", "Bo"))) << "the unreadable game may hold some";
+}
+
 TEST_F(GameFileMgrTest, SeasonScoreboardAndRecord) {
   playedGame(game("4/1/26", "Won", locHome, gameConference), 5, 3);
   statRecord s{};

@@ -180,6 +180,45 @@ TEST_F(GameFileTest, RemovePlayerKeepsOneWithFiguresAsInactive) {
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
+// Figures taken away leave no record of playing: the flag goes with them,
+// and a player off the roster (kept only for his figures) leaves the game.
+TEST_F(GameFileTest, AllZeroFiguresClearTheFlagAndTakeAnInactivePlayerOut) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  ASSERT_EQ(game.removePlayer("Smith, John"), StoreResult::ok);  // inactive, kept for his figures
+  EXPECT_EQ(game.setPlayerRec(playerName("Adams", "Al"), statRecord{}), StoreResult::ok);
+  EXPECT_EQ(game.setPlayerRec(playerName("Smith", "John"), statRecord{}), StoreResult::ok);
+  std::vector<std::string> expected = sampleLines();
+  expected[7] = "1 0 0 0 0 0 0 0";  // Adams stays on, without figures
+  expected[8] = numbers(53, {});
+  expected.erase(expected.begin() + 9, expected.begin() + 13);  // Smith gone
+  EXPECT_EQ(readBytes(path()), crlf(expected));
+}
+
+TEST_F(GameFileTest, SetFiguresStoresPlayersAndOpponentInOneWriteOrNothing) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  statRecord young{};
+  young[statSlot::hits] = 1;
+  opntStatRecord theirs{};
+  theirs[opntSlot::opRuns] = 2;
+  opntRecord opponent;
+  opponent.setOpntRecord(theirs);
+  const std::string before = readBytes(path());
+  EXPECT_EQ(game.setFigures({{playerName("Young", "Cy"), young}, {playerName("Nobody", "At"), young}}, opponent),
+            StoreResult::failed);
+  EXPECT_EQ(readBytes(path()), before);
+  EXPECT_EQ(game.setFigures({{playerName("Young", "Cy"), young}, {playerName("Adams", "Al"), statRecord{}}}, opponent),
+            StoreResult::ok);
+  std::vector<std::string> expected = sampleLines();
+  expected[4] = numbers(30, {0, 2});
+  expected[7] = "1 0 0 0 0 0 0 0";
+  expected[8] = numbers(53, {});
+  expected[15] = "1 1 0 0 0 0 0 0";
+  expected[16] = numbers(53, {0, 0, 1});
+  EXPECT_EQ(readBytes(path()), crlf(expected));
+}
+
 TEST_F(GameFileTest, EditPlayerRenamesAndCarriesFlags) {
   writeBytes(path(), sampleGame());
   gameFile game(path());

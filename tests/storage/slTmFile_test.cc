@@ -163,6 +163,25 @@ TEST_F(SlTmFileTest, AddingAndRemovingPlayersRewritesTheFile) {
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
+TEST_F(SlTmFileTest, TheMarkIsClearedAndWrittenOrKeptWhenTheWriteFails) {
+  open();
+  ASSERT_EQ(team.addPlayer(player("Smith", "John", 12)), StoreResult::ok);
+  const std::string unmarked = fileNow();
+  ASSERT_EQ(team.setDataEntered(playerName("Smith", "John")), StoreResult::ok);
+  const std::string marked = fileNow();
+  {
+    FailingFileOps ops;
+    ops.failNth(FileCall::rename, 1);
+    ScopedFileOps failing(ops);
+    EXPECT_EQ(team.clearDataEntered(playerName("Smith", "John")), StoreResult::failed);
+  }
+  EXPECT_EQ(fileNow(), marked);
+  EXPECT_EQ(team.getDataEntered(playerName("Smith", "John")), 1) << "the roster keeps what the file holds";
+  EXPECT_EQ(team.clearDataEntered(playerName("Smith", "John")), StoreResult::ok);
+  EXPECT_EQ(fileNow(), unmarked);
+  EXPECT_EQ(team.clearDataEntered(playerName("Nobody", "Here")), StoreResult::ok);
+}
+
 TEST_F(SlTmFileTest, TheFortyFirstPlayerIsRefusedAndTheFileIsUnchanged) {
   open();
   for (int i = 0; i < 40; ++i) ASSERT_EQ(team.addPlayer(player("P", std::to_string(100 + i).c_str())), StoreResult::ok);

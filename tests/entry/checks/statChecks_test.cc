@@ -85,9 +85,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(catchingChecks, runnersCaughtMayNotPassStealAttempts) {
   EXPECT_EQ(checkCatching(recordWith<statRecord>({{stealAttempts, 3}, {runnersCaught, 3}})), std::nullopt);
-  EXPECT_EQ(checkCatching(recordWith<statRecord>({{stealAttempts, 3}, {runnersCaught, 4}})),
-            (checkFailure{"The number of runners caught cannot be larger than the number of steal attempts.",
-                          stealAttempts}));
+  EXPECT_EQ(
+      checkCatching(recordWith<statRecord>({{stealAttempts, 3}, {runnersCaught, 4}})),
+      (checkFailure{"The number of runners caught cannot be larger than the number of steal attempts.", runnersCaught}))
+      << "the focus goes to the first field the message names";
+}
+
+// Each message names its fields, so that its box can leave them in view:
+// the focused one first, then the others.
+TEST(statChecks, eachFailureNamesTheFieldsItsSentenceSpeaksOf) {
+  auto named = [](const std::optional<checkFailure>& f) {
+    std::vector<std::size_t> slots{f->slot};
+    slots.insert(slots.end(), f->alsoNamed.begin(), f->alsoNamed.end());
+    return slots;
+  };
+  EXPECT_EQ(named(checkHitting(recordWith<statRecord>({{atBats, 3}, {hits, 3}, {doubles, 4}}))),
+            (std::vector<std::size_t>{doubles, triples, homeRuns, hits}));
+  EXPECT_EQ(named(checkCatching(recordWith<statRecord>({{runnersCaught, 1}}))),
+            (std::vector<std::size_t>{runnersCaught, stealAttempts}));
+  EXPECT_EQ(named(checkPitching(recordWith<statRecord>({{pitchStrikeOuts, 1}}))),
+            (std::vector<std::size_t>{pitchStrikeOuts, fullInnings, thirdInnings}));
+  EXPECT_EQ(named(checkOpponent(recordWith<opntStatRecord>({{opntSlot::opHits, 1}}))),
+            (std::vector<std::size_t>{opntSlot::opAtBats, opntSlot::opHits}));
 }
 
 class pitchingChecks : public ::testing::TestWithParam<statCase> {};

@@ -1,6 +1,6 @@
 // The consistency rules, each shown by a fault planted in an otherwise
 // sound game: the fault must be found, by its own rule only.
-#include "batch/gameCheck.h"
+#include "reports/gameCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +194,43 @@ TEST(GameCheck, OutsFollowWhoBattedLastAndWhetherItWasNeeded) {
 TEST(GameCheck, NamesTheGameAsTheScheduleDoes) {
   EXPECT_EQ(gameLabel(scheduleItem("04/05/26", "Tigers", locHome, gameConference)), "Apr 5 Tigers (Home)");
   EXPECT_EQ(gameLabel(scheduleItem("10/12/25", "St. Mary", locNeutral, gameTournament)), "Oct 12 St. Mary (Neutral)");
+}
+
+}  // namespace
+
+namespace {
+
+// The totals the rules compare, as the box-score grid shows them beside its
+// totals: every one agrees in the sound game, and a planted fault is the
+// comparison that carries its finding.
+TEST(GameComparisons, AgreeInASoundGameAndCarryTheFindingOfAFault) {
+  gameFigures g = soundGame();
+  const std::vector<figureComparison> sound = gameComparisons(g);
+  ASSERT_FALSE(sound.empty());
+  bool runsCompared = false;
+  for (const figureComparison& c : sound) {
+    EXPECT_EQ(c.finding, "");
+    EXPECT_TRUE(c.value >= c.least && c.value <= c.most);
+    if (c.figure == figureRef{figureSide::ours, ss::runs}) {
+      runsCompared = true;
+      EXPECT_EQ(c.against, (figureRef{figureSide::lineScore, scoreIndex::teamScore}));
+      EXPECT_EQ(c.least, 3u);
+    }
+  }
+  EXPECT_TRUE(runsCompared);
+
+  g.players[0].stats[ss::runs] += 1;
+  const std::vector<std::string> found = gameFindings(g);
+  int faulty = 0;
+  for (const figureComparison& c : gameComparisons(g)) {
+    if (c.finding.empty()) continue;
+    ++faulty;
+    EXPECT_EQ(c.figure, (figureRef{figureSide::ours, ss::runs}));
+    EXPECT_EQ(c.value, 4u);
+    EXPECT_EQ(c.finding, "players' runs add up to 4, the team scored 3.");
+    EXPECT_NE(std::find(found.begin(), found.end(), c.finding), found.end());
+  }
+  EXPECT_EQ(faulty, 1);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include "batch/gameCheck.h"
+#include "reports/gameCheck.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -46,7 +47,20 @@ bool anyOf(const opntStatRecord& o, std::size_t first, std::size_t last) {
                      [](std::uint16_t n) { return n != 0; });
 }
 
-using findings = std::vector<std::string>;
+// What the rules found: the sentences in order, and the comparisons of two
+// totals they made on the way.
+struct findings {
+  std::vector<std::string> texts;
+  std::vector<figureComparison> compared;
+  void push_back(std::string text) { texts.push_back(std::move(text)); }
+  // Notes a comparison of `figure` (now `value`) with `against`, which asks
+  // for least..most, and its finding when the two disagree.
+  void compare(figureRef figure, unsigned value, figureRef against, unsigned least, unsigned most,
+               std::string finding) {
+    if (!finding.empty()) texts.push_back(finding);
+    compared.push_back({figure, value, against, least, most, std::move(finding)});
+  }
+};
 
 void lineScore(const gameFigures& g, const ourSide&, findings& out) {
   const unsigned innings = std::min<unsigned>(g.scores[scoreIndex::innings], 18);
@@ -66,9 +80,11 @@ void lineScore(const gameFigures& g, const ourSide&, findings& out) {
 
 void playersRuns(const gameFigures& g, const ourSide& us, findings& out) {
   const unsigned runs = us.sum[ss::runs], final = g.scores[scoreIndex::teamScore];
-  if (us.batting && runs != final)
-    out.push_back("players' runs add up to " + std::to_string(runs) + ", the team scored " + std::to_string(final) +
-                  ".");
+  if (!us.batting) return;
+  out.compare({figureSide::ours, ss::runs}, runs, {figureSide::lineScore, scoreIndex::teamScore}, final, final,
+              runs == final ? std::string()
+                            : "players' runs add up to " + std::to_string(runs) + ", the team scored " +
+                                  std::to_string(final) + ".");
 }
 
 struct pairedFigure {
@@ -84,10 +100,13 @@ void opponentBattingAgainstOurPitching(const gameFigures& g, const ourSide& us, 
                                        {os::opRuns, ss::runsAllowed, "run", "runs"},
                                        {os::opWalks, ss::walksAllowed, "walk", "walks"},
                                        {os::opStrikeOuts, ss::pitchStrikeOuts, "strikeout", "strikeouts"}};
-  for (const pairedFigure& p : pairs)
-    if (g.opponent[p.batting] != us.sum[p.pitching])
-      out.push_back("the opponent's batting has " + count(g.opponent[p.batting], p.one, p.many) +
-                    ", our pitchers allowed " + std::to_string(us.sum[p.pitching]) + ".");
+  for (const pairedFigure& p : pairs) {
+    const unsigned theirs = g.opponent[p.batting], ours = us.sum[p.pitching];
+    out.compare({figureSide::theirs, p.batting}, theirs, {figureSide::ours, p.pitching}, ours, ours,
+                theirs == ours ? std::string()
+                               : "the opponent's batting has " + count(theirs, p.one, p.many) +
+                                     ", our pitchers allowed " + std::to_string(ours) + ".");
+  }
 }
 
 void ourBattingAgainstTheirPitching(const gameFigures& g, const ourSide& us, findings& out) {
@@ -95,10 +114,13 @@ void ourBattingAgainstTheirPitching(const gameFigures& g, const ourSide& us, fin
   static const pairedFigure pairs[] = {{ss::hits, os::opHitsAllowed, "hit", "hits"},
                                        {ss::walks, os::opWalksAllowed, "walk", "walks"},
                                        {ss::strikeOuts, os::opPitchStrikeOuts, "strikeout", "strikeouts"}};
-  for (const pairedFigure& p : pairs)
-    if (us.sum[p.batting] != g.opponent[p.pitching])
-      out.push_back("our batting has " + count(us.sum[p.batting], p.one, p.many) +
-                    ", the opponent's pitchers allowed " + std::to_string(g.opponent[p.pitching]) + ".");
+  for (const pairedFigure& p : pairs) {
+    const unsigned ours = us.sum[p.batting], theirs = g.opponent[p.pitching];
+    out.compare({figureSide::ours, p.batting}, ours, {figureSide::theirs, p.pitching}, theirs, theirs,
+                ours == theirs ? std::string()
+                               : "our batting has " + count(ours, p.one, p.many) +
+                                     ", the opponent's pitchers allowed " + std::to_string(theirs) + ".");
+  }
 }
 
 // The outs our pitchers must have recorded: every inning in full when the
@@ -115,19 +137,28 @@ void outsAgainstLineScore(const gameFigures& g, const ourSide& us, findings& out
     least = (innings - 1) * 3;
     most = g.scores[scoreIndex::opntInning1 + innings - 1] == 0 ? least : least + 2;
   }
-  if (us.outs >= least && us.outs <= most) return;
-  out.push_back("our pitchers recorded " + count(us.outs, "out", "outs") + ", the line score calls for " +
-                (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) + ".");
+  const bool fits = us.outs >= least && us.outs <= most;
+  out.compare(
+      {figureSide::ours, ss::fullInnings}, us.outs, {figureSide::lineScore, scoreIndex::innings}, least, most,
+      fits ? std::string()
+           : "our pitchers recorded " + count(us.outs, "out", "outs") + ", the line score calls for " +
+                 (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) + ".");
 }
 
 void putOuts(const gameFigures& g, const ourSide& us, findings& out) {
-  if (us.fielding && us.pitching && us.sum[ss::putOuts] != us.outs)
-    out.push_back("our putouts add up to " + std::to_string(us.sum[ss::putOuts]) + ", our pitchers recorded " +
-                  count(us.outs, "out", "outs") + ".");
+  if (us.fielding && us.pitching) {
+    const unsigned putOuts = us.sum[ss::putOuts];
+    out.compare({figureSide::ours, ss::putOuts}, putOuts, {figureSide::ours, ss::fullInnings}, us.outs, us.outs,
+                putOuts == us.outs ? std::string()
+                                   : "our putouts add up to " + std::to_string(putOuts) + ", our pitchers recorded " +
+                                         count(us.outs, "out", "outs") + ".");
+  }
   const unsigned theirPutOuts = g.opponent[os::opPutOuts], outs = theirOuts(g.opponent);
-  if (theirPutOuts != 0 && outs != 0 && theirPutOuts != outs)
-    out.push_back("the opponent's putouts add up to " + std::to_string(theirPutOuts) + ", its pitchers recorded " +
-                  count(outs, "out", "outs") + ".");
+  if (theirPutOuts != 0 && outs != 0)
+    out.compare({figureSide::theirs, os::opPutOuts}, theirPutOuts, {figureSide::theirs, os::opFullInnings}, outs, outs,
+                theirPutOuts == outs ? std::string()
+                                     : "the opponent's putouts add up to " + std::to_string(theirPutOuts) +
+                                           ", its pitchers recorded " + count(outs, "out", "outs") + ".");
 }
 
 // "no win", "a win", "2 wins".
@@ -262,10 +293,18 @@ std::string gameLabel(const scheduleItem& item) {
   return date + " " + item.getOpponent() + " (" + (location < 3 ? kLocationWords[location] : "?") + ")";
 }
 
-std::vector<std::string> gameFindings(const gameFigures& game) {
+namespace {
+
+findings runRules(const gameFigures& game) {
   findings out;
   if (game.scores[scoreIndex::innings] == 0) return out;
   const ourSide us(game);
   for (rule check : kRules) check(game, us, out);
   return out;
 }
+
+}  // namespace
+
+std::vector<std::string> gameFindings(const gameFigures& game) { return runRules(game).texts; }
+
+std::vector<figureComparison> gameComparisons(const gameFigures& game) { return runRules(game).compared; }

@@ -1,0 +1,119 @@
+#pragma once
+// The box score of one game as the grid holds it while the coach types: our
+// players, each shown in the batting part (batting, fielding, catching), the
+// pitching part or both, with all 53 slots (those without a column are kept
+// as they were), and the opponent's totals. The sheet totals each column,
+// tells what each total must agree with and names the disagreements, both
+// by the consistency check's own comparisons (reports/gameCheck.h), runs the
+// entry checks of the statistics dialogs over every row, and gives the
+// changes to store. Kit-free: the grid view draws it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/boxScoreColumns.h"
+#include "records/playerName.h"
+#include "records/scheduleItem.h"
+#include "records/statRecord.h"
+#include "reports/gameCheck.h"
+#include "storage/gameFile.h"
+
+// One of our players as the game file holds him.
+struct boxPlayer {
+  playerName names;
+  statRecord stats{};
+  bool onRoster = true;  // active on the roster
+  bool pitcher = false;  // the roster lists him as a pitcher
+};
+
+// What a total must be to agree with the figure it is compared with.
+struct boxAgreement {
+  unsigned least, most;
+  bool agrees;
+};
+
+// A figure the entry checks refuse: the row and the cell to put the cursor
+// on, and the sentence the statistics dialog would show.
+struct boxRefusal {
+  boxSide side;
+  boxSection section;
+  std::size_t row;
+  std::size_t column;
+  std::string message;
+};
+
+class boxScoreSheet {
+ public:
+  // Our batting part shows every player on the roster and everyone with
+  // figures in it; the pitching part everyone with pitching figures and the
+  // roster's pitchers. `players` come in the game file's order.
+  boxScoreSheet(const scheduleItem& item, const gameScores& scores, const opntStatRecord& opponent,
+                std::vector<boxPlayer> players);
+
+  // The rows of a part: our players shown there, or the opponent's one.
+  std::size_t rows(boxSide side, boxSection section) const;
+  // "Adams, Al" or the opponent's name.
+  std::string rowLabel(boxSide side, boxSection section, std::size_t row) const;
+  std::uint16_t cell(boxSide side, boxSection section, std::size_t row, std::size_t column) const;
+  void setCell(boxSide side, boxSection section, std::size_t row, std::size_t column, std::uint16_t value);
+  // The column's figures added up over the part's rows (outs for innings).
+  unsigned total(boxSide side, boxSection section, std::size_t column) const;
+  // What the column's total must be, where the check compares it with
+  // another figure of the game that was entered.
+  std::optional<boxAgreement> agreement(boxSide side, boxSection section, std::size_t column) const;
+  // The check's findings over the figures as they stand, in its order.
+  const std::vector<std::string>& findings() const { return findings_; }
+
+  // Our players on the roster that the part does not show (for Ins), as
+  // indexes of player().
+  std::vector<std::size_t> notShown(boxSection section) const;
+  const boxPlayer& player(std::size_t index) const { return players_[index]; }
+  std::size_t playerCount() const { return players_.size(); }
+  // Shows the player in the part (at the end); returns his row.
+  std::size_t show(boxSection section, std::size_t player);
+  // Takes in a player added to the roster (and the game file) meanwhile and
+  // shows him in the part; returns his row.
+  std::size_t addPlayer(boxSection section, const playerName& names);
+  // Whether our row holds a figure of its part, and which player it is.
+  bool rowHasFigures(boxSection section, std::size_t row) const;
+  const boxPlayer& rowPlayer(boxSection section, std::size_t row) const;
+  // Takes the row away: the player's figures of the part become 0.
+  void removeRow(boxSection section, std::size_t row);
+
+  // The first figure the entry checks of the statistics dialogs refuse
+  // (a field's range, then the group's cross-field checks), our rows
+  // first; nothing when every row passes.
+  std::optional<boxRefusal> firstRefusal() const;
+  // Our players whose slots differ from the stored ones, with all 53 slots.
+  std::vector<gameFile::playerFigureChange> changes() const;
+  const opntStatRecord& opponent() const { return opponent_; }
+  // Whether anything differs from what the game file holds.
+  bool changed() const;
+  // The game's figures as they stand, for the consistency check.
+  gameFigures figures() const;
+
+ private:
+  std::vector<std::size_t>& shown(boxSection section) { return section == boxSection::batting ? batters_ : pitchers_; }
+  const std::vector<std::size_t>& shown(boxSection section) const {
+    return section == boxSection::batting ? batters_ : pitchers_;
+  }
+  const std::uint16_t* slotsOf(boxSide side, boxSection section, std::size_t row) const;
+  // The first refusal of one of our rows (a range, then the group's
+  // checks), and of the opponent's figures.
+  std::optional<boxRefusal> rowRefusal(boxSection section, std::size_t row) const;
+  std::optional<boxRefusal> opponentRefusal() const;
+  // Runs the check again over the figures as they stand.
+  void refresh();
+
+  scheduleItem item_;
+  gameScores scores_;
+  opntStatRecord opponent_, storedOpponent_;
+  std::vector<boxPlayer> players_;
+  std::vector<statRecord> stored_;  // beside players_
+  std::vector<std::size_t> batters_, pitchers_;
+  std::vector<figureComparison> comparisons_;
+  std::vector<std::string> findings_;
+};
