@@ -7,6 +7,7 @@
 #include "kit/messageBox.h"
 #include "records/playerRecord.h"
 #include "records/playerRecordList.h"
+#include "records/proseList.h"
 #include "storage/gameFile.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
@@ -15,16 +16,12 @@
 namespace {
 
 // The question about the players |names| (display names), for |game|.
-std::string offerText(const gameFile& game, const std::vector<std::string>& names) {
-  std::string quoted;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) quoted += i + 1 == names.size() ? " and " : ", ";
-    quoted += "\"" + names[i] + "\"";
-  }
+std::string offerText(const gameFile& game, std::vector<std::string> names) {
+  for (std::string& name : names) name = "\"" + name + "\"";
   const std::string& path = game.getPath();
   const bool one = names.size() == 1;
   return "The game file " + path.substr(path.rfind('/') + 1) + (one ? " has no record of " : " has no records of ") +
-         quoted + (one ? ".  Add a record for this player?" : ".  Add records for these players?");
+         proseList(names) + (one ? ".  Add a record for this player?" : ".  Add records for these players?");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "records/proseList.h"
 #include "storage/changeJournal.h"
 #include "storage/directoryScan.h"
 #include "storage/fileOps.h"
@@ -16,12 +17,6 @@ constexpr const char* kDamagedSuffix = ".damaged";
 
 std::string stoppedIn(const changeJournal& journal) {
   return "ScoreLoft was stopped in the middle of a change (" + journal.description + ").";
-}
-
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : ", ") + names[i];
-  return out;
 }
 
 // Deletes what changes that were done left aside: the hidden files of
@@ -75,7 +70,7 @@ std::string undoInterruptedChange(heldJournal& held) {
   dropAsides(directory, journalName, journal.steps);
   if (!undone.leftAsTheyAre.empty())
     return stoppedIn(journal) + "  Every file it had changed has been put back as it was, except " +
-           joined(undone.leftAsTheyAre) + ", which another program has changed since.";
+           proseList(undone.leftAsTheyAre) + ", which another program has changed since.";
   return stoppedIn(journal) + "  Every file it had changed has been put back as it was.";
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "records/proseList.h"
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
 #include "storage/fileOps.h"
@@ -97,12 +98,7 @@ std::vector<std::string> teamFileMgr::unreadableFilesNotYetTold() {
 }
 
 std::string teamFilesUnreadableText(const std::vector<std::string>& files) {
-  std::string names;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
-    names += files[i];
-  }
-  return std::string(files.size() == 1 ? "The team file " : "The team files ") + names +
+  return std::string(files.size() == 1 ? "The team file " : "The team files ") + proseList(files) +
          " could not be read.  Check the disk.";
 }
 

@@ -7,6 +7,7 @@
 #include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "kit/commands.h"
+#include "records/proseList.h"
 #include "reports/columnLayout.h"
 #include "reports/gameSet.h"
 #include "reports/optionWords.h"
@@ -40,13 +41,10 @@ void refuse(reportSession& session, const char* sentence) {
 // "The report was not made: the game file T001G003.SLG could not be read.
 // Check the disk.", naming every such file.
 std::string unreadableGamesText(const std::vector<std::string>& paths) {
-  std::string names;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (i > 0) names += i + 1 == paths.size() ? " and " : ", ";
-    names += paths[i].substr(paths[i].rfind('/') + 1);
-  }
-  return std::string("The report was not made: the game ") + (paths.size() == 1 ? "file " : "files ") + names +
-         " could not be read.  Check the disk.";
+  std::vector<std::string> names;
+  for (const std::string& path : paths) names.push_back(path.substr(path.rfind('/') + 1));
+  return std::string("The report was not made: the game ") + (paths.size() == 1 ? "file " : "files ") +
+         proseList(names) + " could not be read.  Check the disk.";
 }
 
 // Every report takes something from the games (the season's years, its
