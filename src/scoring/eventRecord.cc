@@ -147,6 +147,9 @@ std::string recordFault(const eventRecord& record) {
            std::string(rule->name) + " record has " + std::to_string(wanted) + " field" + (wanted == 1 ? "" : "s") +
            " after its type, this one has " + std::to_string(count) + ".";
   }
+  // A line end inside a field would not survive being written and read again.
+  for (const std::string& text : record.fields)
+    if (text.find_first_of("\r\n") != std::string::npos) return "a field holds a line break.";
   for (const numberRule& number : kNumbers) {
     if (number.type != rule->type) continue;
     const std::string& text = record.fields[number.field];

@@ -58,6 +58,8 @@ TEST(EventRecord, RefusesAMalformedLineWithTheReason) {
       {"data,er,x,-1", "the number of earned runs \"-1\" is not a number from 0 to 99."},
       {"ladj,0,0", "the batting slot \"0\" is not a number from 1 to 9."},
       {"radj,x,4", "the base \"4\" is not a number from 1 to 3."},
+      {"info,umplf,(none)\r\"\"", "a field holds a line break."},
+      {"com,\"one\rtwo\"", "a field holds a line break."},
   };
   for (const auto& c : cases) {
     const recordRead read = parseRecord(c.line, 12);
