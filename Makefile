@@ -4,6 +4,7 @@ SHELL := /bin/bash
 #   make run        build the program and its help and start it in DIR (default: ~/scoreloft)
 #   make test       build and run every test
 #   make bench      build and run the benchmarks
+#   make instructions  callgrind's instruction counts: per game-file byte, and per key (needs valgrind)
 #   make asan       the unit tests under AddressSanitizer + UndefinedBehaviorSanitizer
 #   make fuzz       each file-reader fuzzer for FUZZ_SECONDS (needs clang)
 #   make demo       start the program on the sample season, written anew into build/demo-season
@@ -29,7 +30,7 @@ JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 BASE         ?= main
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test bench asan fuzz demo demo-season demo-big demo-real install format tidy check-changed clean
+.PHONY: all build run test bench instructions asan fuzz demo demo-season demo-big demo-real install format tidy check-changed clean
 
 all: build
 
@@ -55,6 +56,10 @@ test: build
 bench: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	@set -e; for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
+
+instructions: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target scoreloft make_demo_season app_bench
+	@bash tools/instructions/instructions.sh $(BUILD)
 
 asan:
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCORELOFT_SANITIZE=ON -DSCORELOFT_BENCH=OFF

@@ -1,7 +1,7 @@
 #pragma once
-// The largest season for the benchmarks: 40 players and 40 games with
-// figures in every slot, generated into a temporary directory at the first
-// call and removed at exit. The program aborts when it cannot be made.
+// The largest season for the benchmarks: 40 players and 40 games played out
+// plate appearance by plate appearance (seasonGen.h), generated into a
+// temporary directory at the first call and removed at exit. The program aborts when it cannot be made.
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-// The six reports over the largest season (40 players, 40 games, figures in
-// every slot) with every column and section on, including the game file
+// The six reports over the largest season (40 players, 40 games, see
+// seasonGen.h) with every column and section on, including the game file
 // reads each report makes.
 #include <benchmark/benchmark.h>
 

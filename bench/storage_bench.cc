@@ -1,5 +1,6 @@
-// Storage over the largest season: 40 players and 40 games with figures in
-// every slot, generated once into a temporary directory.
+// Storage over the largest season: 40 players and 40 games played out
+// plate appearance by plate appearance, generated once into a temporary
+// directory.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -38,30 +38,31 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
   seasonForm<checkArguments> form;
   if (form.start(args, parseCheckArguments, err) != formStart::ready) return 2;
   const checkArguments& parsed = *form.args;
-  const std::vector<gameFigures>& season = form.season;
+  const std::size_t scheduled = form.scheduledGames();
+  const std::size_t number = parsed.game ? batchGameNumber(*parsed.game) : 0;
+  const bool numberFits = !parsed.game || (number != 0 && number <= scheduled);
+  const std::size_t first = parsed.game ? number - 1 : 0, last = parsed.game ? number : scheduled;
 
-  std::size_t first = 0, last = season.size();
-  if (parsed.game) {
-    const std::size_t number = batchGameNumber(*parsed.game);
-    if (number == 0 || number > season.size()) {
-      err << "There is no game " << *parsed.game << " in the schedule; it has " << season.size() << ".\n";
-      return 2;
-    }
-    first = number - 1;
-    last = number;
-  }
+  // The findings a game at a time: each game is let go once checked.
   std::ostringstream text;
   bool found = false, anyGame = false;
-  for (std::size_t g = first; g < last; ++g) {
-    if (!parsed.splits.matches(season[g].item)) continue;
+  std::size_t g = 0;
+  const bool read = form.forEachGame([&](gameFigures&& game) {
+    const std::size_t at = g++;
+    if (!numberFits || at < first || at >= last || !parsed.splits.matches(game.item)) return;
     anyGame = true;
-    std::vector<std::string> findings = gameFindings(season[g]);
-    for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), season[g]))
+    std::vector<std::string> findings = gameFindings(game);
+    for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), game))
       findings.push_back(std::move(finding));
     for (const std::string& finding : findings) {
-      text << gameLabel(season[g].item) << ": " << finding << '\n';
+      text << gameLabel(game.item) << ": " << finding << '\n';
       found = true;
     }
+  });
+  if (!read) return 2;
+  if (!numberFits) {
+    err << "There is no game " << *parsed.game << " in the schedule; it has " << scheduled << ".\n";
+    return 2;
   }
   if (!anyGame) {
     err << kNoSplitGames << '\n';

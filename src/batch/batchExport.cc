@@ -54,22 +54,29 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
     case formStart::unreadable: return 1;
   }
   const exportArguments& parsed = *form.args;
-  std::vector<gameFigures>& season = form.season;
   const batchTeam& opened = *form.opened;
-  if (parsed.splits.any()) {
-    std::erase_if(season, [&](const gameFigures& game) { return !parsed.splits.matches(game.item); });
-    if (season.empty()) {
-      err << kNoSplitGames << '\n';
-      return 1;
-    }
-  }
+  // The rows a game at a time: each game is let go once written; the
+  // players' rows come from their totals after the last game.
   std::ostringstream text;
-  switch (parsed.kind) {
-    case exportKind::players:
-      writePlayersCsv(text, opened.team.getPlayerList(), opened.team.getInnings(), season);
-      break;
-    case exportKind::games: writeGamesCsv(text, season); break;
-    case exportKind::playerGames: writePlayerGamesCsv(text, season); break;
+  std::vector<playerSeasonTotals> totals = noSeasonTotals(opened.team.getPlayerList());
+  if (parsed.kind == exportKind::games) writeGamesCsvHeader(text);
+  if (parsed.kind == exportKind::playerGames) writePlayerGamesCsvHeader(text);
+  bool anyGame = false;
+  const bool read = form.forEachGame([&](gameFigures&& game) {
+    if (!parsed.splits.matches(game.item)) return;
+    anyGame = true;
+    switch (parsed.kind) {
+      case exportKind::players: addToSeasonTotals(totals, game); break;
+      case exportKind::games: writeGameCsvRow(text, game); break;
+      case exportKind::playerGames: writePlayerGameCsvRows(text, game); break;
+    }
+  });
+  if (!read) return 1;
+  if (parsed.splits.any() && !anyGame) {
+    err << kNoSplitGames << '\n';
+    return 1;
   }
+  if (parsed.kind == exportKind::players)
+    writePlayersCsv(text, opened.team.getPlayerList(), opened.team.getInnings(), totals);
   return writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the export.") ? 0 : 1;
 }

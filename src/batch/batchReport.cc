@@ -96,6 +96,18 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
   return parsed;
 }
 
+// What the game directory's scan reads of each game file for a report: the
+// schedule lines for the schedule, those and the score line for the box
+// score (its season record; its own game is read whole), all of it for the
+// season reports.
+gameScan scanFor(reportKind kind) {
+  switch (kind) {
+    case reportKind::schedule: return gameScan::scheduleLines;
+    case reportKind::game: return gameScan::scheduleAndScore;
+    default: return gameScan::whole;
+  }
+}
+
 class batchRun {
  public:
   // `utf8`: the names in `arguments` are UTF-8 (converted for the lookup).
@@ -106,7 +118,13 @@ class batchRun {
   // what the season does not have (a game beyond the schedule), else 1.
   int run() {
     opened.utf8 = utf8;
-    if (!opened.open(args.team, err)) return 1;
+    // The roster reads no game file but for its title's years, and the
+    // schedule only the schedule lines of each.
+    if (args.kind == reportKind::roster) {
+      if (!opened.openTeamOnly(args.team, err)) return 1;
+      return roster();
+    }
+    if (!opened.open(args.team, err, scanFor(args.kind))) return 1;
     // The whole run is one report: each game file is read once.
     gameFileMgr::reportScope oneReport(*games);
     switch (args.kind) {
@@ -130,7 +148,11 @@ class batchRun {
 
   int roster() {
     if (team.getPlayerList().size() == 0) return refuse(kNoPlayers);
-    writeRosterReport(text, settings.getRosterRpt().values(), team, games->getScheduleList());
+    const rosterOptions& options = settings.getRosterRpt().values();
+    // The schedule gives only the title's years.
+    static const std::vector<scheduleItem> noSchedule;
+    if (options[rosterWord::title] != 0) opened.openGames(gameScan::scheduleLines);
+    writeRosterReport(text, options, team, games ? games->getScheduleList() : noSchedule);
     return 0;
   }
 

@@ -15,7 +15,17 @@ unsigned streamMessageSink::showAbout(const std::string& path, const std::string
   return show((slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + text, kind, buttons);
 }
 
-bool batchTeam::open(const std::string& name, std::ostream& err) {
+bool batchTeam::open(const std::string& name, std::ostream& err, gameScan scan) {
+  if (!openTeamOnly(name, err)) return false;
+  openGames(scan);
+  return true;
+}
+
+void batchTeam::openGames(gameScan scan) {
+  games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame, scan);
+}
+
+bool batchTeam::openTeamOnly(const std::string& name, std::ostream& err) {
   for (const std::string& notice : settled) err << textForOutside(notice, utf8) << '\n';
   settled.clear();
   const teamEntry* entry = nullptr;
@@ -42,9 +52,7 @@ bool batchTeam::open(const std::string& name, std::ostream& err) {
     err << '\n';
     return false;
   }
-  if (team.openTeamFile(entry->fileName) != StoreResult::ok) return false;
-  games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame);
-  return true;
+  return team.openTeamFile(entry->fileName) == StoreResult::ok;
 }
 
 bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season) {

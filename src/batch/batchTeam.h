@@ -44,8 +44,14 @@ struct batchTeam {
   // open; false after writing why not to `err` (no such team, or the storage
   // message). What was put right in the directory is told first.
   // With `utf8` set, `name` is read as UTF-8 (the files hold Latin-1) and
-  // the team names it lists are written as UTF-8.
-  [[nodiscard]] bool open(const std::string& name, std::ostream& err);
+  // the team names it lists are written as UTF-8. The game directory's scan
+  // reads what `scan` says of each game file.
+  [[nodiscard]] bool open(const std::string& name, std::ostream& err, gameScan scan = gameScan::whole);
+  // The same without the game directory: `games` stays null, and no game
+  // file is read.
+  [[nodiscard]] bool openTeamOnly(const std::string& name, std::ostream& err);
+  // Makes `games` for the open team, its scan reading what `scan` says.
+  void openGames(gameScan scan);
 
   bool utf8 = localeIsUtf8();
   reportMgr settings;

@@ -117,12 +117,11 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
 }
 
 void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t inningsPerGame,
-                     const std::vector<gameFigures>& games) {
+                     const std::vector<playerSeasonTotals>& season) {
   std::vector<std::string> header = {"Last", "First", "No", "G"};
   for (const std::string& name : statHeader()) header.push_back(name);
   for (const char* rate : {"Avg", "SLA", "OBA", "FldA", "RCAvg", "P_ERA"}) header.push_back(rate);
   writeCsvRow(out, header);
-  const std::vector<playerSeasonTotals> season = rosterSeasonTotals(roster, games);
   for (std::size_t p = 0; p < roster.size(); ++p) {
     const playerSeasonTotals& player = season[p];
     const statRecord carried = withCarriedThirds(player.sums);
@@ -166,7 +165,9 @@ std::vector<std::string> gameRow(const gameFigures& game) {
 
 }  // namespace
 
-void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
+void writeGameCsvRow(std::ostream& out, const gameFigures& game) { writeCsvRow(out, gameRow(game)); }
+
+void writeGamesCsvHeader(std::ostream& out) {
   std::vector<std::string> header = {"Date", "Opponent", "Location", "Type", "Innings", "Result"};
   for (const char* side : {"", "Opp "}) {
     for (int i = 1; i <= 18; ++i) header.push_back(side + std::string("Inn") + std::to_string(i));
@@ -175,19 +176,20 @@ void writeGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
   for (const std::string& name : statHeader()) header.push_back(name);
   for (const opponentColumn& column : kOpponentColumns) header.push_back(std::string("Opp ") + column.name);
   writeCsvRow(out, header);
-  for (const gameFigures& game : games) writeCsvRow(out, gameRow(game));
 }
 
-void writePlayerGamesCsv(std::ostream& out, const std::vector<gameFigures>& games) {
+void writePlayerGamesCsvHeader(std::ostream& out) {
   std::vector<std::string> header = {"Last", "First", "Date", "Opponent", "Location", "Type"};
   for (const std::string& name : statHeader()) header.push_back(name);
   writeCsvRow(out, header);
-  for (const gameFigures& game : games)
-    for (const playerFigures& player : game.players) {
-      if (!playedIn(player.stats)) continue;
-      std::vector<std::string> row = {player.last, player.first};
-      for (const std::string& column : gameColumns(game.item)) row.push_back(column);
-      appendStats(row, player.stats);
-      writeCsvRow(out, row);
-    }
+}
+
+void writePlayerGameCsvRows(std::ostream& out, const gameFigures& game) {
+  for (const playerFigures& player : game.players) {
+    if (!playedIn(player.stats)) continue;
+    std::vector<std::string> row = {player.last, player.first};
+    for (const std::string& column : gameColumns(game.item)) row.push_back(column);
+    appendStats(row, player.stats);
+    writeCsvRow(out, row);
+  }
 }

@@ -11,8 +11,8 @@
 TProgram* TProgram::application = nullptr;
 
 namespace {
-// How long getEvent waits on the screen before calling idle().
-constexpr int kIdleTimeoutMs = 50;
+// getEvent waits on the screen for as long as it takes.
+constexpr int kWaitForever = -1;
 }  // namespace
 
 TPoint programSize(TPoint screen) { return {std::max(screen.x, kMinProgramWidth), std::max(screen.y, kMinProgramHeight)}; }
@@ -111,7 +111,7 @@ void TProgram::dropSmallScreenNotice() {
   TView* p = notice_;
   notice_ = nullptr;
   destroy(p);
-  redrawScreen();
+  invalidate();
 }
 
 void TProgram::getEvent(TEvent& event) {
@@ -127,7 +127,7 @@ void TProgram::getEvent(TEvent& event) {
       dirty_ = true;
     }
     if (dirty_) paint();
-    if (!screen_.getEvent(event, kIdleTimeoutMs)) event.what = evNothing;
+    if (!screen_.getEvent(event, kWaitForever)) event.what = evNothing;
     if (event.what == evKeyDown && event.keyDown.keyCode >= 0x100 && event.keyDown.keyCode < kbSpecial)
       takeStorableForm(event);
     // The event came before a resize the screen reports with it.
@@ -190,7 +190,7 @@ void TProgram::idle() {
   if (commandsChanged_) {
     commandsChanged_ = false;
     message(this, evBroadcast, cmCommandSetChanged, nullptr);
-    redrawScreen();
+    invalidate();
   }
 }
 
@@ -241,15 +241,20 @@ void TProgram::setCommands(const TCommandSet& commands) {
 }
 
 void TProgram::redrawScreen() {
-  if (lock_ > 0 || drawing_) {
-    dirty_ = true;
+  dirty_ = true;
+  if (drawing_) return;
+  if (lock_ > 0) {
+    paintAtUnlock_ = true;
     return;
   }
   paint();
 }
 
 void TProgram::unlock() {
-  if (lock_ > 0 && --lock_ == 0 && dirty_) paint();
+  if (lock_ > 0 && --lock_ == 0 && paintAtUnlock_) {
+    paintAtUnlock_ = false;
+    if (dirty_) paint();
+  }
 }
 
 uint8_t TProgram::shadowAttr() const { return shadowAttrFor(screen_.mode()); }

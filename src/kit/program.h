@@ -8,7 +8,14 @@
 // character above the byte range becomes its storableForm, or is refused
 // with refuseCharacter); key presses
 // and clicks on the status line are turned into its commands there, so the
-// status line's keys (F1, for one) work inside modal dialogs too.
+// status line's keys (F1, for one) work inside modal dialogs too. The read
+// blocks until something comes: the program takes no time while it waits
+// (a mouse button held down is the exception: it repeats).
+//
+// Views ask for a repaint with drawView(), which only marks the screen; the
+// one repaint and flush of an event happens when getEvent next goes to the
+// screen. redrawScreen() paints at once, for a view that must show while its
+// caller works on without going back to the event loop.
 //
 // One program exists at a time: TProgram::application points at it while it
 // lives (tests create a fresh one each time).
@@ -87,7 +94,11 @@ class TProgram : public TGroup {
   TScreenMode screenMode() const { return screen_.mode(); }
   TScreenBuffer& screenBuffer() { return buffer_; }
   bool isDrawing() const { return drawing_; }
-  // Repaints the whole screen now (later, while locked or painting).
+  // Marks the screen for the repaint the event loop makes before it next
+  // waits for an event.
+  void invalidate() { dirty_ = true; }
+  // Repaints the whole screen and flushes it now (while locked, at the last
+  // unlock(); while painting, not again).
   void redrawScreen();
   void lock() { ++lock_; }
   void unlock();
@@ -120,6 +131,7 @@ class TProgram : public TGroup {
   bool commandsChanged_ = false;
   bool drawing_ = false;
   bool dirty_ = true;
+  bool paintAtUnlock_ = false;  // redrawScreen() was asked while locked
   bool smallNoticeShown_ = false;
   TView* notice_ = nullptr;  // the small-terminal notice while it is shown
   int lock_ = 0;

@@ -24,8 +24,8 @@ class TScreen {
   // screen coordinates; it is hidden unless `cursorVisible`; `blockCursor`
   // asks for the block shape of overwrite mode.
   virtual void flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) = 0;
-  // Waits up to `timeoutMs` for the next event. Returns false (and leaves
-  // `event` as evNothing) when none came. A change of the display's size is
+  // Waits up to `timeoutMs` for the next event (a negative time: until one
+  // comes). Returns false (and leaves `event` as evNothing) when none came. A change of the display's size is
   // reported through resized().
   virtual bool getEvent(TEvent& event, int timeoutMs) = 0;
   // True once after the display changed its size.

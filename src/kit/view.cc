@@ -176,7 +176,7 @@ void TView::draw() {
 }
 
 void TView::drawView() {
-  if (TProgram::application) TProgram::application->redrawScreen();
+  if (TProgram::application) TProgram::application->invalidate();
 }
 
 TRect TView::getClipRect() const {
@@ -197,16 +197,21 @@ void TView::writeLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
   if (clip.isEmpty()) return;
   w = std::min(w, buf.width());
   TPoint g0 = makeGlobal({x, y});
+  // The clip lies inside the screen buffer: the application's bounds are
+  // the buffer's.
+  int from = std::max({0, clip.a.x - g0.x, -g0.x});
+  int to = std::min({w, clip.b.x - g0.x, screen.width() - g0.x});
+  if (from >= to) return;
   for (int row = 0; row < h; ++row) {
     int gy = g0.y + row;
     if (gy < clip.a.y || gy >= clip.b.y) continue;
-    int from = std::max(0, clip.a.x - g0.x);
-    int to = std::min(w, clip.b.x - g0.x);
-    for (int i = from; i < to; ++i) {
+    TCell* out = screen.cell(g0.x + from, gy);
+    if (!out) continue;
+    for (int i = from; i < to; ++i, ++out) {
       // Names and texts from files may hold control characters: shown as '?'.
       TCell c = buf.at(i);
       c.ch = shownChar(c.ch);
-      screen.put(g0.x + i, gy, c);
+      *out = c;
     }
   }
 }

@@ -7,7 +7,9 @@
 //
 // Drawing: draw() is called by the application while it repaints the screen,
 // back to front; writes made outside that pass are ignored. drawView() asks
-// for a repaint (at once, unless the application is locked).
+// for a repaint, which the event loop makes once, before it waits for the
+// next event: however many views change while one event is handled, the
+// screen is updated once.
 
 #include <cstdint>
 #include <string_view>

@@ -30,7 +30,10 @@ void playerName::setFirstName(std::string_view text) {
   makeName();
 }
 
-void playerName::makeName() { displayName = cutText(lastName + ", " + firstName, displayNameMax); }
+void playerName::makeName() {
+  displayName.assign(lastName).append(", ").append(firstName);
+  if (displayName.size() > displayNameMax) displayName.resize(displayNameMax);
+}
 
 std::string playerName::getFullName() const { return firstName + " " + lastName; }
 

@@ -3,7 +3,9 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
+#include "records/textCursor.h"
 #include "records/textIo.h"
 
 playerNmGr::playerNmGr(std::string_view last, std::string_view first, std::uint16_t uniform, std::uint16_t feet,
@@ -25,17 +27,34 @@ void playerNmGr::write(std::ostream& out) const {
 
 template <class In>
 bool playerNmGr::readAny(In& in) {
-  std::string text;
-  if (!readLine(in, text, lastNameMax)) return false;
-  lastName = text;
-  const bool haveFirst = readLine(in, text, firstNameMax);
-  firstName = haveFirst ? text : std::string();
+  // Read straight into the names: an entry that fails here is dropped.
+  if (!readLine(in, lastName, lastNameMax)) {
+    lastName.clear();
+    return false;
+  }
+  const bool haveFirst = readLine(in, firstName, firstNameMax);
+  if (!haveFirst) firstName.clear();
   makeName();
   if (!haveFirst) return false;
-  const bool whole = readSigned(in, active) && readSigned(in, dataEntered) &&
-                     readUnsigned(in, uniformNumber) && readUnsigned(in, heightFeet) &&
-                     readUnsigned(in, heightInches) && readSigned(in, weight) &&
-                     readUnsigned(in, grade) && readUnsigned(in, positions);
+  bool whole = false;
+  if constexpr (std::is_same_v<In, textCursor>) {
+    // The eight numbers in one run (a signed one is its 16 bits read as
+    // unsigned), each field set as far as the run went.
+    std::uint16_t n[8];
+    const std::size_t got = readUnsignedRun(in, n, 8, 0b100011);
+    std::int16_t* const signedAt[8] = {&active, &dataEntered, nullptr, nullptr, nullptr, &weight, nullptr, nullptr};
+    std::uint16_t* const unsignedAt[8] = {nullptr,       nullptr, &uniformNumber, &heightFeet,
+                                          &heightInches, nullptr, &grade,         &positions};
+    for (std::size_t i = 0; i < got; ++i) {
+      if (signedAt[i]) *signedAt[i] = static_cast<std::int16_t>(n[i]);
+      else *unsignedAt[i] = n[i];
+    }
+    whole = got == 8;
+  } else {
+    whole = readSigned(in, active) && readSigned(in, dataEntered) && readUnsigned(in, uniformNumber) &&
+            readUnsigned(in, heightFeet) && readUnsigned(in, heightInches) && readSigned(in, weight) &&
+            readUnsigned(in, grade) && readUnsigned(in, positions);
+  }
   if (!whole) return false;
   skipLine(in);
   return true;

@@ -66,6 +66,15 @@ class sortedNameList {
     return holds(at, names) ? entries[at].get() : nullptr;
   }
   const Entry* find(const playerName& names) const { return const_cast<sortedNameList*>(this)->find(names); }
+  // The same, looking at position |hint| first and leaving |hint| after the
+  // entry found: names asked for in list order are each found at once.
+  Entry* find(const playerName& names, std::size_t& hint) {
+    if (hint < entries.size() && NamesOf(*entries[hint]).sameNames(names)) return entries[hint++].get();
+    const std::size_t at = lowerBound(names);
+    if (!holds(at, names)) return nullptr;
+    hint = at + 1;
+    return entries[at].get();
+  }
 
   // The first entry whose display name equals |displayName| exactly, or null.
   Entry* findDisplayName(std::string_view displayName) {
@@ -108,6 +117,12 @@ class sortedNameList {
     // Sorting once keeps a long hostile file from costing a move of the whole
     // list per entry. The sort is stable and the first of equal names is the
     // one kept, as if the entries had been inserted one by one.
+    // A file the program wrote is in list order already, each pair of names
+    // once: looked at, not sorted.
+    const bool inOrder = std::adjacent_find(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                           return compare(*a, *b) >= 0;
+                         }) == entries.end();
+    if (inOrder) return;
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
     entries.erase(std::unique(entries.begin(), entries.end(),
                               [](const auto& a, const auto& b) { return NamesOf(*a).sameNames(NamesOf(*b)); }),

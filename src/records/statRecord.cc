@@ -1,5 +1,6 @@
 #include "records/statRecord.h"
 
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -146,8 +147,14 @@ bool readSlots(textCursor& in, std::uint16_t* slots, std::size_t count) {
 }
 
 bool anySlotSet(const std::uint16_t* slots, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i)
-    if (slots[i] != 0) return true;
+  // Compared a block at a time: most players' records of a game are all 0.
+  static constexpr std::uint16_t zeros[64] = {};
+  while (count > 0) {
+    const std::size_t n = count < 64 ? count : 64;
+    if (std::memcmp(slots, zeros, n * sizeof *slots) != 0) return true;
+    slots += n;
+    count -= n;
+  }
   return false;
 }
 

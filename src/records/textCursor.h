@@ -9,6 +9,7 @@
 // so that a reader can tell bytes it could not take from blank lines.
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 class textCursor {
@@ -35,9 +36,7 @@ class textCursor {
   bool sawSign() const { return sawSign_; }
   // Whether the bytes hold a NUL, which no text of the data files holds.
   bool holdsNul() const {
-    for (const char* p = begin_; p != end_; ++p)
-      if (*p == '\0') return true;
-    return false;
+    return begin_ != end_ && std::memchr(begin_, '\0', static_cast<std::size_t>(end_ - begin_)) != nullptr;
   }
 
   // For the readers of textIo.cc.

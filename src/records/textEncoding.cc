@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdint>
 #include <cstring>
 
 std::string latin1ToUtf8(std::string_view latin1) {
@@ -50,9 +51,28 @@ bool isControlChar(unsigned char c) { return (c < 0x20 && c != '\n') || (c >= 0x
 
 std::string textForOutside(std::string_view latin1, bool utf8) {
   std::string shown(latin1);
-  for (char& c : shown)
-    if (isControlChar(static_cast<unsigned char>(c))) c = '?';
-  return utf8 ? latin1ToUtf8(shown) : shown;
+  bool beyondAscii = false;
+  std::size_t i = 0;
+  // Printable ASCII and line feeds, eight bytes at a time, need nothing.
+  // Each test is exact byte by byte: no sum carries into the next byte.
+  constexpr std::uint64_t highs = 0x8080808080808080ull, lows = 0x7F7F7F7F7F7F7F7Full;
+  const auto zeroBytes = [](std::uint64_t v) { return ~((v + lows) | v) & highs; };  // v's bytes below 0x80
+  for (; i + 8 <= shown.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, shown.data() + i, sizeof word);
+    const std::uint64_t low = word & lows;
+    const std::uint64_t below32 = ~(low + 0x6060606060606060ull) & highs;
+    const std::uint64_t lineFeed = zeroBytes(low ^ 0x0A0A0A0A0A0A0A0Aull);
+    const std::uint64_t del = zeroBytes(low ^ lows);
+    if (((word & highs) | (below32 & ~lineFeed) | del) != 0) break;
+  }
+  for (; i < shown.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(shown[i]);
+    if (isControlChar(byte)) shown[i] = '?';
+    else beyondAscii = beyondAscii || byte >= 0x80;
+  }
+  // Plain ASCII is the same in UTF-8.
+  return utf8 && beyondAscii ? latin1ToUtf8(shown) : shown;
 }
 
 std::optional<std::string> textFromOutside(std::string_view text, bool utf8) {

@@ -1,5 +1,6 @@
 #include "records/textIo.h"
 
+#include <bit>
 #include <cstring>
 #include <istream>
 
@@ -134,6 +135,14 @@ inline bool isBlankByte(unsigned char c) { return c == ' ' || static_cast<unsign
 // it stopped. |ok| is false when there was no digit; |sign| tells a sign
 // before the digits.
 inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok, bool& sign) {
+  sign = false;
+  // Most numbers of a data file are one digit after one blank: read at once.
+  if (end - p >= 3 && p[0] == ' ' && static_cast<unsigned char>(p[1]) - unsigned{'0'} <= 9 &&
+      static_cast<unsigned char>(p[2]) - unsigned{'0'} > 9) {
+    value = static_cast<std::uint16_t>(p[1] - '0');
+    ok = true;
+    return p + 2;
+  }
   while (p != end && isBlankByte(static_cast<unsigned char>(*p))) ++p;
   bool negative = false;
   sign = p != end && (*p == '-' || *p == '+');
@@ -155,6 +164,32 @@ inline const char* scanNumber(const char* p, const char* end, std::uint16_t& val
   return p;
 }
 
+// Whether the nine bytes at |p| are " 0 0 0 0" and a byte that is no digit:
+// the most common word of all.
+inline bool fourZeros(const char* p) {
+  static constexpr char zeros[8] = {' ', '0', ' ', '0', ' ', '0', ' ', '0'};
+  return std::memcmp(p, zeros, sizeof zeros) == 0 && static_cast<unsigned char>(p[8]) - unsigned{'0'} > 9;
+}
+
+// Whether the nine bytes at |p| are " d d d d" and a byte that is no digit.
+inline bool fourSingleDigits(const char* p) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return false;
+  } else {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    constexpr std::uint64_t low = 0x00FF00FF00FF00FFull;
+    // Bytes 0, 2, 4 and 6 are blanks.
+    if ((word & low) != 0x0020002000200020ull) return false;
+    // Bytes 1, 3, 5 and 7 are digits: each, moved to the low byte of its
+    // 16-bit lane and less '0', is at most 9 (no lane borrows: 0x100 added).
+    const std::uint64_t lanes = ((word >> 8) & low) + 0x00D000D000D000D0ull;  // + 0x100 - '0'
+    if ((lanes & 0xFF00FF00FF00FF00ull) != 0x0100010001000100ull) return false;
+    if (((lanes & low) + 0x0076007600760076ull) & 0x0180018001800180ull) return false;  // a lane above 9
+    return static_cast<unsigned char>(p[8]) - unsigned{'0'} > 9;
+  }
+}
+
 // Reads one number; a sign before an unsigned number is noted on |in|.
 bool readNumber(textCursor& in, std::uint16_t& value, bool isSigned) {
   if (!in.good()) return false;
@@ -170,16 +205,61 @@ bool readNumber(textCursor& in, std::uint16_t& value, bool isSigned) {
 
 bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value, false); }
 
-std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count) {
+namespace {
+
+// Takes at |p| what the quick ways take, into |values| from |read| on (at
+// most |count| in all), and returns where they stopped: |p| itself when
+// none applies.
+//  - Four numbers of one digit each after one blank, with no digit after
+//    them (a player's line of a game he did not play is nothing else): the
+//    eight bytes are looked at as one word.
+//  - Most other numbers of a data file are one or two digits after one
+//    blank, with a byte after them that is no digit.
+inline const char* quickNumbers(const char* p, const char* end, std::uint16_t* values, std::size_t& read,
+                                std::size_t count) {
+  if (read + 4 <= count && end - p >= 9) {
+    if (fourZeros(p)) {
+      std::memset(values + read, 0, 4 * sizeof *values);
+      read += 4;
+      return p + 8;
+    }
+    if (fourSingleDigits(p)) {
+      for (int k = 0; k < 4; ++k) values[read++] = static_cast<std::uint16_t>(p[2 * k + 1] - '0');
+      return p + 8;
+    }
+  }
+  if (end - p < 4 || p[0] != ' ') return p;
+  const unsigned first = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+  const unsigned second = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+  if (first > 9) return p;
+  if (second > 9) {
+    values[read++] = static_cast<std::uint16_t>(first);
+    return p + 2;
+  }
+  if (static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9) {
+    values[read++] = static_cast<std::uint16_t>(first * 10 + second);
+    return p + 3;
+  }
+  return p;
+}
+
+}  // namespace
+
+std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count, std::uint64_t signedOnes) {
   if (!in.good()) return 0;
   const char* p = in.at();
   const char* end = in.end();
   std::size_t read = 0;
   bool ok = true, sign = false;
   while (read < count) {
+    const char* quick = quickNumbers(p, end, values, read, count);
+    if (quick != p) {
+      p = quick;
+      continue;
+    }
     p = scanNumber(p, end, values[read], ok, sign);
     if (!ok) break;
-    if (sign) in.noteSign();
+    if (sign && (read >= 64 || ((signedOnes >> read) & 1) == 0)) in.noteSign();
     ++read;
     if (p == end) break;
   }

@@ -20,14 +20,18 @@ gameFigures figuresOf(gameFile& game) {
   return out;
 }
 
-bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season) {
+bool forEachSeasonGame(gameFileMgr& games, seasonHold hold, const std::function<void(gameFigures&&)>& use) {
   // The games the schedule scan already read: no file is read twice.
   gameFileMgr::reportScope report(games);
   const std::size_t count = games.getScheduleList().size();
   for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<gameFile> game = games.seasonGameAt(i);
+    std::shared_ptr<gameFile> game = hold == seasonHold::keep ? games.seasonGameAt(i) : games.takeSeasonGameAt(i);
     if (!game) return false;
-    season.push_back(figuresOf(*game));
+    use(figuresOf(*game));
   }
   return true;
+}
+
+bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season) {
+  return forEachSeasonGame(games, seasonHold::keep, [&](gameFigures&& game) { season.push_back(std::move(game)); });
 }

@@ -2,6 +2,7 @@
 // One game's figures copied out of its file, for the batch forms that go
 // over a whole season: the consistency check and the exports.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,16 @@ struct gameFigures {
 // The game's figures from its file (re-reads; the file keeps its records).
 gameFigures figuresOf(gameFile& game);
 
-// Every game of the team in schedule order, from the files the game
-// directory has read (each is read once).
-// False when a file could not be read (its message has been shown through
-// the message sink).
+// Whether the game directory keeps each game it has read for the reports
+// that follow (the program), or lets it go once used (a command-line form
+// that goes over the season once, holding one game at a time).
+enum class seasonHold { keep, letGo };
+
+// Calls `use` with the figures of every game of the team in schedule order,
+// from the files the game directory has read (each is read once). False
+// when a file could not be read (its message has been shown through the
+// message sink); the games before it have been used.
+bool forEachSeasonGame(gameFileMgr& games, seasonHold hold, const std::function<void(gameFigures&&)>& use);
+// Every game of the team in schedule order, as forEachSeasonGame gives them
+// (the game directory keeps them).
 bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season);

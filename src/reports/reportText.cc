@@ -1,10 +1,18 @@
 #include "reports/reportText.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 
 void writeChar(std::ostream& out, unsigned count, char ch) {
-  for (unsigned i = 0; i < count; ++i) out.put(ch);
+  char run[64];
+  std::memset(run, ch, sizeof run);
+  while (count > 0) {
+    unsigned n = count < sizeof run ? count : static_cast<unsigned>(sizeof run);
+    out.write(run, n);
+    count -= n;
+  }
 }
 
 void lineEnd(std::ostream& out) { putText(out, kReportLineEnd); }
@@ -34,13 +42,24 @@ std::string cutAndPad(std::string_view text, std::size_t width) {
   return padRight(text.substr(0, width), width);
 }
 
-std::string countText(unsigned long value, std::size_t width) {
-  return alignRight(std::to_string(value), width);
+namespace {
+
+// `value` in decimal, right-aligned in `width` columns (wider when it needs more).
+template <typename Number>
+std::string numberText(Number value, std::size_t width) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  std::size_t n = static_cast<std::size_t>(end - digits);
+  std::string result(n < width ? width - n : 0, ' ');
+  result.append(digits, n);
+  return result;
 }
 
-std::string signedText(long value, std::size_t width) {
-  return alignRight(std::to_string(value), width);
-}
+}  // namespace
+
+std::string countText(unsigned long value, std::size_t width) { return numberText(value, width); }
+
+std::string signedText(long value, std::size_t width) { return numberText(value, width); }
 
 std::string fixedText(double value, int decimals, std::size_t width) {
   char buffer[64];

@@ -22,6 +22,10 @@ struct playerSeasonTotals {
 // games of `games` in which he has a record with any figure not 0 (a
 // record is his when its last and first names are his, byte for byte).
 std::vector<playerSeasonTotals> rosterSeasonTotals(const playerList& roster, const std::vector<gameFigures>& games);
+// The same a game at a time: the roster's entries with nothing summed yet,
+// then each game added as it comes.
+std::vector<playerSeasonTotals> noSeasonTotals(const playerList& roster);
+void addToSeasonTotals(std::vector<playerSeasonTotals>& season, const gameFigures& game);
 
 // Whether any of a record's figures is not 0: the one test of "played".
 bool playedIn(const statRecord& stats);

@@ -30,9 +30,11 @@ std::string rateFormOf(float value) {
   long thousandths = static_cast<long>((static_cast<double>(value) + 0.0005) * 1000);
   if (thousandths >= 1000) return " 1.000";
   if (thousandths < 0) thousandths = 0;
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "  .%03ld", thousandths);
-  return buffer;
+  std::string text = "  .000";
+  text[3] = static_cast<char>('0' + thousandths / 100);
+  text[4] = static_cast<char>('0' + thousandths / 10 % 10);
+  text[5] = static_cast<char>('0' + thousandths % 10);
+  return text;
 }
 
 std::string rateText(uint16_t numerator, uint16_t denominator) {

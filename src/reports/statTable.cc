@@ -40,7 +40,10 @@ void writeTableLine(std::ostream& out, statSection section, columnWidths widths,
                     std::span<const std::uint16_t> columnWords, const columnBlock& block,
                     const statTableLine& line) {
   std::span<const statColumn> columns = sectionColumns(section);
-  std::string text = line.label;
+  // A line is at most 80 columns and its label: room for it at once.
+  std::string text;
+  text.reserve(line.label.size() + 96);
+  text = line.label;
   for (std::size_t i = block.first; i < block.end && i < columnWords.size(); ++i) {
     if (columnWords[i] == 0) continue;
     text += cellText(columns[i], columnWidth(columns[i], widths), line.sums, line.style);

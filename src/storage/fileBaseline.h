@@ -29,6 +29,8 @@ class fileBaseline {
     if (state == holds) return std::string_view(bytes);
     return std::nullopt;
   }
+  // Whether the file was remembered to hold exactly |bytes|.
+  bool remembers(std::string_view candidate) const { return state == holds && bytes == candidate; }
 
   // Whether |path| still holds what was remembered (or still does not
   // exist). Reads at most one byte more than was remembered, through the

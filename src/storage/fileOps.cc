@@ -84,16 +84,15 @@ ssize_t PosixFileOps::readFile(const std::string& path, std::string& bytes, std:
     return -1;
   }
   if (opened != nullptr) *opened = info;
-  // Room for what the file announced, then for whatever it grew by since.
+  // Room for what the file announced, then for whatever it grew by since;
+  // read through a block of its own, so that the room is never filled
+  // with zeros first.
   const std::size_t announced = static_cast<std::size_t>(info.st_size);
-  bytes.resize(announced < limit ? announced : limit);
-  std::size_t have = 0;
-  for (;;) {
-    if (have == bytes.size()) {
-      if (have >= limit) break;
-      bytes.resize(std::min(limit, have + 4096));
-    }
-    const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+  bytes.reserve(announced < limit ? announced : limit);
+  char block[16384];
+  while (bytes.size() < limit) {
+    const std::size_t want = std::min(sizeof block, limit - bytes.size());
+    const ssize_t got = ::read(fd, block, want);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       const int saved = errno;
@@ -103,11 +102,10 @@ ssize_t PosixFileOps::readFile(const std::string& path, std::string& bytes, std:
       return -1;
     }
     if (got == 0) break;
-    have += static_cast<std::size_t>(got);
+    bytes.append(block, static_cast<std::size_t>(got));
   }
   ::close(fd);
-  bytes.resize(have);
-  return static_cast<ssize_t>(have);
+  return static_cast<ssize_t>(bytes.size());
 }
 
 PosixFileOps posixOps;

@@ -162,6 +162,10 @@ playerRecord* gameFile::getPlayerRec(const playerName& entry) {
   return ensureRead() ? playerRecs->find(entry) : nullptr;
 }
 
+playerRecord* gameFile::getPlayerRec(const playerName& entry, std::size_t& hint) {
+  return ensureRead() ? playerRecs->find(entry, hint) : nullptr;
+}
+
 void gameFile::getStatTotals(statRecord& totals) {
   if (!ensureRead()) return;
   for (std::size_t i = 0; i < playerRecs->size(); ++i) {

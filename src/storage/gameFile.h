@@ -86,6 +86,9 @@ class gameFile {
   // The record with the same last and first names as |entry| (re-reads), or
   // null. The record stays owned by the game.
   playerRecord* getPlayerRec(const playerName& entry);
+  // The same for names asked for in list order: |hint| (0 for the first)
+  // makes each lookup after the first one a single comparison.
+  playerRecord* getPlayerRec(const playerName& entry, std::size_t& hint);
   // Adds the 53 slots of every record into |totals| (re-reads), then carries
   // thirds of innings into whole innings.
   void getStatTotals(statRecord& totals);

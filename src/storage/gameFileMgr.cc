@@ -8,6 +8,7 @@
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
+#include "storage/scheduleLines.h"
 #include "storage/teamChange.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
@@ -26,14 +27,29 @@ const char* const kDamaged = "The game information is damaged.  Part of it could
 const char* const kNoGames = "There are no games entered for this team.";
 const char* const kNoGameReadable = "The games of this team could not be read.  Check the disk.";
 
+// The scan's head of a game file from its schedule lines alone (no score),
+// or from them and the score line.
+std::optional<seasonCache::gameHead> shortHead(const std::string& path, bool withScore) {
+  seasonCache::gameHead head;
+  std::optional<scheduleItem> item = readScheduleLines(path, withScore ? &head.scores : nullptr);
+  if (!item) return std::nullopt;
+  head.item = *item;
+  head.impossibleValues = gameFile::impossibleValues(head.item, head.scores);
+  return head;
+}
+
 constexpr int kAnyType = -1;
 constexpr int kMostToldPerScan = 5;
 
 }  // namespace
 
 gameFileMgr::gameFileMgr(std::string teamDirectory, const std::string& fileName, const teamFile& openTeam,
-                         std::unique_ptr<gameFile>& gameSlot)
-    : directory(std::move(teamDirectory)), teamFileName(cutText(fileName, 11)), team(openTeam), currentGame(gameSlot) {
+                         std::unique_ptr<gameFile>& gameSlot, gameScan scan)
+    : scanDepth(scan),
+      directory(std::move(teamDirectory)),
+      teamFileName(cutText(fileName, 11)),
+      team(openTeam),
+      currentGame(gameSlot) {
   dfList.reserve(maxGames);
   scheduleList.reserve(maxGames);
   buildGameLists();
@@ -61,6 +77,7 @@ std::string gameFileMgr::filePrefix() const {
 
 void gameFileMgr::buildGameLists() {
   dfList.clear();
+  dfHeads.clear();
   scheduleList.clear();
   schedulePaths.clear();
   unreadable.clear();
@@ -72,7 +89,9 @@ void gameFileMgr::buildGameLists() {
     // A file that cannot be read (or whose schedule item cannot) is no game
     // of the schedule, and the user hears of it; its number stays taken all
     // the same (new games never replace a file).
-    std::optional<seasonCache::gameHead> head = seasonGames.scan(path);
+    std::optional<seasonCache::gameHead> head = scanDepth == gameScan::whole
+                                                    ? seasonGames.scan(path)
+                                                    : shortHead(path, scanDepth == gameScan::scheduleAndScore);
     if (!head) {
       unreadable.push_back(path);
       // A directory full of stray files must not bury the user in messages:
@@ -88,6 +107,7 @@ void gameFileMgr::buildGameLists() {
     scheduleList.insert(scheduleList.begin() + static_cast<std::ptrdiff_t>(at), head->item);
     schedulePaths.insert(schedulePaths.begin() + static_cast<std::ptrdiff_t>(at), path);
     dfList.push_back(gameEntry{head->item.getDateOpntStr(), path});
+    dfHeads.push_back(*head);
   }
   listsStale = 0;
 }
@@ -106,6 +126,14 @@ std::string gameFileMgr::schedulePath(std::size_t index) {
 std::shared_ptr<gameFile> gameFileMgr::seasonGameAt(std::size_t index) {
   const std::string path = schedulePath(index);
   return path.empty() ? nullptr : seasonGame(path);
+}
+
+std::shared_ptr<gameFile> gameFileMgr::takeSeasonGameAt(std::size_t index) {
+  const std::string path = schedulePath(index);
+  if (path.empty()) return nullptr;
+  std::shared_ptr<gameFile> game = seasonGame(path);
+  seasonGames.forget(path);
+  return game;
 }
 
 const std::vector<std::string>& gameFileMgr::unreadableGames() {
@@ -308,8 +336,10 @@ int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) 
     if (entry == nullptr) continue;
     std::shared_ptr<gameFile> game = seasonGame(entry->path);
     if (!game) continue;
+    // The season records are in roster order, as the game's records are.
+    std::size_t hint = 0;
     for (std::size_t i = 0; i < seasons.size(); ++i) {
-      const playerRecord* record = game->getPlayerRec(names[i]);
+      const playerRecord* record = game->getPlayerRec(names[i], hint);
       if (record != nullptr && record->played()) seasons[i].incStatRec(record->getStats());
     }
   }
@@ -319,9 +349,11 @@ int gameFileMgr::getSnPlStats(const schedList& list, seasonRecordList& seasons) 
 void gameFileMgr::getWinLossRecord(winLossRecord& record) {
   record = {};
   if (listsStale) buildGameLists();
-  for (const gameEntry& entry : dfList) {
-    // Kept from the scan unless the file changed since (a score just saved).
-    std::optional<seasonCache::gameHead> head = seasonGames.scan(entry.path);
+  for (std::size_t i = 0; i < dfList.size(); ++i) {
+    // Kept from the scan unless the file changed since (a score just saved);
+    // a short scan's heads are what it read.
+    std::optional<seasonCache::gameHead> head =
+        scanDepth == gameScan::scheduleAndScore ? dfHeads[i] : seasonGames.scan(dfList[i].path);
     if (!head) continue;
     const gameScores& numbers = head->scores;
     const std::uint16_t ours = numbers[scoreIndex::teamScore], theirs = numbers[scoreIndex::opntScore];

@@ -49,6 +49,15 @@ struct teamTotalsRecord {
   bool operator==(const teamTotalsRecord&) const = default;
 };
 
+// What the schedule scan reads of each game file: the whole file, kept for
+// the season figures that follow; only its schedule lines, for a use that
+// needs no figure (the batch roster and schedule reports, and the forms
+// that read each game whole in its turn); or its schedule lines and score
+// line, for the batch box score, whose season record getWinLossRecord then
+// takes from what the scan read. Either way every other call reads what it
+// needs. The two short scans are for a run that changes no game file.
+enum class gameScan { whole, scheduleLines, scheduleAndScore };
+
 class gameFileMgr {
  public:
   static constexpr std::size_t maxGames = 40;
@@ -59,9 +68,10 @@ class gameFileMgr {
   // `teamFileName` its team file's name (SLTM001.SLT). `team` gives the
   // roster of new game files; `currentGame` is the slot of the open game,
   // which addGame fills and the roster changes mark for re-reading. Both
-  // must outlive the manager. The lists are built at once.
+  // must outlive the manager. The lists are built at once, by a scan of
+  // depth `scan`.
   gameFileMgr(std::string directory, const std::string& teamFileName, const teamFile& team,
-              std::unique_ptr<gameFile>& currentGame);
+              std::unique_ptr<gameFile>& currentGame, gameScan scan = gameScan::whole);
   gameFileMgr(const gameFileMgr&) = delete;
   gameFileMgr& operator=(const gameFileMgr&) = delete;
 
@@ -88,6 +98,9 @@ class gameFileMgr {
   // read now (the image must not be changed); null when there is none or its
   // file cannot be read (after the message).
   std::shared_ptr<gameFile> seasonGameAt(std::size_t index);
+  // The same, and the game is no longer kept: for a run that goes over the
+  // season once, holding one game at a time.
+  std::shared_ptr<gameFile> takeSeasonGameAt(std::size_t index);
   // The game files the last scan could not read, in scan order.
   const std::vector<std::string>& unreadableGames();
   // Why a report has no games: "There are no games entered for this team.",
@@ -189,11 +202,13 @@ class gameFileMgr {
   void markCurrentGame();
 
   std::int16_t listsStale = 1;
+  gameScan scanDepth;
   std::string directory;
   std::string teamFileName;
   const teamFile& team;
   std::unique_ptr<gameFile>& currentGame;
   std::vector<gameEntry> dfList;
+  std::vector<seasonCache::gameHead> dfHeads;  // beside dfList, as the scan read them
   std::vector<scheduleItem> scheduleList;
   std::vector<std::string> schedulePaths;      // beside scheduleList
   std::vector<std::string> unreadable;

@@ -135,6 +135,9 @@ StoreResult reportMgr::update(const std::function<void()>& change) {
     }
     change();
     const std::string bytes = fileText();
+    // The file already holds these bytes (takeOverOtherChanges has just
+    // found it as last read or written): nothing to write.
+    if (onDisk.remembers(bytes)) return StoreResult::ok;
     switch (rewriteOrReport(path, bytes, onDisk, writeFailedText, replaceFailedText)) {
       case RewriteResult::ok: onDisk.remember(bytes); return StoreResult::ok;
       case RewriteResult::changedElsewhere:

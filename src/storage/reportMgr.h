@@ -1,6 +1,7 @@
 // The report settings: the options last confirmed in each report dialog and
 // the rating weights, kept in SLRPTS.RPT in the directory the program was
-// started from. Read once when made; rewritten whole (safely) by every setter.
+// started from. Read once when made; rewritten whole (safely) by a setter
+// that changes what the file holds.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +41,9 @@ class reportMgr {
   const leadersReport& getLeadersRpt() const { return leadersRpt; }
 
   // Each copies the record in and writes the file; ok, or failed when the
-  // file could not be written (the new values stay in memory). Settings another
+  // file could not be written (the new values stay in memory). A file that
+  // already holds every record as it now is stays as it is: confirming a
+  // dialog unchanged writes nothing (a missing file is still created). Settings another
   // program has saved since this one last read or wrote the file are taken
   // over first, so that the file keeps every program's last choices: the
   // record given here replaces only its own line.

@@ -132,6 +132,12 @@ std::shared_ptr<gameFile> seasonCache::game(const std::string& path) {
   return kept->game;
 }
 
+std::shared_ptr<gameFile> seasonCache::take(const std::string& path) {
+  std::shared_ptr<gameFile> taken = game(path);
+  forget(path);
+  return taken;
+}
+
 ScopedSettleTime::ScopedSettleTime(std::chrono::nanoseconds time) : previous(settleTimeInUse) {
   settleTimeInUse = time;
 }

@@ -67,6 +67,9 @@ class seasonCache {
   // image must not be changed; it stays valid for as long as the caller holds
   // it, whatever the cache does.
   std::shared_ptr<gameFile> game(const std::string& path);
+  // The same, and the game is no longer kept (its bytes and records go with
+  // the caller's last reference): for a run that uses each game once.
+  std::shared_ptr<gameFile> take(const std::string& path);
 
   // A report runs between these (they nest): each kept file is examined once
   // in it, and a file too young to keep is read once in it.

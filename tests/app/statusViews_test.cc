@@ -30,8 +30,9 @@ TEST_F(StatusViews, LongNamesAreCutTo22CharactersAndShortOnesLeaveBlanks) {
 
 TEST_F(StatusViews, TheWaitingNoteIsADoubleFramedBoxInTheDesktopColour) {
   start();
-  // On the screen as soon as it is inserted, before any event is read.
+  // On the screen at the repaint its caller asks for, before any event is read.
   app->deskTop->insert(new msg(TRect(25, 10, 54, 14)));
+  app->redrawScreen();
   std::string shown;
   for (int y = 11; y < 15; ++y) shown += screen->text(25, y, 29) + "\n";
   EXPECT_EQ(shown, R"(╔═══════════════════════════╗

@@ -13,6 +13,7 @@
 #include "batch/batchReport.h"
 #include "batchRun.h"
 #include "reportFixture.h"
+#include "reports/optionWords.h"
 #include "storage/reportMgr.h"
 #include "support/failingFileOps.h"
 #include "support/scratchDir.h"
@@ -70,7 +71,8 @@ void replaceLine(const std::string& path, std::size_t index, const std::string& 
 }
 
 const std::vector<report> everyReport = {roster, schedule, game1, seasonGames, seasonPlayers, playerSeason};
-// The reports that read the whole of a game file.
+// The reports that read the whole of a game file; the roster and the
+// schedule read only its schedule lines.
 const std::vector<report> wholeGameReaders = {game1, seasonGames, seasonPlayers, playerSeason};
 
 const damageCase damageCases[] = {
@@ -114,7 +116,7 @@ const damageCase damageCases[] = {
        ASSERT_NE(scoreLine, std::string::npos);
        writeBytes(d + "/T001G001.SLG", bytes.replace(scoreLine, 1, "19"));
      },
-     game1Damaged, everyReport},
+     game1Damaged, wholeGameReaders},
     {"game: location 3", [](const std::string& d) { replaceLine(d + "/T001G001.SLG", 2, "3 1"); }, game1Damaged,
      everyReport},
     {"game: game type 5", [](const std::string& d) { replaceLine(d + "/T001G001.SLG", 2, "1 5"); }, game1Damaged,
@@ -214,21 +216,64 @@ TEST(BatchDamage, SettingsThatCannotBeReadAreTheDefaultsAndNeverHang) {
 }
 
 // Files written a moment ago are read afresh by every report, but once in it:
-// the schedule scan keeps what it read for the figures that follow.
+// the schedule scan keeps what it read for the figures that follow. The box
+// score's scan reads the head of every game (its season record), then its
+// own game whole.
 TEST(BatchDamage, EveryReportReadsEachGameFileOnce) {
   reportFixture f;
   buildHawks(f);
+  const std::string paths[] = {f.directory() + "/T001G001.SLG", f.directory() + "/T001G002.SLG"};
   for (int r = 0; r < reportCount; ++r) {
     FailingFileOps ops;
     ScopedFileOps guard(ops);
     ASSERT_EQ(runBatch(reportArgs[r]).status, 0) << reportArgs[r][0];
-    int game1 = 0, game2 = 0;
-    for (const std::string& line : ops.log()) {
-      game1 += line == "read " + f.directory() + "/T001G001.SLG";
-      game2 += line == "read " + f.directory() + "/T001G002.SLG";
+    for (const std::string& path : paths) {
+      int reads = 0;
+      for (const std::string& line : ops.log()) reads += line == "read " + path;
+      const bool ownGame = r == game1 && path == paths[0];
+      EXPECT_EQ(reads, ownGame ? 2 : 1) << reportArgs[r][0] << " " << path;
+      EXPECT_LE(ops.bytesReadFrom(path), readBytes(path).size() + (ownGame ? 256u : 0u)) << reportArgs[r][0];
     }
-    EXPECT_EQ(game1, 1) << reportArgs[r][0];
-    EXPECT_EQ(game2, 1) << reportArgs[r][0];
+  }
+}
+
+// The roster reads no game file but for its title's years, and then only
+// the schedule lines at the head of each, as the schedule does; the other
+// reports read every file whole.
+TEST(BatchDamage, TheRosterAndTheScheduleReadOnlyTheScheduleLines) {
+  reportFixture f;
+  buildHawks(f);
+  const std::string paths[] = {f.directory() + "/T001G001.SLG", f.directory() + "/T001G002.SLG"};
+  struct readCase {
+    std::vector<std::string> args;
+    bool rosterTitle;
+    bool whole;  // else at most a block of the head, or nothing
+    bool none;
+  };
+  const readCase cases[] = {
+      {reportArgs[roster], true, false, false},
+      {reportArgs[roster], false, false, true},
+      {reportArgs[schedule], true, false, false},
+      {reportArgs[seasonPlayers], true, true, false},
+  };
+  for (const readCase& c : cases) {
+    SCOPED_TRACE(c.args[0] + (c.rosterTitle ? "" : " without its title"));
+    {
+      reportMgr settings(f.directory());
+      rosterReport words = settings.getRosterRpt();
+      words[rosterWord::title] = c.rosterTitle ? 1 : 0;
+      ASSERT_EQ(settings.setRosterRpt(words), StoreResult::ok);
+    }
+    FailingFileOps ops;
+    ScopedFileOps guard(ops);
+    ASSERT_EQ(runBatch(c.args).status, 0);
+    for (const std::string& path : paths) {
+      const std::size_t size = readBytes(path).size();
+      const std::size_t read = ops.bytesReadFrom(path);
+      if (c.none) EXPECT_EQ(read, 0u) << path;
+      else if (c.whole) EXPECT_EQ(read, size) << path;
+      else EXPECT_TRUE(read > 0 && read <= 256 && read < size) << path << ": " << read << " of " << size;
+    }
   }
 }
 

@@ -190,6 +190,7 @@ TEST_F(GroupTest, ShadowsDarkenTwoColumnsRightAndOneRowBelow) {
   panel->insert(new Probe(TRect(0, 0, 4, 2), "p", &log));
   panel->setState(sfShadow, true);
   app.deskTop->insert(panel);
+  app.redrawScreen();
   EXPECT_EQ(screen.text(10, 6, 4), "####");
   uint8_t desk = screen.attrAt(0, 1);
   EXPECT_EQ(desk, 0x71);
@@ -205,6 +206,7 @@ TEST_F(GroupTest, ViewsAreClippedToTheirOwners) {
   auto* panel = new Panel(TRect(76, 20, 86, 30));
   panel->insert(new Probe(TRect(0, 0, 10, 10), "p", &log));
   app.deskTop->insert(panel);
+  app.redrawScreen();
   EXPECT_EQ(screen.text(74, 21, 6), "▒▒####");
   EXPECT_EQ(screen.text(73, 23, 7), "▒▒▒####");
   EXPECT_EQ(screen.rowText(24).substr(0, 1), " ");  // status line row untouched

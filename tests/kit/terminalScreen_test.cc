@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -138,6 +139,37 @@ TEST_F(TerminalScreenTest, TheFirstScreenGoesOutInAFewWrites) {
   // 40 rows of 120 cells; curses sends about 2 KB a write at this size, and a
   // dozen short writes set the terminal up.
   EXPECT_LE(writes, 24) << log;
+  keys({"Escape", "x"});
+  expectRestored();
+}
+
+// While no key comes the program sleeps in its read: it is not woken at all
+// (a wait with a time-out would switch it in and out several times in the
+// half second), and it still answers the next key at once.
+TEST_F(TerminalScreenTest, AnIdleProgramSleepsUntilAKeyComes) {
+  start(80, 25);
+  auto switches = [&] {
+    std::string status = readBytes("/proc/" + std::to_string(pid_) + "/status");
+    long n = 0;
+    for (const char* field : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"}) {
+      size_t at = status.find(std::string("\n") + field);
+      if (at != std::string::npos) n += std::stol(status.substr(at + std::strlen(field) + 1));
+    }
+    return n;
+  };
+  keys({"F2"});
+  ASSERT_TRUE(waitFor([&] { return screenText().find("Every Control") != std::string::npos; })) << screenText();
+  keys({"Escape"});
+  ASSERT_TRUE(waitFor([&] { return screenText().find("Every Control") == std::string::npos; }));
+  ASSERT_TRUE(session_->waitForInputRead());
+  // Esc waits the escape delay for a key it might lead; let that pass.
+  usleep(100 * 1000);
+  long before = switches();
+  usleep(500 * 1000);
+  EXPECT_EQ(switches(), before);
+  keys({"F2"});
+  ASSERT_TRUE(waitFor([&] { return screenText().find("Every Control") != std::string::npos; })) << screenText();
+  keys({"Escape"});
   keys({"Escape", "x"});
   expectRestored();
 }

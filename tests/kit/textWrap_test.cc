@@ -37,6 +37,7 @@ using StaticTextTest = KitTest;
 TEST_F(StaticTextTest, CentresMarkedLinesAndClipsToItsRectangle) {
   auto* t = new TStaticText(TRect(10, 5, 30, 7), "\x03" "Inning Scores\nleft side\nnot shown");
   app.deskTop->insert(t);
+  app.redrawScreen();
   EXPECT_EQ(rows(10, 6, 20, 8), (std::vector<std::string>{"   Inning Scores    ", "left side           ",
                                                          "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"}));
 }

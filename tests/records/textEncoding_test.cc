@@ -124,3 +124,24 @@ TEST(TextEncoding, ACharacterOutsideLatin1StandsInByItsTransliterationOrNothing)
 }
 
 }  // namespace
+
+// The text is looked at eight bytes at a time where it is plain: every byte
+// at every place of a word is still shown as the byte-by-byte rule says.
+TEST(TextEncoding, EveryByteAtEveryPlaceOfAWordIsShownByTheRule) {
+  auto byByte = [](const std::string& text, bool utf8) {
+    std::string shown;
+    for (unsigned char c : text) {
+      if (isControlChar(c)) shown += '?';
+      else if (utf8 && c >= 0x80) shown += latin1ToUtf8(std::string(1, static_cast<char>(c)));
+      else shown += static_cast<char>(c);
+    }
+    return shown;
+  };
+  for (int b = 0; b < 256; ++b) {
+    for (std::size_t at = 0; at < 17; ++at) {
+      std::string text = "Line one of the report\nand two.";
+      text[at] = static_cast<char>(b);
+      for (bool utf8 : {false, true}) EXPECT_EQ(textForOutside(text, utf8), byByte(text, utf8)) << b << " at " << at;
+    }
+  }
+}

@@ -10,6 +10,7 @@
 
 #include "saveFailures.h"
 #include "storage/messageSink.h"
+#include "support/failingFileOps.h"
 #include "support/recordingMessageSink.h"
 #include "support/scratchDir.h"
 
@@ -84,6 +85,56 @@ TEST_F(ReportMgrTest, ReadsTheFileAndWritesTheSameBytes) {
   EXPECT_EQ(second.getRteRec()[53], -32768);
   EXPECT_EQ(second.getGmRpt()[78], 65535);
   EXPECT_EQ(second.fileText(), written);
+}
+
+// A dialog confirmed unchanged writes nothing: the file holds those bytes
+// already. A change, or a file another program changed since, is written.
+TEST_F(ReportMgrTest, ASaveThatChangesNothingLeavesTheFileUnwritten) {
+  reportMgr mgr(dir.path());
+  ASSERT_EQ(mgr.setGmRpt(mgr.getGmRpt()), StoreResult::ok);  // creates the file
+  FailingFileOps ops;
+  ScopedFileOps opsGuard(ops);
+  struct saveCase {
+    const char* what;
+    std::function<StoreResult()> save;
+    int writes;
+  };
+  const saveCase cases[] = {
+      {"the box score options unchanged", [&] { return mgr.setGmRpt(mgr.getGmRpt()); }, 0},
+      {"the rating weights unchanged", [&] { return mgr.setRteRec(mgr.getRteRec()); }, 0},
+      {"write() with nothing changed", [&] { return mgr.write(); }, 0},
+      {"one word changed",
+       [&] {
+         rosterReport roster = mgr.getRosterRpt();
+         roster[10] = 1;
+         return mgr.setRosterRpt(roster);
+       },
+       1},
+      {"the same word again", [&] { return mgr.setRosterRpt(mgr.getRosterRpt()); }, 0},
+      {"the file changed by another program",
+       [&] {
+         std::string other = readBytes(path());
+         other[0] = '1';
+         writeBytes(path(), other);
+         return mgr.setRosterRpt(mgr.getRosterRpt());
+       },
+       0},
+      {"the file removed by another program",
+       [&] {
+         std::filesystem::remove(path());
+         return mgr.setRosterRpt(mgr.getRosterRpt());
+       },
+       1},
+  };
+  for (const saveCase& c : cases) {
+    ops.reset();
+    EXPECT_EQ(c.save(), StoreResult::ok) << c.what;
+    EXPECT_EQ(ops.count(FileCall::write) > 0, c.writes > 0) << c.what;
+    EXPECT_EQ(ops.count(FileCall::rename), c.writes) << c.what;
+    EXPECT_EQ(ops.count(FileCall::fsync) + ops.count(FileCall::fsyncDir), 2 * c.writes) << c.what;
+    EXPECT_EQ(readBytes(path()), mgr.fileText()) << c.what;
+  }
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
 TEST_F(ReportMgrTest, StaysInTheStartUpDirectoryAfterAChangeOfDirectory) {

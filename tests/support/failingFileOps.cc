@@ -23,6 +23,7 @@ void FailingFileOps::reset() {
   injected_ = 0;
   log_.clear();
   frozenAt_.reset();
+  bytesRead_.clear();
 }
 
 int FailingFileOps::totalCalls() const {
@@ -127,7 +128,9 @@ ssize_t FailingFileOps::readFile(const std::string& path, std::string& bytes, st
     bytes.clear();
     return -1;
   }
-  return inner_.readFile(path, bytes, limit, info);
+  const ssize_t got = inner_.readFile(path, bytes, limit, info);
+  if (got > 0) bytesRead_[path] += static_cast<std::size_t>(got);
+  return got;
 }
 
 void FailingFileOps::freezeClock(std::int64_t at) { frozenAt_ = at; }

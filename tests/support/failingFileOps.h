@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ class FailingFileOps : public FileOps {
   // One line per call: "open /dir/name", "write 3", "rename a -> b",
   // "read /dir/name", ...; the clock is not logged.
   const std::vector<std::string>& log() const { return log_; }
+  // The bytes readFile has handed out from |path| in all.
+  std::size_t bytesReadFrom(const std::string& path) const {
+    auto found = bytesRead_.find(path);
+    return found == bytesRead_.end() ? 0 : found->second;
+  }
 
   int open(const std::string& path, int flags, mode_t mode) override;
   ssize_t write(int fd, const void* data, std::size_t size) override;
@@ -67,4 +73,5 @@ class FailingFileOps : public FileOps {
   int injected_ = 0;
   std::vector<std::string> log_;
   std::optional<std::int64_t> frozenAt_;
+  std::map<std::string, std::size_t> bytesRead_;
 };

@@ -1,7 +1,7 @@
 // make_demo_season [--big | --game-log FILE TEAM] DIR: writes the sample
 // season (a high-school team of 15 players and 24 games) into DIR, creating
 // DIR if needed; with --big the largest season instead (40 players, 40
-// games, figures in every slot); with --game-log the season of the team
+// games, played out as the sample season is); with --game-log the season of the team
 // with log code TEAM from a major-league game log.
 #include <cstdio>
 #include <filesystem>

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <vector>
 
+#include "gameSim.h"
 #include "records/opntRecord.h"
 #include "records/playerList.h"
 #include "records/playerRecord.h"
 #include "records/playerRecordList.h"
 #include "records/scheduleItem.h"
 #include "records/statRecord.h"
-#include "seasonFiles.h"
 
 namespace {
 
@@ -27,78 +28,126 @@ const char* const opponents[] = {
     "Central",     "North Ridge", "Valley View", "St. Mary",   "Westfield",  "Oak Grove",  "Riverside",
     "Lincoln",     "Eastlake",    "Hillcrest",   "Bay City",   "Pine Bluff", "Cedar Park", "Maple Heights",
 };
+constexpr int kOpponents = sizeof opponents / sizeof opponents[0];
+
+// The roster by role, in roster index ranges.
+constexpr int kPitchers = 8, kCatchers = 4, kInfielders = 14, kOutfielders = 12, kHitters = 2;
+constexpr int kFirstCatcher = kPitchers, kFirstInfielder = kFirstCatcher + kCatchers,
+              kFirstOutfielder = kFirstInfielder + kInfielders, kFirstHitter = kFirstOutfielder + kOutfielders;
+static_assert(kFirstHitter + kHitters == bigSeasonPlayers);
+
+std::uint16_t positionsOf(int player) {
+  if (player < kFirstCatcher) return player % 3 == 2 ? posPitcher | posOutfield : posPitcher;
+  if (player < kFirstInfielder) return player % 2 ? posCatcher | posInfield : posCatcher;
+  if (player < kFirstOutfielder) return posInfield;
+  if (player < kFirstHitter) return posOutfield;
+  return posDesignatedHitter | posInfield;
+}
+
+// How well a batter hits, about 1.0: the same every time for a player.
+double skillOf(int player) { return 0.8 + 0.45 * ((player * 37) % 41) / 40.0; }
+
+// The batting order of game `g`: a catcher, four infielders, three
+// outfielders and a designated hitter, each role taking turns.
+std::vector<simLineupSlot> lineupOf(int g) {
+  auto slot = [](int player, fieldSpot spot) { return simLineupSlot{player, spot, skillOf(player)}; };
+  auto infielder = [g](int k) { return kFirstInfielder + (g * 4 + k) % kInfielders; };
+  auto outfielder = [g](int k) { return kFirstOutfielder + (g * 3 + k) % kOutfielders; };
+  return {slot(outfielder(0), fieldSpot::centre),
+          slot(infielder(0), fieldSpot::shortstop),
+          slot(infielder(1), fieldSpot::first),
+          slot(infielder(2), fieldSpot::third),
+          slot(outfielder(1), fieldSpot::right),
+          slot(kFirstHitter + g % kHitters, fieldSpot::dh),
+          slot(infielder(3), fieldSpot::second),
+          slot(outfielder(2), fieldSpot::left),
+          slot(kFirstCatcher + g % kCatchers, fieldSpot::catcher)};
+}
+
+// The starter of game `g` and two relievers, all taking turns.
+std::vector<int> pitchersOf(int g) { return {g % kPitchers, (g + 3) % kPitchers, (g + 5) % kPitchers}; }
+
+// Game `g`'s date: Tuesdays and Fridays from Tuesday, March 3, 2026.
+scheduleItem dateOf(int g) {
+  static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int month = 3, day = 3 + (g / 2) * 7 + (g % 2) * 3;
+  while (day > monthDays[month - 1]) day -= monthDays[month++ - 1];
+  scheduleItem item;
+  item.setMonth(static_cast<std::int16_t>(month));
+  item.setDay(static_cast<std::int16_t>(day));
+  item.setYear(26);
+  return item;
+}
+
+simOutcome outcomeOf(int g) {
+  if (g == 11 || g == 30) return simOutcome::extraInnings;
+  if (g == 21) return simOutcome::tie;
+  return simOutcome::regulation;
+}
 
 }  // namespace
 
 int makeSeason(const std::string& directory, const seasonSpec& spec) {
   std::mt19937 random(spec.seed);
-  auto upTo = [&](int max) { return std::uniform_int_distribution<int>(0, max)(random); };
-  auto between = [&](int min, int max) { return std::uniform_int_distribution<int>(min, max)(random); };
   const std::string dir = directory.empty() || directory.back() == '/' ? directory : directory + "/";
-  const int players = std::clamp(spec.players, 0, 40);
-  const int games = std::clamp(spec.games, 0, 40);
+  const int games = std::clamp(spec.games, 0, bigSeasonGames);
 
-  playerList roster;
-  for (int i = 0; i < players; ++i) {
-    playerNmGr entry(lastNames[i % 40], firstNames[(i * 7) % 10], static_cast<std::uint16_t>(i + 1),
-                     static_cast<std::uint16_t>(between(5, 6)), static_cast<std::uint16_t>(upTo(11)),
-                     static_cast<std::int16_t>(between(140, 220)), static_cast<std::uint16_t>(i % 4),
-                     static_cast<std::uint16_t>(between(1, 31)));
-    entry.dataEntered = games > 0 ? 1 : 0;
-    roster.insert(entry);
-  }
-  if (saveSeasonFile(dir + seasonTeamFileName, teamFileText(spec.teamName, spec.innings, spec.teamType, roster)) != 0)
-    return 2;
-
-  for (int g = 0; g < games; ++g) {
-    // Two games a week from March 2026, Tuesdays and Fridays.
-    int dayOfSeason = (g / 2) * 7 + (g % 2) * 3;
-    int month = 3 + dayOfSeason / 31, day = 1 + dayOfSeason % 31;
+  struct playedGame {
     scheduleItem item;
-    item.setMonth(static_cast<std::int16_t>(month));
-    item.setDay(static_cast<std::int16_t>(day));
-    item.setYear(26);
-    item.setOpponent(opponents[g % 14]);
+    simGameResult result;
+  };
+  std::vector<playedGame> played;
+  std::vector<bool> playedAny(bigSeasonPlayers, false);
+  for (int g = 0; g < games; ++g) {
+    scheduleItem item = dateOf(g);
+    item.setOpponent(opponents[g % kOpponents]);
     item.setLocation(static_cast<std::uint16_t>(g % 3));
     item.setGameType(static_cast<std::uint16_t>(g < 24 ? (g % 2 == 0 ? gameConference : gameNonconference)
                                                        : (g < 34 ? gameNonconference : gameTournament)));
-
-    gameScores scores{};
-    int innings = spec.innings + (g % 9 == 4 ? 1 : 0);
-    scores[scoreIndex::innings] = static_cast<std::uint16_t>(innings);
-    scores[scoreIndex::battedFirst] = static_cast<std::uint16_t>(item.getLocation() == locAway ? 1 : 0);
-    for (int i = 0; i < innings; ++i) {
-      scores[scoreIndex::teamInning1 + i] = static_cast<std::uint16_t>(upTo(3));
-      scores[scoreIndex::opntInning1 + i] = static_cast<std::uint16_t>(upTo(3));
-      scores[scoreIndex::teamScore] += scores[scoreIndex::teamInning1 + i];
-      scores[scoreIndex::opntScore] += scores[scoreIndex::opntInning1 + i];
+    simGameSpec sim;
+    sim.regulationInnings = 7;
+    sim.weBatFirst = item.getLocation() == locAway || (item.getLocation() == locNeutral && g % 2 == 0);
+    sim.outcome = outcomeOf(g);
+    sim.lineup = lineupOf(g);
+    sim.pitchers = pitchersOf(g);
+    sim.opponentSkill = 0.85 + 0.05 * (g % kOpponents % 6);
+    sim.rosterSize = bigSeasonPlayers;
+    simGameResult result;
+    while (!playGame(sim, random, result)) {}
+    for (int p = 0; p < bigSeasonPlayers; ++p) {
+      const statRecord& stats = result.players[static_cast<std::size_t>(p)];
+      if (std::any_of(stats.begin(), stats.end(), [](std::uint16_t n) { return n != 0; })) playedAny[p] = true;
     }
+    played.push_back({item, result});
+  }
 
-    opntStatRecord opnt{};
-    for (std::size_t s = 0; s < opnt.size(); ++s)
-      opnt[s] = static_cast<std::uint16_t>(between(1, std::max<int>(1, std::min<int>(opntSlotInfoOf(s).maxValue, 12))));
-    opnt[opntSlot::opRuns] = scores[scoreIndex::opntScore];
-    opnt[opntSlot::opRunsAllowed] = scores[scoreIndex::teamScore];
-    opntRecord opponent;
-    opponent.setOpntRecord(opnt);
+  std::vector<playerNmGr> entries;
+  for (int p = 0; p < bigSeasonPlayers; ++p) {
+    std::uint16_t number = static_cast<std::uint16_t>(p + 1);
+    playerNmGr entry(lastNames[p], firstNames[(p * 7) % 10], number, static_cast<std::uint16_t>(5 + p % 2),
+                     static_cast<std::uint16_t>((p * 5) % 12), static_cast<std::int16_t>(150 + (p * 13) % 70),
+                     static_cast<std::uint16_t>(p % 4), positionsOf(p));
+    entry.dataEntered = playedAny[p] ? 1 : 0;
+    entries.push_back(entry);
+  }
+  playerList roster;
+  for (const playerNmGr& entry : entries) roster.insert(entry);
+  if (saveSeasonFile(dir + seasonTeamFileName, teamFileText(spec.teamName, 7, 0, roster)) != 0) return 2;
 
-    // Every slot of every player holds a figure within what entry accepts.
+  // Each game as the program stores it once every figure is entered: a
+  // record for each player of the roster, his figures in it where he played.
+  for (int g = 0; g < games; ++g) {
+    const simGameResult& result = played[static_cast<std::size_t>(g)].result;
     playerRecordList records;
-    for (std::size_t p = 0; p < roster.size(); ++p) {
-      playerRecord record(roster[p]);
-      statRecord stats{};
-      for (std::size_t s = 0; s < stats.size(); ++s)
-        stats[s] = static_cast<std::uint16_t>(between(1, std::max<int>(1, std::min<int>(statSlotInfoOf(s).maxValue, 4))));
-      stats[statSlot::thirdInnings] = static_cast<std::uint16_t>(between(1, 2));
-      int decision = upTo(2);
-      stats[statSlot::win] = decision == 0;
-      stats[statSlot::loss] = decision == 1;
-      stats[statSlot::save] = decision == 2;
-      record.setStatRecord(stats);
+    for (int p = 0; p < bigSeasonPlayers; ++p) {
+      playerRecord record(entries[static_cast<std::size_t>(p)]);
+      record.setStatRecord(result.players[static_cast<std::size_t>(p)]);
       records.insert(record);
     }
-
-    if (saveSeasonFile(dir + seasonGameFileName(g + 1), gameFileText(item, scores, opponent, records)) != 0)
+    opntRecord opponent;
+    opponent.setOpntRecord(result.opponent);
+    if (saveSeasonFile(dir + seasonGameFileName(g + 1),
+                       gameFileText(played[static_cast<std::size_t>(g)].item, result.scores, opponent, records)) != 0)
       return 2;
   }
   return 0;

@@ -33,8 +33,12 @@ TMemoryScreen::TMemoryScreen(int width, int height, TScreenMode mode)
     : size_{width, height}, mode_(mode), shown_(width, height) {}
 
 void TMemoryScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) {
-  for (int y = 0; y < size_.y; ++y)
-    for (int x = 0; x < size_.x; ++x) shown_.put(x, y, buffer.at(x, y));
+  if (buffer.size() == size_) {
+    shown_ = buffer;
+  } else {
+    for (int y = 0; y < size_.y; ++y)
+      for (int x = 0; x < size_.x; ++x) shown_.put(x, y, buffer.at(x, y));
+  }
   cursor_ = cursor;
   cursorVisible_ = cursorVisible;
   blockCursor_ = blockCursor;
@@ -50,6 +54,7 @@ bool TMemoryScreen::getEvent(TEvent& event, int /*timeoutMs*/) {
       continue;
     }
     event = e.event;
+    flushesAtEvent_ = flushes_;
     if (event.what & evMouse) {
       lastMouse_ = event.mouse.where;
       if (event.what == evMouseDown) held_ |= event.mouse.buttons;
@@ -62,6 +67,7 @@ bool TMemoryScreen::getEvent(TEvent& event, int /*timeoutMs*/) {
     std::fprintf(stderr, "TMemoryScreen: a modal loop ignored Esc and quit %d times\n", kExhaustedLimit);
     std::abort();
   }
+  flushesAtEvent_ = flushes_;
   if (held_) {
     // A view following the mouse waits for the release, not for a key.
     event = TEvent::mouseEvent(evMouseUp, lastMouse_, held_);

@@ -65,6 +65,9 @@ class TMemoryScreen : public TScreen {
   bool cursorVisible() const { return cursorVisible_; }
   bool blockCursor() const { return blockCursor_; }
   int flushCount() const { return flushes_; }
+  // The flushes (screen updates) since the last event was read: in a check
+  // pushed after an event, the updates that event took.
+  int updatesSinceEvent() const { return flushes_ - flushesAtEvent_; }
 
  private:
   TPoint size_;
@@ -80,6 +83,7 @@ class TMemoryScreen : public TScreen {
   bool blockCursor_ = false;
   bool resized_ = false;
   int flushes_ = 0;
+  int flushesAtEvent_ = 0;  // flushes_ when the last event was read
   int beeps_ = 0;
   int exhausted_ = 0;
   int answers_ = 0;         // Esc and quit answers given

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -50,6 +51,31 @@ bool inputGone() {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// `cell` as curses keeps it: its character (a line-drawing one where the
+// locale has no Unicode) with the attributes and colour pair of its style.
+void cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cchar_t& out) {
+  TCellStyle style = cellStyle(cell.attr, colours, mode);
+  attr_t a = A_NORMAL;
+  if (style.bold) a |= A_BOLD;
+  if (style.dim) a |= A_DIM;
+  if (style.reverse) a |= A_REVERSE;
+  if (style.underline) a |= A_UNDERLINE;
+  if (style.invisible) a |= A_INVIS;
+  short pair = style.pair;
+  wchar_t wc[2] = {L' ', 0};
+  char32_t ch = cell.ch ? shownChar(cell.ch) : U' ';
+  if (utf8 || ch < 0x80) {
+    wc[0] = static_cast<wchar_t>(ch);
+  } else if (TPlainGlyph g = plainGlyph(ch); g.lineDrawing) {
+    chtype acs = NCURSES_ACS(static_cast<unsigned char>(g.ch));
+    wc[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
+    a |= (acs & A_ATTRIBUTES);
+  } else {
+    wc[0] = static_cast<wchar_t>(g.ch);
+  }
+  setcchar(&out, wc, a, pair, nullptr);
+}
+
 }  // namespace
 
 TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
@@ -62,8 +88,7 @@ TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
   keys_.findModifiedKeys();
   armTerminalRestore();
   ok_ = true;
-  clear();
-  refresh();
+  // The first flush clears the screen and draws every cell.
 }
 
 std::unique_ptr<TTerminalScreen> TTerminalScreen::open(std::string& error, std::optional<TScreenMode> wanted) {
@@ -164,31 +189,6 @@ bool TTerminalScreen::resized() {
   return r;
 }
 
-void TTerminalScreen::putCell(int x, int y, const TCell& cell) {
-  TCellStyle style = cellStyle(cell.attr, colours_, mode_);
-  attr_t a = A_NORMAL;
-  if (style.bold) a |= A_BOLD;
-  if (style.dim) a |= A_DIM;
-  if (style.reverse) a |= A_REVERSE;
-  if (style.underline) a |= A_UNDERLINE;
-  if (style.invisible) a |= A_INVIS;
-  short pair = style.pair;
-  wchar_t wc[2] = {L' ', 0};
-  char32_t ch = cell.ch ? shownChar(cell.ch) : U' ';
-  if (utf8_ || ch < 0x80) {
-    wc[0] = static_cast<wchar_t>(ch);
-  } else if (TPlainGlyph g = plainGlyph(ch); g.lineDrawing) {
-    chtype acs = NCURSES_ACS(static_cast<unsigned char>(g.ch));
-    wc[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
-    a |= (acs & A_ATTRIBUTES);
-  } else {
-    wc[0] = static_cast<wchar_t>(g.ch);
-  }
-  cchar_t cc;
-  setcchar(&cc, wc, a, pair, nullptr);
-  mvadd_wch(y, x, &cc);
-}
-
 void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible, bool blockCursor) {
   if (!ok_ || gone_) return;
   int w = std::min(COLS, buffer.width());
@@ -198,12 +198,23 @@ void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cur
     forceAll_ = true;
   }
   if (forceAll_) clear();
+  // Each run of changed cells of a row goes into curses' window in one call
+  // that copies the cells as they are (no wrapping, no per-character checks).
+  std::vector<cchar_t> run(static_cast<std::size_t>(w) + 1);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const TCell& c = buffer.at(x, y);
-      if (!forceAll_ && shown_.at(x, y) == c) continue;
-      shown_.put(x, y, c);
-      putCell(x, y, c);
+    for (int x = 0; x < w;) {
+      if (!forceAll_ && shown_.at(x, y) == buffer.at(x, y)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      int n = 0;
+      for (; x < w && (forceAll_ || !(shown_.at(x, y) == buffer.at(x, y))); ++x) {
+        const TCell& c = buffer.at(x, y);
+        shown_.put(x, y, c);
+        cursesCell(c, colours_, mode_, utf8_, run[static_cast<std::size_t>(n++)]);
+      }
+      mvadd_wchnstr(y, start, run.data(), n);
     }
   }
   forceAll_ = false;
@@ -345,7 +356,12 @@ bool TTerminalScreen::getEvent(TEvent& event, int timeoutMs) {
     return true;
   }
   if (takeQueued(event)) return true;
-  int wait = mouse_.buttonHeld() ? std::min(timeoutMs, 40) : timeoutMs;
+  // A button held down repeats: the wait is short then, and without a
+  // button an idle program sleeps in the read until a key or report comes.
+  // curses waits its escape delay only after an ESC.
+  constexpr int kRepeatWaitMs = 40;
+  int wait = timeoutMs;
+  if (mouse_.buttonHeld()) wait = timeoutMs < 0 ? kRepeatWaitMs : std::min(timeoutMs, kRepeatWaitMs);
   if (readKey(event, wait)) {
     // A key ends whatever the mouse was doing.
     if (event.what == evKeyDown) mouse_.keyRead();

@@ -88,7 +88,6 @@ class TTerminalScreen : public TScreen {
   bool readMouse(TEvent& event);
   // Takes the first queued event; false when there is none.
   bool takeQueued(TEvent& event);
-  void putCell(int x, int y, const TCell& cell);
 
   bool ok_ = false;
   bool gone_ = false;  // the terminal went away and SIGHUP is blocked

@@ -1,8 +1,8 @@
 #pragma once
 // The framed "One moment please" note the report commands put on the desktop
-// while a report is being prepared. It is shown the moment it is inserted
-// (inserting a view repaints the screen at once), because its caller works
-// on without going back to the event loop.
+// while a report is being prepared. Its caller works on without going back
+// to the event loop, so it paints the screen itself once the note is in
+// (TProgram::redrawScreen).
 
 #include "kit/view.h"
 

@@ -1,10 +1,14 @@
 #include "reports/ui/waitingNote.h"
 
 #include "kit/deskTop.h"
+#include "kit/program.h"
 #include "reports/ui/msg.h"
 
 waitingNote::waitingNote(TDeskTop& desktop) : desktop_(desktop), note_(new msg(TRect(25, 10, 54, 14))) {
   desktop_.insert(note_);
+  // Painted at once: the report is made without going back to the event
+  // loop, which would paint the note only when the report is done.
+  if (TProgram::application) TProgram::application->redrawScreen();
 }
 
 void waitingNote::remove() {

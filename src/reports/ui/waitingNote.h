@@ -1,6 +1,7 @@
 #pragma once
 // The "One moment please" note (msg.h) on the desktop for as long as a
-// waitingNote lives, or until remove().
+// waitingNote lives, or until remove(). The screen is painted with it at
+// once.
 
 class TDeskTop;
 class msg;

@@ -138,6 +138,7 @@ TEST_F(ReportOutputTest, TheWaitingNoteShowsWhileTheReportIsMadeAndPrinted) {
   EXPECT_EQ(whileWriting, note);
   EXPECT_EQ(whilePrinting, note);
   EXPECT_FALSE(noteOn(*app.deskTop));
+  app.redrawScreen();  // the event loop's next repaint
   EXPECT_NE(rows(25, 12, 29, 12), std::vector<std::string>{note[1]});
 }
 
