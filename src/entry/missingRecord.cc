@@ -17,7 +17,10 @@ namespace {
 
 // The question about the players |names| (display names), for |game|.
 std::string offerText(const gameFile& game, std::vector<std::string> names) {
-  for (std::string& name : names) name = "\"" + name + "\"";
+  for (std::string& name : names) {
+    name.insert(0, 1, '"');
+    name += '"';
+  }
   const std::string& path = game.getPath();
   const bool one = names.size() == 1;
   return "The game file " + path.substr(path.rfind('/') + 1) + (one ? " has no record of " : " has no records of ") +

@@ -42,6 +42,7 @@ void refuse(reportSession& session, const char* sentence) {
 // Check the disk.", naming every such file.
 std::string unreadableGamesText(const std::vector<std::string>& paths) {
   std::vector<std::string> names;
+  names.reserve(paths.size());
   for (const std::string& path : paths) names.push_back(path.substr(path.rfind('/') + 1));
   return std::string("The report was not made: the game ") + (paths.size() == 1 ? "file " : "files ") +
          proseList(names) + " could not be read.  Check the disk.";
