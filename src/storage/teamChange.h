@@ -61,7 +61,6 @@ class teamChange {
   // before the files the change is built from are read.
   void settleEarlierChange() const;
 
-  bool empty() const { return journal.steps.empty(); }
   // What the change gives |path| to hold; null when it does not rewrite it.
   const std::string* afterOf(const std::string& path) const;
 
