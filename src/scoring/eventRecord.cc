@@ -13,7 +13,7 @@ struct typeRule {
 
 // The record types and how many fields each takes. A comment may hold
 // commas of its own, so it takes any number.
-constexpr std::array<typeRule, 13> kTypes = {{
+constexpr std::array<typeRule, 16> kTypes = {{
     {recordType::id, "id", 1, 1},
     {recordType::version, "version", 1, 1},
     {recordType::info, "info", 1, 2},
@@ -27,7 +27,40 @@ constexpr std::array<typeRule, 13> kTypes = {{
     {recordType::ladj, "ladj", 2, 2},
     {recordType::radj, "radj", 2, 2},
     {recordType::presadj, "presadj", 2, 2},
+    {recordType::stat, "stat", 6, 22},
+    {recordType::line, "line", 2, 1000},
+    {recordType::event, "event", 2, 1000},
 }};
+
+// The kinds of stat record, each with its fields after the type (its kind
+// the first of them) and where its side is.
+struct statKind {
+  std::string_view name;
+  std::size_t fields, sideField;
+};
+constexpr statKind kStatKinds[] = {
+    {"bline", 22, 2},   // bline,id,side,slot,seq and 17 batting figures
+    {"phline", 21, 3},  // phline,id,inning,side and the 17 figures of a pinch hitter
+    {"prline", 7, 3},   // prline,id,inning,side,r,sb,cs: a pinch runner
+    {"dline", 12, 2},   // dline,id,side,seq,position,outs in the field,po,a,e,dp,tp,pb
+    {"pline", 21, 2},   // pline,id,side,seq and 17 pitching figures
+    {"tline", 6, 1},    // tline,side,left on base,team earned runs,dp,tp
+};
+
+// Why a stat record is not one of its kind; "" for a sound one.
+std::string statFault(const eventRecord& record) {
+  const std::string& kind = record.field(0);
+  for (const statKind& k : kStatKinds) {
+    if (k.name != kind) continue;
+    if (record.fields.size() != k.fields)
+      return "a stat," + kind + " record has " + std::to_string(k.fields) + " fields after its type, this one has " +
+             std::to_string(record.fields.size()) + ".";
+    const std::string& sideText = record.field(k.sideField);
+    if (sideText != "0" && sideText != "1") return "the side \"" + sideText + "\" is not a number from 0 to 1.";
+    return {};
+  }
+  return "\"stat," + kind + "\" is not a kind of stat record.";
+}
 
 const typeRule* ruleOf(std::string_view name) {
   for (const typeRule& rule : kTypes)
@@ -68,7 +101,14 @@ constexpr numberRule kNumbers[] = {
     {recordType::ladj, 1, 1, 9, "batting slot"},
     {recordType::radj, 1, 1, 3, "base"},
     {recordType::presadj, 1, 1, 3, "base"},
+    {recordType::line, 0, 0, 1, "side"},
 };
+
+// Why a line's first word is not a record type.
+std::string unknownTypeReason(const std::string& type) {
+  if (type.empty()) return "the line has no record type.";
+  return "\"" + type + "\" is not a record type.";
+}
 
 bool needsQuotes(const eventRecord& record, std::size_t field) {
   if (record.type == recordType::com) return true;
@@ -123,8 +163,7 @@ recordRead parseRecord(std::string_view line, std::uint32_t lineNumber) {
   }
   const typeRule* rule = ruleOf(parts.front());
   if (rule == nullptr) {
-    read.error.reason = parts.front().empty() ? std::string("the line has no record type.")
-                                              : "\"" + parts.front() + "\" is not a record type.";
+    read.error.reason = unknownTypeReason(parts.front());
     return read;
   }
   read.record.type = rule->type;
@@ -157,6 +196,7 @@ std::string recordFault(const eventRecord& record) {
       return "the " + std::string(number.what) + " \"" + text + "\" is not a number from " +
              std::to_string(number.low) + " to " + std::to_string(number.high) + ".";
   }
+  if (rule->type == recordType::stat) return statFault(record);
   return {};
 }
 

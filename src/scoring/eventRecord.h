@@ -27,7 +27,13 @@ enum class recordType : std::uint8_t {
   padj,
   ladj,
   radj,
-  presadj
+  presadj,
+  // The records of a box score, for games known only from one: a player's
+  // batting, fielding or pitching line and a side's totals (stat), a side's
+  // line score (line), and the plays a box score lists by name (event).
+  stat,
+  line,
+  event
 };
 
 struct eventRecord {
@@ -60,8 +66,9 @@ std::string_view recordTypeName(recordType type);
 // Reads one line (without or with its line end). Fields are split at commas
 // outside double quotes; quotes are taken off, and "" inside a quoted field
 // is one quote. Refused: an unknown type, an unclosed quote, the wrong
-// number of fields for the type, and numbers where the type wants them
-// (the inning, side, slot and position) that are not.
+// number of fields for the type (for a stat record, for its kind), and
+// numbers where the type wants them (the inning, side, slot and position)
+// that are not.
 [[nodiscard]] recordRead parseRecord(std::string_view line, std::uint32_t lineNumber);
 
 // Why a record is not one of its type, as parseRecord says it: the wrong

@@ -55,6 +55,7 @@ gameBox boxScore(const gameState& state) {
     const sideState& team = state.sides[s];
     sideBox& out = box.sides[s];
     out.teamEarnedRuns = team.teamEarnedRuns;
+    out.unknownPutOuts = team.unknownPutOuts;
     out.inningRuns = team.inningRuns;
     out.runs = team.runs;
     int pitchers = 0;

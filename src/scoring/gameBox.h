@@ -27,6 +27,9 @@ struct sideBox {
   std::vector<boxPlayer> players;  // in the order they came in
   statRecord totals{};             // the players' figures added up, thirds of innings carried into innings
   std::uint16_t teamEarnedRuns = 0;
+  // Outs whose fielders the file does not know (99): no player has their
+  // putouts, nor the assists they may have had.
+  std::uint16_t unknownPutOuts = 0;
   std::array<std::uint16_t, scoreIndex::maxInnings> inningRuns{};
   std::uint16_t runs = 0;
 };

@@ -70,6 +70,7 @@ struct sideState {
   std::array<std::uint16_t, scoreIndex::maxInnings> inningRuns{};
   std::uint16_t runs = 0;
   std::uint16_t teamEarnedRuns = 0;      // earned runs as if one pitcher had pitched the whole game
+  std::uint16_t unknownPutOuts = 0;      // outs made by fielders the file does not name (99)
   playerIndex starter = nobody;          // the starting pitcher
   playerIndex pitcherOfRecord = nobody;  // the last pitcher to have pitched to a batter
 
@@ -135,6 +136,12 @@ struct gameState {
   std::uint8_t teamChances = 0;  // outs and chances for outs taken away by errors, this half
   std::array<pitcherChances, 8> halfPitchers{};
   std::uint8_t halfPitcherCount = 0;
+  // A relieved pitcher answers for as many runs as he left runners on base,
+  // not for those runners: one he left who was put out by a batter's play
+  // (and whose place the batter did not take) leaves him a run to answer
+  // for, the next to score. These are such runs, this half.
+  std::array<playerIndex, 8> heldRuns{};
+  std::uint8_t heldRunCount = 0;
 
   std::array<goAhead, 2> goAheads;
 

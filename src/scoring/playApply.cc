@@ -2,6 +2,8 @@
 // out and every refusal found before anything changes (playPlan.cc), then
 // the pitches, the figures the play gives (playCredits.cc) and the state it
 // leaves: the bases, the outs, the end of a half inning and of the game.
+#include <algorithm>
+
 #include "scoring/playPlan.h"
 #include "scoring/replaySteps.h"
 
@@ -40,6 +42,53 @@ void moveRunners(gameState& state, const playEvent& event, const playPlan& plan,
   state.bases = after;
 }
 
+// Whether the runner from |from| was put out without the batter's action:
+// caught stealing, picked off, or on a play that is not the batter's.
+bool outWithoutBatter(const playEvent& event, std::uint8_t from) {
+  if (event.play == batterPlay::none) return true;
+  for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
+    const runnerEvent& ev = event.runnerEvents[i];
+    const bool onRunner = ev.kind == runnerPlay::caughtStealing || ev.kind == runnerPlay::pickoff ||
+                          ev.kind == runnerPlay::pickoffCaughtStealing;
+    if (onRunner && ev.base != 0 && startOf(ev) == from) return true;
+  }
+  return false;
+}
+
+// The runs the relieved pitchers keep to answer for: those of the runners
+// they left on base whom the batter's play put out, but for the one whose
+// place the batter takes (he reaches on the play that put the runner out).
+void holdRunsOfRunnersOut(gameState& state, const playEvent& event, const playPlan& plan) {
+  const playerIndex pitcher = state.at(state.fielding()).pitcher();
+  const fate& b = plan.fates[batter];
+  bool batterTakesPlace = b.present && !b.out && b.to != 0 &&
+                          (event.play == batterPlay::fieldedOut || event.play == batterPlay::fieldersChoice);
+  for (std::uint8_t from = 1; from <= 3; ++from) {
+    const fate& f = plan.fates[from];
+    const playerIndex left = state.bases[from].pitcher;
+    if (!f.present || !f.out || left == pitcher || left == nobody || outWithoutBatter(event, from)) continue;
+    if (batterTakesPlace) {
+      batterTakesPlace = false;
+      continue;
+    }
+    if (state.heldRunCount < state.heldRuns.size()) state.heldRuns[state.heldRunCount++] = left;
+  }
+}
+
+// The runners on base answer, the lead runner first, to the pitchers in
+// the order they pitched: the first relieved answers for the first runs.
+void orderResponsibility(gameState& state) {
+  std::array<playerIndex, 3> pitchers{};
+  std::uint8_t count = 0;
+  for (std::uint8_t b = 3; b >= 1; --b)
+    if (!state.bases[b].empty()) pitchers[count++] = state.bases[b].pitcher;
+  std::stable_sort(pitchers.begin(), pitchers.begin() + count,
+                   [&](playerIndex x, playerIndex y) { return pitchingOrder(state, x) < pitchingOrder(state, y); });
+  std::uint8_t next = 0;
+  for (std::uint8_t b = 3; b >= 1; --b)
+    if (!state.bases[b].empty()) state.bases[b].pitcher = pitchers[next++];
+}
+
 // The chances for outs an error took away when the batter reaches: on an
 // error, after a dropped foul fly, or on a strikeout the catcher missed or
 // threw away.
@@ -67,6 +116,7 @@ void endHalf(gameState& state) {
   state.prolongedByError = false;
   state.firstBatterOfHalf = true;
   state.halfPitcherCount = 0;
+  state.heldRunCount = 0;
   // The game ends with a half inning from the last scheduled one on: the
   // top half when the side batting second leads, the bottom half when
   // either leads. The state then stays at that half.
@@ -80,11 +130,9 @@ void endHalf(gameState& state) {
   state.bottom = !state.bottom;
 }
 
-}  // namespace
-
-std::string applyPlay(gameState& state, const eventRecord& record) {
-  const std::string& text = record.field(5);
-  if (state.over) return text == "NP" ? std::string() : std::string("the game is over.");
+// Whether the record is the play due now: the inning and half being
+// played, the batter due up. The sentence of refusal, or "".
+std::string checkTurn(const gameState& state, const eventRecord& record) {
   if (state.inning > scoreIndex::maxInnings)
     return "a game file keeps at most " + std::to_string(scoreIndex::maxInnings) + " innings.";
   const unsigned inning = record.number(0);
@@ -98,6 +146,39 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
     return sideWords(state.batting()) + " have no batter in slot " + std::to_string(batting.due + 1) + ".";
   if (record.field(2) != batting.players[due].id)
     return record.field(2) + " bats out of turn; " + nameOf(batting.players[due]) + " is due up.";
+  return {};
+}
+
+// The pitcher's first play: his side's lead and whether the tying run was
+// near when he came in (for the save rule).
+void noteEntry(gameState& state, sideState& fielding) {
+  gamePlayer& pitcher = fielding.players[fielding.pitcher()];
+  if (pitcher.entryNoted) return;
+  int onBase = 0;
+  for (std::uint8_t b = 1; b <= 3; ++b) onBase += state.bases[b].empty() ? 0 : 1;
+  pitcher.entryNoted = true;
+  pitcher.leadAtEntry = static_cast<std::int16_t>(fielding.runs - state.at(state.batting()).runs);
+  pitcher.tyingRunNearAtEntry = pitcher.leadAtEntry > 0 && pitcher.leadAtEntry <= onBase + 2;
+}
+
+// The batter's time at bat is over: the next one is due, with a new count.
+void endAppearance(gameState& state) {
+  sideState& bat = state.at(state.batting());
+  bat.due = static_cast<std::uint8_t>((bat.due + 1) % 9);
+  state.appearancePitches = 0;
+  state.count = {};
+  state.walkPitcher = nobody;
+  state.strikeoutBatter = nobody;
+  state.prolongedByError = false;
+  state.firstBatterOfHalf = false;
+}
+
+}  // namespace
+
+std::string applyPlay(gameState& state, const eventRecord& record) {
+  const std::string& text = record.field(5);
+  if (state.over) return text == "NP" ? std::string() : std::string("the game is over.");
+  if (std::string refusal = checkTurn(state, record); !refusal.empty()) return refusal;
   const parsedEvent parsed = parseEvent(text);
   if (!parsed.ok()) return parsed.error;
   const playEvent& event = parsed.event;
@@ -107,25 +188,22 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
   playPlan plan;
   if (!noPlay) {
     if (std::string refusal = planPlay(state, event, plan); !refusal.empty()) return refusal;
-  } else if (state.at(state.fielding()).pitcher() == nobody) {
-    return "there is no fielder at position 1.";
   }
 
   // Applied from here on: nothing below refuses.
   sideState& fielding = state.at(state.fielding());
+  if (noPlay && fielding.pitcher() == nobody) {
+    // The record before a change of players: the pitcher's place is empty
+    // when a pinch hitter batted for him, until his relief comes in.
+    state.started = true;
+    return {};
+  }
   if (state.halfPitcherCount == 0) state.halfPitchers[state.halfPitcherCount++] = {fielding.pitcher(), state.outs};
   countNewPitches(state, record.field(4), record.field(3));
   state.started = true;
   if (noPlay) return {};
 
-  gamePlayer& pitcher = fielding.players[fielding.pitcher()];
-  if (!pitcher.entryNoted) {
-    int onBase = 0;
-    for (std::uint8_t b = 1; b <= 3; ++b) onBase += state.bases[b].empty() ? 0 : 1;
-    pitcher.entryNoted = true;
-    pitcher.leadAtEntry = static_cast<std::int16_t>(fielding.runs - state.at(state.batting()).runs);
-    pitcher.tyingRunNearAtEntry = pitcher.leadAtEntry > 0 && pitcher.leadAtEntry <= onBase + 2;
-  }
+  noteEntry(state, fielding);
   fielding.pitcherOfRecord = fielding.pitcher();
   state.inningsPlayed = state.inning;
   state.lastPlayBottom = state.bottom;
@@ -135,22 +213,15 @@ std::string applyPlay(gameState& state, const eventRecord& record) {
   // errors took away, but before its own outs: a run may score before the
   // out that ends the inning.
   addChances(state, static_cast<std::uint8_t>(plan.chances + batterChances(state, event, plan)));
+  holdRunsOfRunnersOut(state, event, plan);
   creditPlay(state, event, plan, walkCharge, record.field(4));
   addChances(state, plan.outs);
   moveRunners(state, event, plan, walkCharge);
+  orderResponsibility(state);
   state.outs = static_cast<std::uint8_t>(state.outs + plan.outs);
 
   if (event.play == batterPlay::foulError) state.prolongedByError = true;
-  if (event.endsAppearance()) {
-    sideState& bat = state.at(state.batting());
-    bat.due = static_cast<std::uint8_t>((bat.due + 1) % 9);
-    state.appearancePitches = 0;
-    state.count = {};
-    state.walkPitcher = nobody;
-    state.strikeoutBatter = nobody;
-    state.prolongedByError = false;
-    state.firstBatterOfHalf = false;
-  }
+  if (event.endsAppearance()) endAppearance(state);
 
   const sideState& first = state.at(state.battedFirst());
   const sideState& second = state.at(otherSide(state.battedFirst()));

@@ -2,6 +2,8 @@
 // the runners' steals and pickoffs, the catcher's and the pitcher's part,
 // the batter's, and the runs with the earned runs, the runs batted in and
 // the lead taken.
+#include <algorithm>
+
 #include "scoring/playPlan.h"
 
 namespace playReplay {
@@ -18,6 +20,28 @@ void addOuts(gamePlayer& pitcher, unsigned outs) {
   pitcher.outsRecorded = static_cast<std::uint16_t>(pitcher.outsRecorded + outs);
   pitcher.stats[statSlot::fullInnings] = static_cast<std::uint16_t>(pitcher.outsRecorded / 3);
   pitcher.stats[statSlot::thirdInnings] = static_cast<std::uint16_t>(pitcher.outsRecorded % 3);
+}
+
+// The pitcher charged with a run of |runner|: a relieved pitcher who pitched
+// before the one the runner answers to and still has a run to answer for
+// takes it, and the runner's pitcher, if relieved, keeps one in its stead.
+playerIndex chargedWith(gameState& state, const baseRunner& runner) {
+  int earliest = pitchingOrder(state, runner.pitcher);
+  int taken = -1;
+  for (std::uint8_t i = 0; i < state.heldRunCount; ++i) {
+    const int order = pitchingOrder(state, state.heldRuns[i]);
+    if (order < earliest) earliest = order, taken = i;
+  }
+  if (taken < 0) return runner.pitcher;
+  const playerIndex charged = state.heldRuns[taken];
+  if (runner.pitcher != state.at(state.fielding()).pitcher()) {
+    state.heldRuns[taken] = runner.pitcher;
+  } else {
+    for (auto i = static_cast<std::uint8_t>(taken); i + 1 < state.heldRunCount; ++i)
+      state.heldRuns[i] = state.heldRuns[i + 1];
+    --state.heldRunCount;
+  }
+  return charged;
 }
 
 std::uint8_t chancesOf(const gameState& state, playerIndex pitcher) {
@@ -52,51 +76,100 @@ bool battedIn(const playEvent& event, const fate& f, std::uint8_t from, const ga
   }
 }
 
-void creditFielding(gameState& state, const playEvent& event, const playPlan& plan) {
+// The fielders who threw before the out or the error of a chain.
+std::uint8_t throwersOf(const fielderChain& chain, bool out) {
+  if (chain.hasError()) return chain.errorAt;
+  return out && chain.count > 0 ? static_cast<std::uint8_t>(chain.count - 1) : 0;
+}
+
+// The putouts and assists of the chains credited: one assist a fielder on a
+// play, a double-play assist on a double or triple play.
+void creditChains(gameState& state, const playEvent& event, const playPlan& plan) {
   sideState& fielding = state.at(state.fielding());
-  const auto player = [&](std::uint8_t position) -> gamePlayer& {
-    return fielding.players[fielding.fielders[position]];
-  };
   const bool doublePlay = (plan.outs >= 2 || event.has(modifier::doublePlay) || event.has(modifier::triplePlay)) &&
                           !event.has(modifier::noDoublePlay);
   std::array<playerIndex, 16> assisted{};
   std::uint8_t assistedCount = 0;
   for (std::uint8_t i = 0; i < plan.chainCount; ++i) {
     const fielderChain& chain = *plan.chains[i].chain;
-    if (plan.chains[i].out) add(player(chain.fielders[chain.count - 1]).stats, statSlot::putOuts);
-    const std::uint8_t throwers = chain.hasError()     ? chain.errorAt
-                                  : plan.chains[i].out ? static_cast<std::uint8_t>(chain.count - 1)
-                                                       : 0;
+    const bool out = plan.chains[i].out;
+    if (out && chain.unknown) ++fielding.unknownPutOuts;
+    else if (out) add(fielding.players[fielding.fielders[chain.fielders[chain.count - 1]]].stats, statSlot::putOuts);
+    const std::uint8_t throwers = throwersOf(chain, out);
     for (std::uint8_t j = 0; j < throwers; ++j) {
       const std::uint8_t position = chain.fielders[j];
       const playerIndex who = fielding.fielders[position];
-      bool already = false;
-      for (std::uint8_t k = 0; k < assistedCount; ++k) already = already || assisted[k] == who;
-      if (already || assistedCount == assisted.size()) continue;
+      if (std::find(assisted.begin(), assisted.begin() + assistedCount, who) != assisted.begin() + assistedCount ||
+          assistedCount == assisted.size())
+        continue;
       assisted[assistedCount++] = who;
       add(fielding.players[who].stats, doublePlay      ? statSlot::doublePlayAssists
                                        : position <= 6 ? statSlot::infieldAssists
                                                        : statSlot::outfieldAssists);
     }
   }
-  for (std::uint8_t i = 0; i < plan.errorCount; ++i)
-    add(player(plan.errors[i].position).stats,
-        plan.errors[i].throwing ? statSlot::throwingErrors : statSlot::fieldingErrors);
+}
 
-  // Pickoffs: the pitcher's and the catcher's assists on them.
+// Pickoffs: the pitcher's and the catcher's assists on them.
+void creditPickoffAssists(gameState& state, const playEvent& event) {
+  sideState& fielding = state.at(state.fielding());
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
     if (ev.kind != runnerPlay::pickoff && ev.kind != runnerPlay::pickoffCaughtStealing) continue;
-    const std::uint8_t throwers = ev.chain.hasError()  ? ev.chain.errorAt
-                                  : ev.chain.count > 0 ? static_cast<std::uint8_t>(ev.chain.count - 1)
-                                                       : 0;
+    const std::uint8_t throwers = throwersOf(ev.chain, true);
     bool pitcher = false, catcher = false;
     for (std::uint8_t j = 0; j < throwers; ++j) {
       pitcher = pitcher || ev.chain.fielders[j] == 1;
       catcher = catcher || ev.chain.fielders[j] == 2;
     }
-    if (pitcher) add(player(1).stats, statSlot::pitchPickoffAssists);
-    if (catcher) add(player(2).stats, statSlot::pickoffAssists);
+    if (pitcher) add(fielding.players[fielding.fielders[1]].stats, statSlot::pitchPickoffAssists);
+    if (catcher) add(fielding.players[fielding.fielders[2]].stats, statSlot::pickoffAssists);
+  }
+}
+
+void creditFielding(gameState& state, const playEvent& event, const playPlan& plan) {
+  creditChains(state, event, plan);
+  sideState& fielding = state.at(state.fielding());
+  for (std::uint8_t i = 0; i < plan.errorCount; ++i)
+    add(fielding.players[fielding.fielders[plan.errors[i].position]].stats,
+        plan.errors[i].throwing ? statSlot::throwingErrors : statSlot::fieldingErrors);
+  creditPickoffAssists(state, event);
+}
+
+// The catcher's part in a caught stealing: a steal attempted against him,
+// and a runner caught when he threw.
+void creditCatcherOnCaughtStealing(statRecord& catcher, const runnerEvent& ev) {
+  add(catcher, statSlot::stealAttempts);
+  bool threw = false;
+  const std::uint8_t throwers = ev.chain.hasError() ? ev.chain.errorAt : ev.chain.count;
+  for (std::uint8_t j = 0; j < throwers; ++j) threw = threw || ev.chain.fielders[j] == 2;
+  if (threw) add(catcher, statSlot::runnersCaught);
+}
+
+// One play on a runner: his steal, caught stealing or pickoff, and the
+// catcher's part in it (|catcher| is null when no one catches).
+void creditRunnerEvent(const runnerEvent& ev, bool out, statRecord& runner, statRecord* catcher) {
+  switch (ev.kind) {
+    case runnerPlay::stolenBase:
+      add(runner, statSlot::stolenBases);
+      add(runner, statSlot::stolenBaseAttempts);
+      if (catcher) add(*catcher, statSlot::stealAttempts);
+      break;
+    case runnerPlay::caughtStealing:
+      // Charged when he is put out, or would have been but for an error.
+      if (!out && !ev.chain.hasError()) break;
+      add(runner, statSlot::stolenBaseAttempts);
+      if (catcher) creditCatcherOnCaughtStealing(*catcher, ev);
+      break;
+    case runnerPlay::pickoffCaughtStealing:
+      if (!out && !ev.chain.hasError()) break;
+      add(runner, statSlot::stolenBaseAttempts);
+      if (out) add(runner, statSlot::pickedOffBase);
+      break;
+    case runnerPlay::pickoff:
+      if (out) add(runner, statSlot::pickedOffBase);
+      break;
+    default: break;
   }
 }
 
@@ -105,39 +178,12 @@ void creditFielding(gameState& state, const playEvent& event, const playPlan& pl
 void creditRunnerPlays(gameState& state, const playEvent& event, const playPlan& plan) {
   sideState& batting = state.at(state.batting());
   sideState& fielding = state.at(state.fielding());
+  statRecord* catcher = fielding.fielders[2] == nobody ? nullptr : &fielding.players[fielding.fielders[2]].stats;
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
     if (ev.base == 0) continue;
     const std::uint8_t from = startOf(ev);
-    statRecord& runner = batting.players[state.bases[from].player].stats;
-    const bool out = plan.fates[from].out;
-    statRecord* catcher = fielding.fielders[2] == nobody ? nullptr : &fielding.players[fielding.fielders[2]].stats;
-    switch (ev.kind) {
-      case runnerPlay::stolenBase:
-        add(runner, statSlot::stolenBases);
-        add(runner, statSlot::stolenBaseAttempts);
-        if (catcher) add(*catcher, statSlot::stealAttempts);
-        break;
-      case runnerPlay::caughtStealing:
-        if (!out) break;
-        add(runner, statSlot::stolenBaseAttempts);
-        if (catcher) {
-          add(*catcher, statSlot::stealAttempts);
-          bool threw = false;
-          for (std::uint8_t j = 0; j < ev.chain.count; ++j) threw = threw || ev.chain.fielders[j] == 2;
-          if (threw) add(*catcher, statSlot::runnersCaught);
-        }
-        break;
-      case runnerPlay::pickoffCaughtStealing:
-        if (!out) break;
-        add(runner, statSlot::stolenBaseAttempts);
-        add(runner, statSlot::pickedOffBase);
-        break;
-      case runnerPlay::pickoff:
-        if (out) add(runner, statSlot::pickedOffBase);
-        break;
-      default: break;
-    }
+    creditRunnerEvent(ev, plan.fates[from].out, batting.players[state.bases[from].player].stats, catcher);
   }
 }
 
@@ -187,13 +233,45 @@ void creditBatter(gameState& state, const playEvent& event, const std::string& p
   if (sacrifice) add(b, statSlot::sacrifices);
 }
 
+// The notation's marks on a run: (UR) unearned, (TUR) unearned for the team.
+struct runMarks {
+  bool unearned = false, team = false;
+};
+
+runMarks marksOf(const playEvent& event, const fate& f, int from) {
+  runMarks marks{f.move != nullptr && f.move->unearned, f.move != nullptr && f.move->teamUnearned};
+  for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
+    const runnerEvent& ev = event.runnerEvents[i];
+    if (ev.base == home && startOf(ev) == from && f.move == nullptr) {
+      marks.unearned = marks.unearned || ev.unearned;
+      marks.team = marks.team || ev.teamUnearned;
+    }
+  }
+  return marks;
+}
+
+// The run charged to its pitcher, earned or unearned for him and for the
+// team. Returns the pitcher charged.
+playerIndex chargeRun(gameState& state, const baseRunner& runner, runMarks marks) {
+  sideState& fielding = state.at(state.fielding());
+  const playerIndex pitcher = chargedWith(state, runner);
+  // (TUR) is earned for the pitcher though unearned for the team.
+  const bool pitcherUnearned = marks.unearned || (!marks.team && (runner.unearned || chancesOf(state, pitcher) >= 3));
+  const bool teamUnearned = marks.unearned || marks.team || runner.unearned || state.teamChances >= 3;
+  gamePlayer& charged = fielding.players[pitcher];
+  add(charged.stats, statSlot::runsAllowed);
+  if (!pitcherUnearned) add(charged.stats, statSlot::earnedRuns);
+  if (!teamUnearned) ++fielding.teamEarnedRuns;
+  return pitcher;
+}
+
 // The runs of the play, lead runner first: the runner's, the batter's RBI,
 // the pitcher charged with the runner's earned or unearned run, the team's
 // earned runs, the line score, and a lead taken.
 void scoreRuns(gameState& state, const playEvent& event, const playPlan& plan, playerIndex walkCharge) {
-  const side bat = state.batting(), field = state.fielding();
+  const side bat = state.batting();
   sideState& batting = state.at(bat);
-  sideState& fielding = state.at(field);
+  const sideState& fielding = state.at(state.fielding());
   const playerIndex batterNow = state.batterDue();
   for (int from = 3; from >= 0; --from) {
     const fate& f = plan.fates[static_cast<std::size_t>(from)];
@@ -203,32 +281,24 @@ void scoreRuns(gameState& state, const playEvent& event, const playPlan& plan, p
     add(batting.players[runner.player].stats, statSlot::runs);
     const bool rbi = event.endsAppearance() && battedIn(event, f, static_cast<std::uint8_t>(from), state);
     if (rbi) add(batting.players[batterNow].stats, statSlot::runsBattedIn);
-
-    bool markUnearned = f.move != nullptr && f.move->unearned, markTeam = f.move != nullptr && f.move->teamUnearned;
-    for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
-      const runnerEvent& ev = event.runnerEvents[i];
-      if (ev.base == home && startOf(ev) == from && f.move == nullptr) {
-        markUnearned = markUnearned || ev.unearned;
-        markTeam = markTeam || ev.teamUnearned;
-      }
-    }
-    const bool pitcherUnearned = runner.unearned || markUnearned || chancesOf(state, runner.pitcher) >= 3;
-    const bool teamUnearned = pitcherUnearned || markTeam || state.teamChances >= 3;
-    gamePlayer& charged = fielding.players[runner.pitcher];
-    add(charged.stats, statSlot::runsAllowed);
-    if (!pitcherUnearned) add(charged.stats, statSlot::earnedRuns);
-    if (!teamUnearned) ++fielding.teamEarnedRuns;
+    const playerIndex pitcher = chargeRun(state, runner, marksOf(event, f, from));
 
     const bool wasAhead = batting.runs > fielding.runs;
     ++batting.runs;
     ++batting.inningRuns[state.inning - 1];
     if (!wasAhead && batting.runs > fielding.runs)
-      state.goAheads[static_cast<std::size_t>(bat)] = {true, runner.pitcher, batting.pitcherOfRecord,
+      state.goAheads[static_cast<std::size_t>(bat)] = {true, pitcher, batting.pitcherOfRecord,
                                                        rbi && isHit(event.play) ? batterNow : nobody};
   }
 }
 
 }  // namespace
+
+int pitchingOrder(const gameState& state, playerIndex pitcher) {
+  for (std::uint8_t i = 0; i < state.halfPitcherCount; ++i)
+    if (state.halfPitchers[i].pitcher == pitcher) return i;
+  return -1;
+}
 
 void creditPlay(gameState& state, const playEvent& event, const playPlan& plan, playerIndex walkCharge,
                 const std::string& pitches) {

@@ -92,9 +92,14 @@ bool addFielder(reader& in, fielderChain& chain, char c) {
   return true;
 }
 
-// Fielders and at most one error: "64", "5E3", "E5". Stops at anything
-// else. A 0 is no fielder.
+// Fielders and at most one error: "64", "5E3", "E5", or "99" for fielders
+// unknown. Stops at anything else. A 0 is no fielder.
 bool readChain(reader& in, fielderChain& chain) {
+  if (chain.count == 0 && in.startsWith("99") && !isDigit(in.peek(2)) && in.peek(2) != 'E') {
+    in.skip(2);
+    chain.unknown = true;
+    return true;
+  }
   while (true) {
     const char c = in.peek();
     if (isFielder(c)) {
@@ -211,7 +216,7 @@ bool readFieldedOut(reader& in, playEvent& event) {
     outPart& part = event.outs[event.outCount++];
     if (lastFielder != 0 && in.peek() - '0' != lastFielder) part.chain.fielders[part.chain.count++] = lastFielder;
     if (!readChain(in, part.chain)) return false;
-    lastFielder = part.chain.fielders[part.chain.count - 1];
+    lastFielder = part.chain.count == 0 ? 0 : part.chain.fielders[part.chain.count - 1];
     part.runner = batter;
     if (in.take('(')) {
       const std::uint8_t runner = baseOf(in.peek());

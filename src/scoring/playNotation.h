@@ -24,7 +24,7 @@ inline constexpr std::uint8_t batter = 0, home = 4;
 // time at bat; `foulError` (a dropped foul fly) and `none` leave him at bat.
 enum class batterPlay : std::uint8_t {
   none,
-  fieldedOut,       // 8, 63, 64(1)3, 54(B)
+  fieldedOut,       // 8, 63, 64(1)3, 54(B); 99, an out by fielders unknown
   strikeout,        // K, K23
   walk,             // W
   intentionalWalk,  // IW, I
@@ -57,15 +57,20 @@ enum class runnerPlay : std::uint8_t {
 
 // The fielders who handled the ball, in order: positions 1 to 9. A chain
 // with an error ("5E3", "E5") holds the fielder who erred at errorAt; the
-// out it would have made is not made.
+// out it would have made is not made. "99" stands for fielders the file
+// does not know (the games pieced together from box scores): the chain
+// holds none and is marked unknown.
 struct fielderChain {
   static constexpr std::uint8_t noError = 0xff;
   std::array<std::uint8_t, 16> fielders{};
   std::uint8_t count = 0;
   std::uint8_t errorAt = noError;
   bool throwingError = false;  // "(E5/TH)"
+  bool unknown = false;        // "99": the play was made, but the file does not know by whom
 
   bool hasError() const { return errorAt != noError; }
+  // Whether the play names no fielders at all, known or unknown.
+  bool empty() const { return count == 0 && !unknown; }
   // The fielder who makes the out: the last one, when there is no error.
   std::uint8_t putOut() const { return count == 0 || hasError() ? 0 : fielders[count - 1]; }
 };

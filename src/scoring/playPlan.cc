@@ -23,7 +23,7 @@ const fielderChain kCatcher = [] {
 // the fielders of the out itself).
 bool basicOutStands(const fate& f) {
   if (!f.out) return false;
-  return f.move == nullptr || !f.move->out || f.move->chain.count == 0;
+  return f.move == nullptr || !f.move->out || f.move->chain.empty();
 }
 
 }  // namespace
@@ -42,13 +42,13 @@ bool awardsFirst(batterPlay play) {
          play == batterPlay::interference;
 }
 
-std::string planPlay(const gameState& state, const playEvent& event, playPlan& plan) {
-  auto& fates = plan.fates;
-  for (std::uint8_t b = 1; b <= 3; ++b)
-    if (!state.bases[b].empty()) fates[b] = {true, false, b};
-  fates[0].present = event.endsAppearance();
-  const auto missing = [](std::uint8_t base) { return "there is no runner on " + baseWords(base) + "."; };
+namespace {
 
+std::string missing(std::uint8_t base) { return "there is no runner on " + baseWords(base) + "."; }
+
+// Where the batter's own play takes him, and the runners it puts out.
+std::string planBatter(const playEvent& event, playPlan& plan) {
+  auto& fates = plan.fates;
   switch (event.play) {
     case batterPlay::single: fates[0].to = 1; break;
     case batterPlay::doubled: fates[0].to = 2; break;
@@ -75,26 +75,36 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
     case batterPlay::foulError:
     case batterPlay::none: break;
   }
+  return {};
+}
 
+// The steals, caught stealing and pickoffs: the runner's base or his out.
+std::string planRunnerEvents(const playEvent& event, playPlan& plan) {
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
     if (ev.base == 0) continue;
     const std::uint8_t from = startOf(ev);
-    if (!fates[from].present) return missing(from);
-    fate& f = fates[from];
+    fate& f = plan.fates[from];
+    if (!f.present) return missing(from);
     if (ev.kind == runnerPlay::stolenBase) {
       f.to = ev.base;
     } else if (ev.chain.hasError()) {
       if (ev.kind != runnerPlay::pickoff) f.to = ev.base;
-      if (ev.chain.errorAt > 0) f.savedByError = true;
+      // An out the error took away: a throw the fielder at the base dropped,
+      // or a caught stealing the scorer charged though the runner was safe.
+      if (ev.chain.errorAt > 0 || ev.kind != runnerPlay::pickoff) f.savedByError = true;
     } else {
       f.out = true;
     }
   }
+  return {};
+}
 
+// The advances the text gives, which have the last word.
+std::string planAdvances(const playEvent& event, playPlan& plan) {
   for (std::uint8_t i = 0; i < event.advanceCount; ++i) {
     const advance& move = event.advances[i];
-    fate& f = fates[move.from];
+    fate& f = plan.fates[move.from];
     if (!f.present) return move.from == batter ? std::string("the batter is still at bat.") : missing(move.from);
     if (!move.isOut() && move.from != batter && move.to < move.from)
       return "the runner on " + baseWords(move.from) + " cannot go back to " + baseWords(move.to) + ".";
@@ -104,25 +114,27 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
     if (move.out && move.errors()) f.savedByError = true;
     if (move.from == batter && !f.out) plan.batterOut = false;
   }
+  return {};
+}
+
+// The moves the files leave out: every runner up a base on a balk, and a
+// runner forced up when the man behind him takes his base.
+void planUnwrittenMoves(const playEvent& event, playPlan& plan) {
+  auto& fates = plan.fates;
   if (event.has(runnerPlay::balk))
     for (std::uint8_t b = 1; b <= 3; ++b)
       if (fates[b].present && fates[b].move == nullptr) fates[b].to = static_cast<std::uint8_t>(b + 1);
-  // When the batter reaches, a runner the text leaves where he was moves up
-  // if the man behind him takes his base: he is forced (the files leave
-  // such moves out).
   for (std::uint8_t b = 1; b <= 3 && fates[batter].present && !fates[batter].out && fates[b].present; ++b) {
     const fate& behind = fates[b - 1];
     fate& f = fates[b];
     if (!behind.out && behind.to == b && !f.out && f.move == nullptr && f.to == b)
       f.to = static_cast<std::uint8_t>(b + 1);
   }
+}
 
-  bool scores = false;
-  for (const fate& f : fates) {
-    if (f.present && f.out) ++plan.outs;
-    if (f.present && !f.out && f.to == home) scores = true;
-  }
-  if (state.outs + plan.outs > 3) return "the play makes a fourth out.";
+// Two runners who would end on one base, or one who passes another.
+std::string checkOrder(const playPlan& plan) {
+  const auto& fates = plan.fates;
   for (std::uint8_t a = 0; a < 4; ++a) {
     if (!fates[a].present || fates[a].out || (a == batter && fates[a].to == 0)) continue;
     for (std::uint8_t b = static_cast<std::uint8_t>(a + 1); b < 4; ++b) {
@@ -134,9 +146,25 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
                " passes the runner from " + baseWords(b) + ".";
     }
   }
-  if (state.outs == 2 && plan.batterOut && scores) return "no run scores when the batter makes the third out.";
+  return {};
+}
 
-  // The fielders to credit, and the chances for outs that errors took away.
+// The play's outs counted, and what the bases after it cannot be.
+std::string checkBases(const gameState& state, playPlan& plan) {
+  bool scores = false;
+  for (const fate& f : plan.fates) {
+    if (f.present && f.out) ++plan.outs;
+    if (f.present && !f.out && f.to == home) scores = true;
+  }
+  if (state.outs + plan.outs > 3) return "the play makes a fourth out.";
+  if (std::string refusal = checkOrder(plan); !refusal.empty()) return refusal;
+  if (state.outs == 2 && plan.batterOut && scores) return "no run scores when the batter makes the third out.";
+  return {};
+}
+
+// The fielders to credit with the outs and the assists.
+void planChains(const playEvent& event, playPlan& plan) {
+  const auto& fates = plan.fates;
   for (std::uint8_t i = 0; i < event.outCount; ++i) {
     const outPart& part = event.outs[i];
     if (part.chain.hasError()) plan.addChain(part.chain, false, true);
@@ -147,15 +175,19 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
   }
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i) {
     const runnerEvent& ev = event.runnerEvents[i];
-    if (ev.chain.count == 0) continue;
+    if (ev.chain.empty()) continue;
     if (ev.chain.hasError()) plan.addChain(ev.chain, false);
     else if (ev.base != 0 && basicOutStands(fates[startOf(ev)])) plan.addChain(ev.chain, true);
   }
   for (std::uint8_t i = 0; i < event.advanceCount; ++i) {
     const advance& move = event.advances[i];
-    if (move.chain.count == 0) continue;
+    if (move.chain.empty()) continue;
     plan.addChain(move.chain, move.isOut());
   }
+}
+
+// The errors: those in the chains credited, and those the play names.
+void planErrors(const playEvent& event, playPlan& plan) {
   for (std::uint8_t i = 0; i < plan.chainCount; ++i) {
     const chainCredit& c = plan.chains[i];
     if (c.chain->hasError())
@@ -168,8 +200,10 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
   if (event.play == batterPlay::interference) plan.addError(event.fielder == 0 ? 2 : event.fielder, false);
   for (std::uint8_t i = 0; i < event.runnerEventCount; ++i)
     if (event.runnerEvents[i].kind == runnerPlay::error) plan.addError(event.runnerEvents[i].fielder, throwMark);
+}
 
-  // Every position credited must have a fielder.
+// Every position credited must have a fielder.
+std::string checkFielders(const gameState& state, const playEvent& event, const playPlan& plan) {
   const sideState& fielding = state.at(state.fielding());
   const auto noFielder = [&](std::uint8_t position) { return fielding.fielders[position] == nobody; };
   const auto noFielderWords = [](std::uint8_t position) {
@@ -184,11 +218,27 @@ std::string planPlay(const gameState& state, const playEvent& event, playPlan& p
       if (noFielder(plan.chains[i].chain->fielders[j])) return noFielderWords(plan.chains[i].chain->fielders[j]);
   for (std::uint8_t i = 0; i < plan.errorCount; ++i)
     if (noFielder(plan.errors[i].position)) return noFielderWords(plan.errors[i].position);
+  return {};
+}
 
+}  // namespace
+
+std::string planPlay(const gameState& state, const playEvent& event, playPlan& plan) {
+  for (std::uint8_t b = 1; b <= 3; ++b)
+    if (!state.bases[b].empty()) plan.fates[b] = {true, false, b};
+  plan.fates[0].present = event.endsAppearance();
+  if (std::string refusal = planBatter(event, plan); !refusal.empty()) return refusal;
+  if (std::string refusal = planRunnerEvents(event, plan); !refusal.empty()) return refusal;
+  if (std::string refusal = planAdvances(event, plan); !refusal.empty()) return refusal;
+  planUnwrittenMoves(event, plan);
+  if (std::string refusal = checkBases(state, plan); !refusal.empty()) return refusal;
+  planChains(event, plan);
+  planErrors(event, plan);
+  if (std::string refusal = checkFielders(state, event, plan); !refusal.empty()) return refusal;
   // Outs that errors took away: the batter safe on an error (or after a
   // dropped foul fly, or on a third strike the catcher missed or threw
   // away), and runners whose out an error undid.
-  for (const fate& f : fates)
+  for (const fate& f : plan.fates)
     if (f.present && f.savedByError) ++plan.chances;
   return {};
 }

@@ -70,6 +70,10 @@ bool strikeoutMissed(const notation::playEvent& event, const fate& b);
 baseRunner batterAsRunner(const gameState& state, const notation::playEvent& event, const playPlan& plan,
                           playerIndex walkCharge);
 
+// The place of a pitcher among those who pitched in the half inning, in the
+// order they came in; -1 for one who has not.
+int pitchingOrder(const gameState& state, playerIndex pitcher);
+
 // The figures of a planned play: the fielders', the runners', the
 // pitcher's, the batter's, and the runs with the line score and a lead
 // taken. The bases and outs are not moved yet.

@@ -102,6 +102,12 @@ stepResult applyRecord(gameState& state, const eventRecord& record) {
     case recordType::ladj: refusal = applyBattingOrderChange(state, record); break;
     case recordType::radj: refusal = applyPlacedRunner(state, record); break;
     case recordType::presadj: refusal = applyResponsibility(state, record); break;
+    case recordType::stat:
+    case recordType::line:
+    case recordType::event:
+      refusal = "\"" + std::string(recordTypeName(record.type)) +
+                "\" is a record of a box score, not of play by play; the replay needs every play.";
+      break;
     case recordType::version:
     case recordType::com:
     case recordType::badj:

@@ -9,7 +9,9 @@
 // hometeam, date, number, innings, htbf, wp, lp, save; the others are
 // left), start, sub, play, com, data,er, badj, padj, ladj (a batter out of
 // turn that the file records), radj (a runner placed on base) and presadj
-// (the pitcher charged with a runner).
+// (the pitcher charged with a runner). The records of a box score (stat,
+// line, event) are refused: a game known only from its box score is read
+// by readBoxScore (boxScoreFile.h).
 
 #include <cstdint>
 #include <span>

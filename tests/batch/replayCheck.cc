@@ -1,5 +1,6 @@
 #include "replayCheck.h"
 
+#include "scoring/boxScoreFile.h"
 #include "scoring/replay.h"
 
 gameFigures replayedFigures(const gameBox& box, side ours) {
@@ -13,7 +14,7 @@ gameFigures replayedFigures(const gameBox& box, side ours) {
 }
 
 std::vector<std::string> replayFindings(std::span<const eventRecord> records) {
-  const replayResult replay = replayGame(records);
+  const replayResult replay = isBoxScoreGame(records) ? readBoxScore(records) : replayGame(records);
   if (!replay.ok()) return {"line " + std::to_string(replay.line) + ": " + replay.refusal};
   const gameBox box = boxScore(replay.state);
   std::vector<std::string> findings;

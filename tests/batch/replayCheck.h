@@ -15,7 +15,8 @@
 // The game file's figures with `ours` as our team.
 gameFigures replayedFigures(const gameBox& box, side ours);
 
-// Replays the records and checks the game with each side as ours in turn:
-// every finding, each led by "visitors: " or "home: ", or the refusal that
-// stopped the replay. Empty when the replay's figures agree.
+// Replays the records (or reads them, when they are a box score's) and
+// checks the game with each side as ours in turn: every finding, each led
+// by "visitors: " or "home: ", or the refusal that stopped the replay.
+// Empty when the replay's figures agree.
 std::vector<std::string> replayFindings(std::span<const eventRecord> records);

@@ -28,6 +28,14 @@ TEST(EventRecord, SplitsALineIntoItsFields) {
       {"presadj,cicoe001,2", recordType::presadj, {"cicoe001", "2"}},
       {"badj,bonib001,R", recordType::badj, {"bonib001", "R"}},
       {"id,LAN202007230", recordType::id, {"LAN202007230"}},
+      {"stat,dline,lajon101,0,1,3,30,12,2,1,0,0,0",
+       recordType::stat,
+       {"dline", "lajon101", "0", "1", "3", "30", "12", "2", "1", "0", "0", "0"}},
+      {"stat,tline,1,5,0,1,0", recordType::stat, {"tline", "1", "5", "0", "1", "0"}},
+      {"line,1,0,0,0,0,1,1,0,1", recordType::line, {"1", "0", "0", "0", "0", "1", "1", "0", "1"}},
+      {"event,dpline,1,foste103,garde101,chash101",
+       recordType::event,
+       {"dpline", "1", "foste103", "garde101", "chash101"}},
   };
   for (const auto& c : cases) {
     const recordRead read = parseRecord(c.line, 7);
@@ -45,6 +53,12 @@ TEST(EventRecord, RefusesAMalformedLineWithTheReason) {
   } cases[] = {
       {"plya,1,0,x,??,,S8", "\"plya\" is not a record type."},
       {",1,0", "the line has no record type."},
+      {"stat,bline,stong101,0,1,1,4,0,0,0,0,0,0,0,-1,0,0,-1,1,0,-1,-1",
+       "a stat,bline record has 22 fields after its type, this one has 21."},
+      {"stat,pline,smitf106,2,1,27,-1,28,1,0,0,0,0,-1,2,-1,5,0,0,0,1,-1",
+       "the side \"2\" is not a number from 0 to 1."},
+      {"stat,boxline,x,0,1,1,4,0", "\"stat,boxline\" is not a kind of stat record."},
+      {"line,2,0,0,0,0,1,1,0,1", "the side \"2\" is not a number from 0 to 1."},
       {"play,1,0,yastm001,??,S8", "a play record has 6 fields after its type, this one has 5."},
       {"play,1,0,yastm001,??,,S8,extra", "a play record has 6 fields after its type, this one has 7."},
       {"start,x,\"Al,0,1,8", "a quote is not closed."},
@@ -70,9 +84,11 @@ TEST(EventRecord, RefusesAMalformedLineWithTheReason) {
 }
 
 TEST(EventRecord, WritesARecordBackAsItWasRead) {
-  for (const char* line : {"play,3,1,muncm001,21,BBCX,D8/L", "start,may-d003,\"Dustin May\",1,0,1",
-                           "sub,smitj001,\"Smith, Jr., John\",0,9,11", "com,\"He said \"\"safe\"\"\"", "info,save,",
-                           "data,er,cuetj001,1", "id,LAN202007230", "version,2", "radj,turnj001,2"}) {
+  for (const char* line :
+       {"play,3,1,muncm001,21,BBCX,D8/L", "start,may-d003,\"Dustin May\",1,0,1",
+        "sub,smitj001,\"Smith, Jr., John\",0,9,11", "com,\"He said \"\"safe\"\"\"", "info,save,", "data,er,cuetj001,1",
+        "id,LAN202007230", "version,2", "radj,turnj001,2",
+        "stat,pline,smitf106,1,1,27,-1,28,1,0,0,0,0,-1,2,-1,5,0,0,0,1,-1", "line,0,0,0,0,0,0,0,0,0,0"}) {
     const recordRead read = parseRecord(line, 1);
     ASSERT_TRUE(read.ok()) << line;
     EXPECT_EQ(formatRecord(read.record), line);

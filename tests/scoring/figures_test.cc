@@ -2,30 +2,10 @@
 // and the fielders: a table of plays and the figures that follow, exactly.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "scoring/gameBox.h"
 #include "support/scorebook.h"
 
 namespace {
-
-// The figures one play gave a player: those after it less those before it,
-// with a pitcher's innings shown as the outs he recorded ("outs=1").
-std::string playFigures(const scorebook& before, const scorebook& after, std::string_view id) {
-  const side team = id[0] == 'v' ? side::visitors : side::home;
-  const playerIndex who = after.state().at(team).find(std::string(id));
-  const gamePlayer& was = before.state().at(team).players[who];
-  const gamePlayer& is = after.state().at(team).players[who];
-  statRecord figures{};
-  for (std::size_t slot = 0; slot < figures.size(); ++slot)
-    if (slot != statSlot::fullInnings && slot != statSlot::thirdInnings)
-      figures[slot] = static_cast<std::uint16_t>(is.stats[slot] - was.stats[slot]);
-  std::ostringstream text;
-  printStatRecord(text, figures);
-  const int outs = is.outsRecorded - was.outsRecorded;
-  if (outs == 0) return text.str();
-  return (text.str() == "all zero" ? "" : text.str() + " ") + "outs=" + std::to_string(outs);
-}
 
 TEST(Figures, EachKindOfPlayCreditsItsPlayers) {
   const struct {

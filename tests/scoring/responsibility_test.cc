@@ -67,6 +67,27 @@ TEST(EarnedRuns, TheNotationsMarksAndTheFilesEarnedRunsWin) {
   EXPECT_EQ(box.at(side::home).teamEarnedRuns, 1);
 }
 
+TEST(EarnedRuns, ATeamUnearnedRunIsEarnedForItsPitcher) {
+  // Two out and an error would have ended the inning; the relief pitcher
+  // lets in the runners h1 left. The one marked (TUR) is earned for h1
+  // though unearned for the team; the one who reached on the error is not.
+  const struct {
+    std::string_view scoring;
+    const char* h1;
+  } cases[] = {
+      {"D8.3-H(TUR);2-H(UR)", "thirdInnings=1 hitsAllowed=1 runsAllowed=2 earnedRuns=1 pitchStrikeOuts=1"},
+      {"D8.3-H;2-H", "thirdInnings=1 hitsAllowed=1 runsAllowed=2 pitchStrikeOuts=1"},
+  };
+  for (const auto& c : cases) {
+    scorebook game;
+    ASSERT_EQ(game.plays({"K", "S8", "E6.1-2"}), "");
+    ASSERT_EQ(game.sub("h10", 1, 1, 1), "");
+    ASSERT_EQ(game.plays({"63.2-3;1-2", c.scoring}), "");
+    EXPECT_EQ(game.figures("h1"), c.h1) << c.scoring;
+    EXPECT_EQ(teamEarnedRuns(game, side::home), 0) << c.scoring;
+  }
+}
+
 TEST(Responsibility, ARunnerLeftOnBaseIsThePitchersWhoLetHimOn) {
   scorebook game;
   ASSERT_EQ(game.play("W"), "");
@@ -92,6 +113,45 @@ TEST(Responsibility, ARunnerLeftOnBaseIsThePitchersWhoLetHimOn) {
   ASSERT_EQ(adjusted.play("HR/F7.1-H"), "");
   EXPECT_EQ(adjusted.figures("h1"), "walksAllowed=1 firstBatterWalks=1");
   EXPECT_EQ(adjusted.figures("h10"), "hitsAllowed=1 runsAllowed=2 earnedRuns=2");
+}
+
+TEST(Responsibility, ARelievedPitcherAnswersForAsManyRunsAsHeLeftRunners) {
+  // h1 leaves a runner on base and h10 comes in. h1 answers for the next run
+  // to score, unless his runner is put out without the batter's action.
+  const struct {
+    std::vector<std::string_view> before, after;  // the plays before and after the change
+    const char *h1, *h10;
+  } cases[] = {
+      // His runner thrown out at home on a hit: the batter's run is his.
+      {{"D8"},
+       {"S7.2XH(72)", "HR/F7.1-H"},
+       "hitsAllowed=1 runsAllowed=1 earnedRuns=1",
+       "thirdInnings=1 hitsAllowed=2 runsAllowed=1 earnedRuns=1"},
+      // Both out on a double play: still one run to answer for.
+      {{"W"},
+       {"64(1)3/GDP", "W", "HR/F7.1-H"},
+       "runsAllowed=1 earnedRuns=1 walksAllowed=1 firstBatterWalks=1",
+       "thirdInnings=2 hitsAllowed=1 runsAllowed=1 earnedRuns=1 walksAllowed=1"},
+      // His runner put out at home on a fielder's choice: the runner who
+      // scores first is his, though h10 let him on.
+      {{"W"},
+       {"D8.1-3", "FC5.3XH(52);2-3;B-1", "S8.3-H;1-2"},
+       "runsAllowed=1 earnedRuns=1 walksAllowed=1 firstBatterWalks=1",
+       "thirdInnings=1 hitsAllowed=2"},
+      // Caught stealing, without the batter's action: nothing to answer for.
+      {{"W"},
+       {"CS2(26)", "W", "HR/F7.1-H"},
+       "walksAllowed=1 firstBatterWalks=1",
+       "thirdInnings=1 hitsAllowed=1 runsAllowed=2 earnedRuns=2 walksAllowed=1"},
+  };
+  for (const auto& c : cases) {
+    scorebook game;
+    for (std::string_view play : c.before) ASSERT_EQ(game.play(play), "") << play;
+    ASSERT_EQ(game.sub("h10", 1, 1, 1), "");
+    for (std::string_view play : c.after) ASSERT_EQ(game.play(play), "") << play;
+    EXPECT_EQ(game.figures("h1"), c.h1) << c.after.front();
+    EXPECT_EQ(game.figures("h10"), c.h10) << c.after.front();
+  }
 }
 
 TEST(Responsibility, AWalkOnACountThatFavouredTheBatterIsThePitcherReplaced) {

@@ -87,3 +87,21 @@ std::string scorebook::bases() const {
   }
   return text;
 }
+
+std::string playFigures(const scorebook& before, const scorebook& after, std::string_view id) {
+  const side team = id[0] == 'v' ? side::visitors : side::home;
+  const playerIndex who = after.state().at(team).find(std::string(id));
+  const gamePlayer& is = after.state().at(team).players[who];
+  const playerIndex was = before.state().at(team).find(std::string(id));
+  const gamePlayer none;
+  const gamePlayer& then = was == nobody ? none : before.state().at(team).players[was];
+  statRecord figures{};
+  for (std::size_t slot = 0; slot < figures.size(); ++slot)
+    if (slot != statSlot::fullInnings && slot != statSlot::thirdInnings)
+      figures[slot] = static_cast<std::uint16_t>(is.stats[slot] - then.stats[slot]);
+  std::ostringstream text;
+  printStatRecord(text, figures);
+  const int outs = is.outsRecorded - then.outsRecorded;
+  if (outs == 0) return text.str();
+  return (text.str() == "all zero" ? "" : text.str() + " ") + "outs=" + std::to_string(outs);
+}

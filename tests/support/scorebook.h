@@ -48,3 +48,8 @@ class scorebook {
   gameState state_;
   std::vector<eventRecord> records_;
 };
+
+// The figures one play gave a player: those of |after| less those of
+// |before|, as printStatRecord shows them, with a pitcher's innings shown as
+// the outs he recorded ("outs=1").
+std::string playFigures(const scorebook& before, const scorebook& after, std::string_view id);

@@ -77,6 +77,24 @@ TEST(GameLogLine, ReadsTheFiguresOfAGame) {
   EXPECT_FALSE(g.homeBattedFirst);
   EXPECT_EQ(g.visitor.fielding[gameLogFielding::putOuts], 24u);
   EXPECT_EQ(g.home.fielding[gameLogFielding::putOuts], 27u);
+  EXPECT_TRUE(g.outsKnown);
+  EXPECT_TRUE(g.visitor.figuresKnown && g.home.figuresKnown);
+
+  // The log of an early season may give only the line score: its figures
+  // and the game's length are not known (and read as 0).
+  std::vector<std::string> fields;
+  for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1)
+    fields.push_back(line.substr(from, (comma = line.find(',', from)) - from));
+  fields[11] = "";
+  for (std::size_t f = 21; f < 77; ++f) fields[f] = f < 49 ? "-1" : "";
+  std::string bare;
+  for (const std::string& f : fields) bare += (bare.empty() ? "" : ",") + f;
+  ASSERT_TRUE(parseGameLogLine(bare, g, error)) << error;
+  EXPECT_FALSE(g.outsKnown);
+  EXPECT_FALSE(g.visitor.figuresKnown || g.home.figuresKnown);
+  EXPECT_EQ(g.outs, 0u);
+  EXPECT_EQ(g.home.batting[gameLogBatting::atBats], 0u);
+  EXPECT_EQ(g.home.score, 8u);
 
   // A comma inside quotes stays in its field, and the home team may bat first.
   const std::size_t info = line.rfind(",\"\",\"Y\"");

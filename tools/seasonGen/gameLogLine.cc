@@ -1,5 +1,6 @@
 #include "gameLogLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -36,6 +37,9 @@ bool readCount(const std::string& text, unsigned& value) {
   return status == std::errc() && stop == end;
 }
 
+// Whether a field holds a figure: it is neither empty nor -1.
+bool known(const std::string& text) { return !text.empty() && text != "-1"; }
+
 // The log numbers its fields from 1.
 constexpr std::size_t kDate = 1, kVisitor = 4, kVisitorLeague = 5, kHome = 7, kHomeLeague = 8, kVisitorScore = 10,
                       kHomeScore = 11, kOuts = 12, kVisitorLine = 20, kHomeLine = 21, kVisitorBatting = 22,
@@ -55,6 +59,8 @@ bool readSide(const std::vector<std::string>& f, std::size_t team, std::size_t l
     return false;
   }
   std::size_t at = first - 1;
+  side.figuresKnown = std::any_of(f.begin() + static_cast<std::ptrdiff_t>(at),
+                                  f.begin() + static_cast<std::ptrdiff_t>(at + kSideFields), known);
   for (unsigned& n : side.batting)
     if (!readCount(f[at++], n)) return error = "a batting figure of " + side.team + " is not a number", false;
   for (unsigned& n : side.pitching)
@@ -109,6 +115,7 @@ bool parseGameLogLine(std::string_view line, gameLogGame& game, std::string& err
   if (!readSide(f, kVisitor, kVisitorLeague, kVisitorScore, kVisitorLine, kVisitorBatting, game.visitor, error) ||
       !readSide(f, kHome, kHomeLeague, kHomeScore, kHomeLine, kVisitorBatting + kSideFields, game.home, error))
     return false;
+  game.outsKnown = known(f[kOuts - 1]);
   if (!readCount(f[kOuts - 1], game.outs)) {
     error = "the length of the game in outs is not a number";
     return false;
@@ -117,5 +124,6 @@ bool parseGameLogLine(std::string_view line, gameLogGame& game, std::string& err
   game.losingPitcher = f[kLoser - 1];
   game.savingPitcher = f[kSaver - 1];
   game.homeBattedFirst = f[kAdditionalInfo - 1].find("HTBF") != std::string::npos;
+  game.acquisition = f.size() > kAdditionalInfo ? f[kAdditionalInfo] : std::string();
   return true;
 }

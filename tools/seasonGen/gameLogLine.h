@@ -52,14 +52,22 @@ struct gameLogSide {
   std::array<unsigned, gameLogBatting::count> batting{};
   std::array<unsigned, gameLogPitching::count> pitching{};
   std::array<unsigned, gameLogFielding::count> fielding{};
+  // Whether the line knows any of them: the logs of some early seasons give
+  // only the line score.
+  bool figuresKnown = false;
 };
 
 struct gameLogGame {
   int year = 0, month = 0, day = 0;
   gameLogSide visitor, home;
   unsigned outs = 0;  // the length of the game in outs, both sides together
+  bool outsKnown = false;
   bool homeBattedFirst = false;
   std::string winningPitcher, losingPitcher, savingPitcher;  // player ids, "" for none
+  // How the game's account was got: "Y" play by play, "D" pieced together
+  // from box scores (its team earned runs are not known), "P" partly, "N"
+  // none; "" when the line does not say.
+  std::string acquisition;
 };
 
 // Reads one line. False, with the reason in |error|, when it is not a
