@@ -183,10 +183,13 @@ void StatApp::handleEvent(TEvent& event) {
 
 void StatApp::dispatch(uint16_t command) {
   const commandRow* row = findCommand(command);
-  // Every command starts from the team as its file holds it now, so that a
-  // roster another program changed is the one its lists show.
+  // Every command starts from the team and its open game as their files
+  // hold them now, so that a roster another program changed is the one its
+  // lists show and the game's records go by the same names.
   if (row && row->handler) {
-    appState::current().currentTeamFile.readAgainIfChanged();
+    appState& s = appState::current();
+    s.currentTeamFile.readAgainIfChanged();
+    if (s.currentGameFile) s.currentGameFile->readAgainIfChanged();
     row->handler(*this, deskTop);
   }
   showCurrentNames();

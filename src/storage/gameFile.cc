@@ -61,6 +61,17 @@ StoreResult gameFile::readGame() {
   return StoreResult::ok;
 }
 
+bool gameFile::readAgainIfChanged() {
+  if (!onDisk.known() || onDisk.matches(path)) return false;
+  std::string bytes;
+  scheduleItem item;
+  gameScores numbers{};
+  if (!readWholeFile(path, maxFileBytes, bytes) || !readHead(bytes, item, numbers)) return false;
+  readFromText(bytes);
+  onDisk.remember(bytes);
+  return true;
+}
+
 bool gameFile::readFromText(std::string_view bytes) {
   textCursor in(bytes);
   schedItem = scheduleItem();

@@ -137,6 +137,11 @@ class gameFile {
   // information is damaged.  Part of it could not be read." (and read all the
   // same: ok).
   StoreResult readGame();
+  // When the file no longer holds what this object last read or wrote
+  // (another program has changed it), reads it again in place of the image,
+  // without a word, and answers true; a file that cannot be read now leaves
+  // the image as it is (its next use tells).
+  bool readAgainIfChanged();
   // Writes the whole image safely; shows the message and fails when the new
   // file could not be written or put in place. Refuses (failed, no message)
   // while no records are held, so a failed read never empties the file.

@@ -126,3 +126,43 @@ TEST_F(RosterMenus, AListShowsTheRosterAnotherProgramChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same rename seen by the statistics commands: the open game's file
+// holds the new name as well, and the game is read again with the team, so
+// the player's dialog opens with no word of a missing record.
+TEST_F(RosterMenus, TheOpenGameIsReadAgainWhenAnotherProgramChangedIt) {
+  start();
+  openTeam();
+  addGame(7);
+  ASSERT_EQ(
+      addPlayerToTeam(state().currentTeamFile, *state().currentGFM, playerNmGr("Smith", "John", 12, 5, 10, 175, 2, 1)),
+      StoreResult::ok);
+  ASSERT_NE(state().currentGameFile->getPlayerRec(playerName("Smith", "John")), nullptr) << "the game as read";
+  {
+    slTmFile other;
+    ASSERT_EQ(other.openTeamFile(state().currentTeamFile.getTeamFileName()), StoreResult::ok);
+    std::unique_ptr<gameFile> noGame;
+    gameFileMgr otherGames(other.getDirectory(), other.getTeamFileName(), other, noGame);
+    ASSERT_EQ(renamePlayerOnTeam(other, otherGames, playerName("Smith", "John"),
+                                 playerNmGr("Smythe", "John", 12, 5, 10, 175, 2, 1)),
+              StoreResult::ok);
+  }
+  std::string box = "none";
+  bool dialog = false;
+  screen->pushKeys({kbAltE, 'h', kbEnter});
+  screen->pushCheck([&] {
+    box = messageBoxText(*screen);
+    for (int y = 0; y < 25; ++y) dialog = dialog || screen->rowText(y).find("Smythe, John") != std::string::npos;
+  });
+  screen->pushKeys({kbEsc, kbEsc, kbAltX});
+  run();
+  EXPECT_EQ(box.find("has no record"), std::string::npos) << box;
+  EXPECT_TRUE(dialog);
+  ASSERT_TRUE(state().currentGameFile);
+  EXPECT_NE(state().currentGameFile->getPlayerRec(playerName("Smythe", "John")), nullptr);
+  EXPECT_EQ(state().currentGameFile->getPlayerRec(playerName("Smith", "John")), nullptr);
+}
+
+}  // namespace
