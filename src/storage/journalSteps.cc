@@ -30,13 +30,29 @@ fileBaseline baselineOf(const std::optional<std::string>& image) {
   return baseline;
 }
 
+// Whether |a| and |b| name one file (a link made, its first name not yet gone).
+bool sameFile(FileOps& ops, const std::string& a, const std::string& b) {
+  struct ::stat first {
+  }, second{};
+  return ops.stat(a, &first) == 0 && ops.stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 // Gives the file at |from| the name |to| without replacing a file there
-// (false, EEXIST); on a file system without hard links by renaming.
+// (false, EEXIST); on a file system without hard links by renaming. An undo
+// stopped between the link and the unlink left both names: the name is
+// back already, and the hidden one goes.
 bool giveNameBack(FileOps& ops, const std::string& from, const std::string& to) {
   if (ops.link(from, to) == 0) {
     ops.unlink(from);  // a second name left behind goes with the other asides
     return true;
   }
+  const int linkError = errno;
+  if (linkError == EEXIST && sameFile(ops, from, to)) {
+    ops.unlink(from);
+    return true;
+  }
+  errno = linkError;
   if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) return false;
   return ops.rename(from, to) == 0;
 }

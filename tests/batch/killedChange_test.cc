@@ -19,6 +19,7 @@
 #include "batch/batchCheck.h"
 #include "batch/batchReport.h"
 #include "reportFixture.h"
+#include "storage/interruptedChanges.h"
 #include "storage/rosterChange.h"
 #include "storage/safeRewrite.h"
 #include "support/killingFileOps.h"
@@ -53,17 +54,21 @@ const killCase killCases[] = {
 };
 
 const char* const kUndoneNotice = "ScoreLoft was stopped in the middle of a change";
+const std::string kPutBack = ").  Every file it had changed has been put back as it was.";
 
 // Every report the command line makes of the season, and the check: what
-// the season is to a user. The notices of changes undone are counted, not
-// kept, so that a season undone reads as the old one.
+// the season is to a user. The notices of changes undone whole are counted,
+// not kept, so that a season undone reads as the old one; any other notice
+// (a file said to be left as it is) is kept, and is no season.
 std::string seasonAsReported(int& notices) {
   using form = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
   const std::vector<std::pair<form, std::vector<std::string>>> runs = {
       {runBatchReport, {"roster", "--team", "Loons"}},
       {runBatchReport, {"schedule", "--team", "Loons"}},
       {runBatchReport, {"game", "--team", "Loons", "--game", "1"}},
+      {runBatchReport, {"game", "--team", "Loons", "--game", "2"}},
       {runBatchReport, {"game", "--team", "Loons", "--game", "3"}},
+      {runBatchReport, {"game", "--team", "Loons", "--game", "4"}},
       {runBatchReport, {"season-games", "--team", "Loons"}},
       {runBatchReport, {"season-players", "--team", "Loons"}},
       {runBatchReport, {"player-season", "--team", "Loons", "--player", "Baker, Bo"}},
@@ -78,7 +83,9 @@ std::string seasonAsReported(int& notices) {
     season += "== " + args[0] + " " + args.back() + ": " + std::to_string(status) + "\n" + out.str();
     std::istringstream errLines(err.str());
     for (std::string line; std::getline(errLines, line);) {
-      if (line.rfind(kUndoneNotice, 0) == 0) ++notices;
+      if (line.rfind(kUndoneNotice, 0) == 0 && line.size() > kPutBack.size() &&
+          line.compare(line.size() - kPutBack.size(), kPutBack.size(), kPutBack) == 0)
+        ++notices;
       else season += "! " + line + "\n";
     }
   }
@@ -110,6 +117,14 @@ std::string inChild(const std::string& directory, const std::function<std::strin
   ::close(ends[0]);
   ::waitpid(child, &status, 0);
   return heard;
+}
+
+// Every file of |directory|, the hidden ones too.
+files allFiles(const std::string& directory) {
+  files found;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    found[entry.path().filename().string()] = readBytes(entry.path().string());
+  return found;
 }
 
 files visibleFiles(const std::string& directory, std::vector<std::string>* hidden = nullptr) {
@@ -148,11 +163,12 @@ class KilledChange : public ::testing::TestWithParam<killCase> {
     pristine = visibleFiles(season.directory());
   }
 
-  void restore() {
+  void restore(const files& state) {
     for (const auto& entry : std::filesystem::directory_iterator(season.directory()))
       std::filesystem::remove_all(entry.path());
-    for (const auto& [name, bytes] : pristine) writeBytes(season.directory() + "/" + name, bytes);
+    for (const auto& [name, bytes] : state) writeBytes(season.directory() + "/" + name, bytes);
   }
+  void restore() { restore(pristine); }
 
   // The change made in a child process that is stopped at its |killAt|th
   // file call (0: never); its number of calls when it ran to the end.
@@ -173,6 +189,25 @@ class KilledChange : public ::testing::TestWithParam<killCase> {
             result = GetParam().change(team, games, teams);
           }
           if (result != StoreResult::ok) ::_exit(5);
+          return std::to_string(killer.calls());
+        },
+        status);
+    return std::atoi(calls.c_str());
+  }
+
+  // The undo of what a stopped change left, by the next opener of the
+  // directory, made in a child process that is stopped at its |killAt|th
+  // file call (0: never); its number of calls when it ran to the end.
+  int undoInChild(int killAt, int& status) {
+    const std::string calls = inChild(
+        season.directory(),
+        [&] {
+          UnflushedFileOps unflushed;
+          KillingFileOps killer(unflushed, killAt);
+          {
+            ScopedFileOps guard(killer);
+            (void)undoInterruptedChanges(".");
+          }
           return std::to_string(killer.calls());
         },
         status);
@@ -235,6 +270,42 @@ TEST_P(KilledChange, EveryReportIsThatOfTheWholeOldSeasonOrOfTheWholeNewOne) {
   EXPECT_GT(wasOld, 0);
   EXPECT_GT(wasNew, 0);
   EXPECT_GT(undone, 0) << "a stop between the journal's arrival and its going is undone by the next opener";
+}
+
+// The opener that undoes a stopped change may itself be stopped at any of
+// its file calls: the next opener finishes the undo, and the season is the
+// old one, told once. The change is stopped where it has changed the most,
+// at its last call before its journal goes.
+TEST_P(KilledChange, AnUndoStoppedAtAnyFileCallIsFinishedByTheNextOpener) {
+  int notices = 0, status = 0;
+  const std::string oldSeason = reportsInChild(notices);
+  const int calls = changeInChild(0, status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string journal = season.directory() + "/SLTM001.SLJ";
+  files stopped;
+  for (int killAt = calls; killAt > 0 && stopped.empty(); --killAt) {
+    restore();
+    changeInChild(killAt, status);
+    if (fileExists(journal)) stopped = allFiles(season.directory());
+  }
+  ASSERT_FALSE(stopped.empty()) << "no stop leaves the journal";
+  ASSERT_NE(visibleFiles(season.directory()), pristine) << "the stop has changed files";
+
+  const int undoCalls = undoInChild(0, status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_GT(undoCalls, 5);
+  for (int killAt = 1; killAt <= undoCalls; ++killAt) {
+    SCOPED_TRACE("the undo stopped at file call " + std::to_string(killAt) + " of " + std::to_string(undoCalls));
+    restore(stopped);
+    undoInChild(killAt, status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == KillingFileOps::killedStatus);
+    const std::string seen = reportsInChild(notices);
+    std::vector<std::string> hidden;
+    EXPECT_EQ(seen, oldSeason);
+    EXPECT_LE(notices, 1) << "told once";
+    EXPECT_EQ(visibleFiles(season.directory(), &hidden), pristine);
+    for (const std::string& name : hidden) EXPECT_TRUE(isTempFileName(name)) << name << " is left";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, KilledChange, ::testing::ValuesIn(killCases),
