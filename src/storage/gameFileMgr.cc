@@ -96,7 +96,8 @@ void gameFileMgr::buildGameLists() {
       unreadable.push_back(path);
       // A directory full of stray files must not bury the user in messages:
       // a few per scan, the rest at later scans.
-      if (toldNow < kMostToldPerScan && tellOnce(toldUnreadable, path, kUnreadable)) ++toldNow;
+      if (callerNamesUnreadable) toldUnreadable.insert(path);
+      else if (toldNow < kMostToldPerScan && tellOnce(toldUnreadable, path, kUnreadable)) ++toldNow;
       continue;
     }
     toldUnreadable.erase(path);
@@ -138,6 +139,13 @@ std::shared_ptr<gameFile> gameFileMgr::takeSeasonGameAt(std::size_t index) {
 
 const std::vector<std::string>& gameFileMgr::unreadableGames() {
   if (listsStale) buildGameLists();
+  return unreadable;
+}
+
+const std::vector<std::string>& gameFileMgr::unreadableGamesToName() {
+  callerNamesUnreadable = true;
+  buildGameLists();
+  callerNamesUnreadable = false;
   return unreadable;
 }
 

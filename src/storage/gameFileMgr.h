@@ -103,6 +103,10 @@ class gameFileMgr {
   std::shared_ptr<gameFile> takeSeasonGameAt(std::size_t index);
   // The game files the last scan could not read, in scan order.
   const std::vector<std::string>& unreadableGames();
+  // The same from a scan made now, which does not tell of the files it
+  // cannot read: the caller names them all in one message of its own (they
+  // count as told). Other findings of the scan are told as ever.
+  const std::vector<std::string>& unreadableGamesToName();
   // Why a report has no games: "There are no games entered for this team.",
   // or, when every game file there is could not be read, "The games of this
   // team could not be read.  Check the disk.".
@@ -213,6 +217,7 @@ class gameFileMgr {
   std::vector<std::string> schedulePaths;      // beside scheduleList
   std::vector<std::string> unreadable;
   std::set<std::string> toldUnreadable;
+  bool callerNamesUnreadable = false;  // set by unreadableGamesToName for its scan
   std::set<std::string> toldDamaged;
   seasonCache seasonGames;
 };

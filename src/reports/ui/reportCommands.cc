@@ -7,7 +7,6 @@
 #include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "kit/commands.h"
-#include "records/proseList.h"
 #include "reports/columnLayout.h"
 #include "reports/gameSet.h"
 #include "reports/optionWords.h"
@@ -20,6 +19,7 @@
 #include "reports/ui/getFileName.h"
 #include "reports/ui/optionsDialogs.h"
 #include "reports/ui/ratingDialog.h"
+#include "reports/ui/unreadableGames.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -36,28 +36,6 @@ const char* const kNoStatsInSet = "For the games selected, there are no stats en
 
 void refuse(reportSession& session, const char* sentence) {
   session.messages.show(sentence, MessageKind::information, mbOK);
-}
-
-// "The report was not made: the game file T001G003.SLG could not be read.
-// Check the disk.", naming every such file.
-std::string unreadableGamesText(const std::vector<std::string>& paths) {
-  std::vector<std::string> names;
-  names.reserve(paths.size());
-  for (const std::string& path : paths) names.push_back(path.substr(path.rfind('/') + 1));
-  return std::string("The report was not made: the game ") + (paths.size() == 1 ? "file " : "files ") +
-         proseList(names) + " could not be read.  Check the disk.";
-}
-
-// Every report takes something from the games (the season's years, its
-// record, its figures): while a game file of the team cannot be read, the
-// report would leave it out without a word, so it is refused, the files
-// named. The directory is looked at afresh.
-bool refusedForUnreadableGames(reportSession& session) {
-  session.games.markListsStale();
-  const std::vector<std::string>& unreadable = session.games.unreadableGames();
-  if (unreadable.empty()) return false;
-  session.messages.show(unreadableGamesText(unreadable), MessageKind::error, mbOK);
-  return true;
 }
 
 // The target of the File destination: empty when File is off; false when

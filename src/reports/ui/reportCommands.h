@@ -6,8 +6,7 @@
 // then the output path. A refusal is an information box through
 // `messages`; a Cancel anywhere ends the command without a report (what is
 // saved by then, optionsDialogs.h says). While a game file of the team
-// cannot be read every report is refused first, in an error box that names
-// the file: the report would leave its game out without a word.
+// cannot be read every report is refused first (unreadableGames.h).
 
 #include "reports/ui/reportOutput.h"
 

@@ -11,6 +11,7 @@
 #include "reports/statColumns.h"
 #include "reports/teamGameReport.h"
 #include "reports/ui/columnDialogs.h"
+#include "reports/ui/leadersCommands.h"
 #include "reports/ui/optionsDialogs.h"
 #include "storage/gameFile.h"
 
@@ -393,7 +394,7 @@ namespace {
 
 // With one game file that cannot be read, every report would leave that
 // game out in silence (a season record of 12-8 for 12-9): each command
-// refuses before its first dialog, naming the file.
+// refuses before its first dialog, in one box that names the file.
 TEST_F(ReportCommandTest, EveryReportRefusesWhileAGameFileCannotBeRead) {
   const std::string broken = gamePath("Apr  9");
   ASSERT_FALSE(broken.empty());
@@ -411,7 +412,10 @@ TEST_F(ReportCommandTest, EveryReportRefusesWhileAGameFileCannotBeRead) {
       {"season games", [&] { teamSeasonGmRpt(session); }},
       {"season players", [&] { teamSeasonReport(session); }},
       {"player season", [&] { playerSeasonReport(session); }},
+      {"season leaders", [&] { seasonLeadersReport(session); }},
+      {"season web pages", [&] { seasonWebPages(session); }},
   };
+  ScopedMessageSink storageToo(messages);  // what the game directory's scan tells
   const RecordingMessageSink::Message refusal{
       "The report was not made: the game file " + name + " could not be read.  Check the disk.", MessageKind::error,
       mbOK};
@@ -419,8 +423,7 @@ TEST_F(ReportCommandTest, EveryReportRefusesWhileAGameFileCannotBeRead) {
     SCOPED_TRACE(c.name);
     messages.clear();
     c.run();
-    ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back(), refusal);
+    EXPECT_EQ(messages.messages(), std::vector<RecordingMessageSink::Message>{refusal});
   }
   EXPECT_EQ(printer.starts, 0);
   EXPECT_EQ(reportWindow, nullptr);
