@@ -1,8 +1,8 @@
 SHELL := /bin/bash
 # ScoreLoft: the everyday commands. CMake does the real work in build/.
-#   make            build the program (Release)
+#   make            build the program and its help file (Release); no tests
 #   make run        build the program and its help and start it in DIR (default: ~/scoreloft)
-#   make test       build and run every test
+#   make test       build everything and run every test
 #   make bench      build and run the benchmarks
 #   make instructions  callgrind's instruction counts: per game-file byte, and per key (needs valgrind)
 #   make asan       the unit tests under AddressSanitizer + UndefinedBehaviorSanitizer
@@ -11,13 +11,17 @@ SHELL := /bin/bash
 #   make demo-season write the sample season (into DIR if given) without starting the program
 #   make demo-big   start the program on the largest season (40 players, 40 games)
 #   make demo-real  start the program on a real season: the 2020 Dodgers' team figures
-#   make install    install the program and its help (PREFIX, default /usr/local)
+#   make install    build and install (stripped) only the program, its help file and its
+#                   manual page under PREFIX (default /usr/local; DESTDIR for a package,
+#                   STATIC=OFF for a dynamically linked program); no googletest or benchmark
+#   make uninstall  remove what make install wrote
 #   make format     clang-format the C++ lines changed since BASE (default main), or FILES whole
 #   make tidy       clang-tidy over src/ (or FILES) with the build's compile commands
 #   make check-changed  clang-format and clang-tidy over the lines changed since BASE
 #                   (default: the merge base with main; on main, the last commit), as CI does
 
 BUILD        ?= build
+INSTALL_BUILD ?= build-install
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
 # make run DIR=... starts the program in another data directory.
@@ -25,21 +29,30 @@ RUN_DIR      := $(if $(filter command line,$(origin DIR)),$(DIR),$(HOME)/scorelo
 # make demo-season DIR=... writes the sample season there instead.
 DEMO_DIR     := $(if $(filter command line,$(origin DIR)),$(DIR),$(BUILD)/demo-season)
 PREFIX       ?= /usr/local
+STATIC       ?= ON
 FUZZ_SECONDS ?= 20
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 BASE         ?= main
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test bench instructions asan fuzz demo demo-season demo-big demo-real install format tidy check-changed clean
+.PHONY: all build build-all run test bench instructions asan fuzz demo demo-season demo-big demo-real install uninstall \
+        format tidy check-changed clean
 
 all: build
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
+# The program and its help file only, so that a first build is quick; the
+# tests, tools and benchmarks are built by the targets that use them.
 build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target scoreloft help_file
 	@# For editors and clang-tidy: the compile commands of this build at the root.
+	@ln -sfn "$(BUILD)/compile_commands.json" compile_commands.json
+
+# Everything of the build: the program, the tests, the tools, the benchmarks.
+build-all: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
 	@ln -sfn "$(BUILD)/compile_commands.json" compile_commands.json
 
 # Only the program and its help file: a newcomer's first run compiles no
@@ -50,7 +63,7 @@ run: $(BUILD)/CMakeCache.txt
 	@echo "ScoreLoft keeps its files in $(RUN_DIR)"
 	cd "$(RUN_DIR)" && "$(abspath $(BUILD))/scoreloft"
 
-test: build
+test: build-all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: $(BUILD)/CMakeCache.txt
@@ -80,6 +93,7 @@ fuzz:
 # The default directory is the build's own and starts empty each time; a
 # directory given with DIR keeps whatever else it holds.
 demo-season: build
+	cmake --build $(BUILD) -j $(JOBS) --target make_demo_season
 	$(if $(filter command line,$(origin DIR)),,rm -rf "$(DEMO_DIR)")
 	"$(BUILD)/make_demo_season" "$(DEMO_DIR)"
 
@@ -87,17 +101,33 @@ demo: demo-season
 	cd "$(DEMO_DIR)" && "$(abspath $(BUILD))/scoreloft"
 
 demo-big: build
+	cmake --build $(BUILD) -j $(JOBS) --target make_demo_season
 	rm -rf "$(BUILD)/demo-big"
 	"$(BUILD)/make_demo_season" --big "$(BUILD)/demo-big"
 	cd "$(BUILD)/demo-big" && "$(abspath $(BUILD))/scoreloft"
 
 demo-real: build
+	cmake --build $(BUILD) -j $(JOBS) --target make_demo_season
 	rm -rf "$(BUILD)/demo-real"
 	"$(BUILD)/make_demo_season" --game-log tests/tools/data/dodgers2020.txt LAN "$(BUILD)/demo-real"
 	cd "$(BUILD)/demo-real" && "$(abspath $(BUILD))/scoreloft"
 
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# A build of its own without the tests and benchmarks: installing needs
+# neither googletest nor benchmark. The program is installed stripped;
+# cmake's install_manifest.txt remembers what went where, for uninstall.
+install:
+	cmake -S . -B $(INSTALL_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	  -DSCORELOFT_TESTS=OFF -DSCORELOFT_BENCH=OFF -DSCORELOFT_STATIC=$(STATIC)
+	cmake --build $(INSTALL_BUILD) -j $(JOBS) --target scoreloft help_file
+	cmake --install $(INSTALL_BUILD) --prefix $(PREFIX) --strip
+
+# Removes every file the last make install wrote (as its manifest lists
+# them), and the program's own share directory once it is empty.
+uninstall:
+	@test -f $(INSTALL_BUILD)/install_manifest.txt || { echo "nothing installed from here ($(INSTALL_BUILD)/install_manifest.txt is missing)"; exit 1; }
+	@while IFS= read -r f || [ -n "$$f" ]; do [ -n "$$f" ] || continue; echo "removing $$f"; rm -f -- "$$f"; \
+	  d=$$(dirname -- "$$f"); [ "$$(basename -- "$$d")" = scoreloft ] && rmdir -- "$$d" 2>/dev/null || true; \
+	done < $(INSTALL_BUILD)/install_manifest.txt
 
 # The C++ files changed since BASE (committed, staged or not) and new ones; FILES overrides.
 CHANGED_CXX = $(shell { git diff --name-only --diff-filter=d $$(git merge-base HEAD $(BASE)) -- ; \
@@ -124,4 +154,4 @@ check-changed: build
 	  $(if $(filter command line,$(origin BASE)),--base $(BASE))
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(INSTALL_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,39 +1,75 @@
 #include "app/commandLine.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "app/version.h"
 #include "batch/batchCheck.h"
 #include "batch/batchExport.h"
+#include "batch/batchFlags.h"
+#include "batch/batchImport.h"
 #include "batch/batchReport.h"
 #include "batch/batchWeb.h"
+#include "batch/nameMatch.h"
 #include "records/controlFilter.h"
 #include "records/textEncoding.h"
 
+namespace {
+
+// A batch form: its first word, what runs it, and its usage for FORM --help.
+struct batchForm {
+  const char* word;
+  int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+  std::string (*usage)();
+};
+
+const batchForm kForms[] = {
+    {"report",
+     [](const std::vector<std::string>& a, std::ostream& o, std::ostream& e) { return runBatchReport(a, o, e); },
+     batchReportUsage},
+    {"check", runBatchCheck, batchCheckUsage},
+    {"export", runBatchExport, batchExportUsage},
+    {"import", runBatchImport, batchImportUsage},
+    {"web", runBatchWeb, batchWebUsage},
+};
+
+bool isVersionFlag(const std::string& arg) { return arg == "--version" || arg == "-V"; }
+
+}  // namespace
+
 std::string usageText() {
   return "Usage: scoreloft\n"
-         "       scoreloft report roster|schedule|game --team NAME [--game N]\n"
-         "       scoreloft report season-games|season-players --team NAME [SPLITS]\n"
-         "       scoreloft report player-season --team NAME --player \"Last, First\"\n"
+         "       scoreloft report roster|schedule|game [--team NAME] [--game N]\n"
+         "       scoreloft report season-games|season-players [--team NAME] [SPLITS]\n"
+         "       scoreloft report player-season [--team NAME] --player \"Last, First\"\n"
          "                 [SPLITS]\n"
-         "       scoreloft report leaders --team NAME [QUALIFIERS] [SPLITS]\n"
-         "       scoreloft check --team NAME [--game N] [SPLITS]\n"
-         "       scoreloft export players|games|player-games --team NAME [SPLITS]\n"
-         "       scoreloft web --team NAME --out DIR [QUALIFIERS] [SPLITS]\n"
-         "       scoreloft --help | --version\n"
+         "       scoreloft report leaders [--team NAME] [QUALIFIERS] [SPLITS]\n"
+         "       scoreloft check [--team NAME] [--game N] [SPLITS]\n"
+         "       scoreloft export players|games|player-games [--team NAME] [SPLITS]\n"
+         "       scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD]\n"
+         "                 [--to YYYY-MM-DD] FILE...\n"
+         "       scoreloft web [--team NAME] --out DIR [QUALIFIERS] [SPLITS]\n"
+         "       scoreloft FORM --help\n"
+         "       scoreloft --help | -h | --version | -V\n"
          "\n"
          "SPLITS narrow the games: --from YYYY-MM-DD, --to YYYY-MM-DD,\n"
          "  --at home|away|neutral and --type conference|nonconference|tournament\n"
          "  (--at and --type may be given more than once).\n"
          "QUALIFIERS of the leaders' rates: --pa-per-game X (plate appearances) and\n"
          "  --ip-per-game X (innings) per team game, with one decimal.\n"
+         "A value may follow its option after '=' (--team=Hawks); --team may be left\n"
+         "out when the directory holds one team.\n"
          "\n"
          "Without arguments ScoreLoft starts on the team files of the current directory.\n"
          "report writes one report's text to standard output, with the options saved in\n"
          "SLRPTS.RPT of the current directory. check lists the figures of each game that\n"
          "cannot all be true (status 1 when it finds any). export writes CSV. web writes\n"
-         "the season's web pages into DIR.\n";
+         "the season's web pages into DIR. import events takes the games of the team\n"
+         "CODE from play-by-play event files into the team NAME (made when there is\n"
+         "none).\n";
 }
+
+std::string versionText() { return std::string("scoreloft ") + kScoreloftVersion + "\n" + kScoreloftLicense + "\n"; }
 
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& errOut) {
   if (args.empty()) return std::nullopt;
@@ -48,18 +84,19 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
     out << text;
     out.flush();
     if (out) return 0;
-    err << "scoreloft: unable to write to standard output.\n";
+    diagnostic(err) << "unable to write to standard output.\n";
     return 1;
   };
-  if (args.size() == 1 && (first == "--help" || first == "-h")) return written(usageText());
-  if (args.size() == 1 && first == "--version") return written(std::string("scoreloft ") + kScoreloftVersion + "\n");
-  if (first == "report") return runBatchReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
-  if (first == "check") return runBatchCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
-  if (first == "export") return runBatchExport(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
-  if (first == "web") return runBatchWeb(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (args.size() == 1 && isHelpFlag(first)) return written(usageText());
+  if (args.size() == 1 && isVersionFlag(first)) return written(versionText());
+  for (const batchForm& form : kForms) {
+    if (!sameLetters(first, form.word)) continue;
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (std::any_of(rest.begin(), rest.end(), isHelpFlag)) return written(form.usage());
+    return form.run(rest, out, err);
+  }
   // Name the first argument that is not understood: an extra one after
   // --help or --version, else the first.
-  bool known = first == "--help" || first == "-h" || first == "--version";
-  err << "scoreloft: unknown argument '" << args[known ? 1 : 0] << "'\n" << usageText();
-  return 2;
+  const bool known = isHelpFlag(first) || isVersionFlag(first);
+  return usageProblem(err, "unknown argument '" + args[known ? 1 : 0] + "'");
 }

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   // Only the character set follows the user's locale: text leaves and enters
   // in UTF-8 in a UTF-8 locale, while numbers keep the C forms the files and
   // reports are written in. --help and --version need none of it.
-  bool informational = args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version");
+  bool informational =
+      args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version" || args[0] == "-V");
   if (!informational) std::setlocale(LC_CTYPE, "");
   if (std::optional<int> status = handleCommandLine(args, std::cout, std::cerr)) return *status;
 

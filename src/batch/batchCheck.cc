@@ -13,7 +13,7 @@
 namespace {
 
 struct checkArguments {
-  std::string team;
+  std::optional<std::string> team;
   std::optional<std::string> game;
   gameSplits splits;
 };
@@ -21,53 +21,67 @@ struct checkArguments {
 std::optional<checkArguments> parseCheckArguments(const std::vector<std::string>& args, std::string& problem) {
   batchFlags flags;
   if (!readBatchFlags(args, 0, {"--team", "--game"}, true, "The check", flags, problem)) return std::nullopt;
-  if (!flags.has("--team")) {
-    problem = "Name the team with --team.";
-    return std::nullopt;
-  }
-  checkArguments parsed{flags["--team"], std::nullopt, flags.splits};
+  checkArguments parsed{std::nullopt, std::nullopt, flags.splits};
+  if (flags.has("--team")) parsed.team = flags["--team"];
   if (flags.has("--game")) parsed.game = flags["--game"];
   return parsed;
 }
 
 }  // namespace
 
-std::string batchCheckUsage() { return std::string("usage: scoreloft check --team NAME [--game N] ") + kSplitUsage; }
+std::string batchCheckUsage() {
+  return std::string(
+             "Usage: scoreloft check [--team NAME] [--game N] [SPLITS]\n"
+             "\n"
+             "Lists, one line each, the figures of every game with a score (or of the Nth\n"
+             "game of the schedule) that cannot all be true. Status 0 when nothing was\n"
+             "found, 1 when something was, 2 when the check could not run or a game file\n"
+             "could not be read (the other games are still checked). --team may be left\n"
+             "out when the directory holds one team.\n") +
+         kSplitUsage;
+}
 
 int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  seasonForm<checkArguments> form;
+  // A game file that cannot be read, or is damaged, ends no check: it has
+  // been named on `err` by its message, and its figures are not checked.
+  seasonForm<checkArguments> form(seasonFaults::passOver);
   if (form.start(args, parseCheckArguments, err) != formStart::ready) return 2;
   const checkArguments& parsed = *form.args;
   const std::size_t scheduled = form.scheduledGames();
-  const std::size_t number = parsed.game ? batchGameNumber(*parsed.game) : 0;
-  const bool numberFits = !parsed.game || (number != 0 && number <= scheduled);
-  const std::size_t first = parsed.game ? number - 1 : 0, last = parsed.game ? number : scheduled;
+  std::size_t first = 0, last = scheduled;
+  if (parsed.game) {
+    const std::size_t number = batchGameNumber(*parsed.game);
+    if (number == 0 || number > scheduled) {
+      diagnostic(err) << "There is no game " << *parsed.game << " in the schedule; it has " << scheduled << ".\n";
+      return 2;
+    }
+    first = number - 1;
+    last = number;
+  }
 
-  // The findings a game at a time: each game is let go once checked.
+  // The findings a game at a time: only the games chosen are read, and each
+  // is let go once checked.
   std::ostringstream text;
   bool found = false, anyGame = false;
-  std::size_t g = 0;
-  const bool read = form.forEachGame([&](gameFigures&& game) {
-    const std::size_t at = g++;
-    if (!numberFits || at < first || at >= last || !parsed.splits.matches(game.item)) return;
-    anyGame = true;
-    std::vector<std::string> findings = gameFindings(game);
-    for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), game))
-      findings.push_back(std::move(finding));
-    for (const std::string& finding : findings) {
-      text << gameLabel(game.item) << ": " << finding << '\n';
-      found = true;
-    }
-  });
-  if (!read) return 2;
-  if (!numberFits) {
-    err << "There is no game " << *parsed.game << " in the schedule; it has " << scheduled << ".\n";
-    return 2;
-  }
-  if (!anyGame) {
-    err << kNoSplitGames << '\n';
+  const bool whole = form.forEachGame(
+      [&](gameFigures&& game) {
+        anyGame = true;
+        std::vector<std::string> findings = gameFindings(game);
+        for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), game))
+          findings.push_back(std::move(finding));
+        for (const std::string& finding : findings) {
+          text << "Game " << game.number << ", " << gameLabel(game.item) << ": " << finding << '\n';
+          found = true;
+        }
+      },
+      [&](std::size_t index, const scheduleItem& item) {
+        return index >= first && index < last && parsed.splits.matches(item);
+      });
+  if (!anyGame && whole) {
+    diagnostic(err) << (parsed.splits.any() ? std::string(kNoSplitGames) : form.opened->games->noGamesText()) << '\n';
     return 2;
   }
   if (!writeBatchText(out, err, text.str(), form.opened->utf8, "Unable to write the findings.")) return 2;
+  if (!whole) return 2;
   return found ? 1 : 0;
 }

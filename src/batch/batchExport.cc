@@ -8,15 +8,26 @@
 #include "batch/csvExport.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
+#include "batch/nameMatch.h"
 #include "reports/gameFigures.h"
 
 namespace {
 
 enum class exportKind { players, games, playerGames };
 
+struct exportWord {
+  const char* word;
+  exportKind kind;
+};
+const exportWord kExportWords[] = {
+    {"players", exportKind::players},
+    {"games", exportKind::games},
+    {"player-games", exportKind::playerGames},
+};
+
 struct exportArguments {
   exportKind kind = exportKind::players;
-  std::string team;
+  std::optional<std::string> team;
   gameSplits splits;
 };
 
@@ -26,25 +37,36 @@ std::optional<exportArguments> parseExportArguments(const std::vector<std::strin
     problem = "Name what to export: players, games or player-games.";
     return std::nullopt;
   }
-  if (args[0] == "players") parsed.kind = exportKind::players;
-  else if (args[0] == "games") parsed.kind = exportKind::games;
-  else if (args[0] == "player-games") parsed.kind = exportKind::playerGames;
-  else {
+  bool known = false;
+  for (const exportWord& w : kExportWords)
+    if (sameLetters(args[0], w.word)) {
+      parsed.kind = w.kind;
+      known = true;
+    }
+  if (!known) {
     problem = "There is no export called \"" + args[0] + "\"; there are players, games and player-games.";
     return std::nullopt;
   }
   batchFlags flags;
   if (!readBatchFlags(args, 1, {"--team"}, true, "The export", flags, problem)) return std::nullopt;
-  if (!flags.has("--team")) {
-    problem = "Name the team with --team.";
-    return std::nullopt;
-  }
   parsed.splits = flags.splits;
-  parsed.team = flags["--team"];
+  if (flags.has("--team")) parsed.team = flags["--team"];
   return parsed;
 }
 
 }  // namespace
+
+std::string batchExportUsage() {
+  return std::string(
+             "Usage: scoreloft export players|games|player-games [--team NAME] [SPLITS]\n"
+             "\n"
+             "Writes CSV (RFC 4180, UTF-8, a header row) to standard output: players one\n"
+             "row per roster player with the season totals and rates, games one row per\n"
+             "game, player-games one row per player per game he played in. --team may be\n"
+             "left out when the directory holds one team. `man scoreloft` names every\n"
+             "column.\n") +
+         kSplitUsage;
+}
 
 int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   seasonForm<exportArguments> form;
@@ -73,10 +95,10 @@ int runBatchExport(const std::vector<std::string>& args, std::ostream& out, std:
   });
   if (!read) return 1;
   if (parsed.splits.any() && !anyGame) {
-    err << kNoSplitGames << '\n';
+    diagnostic(err) << kNoSplitGames << '\n';
     return 1;
   }
   if (parsed.kind == exportKind::players)
     writePlayersCsv(text, opened.team.getPlayerList(), opened.team.getInnings(), totals);
-  return writeBatchText(out, err, text.str(), opened.utf8, "Unable to write the export.") ? 0 : 1;
+  return writeBatchText(out, err, text.str(), true, "Unable to write the export.") ? 0 : 1;
 }

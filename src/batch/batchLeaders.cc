@@ -1,5 +1,6 @@
 #include "batch/batchLeaders.h"
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -28,26 +29,23 @@ int runBatchLeaders(const std::vector<std::string>& args, std::ostream& out, std
   batchFlags flags;
   std::string problem;
   if (!readBatchFlags(args, 1, {"--team", kPlateAppearancesFlag, kInningsFlag}, true, "The leaders report", flags,
-                      problem)) {
-    err << problem << '\n';
-    return 2;
-  }
-  if (!flags.has("--team")) {
-    err << "Name the team with --team.\n";
-    return 2;
-  }
+                      problem))
+    return usageProblem(err, problem);
   batchTeam opened;
   opened.utf8 = utf8;
   leadersOptions options = opened.settings.getLeadersRpt().values();
   leaderQualifiers qualifiers = qualifiersOf(options);
-  if (!takeQualifierFlags(flags, qualifiers, problem)) {
-    err << problem << '\n';
-    return 2;
-  }
+  if (!takeQualifierFlags(flags, qualifiers, problem)) return usageProblem(err, problem);
   std::vector<gameFigures> season;
-  if (!openTeamSeason(opened, flags["--team"], err, season)) return 1;
+  std::optional<std::string> team;
+  if (flags.has("--team")) team = flags["--team"];
+  switch (openTeamSeason(opened, team, err, season)) {
+    case teamOpening::opened: break;
+    case teamOpening::refused: return 1;
+    case teamOpening::unnamed: return usageProblem(err, opened.nameTheTeam());
+  }
   if (season.empty()) {
-    err << opened.games->noGamesText() << '\n';
+    diagnostic(err) << opened.games->noGamesText() << '\n';
     return 1;
   }
   std::vector<gameFigures> games;
@@ -56,7 +54,7 @@ int runBatchLeaders(const std::vector<std::string>& args, std::ostream& out, std
     for (const gameFigures& game : season)
       if (flags.splits.matches(game.item)) games.push_back(game);
     if (games.empty()) {
-      err << kNoSplitGames << '\n';
+      diagnostic(err) << kNoSplitGames << '\n';
       return 1;
     }
   } else {

@@ -10,6 +10,7 @@
 #include "batch/batchTeam.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
+#include "batch/nameMatch.h"
 #include "reports/gameSet.h"
 #include "reports/optionWords.h"
 #include "reports/psReport.h"
@@ -32,7 +33,7 @@ enum class reportKind { roster, schedule, game, seasonGames, seasonPlayers, play
 
 struct batchArguments {
   reportKind kind = reportKind::roster;
-  std::string team;
+  std::optional<std::string> team;  // none: the directory's only team
   std::optional<std::string> game;
   std::optional<std::string> player;
   gameSplits splits;
@@ -42,13 +43,22 @@ bool isSeasonReport(reportKind kind) {
   return kind == reportKind::seasonGames || kind == reportKind::seasonPlayers || kind == reportKind::playerSeason;
 }
 
+struct reportWord {
+  const char* word;
+  reportKind kind;
+};
+const reportWord kReportWords[] = {
+    {"roster", reportKind::roster},
+    {"schedule", reportKind::schedule},
+    {"game", reportKind::game},
+    {"season-games", reportKind::seasonGames},
+    {"season-players", reportKind::seasonPlayers},
+    {"player-season", reportKind::playerSeason},
+};
+
 std::optional<reportKind> kindOf(const std::string& word) {
-  if (word == "roster") return reportKind::roster;
-  if (word == "schedule") return reportKind::schedule;
-  if (word == "game") return reportKind::game;
-  if (word == "season-games") return reportKind::seasonGames;
-  if (word == "season-players") return reportKind::seasonPlayers;
-  if (word == "player-season") return reportKind::playerSeason;
+  for (const reportWord& w : kReportWords)
+    if (sameLetters(word, w.word)) return w.kind;
   return std::nullopt;
 }
 
@@ -61,7 +71,9 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
   }
   std::optional<reportKind> kind = kindOf(args[0]);
   if (!kind) {
-    problem = "There is no report called \"" + args[0] + "\".";
+    problem = "There is no report called \"" + args[0] +
+              "\"; there are roster, schedule, game, season-games, season-players, player-season and "
+              "leaders.";
     return std::nullopt;
   }
   parsed.kind = *kind;
@@ -74,13 +86,7 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
   parsed.splits = flags.splits;
   if (flags.has("--game")) parsed.game = flags["--game"];
   if (flags.has("--player")) parsed.player = flags["--player"];
-  std::optional<std::string> team;
-  if (flags.has("--team")) team = flags["--team"];
-  if (!team) {
-    problem = "Name the team with --team.";
-    return std::nullopt;
-  }
-  parsed.team = *team;
+  if (flags.has("--team")) parsed.team = flags["--team"];
   if (parsed.kind == reportKind::game && !parsed.game) {
     problem = "Name the game with --game N (its place in the schedule).";
     return std::nullopt;
@@ -110,21 +116,25 @@ gameScan scanFor(reportKind kind) {
 
 class batchRun {
  public:
-  // `utf8`: the names in `arguments` are UTF-8 (converted for the lookup).
-  batchRun(const batchArguments& arguments, bool namesInUtf8, std::ostream& reportText, std::ostream& errors)
-      : args(arguments), utf8(namesInUtf8), text(reportText), err(errors) {}
+  // `utf8`: the team names a refusal lists are written in UTF-8.
+  batchRun(const batchArguments& arguments, bool utf8Names, std::ostream& reportText, std::ostream& errors)
+      : args(arguments), utf8(utf8Names), text(reportText), err(errors) {}
 
-  // 0 when the report was written to `text`; 2 when the arguments name
-  // what the season does not have (a game beyond the schedule), else 1.
+  // 0 when the report was written to `text`; 1 after a refusal; 2 when the
+  // team must be named, or when the arguments name what the season does not
+  // have (a game beyond the schedule).
   int run() {
     opened.utf8 = utf8;
     // The roster reads no game file but for its title's years, and the
     // schedule only the schedule lines of each.
-    if (args.kind == reportKind::roster) {
-      if (!opened.openTeamOnly(args.team, err)) return 1;
-      return roster();
+    const teamOpening opening = args.kind == reportKind::roster ? opened.openTeamOnly(args.team, err)
+                                                                : opened.openNamed(args.team, err, scanFor(args.kind));
+    switch (opening) {
+      case teamOpening::opened: break;
+      case teamOpening::refused: return 1;
+      case teamOpening::unnamed: return usageProblem(err, opened.nameTheTeam());
     }
-    if (!opened.open(args.team, err, scanFor(args.kind))) return 1;
+    if (args.kind == reportKind::roster) return roster();
     // The whole run is one report: each game file is read once.
     gameFileMgr::reportScope oneReport(*games);
     switch (args.kind) {
@@ -140,7 +150,7 @@ class batchRun {
 
  private:
   int refuse(const std::string& sentence) {
-    err << sentence << '\n';
+    diagnostic(err) << sentence << '\n';
     return 1;
   }
 
@@ -183,19 +193,16 @@ class batchRun {
     return 0;
   }
 
-  // The games a season report takes: the option word's set, or the games
-  // the splits choose as if they had been picked in the Select dialog.
-  // False (after the refusal) when the splits match no game.
-  template <typename Options>
-  bool seasonSet(Options& options, schedList& set) {
-    // The games word is the same in the three season reports.
-    static_assert(static_cast<int>(psWord::games) == static_cast<int>(tsgWord::games) &&
-                  static_cast<int>(tspWord::games) == static_cast<int>(tsgWord::games));
+  // The games a season report takes: the set its games word says, or the
+  // games the splits choose as if they had been picked in the Select dialog
+  // (the word then says so). False (after the refusal) when the splits match
+  // no game.
+  bool seasonSet(std::uint16_t& gamesWord, schedList& set) {
     if (!args.splits.any()) {
-      fillGameSet(*games, options[tsgWord::games], set);
+      fillGameSet(*games, gamesWord, set);
       return true;
     }
-    options[tsgWord::games] = selectedGames;
+    gamesWord = selectedGames;
     fillSplitGames(*games, args.splits, set);
     if (set.empty()) refuse(kNoSplitGames);
     return !set.empty();
@@ -205,7 +212,7 @@ class batchRun {
     if (games->getScheduleList().empty()) return refuse(games->noGamesText());
     tsgOptions options = settings.getTSGRpt().values();
     schedList set;
-    if (!seasonSet(options, set)) return 1;
+    if (!seasonSet(options[tsgWord::games], set)) return 1;
     writeTSGReport(text, options, team, *games, set, weights());
     return 0;
   }
@@ -214,7 +221,7 @@ class batchRun {
     if (games->getScheduleList().empty()) return refuse(games->noGamesText());
     tspOptions options = settings.getTSRpt().values();
     schedList set;
-    if (!seasonSet(options, set)) return 1;
+    if (!seasonSet(options[tspWord::games], set)) return 1;
     playerNameList players;
     team.getPlayerNames(players);
     writeTSPReport(text, options, team, *games, set, players, weights());
@@ -223,14 +230,16 @@ class batchRun {
 
   int playerSeason() {
     if (team.getPlayerList().size() == 0) return refuse(kNoPlayers);
-    std::optional<std::string> name = textFromOutside(*args.player, utf8);
-    const playerNmGr* player = name ? team.getPlayer(*name) : nullptr;
-    if (player == nullptr || player->getDisplayName() != *name)
-      return refuse("There is no player named \"" + *args.player + "\" on the roster.");
+    playerNameList names;
+    team.getPlayerNames(names);
+    std::optional<std::string> wanted = argumentFromOutside(*args.player);
+    std::optional<std::size_t> found = wanted ? matchName(names, *wanted) : std::nullopt;
+    const playerNmGr* player = found ? team.getPlayer(names[*found]) : nullptr;
+    if (player == nullptr) return refuse("There is no player named \"" + *args.player + "\" on the roster.");
     if (player->dataEntered == 0) return refuse(kNoPlayerStats);
     psOptions options = settings.getPSRpt().values();
     schedList set;
-    if (!seasonSet(options, set)) return 1;
+    if (!seasonSet(options[psWord::games], set)) return 1;
     playerGSList lines;
     games->getPlGSList(player->getDisplayName(), set, lines);
     if (lines.empty()) return refuse(kNoStatsInSet);
@@ -253,9 +262,20 @@ class batchRun {
 
 std::string batchReportUsage() {
   return std::string(
-             "usage: scoreloft report roster|schedule|game|season-games|season-players|"
-             "player-season|leaders --team NAME [--game N] [--player \"Last, First\"] "
-             "[--pa-per-game X] [--ip-per-game X] ") +
+             "Usage: scoreloft report roster|schedule [--team NAME]\n"
+             "       scoreloft report game [--team NAME] --game N\n"
+             "       scoreloft report season-games|season-players [--team NAME] [SPLITS]\n"
+             "       scoreloft report player-season [--team NAME] --player \"Last, First\"\n"
+             "                        [SPLITS]\n"
+             "       scoreloft report leaders [--team NAME] [QUALIFIERS] [SPLITS]\n"
+             "\n"
+             "Writes one report's text to standard output, laid out with the options last\n"
+             "saved in SLRPTS.RPT of the current directory (or the standard ones); where\n"
+             "they say to pick games or players, every one is taken. --game N is the Nth\n"
+             "game of the schedule in date order; --player a name as the roster shows it.\n"
+             "--team may be left out when the directory holds one team.\n"
+             "QUALIFIERS of the leaders' rates: --pa-per-game X (plate appearances) and\n"
+             "  --ip-per-game X (innings) per team game, with one decimal.\n") +
          kSplitUsage;
 }
 
@@ -264,14 +284,14 @@ int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int runBatchReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool utf8) {
-  if (!args.empty() && args[0] == "leaders") return runBatchLeaders(args, out, err, utf8);
+  if (!args.empty() && sameLetters(args[0], "leaders")) return runBatchLeaders(args, out, err, utf8);
   std::optional<batchArguments> parsed = readFormArguments(args, parseArguments, err);
   if (!parsed) return 2;
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
   std::ostringstream text;
   const int status = batchRun(*parsed, utf8, text, err).run();
-  if (status == 2) return 2;
-  if (status != 0 || sink.failed) return 1;
+  if (status != 0) return status;
+  if (sink.failed) return 1;
   return writeBatchText(out, err, text.str(), utf8, "Unable to write the report.") ? 0 : 1;
 }

@@ -3,9 +3,15 @@
 #include <optional>
 #include <ostream>
 
+#include "batch/batchFlags.h"
+#include "batch/nameMatch.h"
+
 unsigned streamMessageSink::show(const std::string& text, MessageKind kind, unsigned buttons) {
-  err << text << '\n';
-  if (kind == MessageKind::error) failed = true;
+  diagnostic(err) << text << '\n';
+  if (kind == MessageKind::error) {
+    failed = true;
+    ++errorCount;
+  }
   return mostCautiousAnswer(buttons);
 }
 
@@ -15,49 +21,67 @@ unsigned streamMessageSink::showAbout(const std::string& path, const std::string
   return show((slash == std::string::npos ? path : path.substr(slash + 1)) + ": " + text, kind, buttons);
 }
 
-bool batchTeam::open(const std::string& name, std::ostream& err, gameScan scan) {
-  if (!openTeamOnly(name, err)) return false;
-  openGames(scan);
-  return true;
+namespace {
+
+// "Teams: Hawks, Owls." or that there are none.
+std::string teamsHere(teamFileMgr& teams, bool utf8) {
+  const std::vector<teamEntry>& entries = teams.nameFileList();
+  const std::vector<std::string>& unreadable = teams.unreadableFiles();
+  if (entries.empty() && unreadable.empty()) return "There are no teams in this directory.";
+  std::string text;
+  if (!entries.empty()) {
+    text = "Teams: ";
+    for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? ", " : "") + textForOutside(entries[i].name, utf8);
+    text += ".";
+  }
+  // A team whose file cannot be read is no team that is not there.
+  if (!unreadable.empty()) text += (text.empty() ? "" : "  ") + teamFilesUnreadableText(unreadable);
+  return text;
+}
+
+}  // namespace
+
+std::string batchTeam::nameTheTeam() { return "Name the team with --team.  " + teamsHere(teams, utf8); }
+
+teamOpening batchTeam::openNamed(const std::optional<std::string>& name, std::ostream& err, gameScan scan) {
+  const teamOpening opening = openTeamOnly(name, err);
+  if (opening == teamOpening::opened) openGames(scan);
+  return opening;
 }
 
 void batchTeam::openGames(gameScan scan) {
   games = std::make_unique<gameFileMgr>(team.getDirectory(), team.getTeamFileName(), team, currentGame, scan);
 }
 
-bool batchTeam::openTeamOnly(const std::string& name, std::ostream& err) {
-  for (const std::string& notice : settled) err << textForOutside(notice, utf8) << '\n';
+teamOpening batchTeam::openTeamOnly(const std::optional<std::string>& name, std::ostream& err) {
+  for (const std::string& notice : settled) diagnostic(err) << textForOutside(notice, utf8) << '\n';
   settled.clear();
-  const teamEntry* entry = nullptr;
-  std::optional<std::string> stored = textFromOutside(name, utf8);
-  for (const teamEntry& candidate : teams.nameFileList())
-    if (stored && candidate.name == *stored) {
-      entry = &candidate;
-      break;
-    }
-  if (entry == nullptr) {
-    // Name the teams that are here: a wrong letter case or a typing slip is
-    // the usual reason.
-    err << "There is no team named \"" << name << "\" here.  ";
-    const std::vector<std::string>& unreadable = teams.unreadableFiles();
-    if (teams.nameFileList().empty() && unreadable.empty()) err << "There are no teams in this directory.";
-    if (!teams.nameFileList().empty()) {
-      err << "Teams: ";
-      for (std::size_t i = 0; i < teams.nameFileList().size(); ++i)
-        err << (i ? ", " : "") << textForOutside(teams.nameFileList()[i].name, utf8);
-      err << ".";
-    }
-    // A team whose file cannot be read is no team that is not there.
-    if (!unreadable.empty()) err << (teams.nameFileList().empty() ? "" : "  ") << teamFilesUnreadableText(unreadable);
-    err << '\n';
-    return false;
+  const std::vector<teamEntry>& entries = teams.nameFileList();
+  std::optional<std::size_t> found;
+  if (!name) {
+    if (entries.size() == 1) found = 0;
+    else if (!entries.empty()) return teamOpening::unnamed;
+  } else if (std::optional<std::string> stored = argumentFromOutside(*name)) {
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (const teamEntry& entry : entries) names.push_back(entry.name);
+    found = matchName(names, *stored);
   }
-  return team.openTeamFile(entry->fileName) == StoreResult::ok;
+  if (!found) {
+    // Name the teams that are here: a typing slip is the usual reason.
+    diagnostic(err);
+    if (name) err << "There is no team named \"" << *name << "\" here.  ";
+    err << teamsHere(teams, utf8) << '\n';
+    return teamOpening::refused;
+  }
+  return team.openTeamFile(entries[*found].fileName) == StoreResult::ok ? teamOpening::opened : teamOpening::refused;
 }
 
-bool openTeamSeason(batchTeam& opened, const std::string& name, std::ostream& err, std::vector<gameFigures>& season) {
+teamOpening openTeamSeason(batchTeam& opened, const std::optional<std::string>& name, std::ostream& err,
+                           std::vector<gameFigures>& season) {
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
-  if (!opened.open(name, err)) return false;
-  return readSeasonFigures(*opened.games, season) && !sink.failed;
+  const teamOpening opening = opened.openNamed(name, err);
+  if (opening != teamOpening::opened) return opening;
+  return readSeasonFigures(*opened.games, season) && !sink.failed ? teamOpening::opened : teamOpening::refused;
 }

@@ -1,5 +1,6 @@
 #include "batch/batchWeb.h"
 
+#include <optional>
 #include <ostream>
 
 #include "batch/batchFlags.h"
@@ -14,53 +15,67 @@
 namespace {
 
 // "from 2026-03-01, at home": the split options as given, for the index
-// page. `args` alternate between flags and their values.
+// page. `args` are flags, each with its value after it or after "=".
 std::string splitWords(const std::vector<std::string>& args) {
   std::string words;
-  for (std::size_t i = 0; i + 1 < args.size(); i += 2)
-    if (isSplitOption(args[i])) words += (words.empty() ? "" : ", ") + args[i].substr(2) + " " + args[i + 1];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i], value;
+    if (const std::size_t equals = flag.find('='); equals != std::string::npos) {
+      value = flag.substr(equals + 1);
+      flag.resize(equals);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    }
+    if (isSplitOption(flag)) words += (words.empty() ? "" : ", ") + flag.substr(2) + " " + value;
+  }
   return words;
 }
 
 }  // namespace
 
 std::string batchWebUsage() {
-  return std::string("usage: scoreloft web --team NAME --out DIR [--pa-per-game X] [--ip-per-game X] ") + kSplitUsage;
+  return std::string(
+             "Usage: scoreloft web [--team NAME] --out DIR [--pa-per-game X] [--ip-per-game X]\n"
+             "                     [SPLITS]\n"
+             "\n"
+             "Writes the season's web pages into DIR, with the columns of the Team Game and\n"
+             "Player Season options and the leaders' qualifiers saved in SLRPTS.RPT of the\n"
+             "current directory (the flags give the qualifiers of this run). --team may be\n"
+             "left out when the directory holds one team.\n") +
+         kSplitUsage;
 }
 
 int runBatchWeb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   batchFlags flags;
   std::string problem;
   if (!readBatchFlags(args, 0, {"--team", "--out", kPlateAppearancesFlag, kInningsFlag}, true, "The web form", flags,
-                      problem)) {
-    err << problem << '\n';
-    return 2;
-  }
-  if (!flags.has("--team") || !flags.has("--out")) {
-    err << (flags.has("--team") ? "Name the folder of the pages with --out." : "Name the team with --team.") << '\n';
-    return 2;
-  }
+                      problem))
+    return usageProblem(err, problem);
+  if (!flags.has("--out")) return usageProblem(err, "Name the folder of the pages with --out.");
   batchTeam opened;
   siteRequest request;
   request.qualifiers = qualifiersOf(opened.settings.getLeadersRpt().values());
-  if (!takeQualifierFlags(flags, request.qualifiers, problem)) {
-    err << problem << '\n';
-    return 2;
-  }
+  if (!takeQualifierFlags(flags, request.qualifiers, problem)) return usageProblem(err, problem);
   request.boxScore = opened.settings.getGmRpt().values();
   request.playerSeason = opened.settings.getPSRpt().values();
   request.weights = opened.settings.getRteRec().values();
 
   streamMessageSink sink(err);
   ScopedMessageSink guard(sink);
-  if (!opened.open(flags["--team"], err)) return 1;
+  std::optional<std::string> team;
+  if (flags.has("--team")) team = flags["--team"];
+  switch (opened.openNamed(team, err)) {
+    case teamOpening::opened: break;
+    case teamOpening::refused: return 1;
+    case teamOpening::unnamed: return usageProblem(err, opened.nameTheTeam());
+  }
   const std::vector<scheduleItem>& schedule = opened.games->getScheduleList();
   if (flags.splits.any()) {
     const gameSplits splits = flags.splits;
     std::size_t matching = 0;
     for (const scheduleItem& item : schedule) matching += splits.matches(item) ? 1 : 0;
     if (matching == 0) {
-      err << kNoSplitGames << '\n';
+      diagnostic(err) << kNoSplitGames << '\n';
       return 1;
     }
     request.includes = [splits](const scheduleItem& item) { return splits.matches(item); };
@@ -73,10 +88,10 @@ int runBatchWeb(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::string& folder = flags["--out"];
   const publishOutcome outcome = publishSite(folder, opened.team.getTeamName(), files);
   if (outcome.result != publishResult::written) {
-    err << outcome.message << '\n';
+    diagnostic(err) << outcome.message << '\n';
     return 1;
   }
-  if (!outcome.message.empty()) err << outcome.message << '\n';
+  if (!outcome.message.empty()) diagnostic(err) << outcome.message << '\n';
   out << "Wrote the " << files.size() << " files of the season's web pages to " << folder << ".\n";
   out.flush();
   return 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The season's web site from the command line:
 //
-//   scoreloft web --team NAME --out DIR [--pa-per-game X] [--ip-per-game X] [splits]
+//   scoreloft web [--team NAME] --out DIR [--pa-per-game X] [--ip-per-game X] [splits]
 //
+// The team is named as for the reports (batchTeam::openNamed).
 // Writes the pages (web/) into DIR as web/sitePublish.h says, with the
 // columns of the Team Game and Player Season options saved in SLRPTS.RPT of
 // the current directory and the leaders' qualifiers saved there (or given
@@ -16,7 +17,9 @@
 // line on `out` saying where); 1 after a refusal or a failure on `err` (no
 // such team, a file that cannot be read, splits that match no game, a
 // folder that holds something else, a disk that fails); 2 after one line on
-// `err` saying what is wrong with the arguments.
+// `err` saying what is wrong with the arguments and where to look for help.
+// Every line on `err` starts with "scoreloft: " but that last one.
 int runBatchWeb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The usage of the web form, for `scoreloft web --help`.
 std::string batchWebUsage();

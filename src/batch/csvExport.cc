@@ -14,6 +14,12 @@ namespace os = opntSlot;
 
 const char* const kLocations[] = {"Home", "Away", "Neutral"};
 const char* const kTypes[] = {"Conference", "Nonconference", "Tournament"};
+const char* const kGrades[] = {"Freshman", "Sophomore", "Junior", "Senior"};
+const char* const kPositions[] = {"IF", "OF", "P", "C", "DH"};
+
+using row = std::vector<std::string>;
+
+std::string number(unsigned n) { return std::to_string(n); }
 
 // The report texts of rates come aligned in their columns.
 std::string trimmed(const std::string& text) {
@@ -21,34 +27,42 @@ std::string trimmed(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// 12, 12.333 or 12.667.
-std::string inningsDecimal(unsigned whole, unsigned thirds) {
-  whole += thirds / 3;
-  thirds %= 3;
-  return std::to_string(whole) + (thirds == 1 ? ".333" : thirds == 2 ? ".667" : "");
-}
+// A rate as the reports print it, or nothing when it is over nothing.
+std::string rate(unsigned denominator, const std::string& text) { return denominator == 0 ? "" : trimmed(text); }
 
-std::string number(unsigned n) { return std::to_string(n); }
+unsigned outsOf(unsigned whole, unsigned thirds) { return whole * 3 + thirds; }
 
-// The statistic columns: the 53 slots, whole and third innings as one.
-std::vector<std::string> statHeader(const std::string& prefix = {}) {
-  std::vector<std::string> names;
+// "12.1": whole innings, a point and the outs of the last one.
+std::string inningsPitched(unsigned outs) { return std::to_string(outs / 3) + "." + std::to_string(outs % 3); }
+
+// The statistic columns: the 53 slots, whole and third innings as P_IP and
+// P_OUT.
+void appendStatHeader(row& names, const std::string& prefix = {}) {
   for (std::size_t slot = 0; slot < ss::count; ++slot) {
     if (slot == ss::thirdInnings) continue;
     const std::string pitching = slot >= ss::fullInnings ? "P_" : "";
     names.push_back(prefix + pitching + statSlotInfoOf(slot).abbreviation);
+    if (slot == ss::fullInnings) names.push_back(prefix + "P_OUT");
   }
-  return names;
 }
 
-void appendStats(std::vector<std::string>& row, const statRecord& s) {
+// The figures of `s` under appendStatHeader's columns; blanks when `known`
+// is false.
+void appendStats(row& fields, const statRecord& s, bool known = true) {
   for (std::size_t slot = 0; slot < ss::count; ++slot) {
     if (slot == ss::thirdInnings) continue;
-    row.push_back(slot == ss::fullInnings ? inningsDecimal(s[ss::fullInnings], s[ss::thirdInnings]) : number(s[slot]));
+    if (slot == ss::fullInnings) {
+      const unsigned outs = outsOf(s[ss::fullInnings], s[ss::thirdInnings]);
+      fields.push_back(known ? inningsPitched(outs) : "");
+      fields.push_back(known ? number(outs) : "");
+    } else {
+      fields.push_back(known ? number(s[slot]) : "");
+    }
   }
 }
 
-// The opponent's columns, named as our figures of the same meaning.
+// The opponent's columns, named as our figures of the same meaning; the
+// innings come as P_IP and P_OUT.
 struct opponentColumn {
   const char* name;
   std::size_t slot;
@@ -84,6 +98,26 @@ const opponentColumn kOpponentColumns[] = {
     {"P_SO", os::opPitchStrikeOuts},
     {"P_BK", os::opBalks},
 };
+constexpr const char* kOpponent = "Opp_";
+
+void appendOpponentHeader(row& names) {
+  for (const opponentColumn& column : kOpponentColumns) {
+    names.push_back(std::string(kOpponent) + column.name);
+    if (column.slot == os::opFullInnings) names.push_back(std::string(kOpponent) + "P_OUT");
+  }
+}
+
+void appendOpponent(row& fields, const opntStatRecord& o, bool known) {
+  for (const opponentColumn& column : kOpponentColumns) {
+    if (column.slot == os::opFullInnings) {
+      const unsigned outs = outsOf(o[os::opFullInnings], o[os::opThirdInnings]);
+      fields.push_back(known ? inningsPitched(outs) : "");
+      fields.push_back(known ? number(outs) : "");
+    } else {
+      fields.push_back(known ? number(o[column.slot]) : "");
+    }
+  }
+}
 
 std::string isoDate(const scheduleItem& item) {
   char text[32];
@@ -91,14 +125,65 @@ std::string isoDate(const scheduleItem& item) {
   return text;
 }
 
-std::vector<std::string> gameColumns(const scheduleItem& item) {
-  return {isoDate(item), item.getOpponent(), item.getLocation() < 3 ? kLocations[item.getLocation()] : "",
-          item.getGameType() < 3 ? kTypes[item.getGameType()] : ""};
+// The columns that name a game: Game, Date, Opponent, Location, Type, Home.
+void appendGameHeader(row& names) {
+  for (const char* name : {"Game", "Date", "Opponent", "Location", "Type", "Home"}) names.push_back(name);
+}
+
+void appendGame(row& fields, const gameFigures& game) {
+  const scheduleItem& item = game.item;
+  fields.push_back(number(game.number));
+  fields.push_back(isoDate(item));
+  fields.push_back(item.getOpponent());
+  fields.push_back(item.getLocation() < 3 ? kLocations[item.getLocation()] : "");
+  fields.push_back(item.getGameType() < 3 ? kTypes[item.getGameType()] : "");
+  fields.push_back(gamePlayed(game) ? (game.scores[scoreIndex::battedFirst] ? "0" : "1") : "");
+}
+
+// "IF OF": the roster's positions, separated by blanks.
+std::string positionsOf(std::uint16_t positions) {
+  std::string text;
+  for (unsigned bit = 0; bit < 5; ++bit)
+    if (positions & (1u << bit)) text += (text.empty() ? "" : " ") + std::string(kPositions[bit]);
+  return text;
+}
+
+void appendRoster(row& fields, const playerNmGr& entry) {
+  fields.push_back(number(entry.uniformNumber));
+  fields.push_back(entry.grade < 4 ? kGrades[entry.grade] : "");
+  fields.push_back(positionsOf(entry.positions));
+  // A height or weight of 0 was never entered.
+  const unsigned inches = entry.heightFeet * 12u + entry.heightInches;
+  fields.push_back(inches == 0 ? "" : number(inches));
+  fields.push_back(entry.weight <= 0 ? "" : number(static_cast<unsigned>(entry.weight)));
+}
+
+void appendRates(row& fields, const statRecord& s, std::uint16_t inningsPerGame) {
+  const unsigned atBats = s[ss::atBats];
+  const unsigned onBaseChances = atBats + s[ss::walks] + s[ss::hitByPitch];
+  const unsigned chances = s[ss::putOuts] + s[ss::infieldAssists] + s[ss::outfieldAssists] + s[ss::doublePlayAssists] +
+                           s[ss::fieldingErrors] + s[ss::throwingErrors];
+  const unsigned outs = outsOf(s[ss::fullInnings], s[ss::thirdInnings]);
+  fields.push_back(rate(atBats, battingText(s)));
+  fields.push_back(rate(atBats, sluggingText(s, 6)));
+  fields.push_back(rate(onBaseChances, onBaseText(s, 6)));
+  fields.push_back(rate(chances, fieldingText(s)));
+  fields.push_back(rate(s[ss::stealAttempts], runnersCaughtText(s)));
+  fields.push_back(rate(outs, eraText(earnedRunAverage(s, inningsPerGame), 6)));
 }
 
 }  // namespace
 
 std::string csvField(std::string_view text) {
+  // A spreadsheet takes a cell that begins with one of these as a formula
+  // (a player named "=HYPERLINK(...)"); a leading ' keeps it text. Numbers
+  // written here never begin so (no figure is negative), so only text
+  // cells ever get it.
+  std::string guarded;
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    guarded = "'" + std::string(text);
+    text = guarded;
+  }
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
   for (char c : text) {
@@ -118,78 +203,85 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
 
 void writePlayersCsv(std::ostream& out, const playerList& roster, std::uint16_t inningsPerGame,
                      const std::vector<playerSeasonTotals>& season) {
-  std::vector<std::string> header = {"Last", "First", "No", "G"};
-  for (const std::string& name : statHeader()) header.push_back(name);
-  for (const char* rate : {"Avg", "SLA", "OBA", "FldA", "RCAvg", "P_ERA"}) header.push_back(rate);
+  row header = {"Last", "First", "No", "Grade", "Positions", "Height", "Weight", "G"};
+  appendStatHeader(header);
+  for (const char* rateName : {"Avg", "SLA", "OBA", "FldA", "RCAvg", "P_ERA"}) header.push_back(rateName);
   writeCsvRow(out, header);
   for (std::size_t p = 0; p < roster.size(); ++p) {
     const playerSeasonTotals& player = season[p];
     const statRecord carried = withCarriedThirds(player.sums);
-    std::vector<std::string> row = {player.last, player.first, number(roster[p].uniformNumber), number(player.games)};
-    appendStats(row, carried);
-    row.push_back(trimmed(battingText(carried)));
-    row.push_back(trimmed(sluggingText(carried, 6)));
-    row.push_back(trimmed(onBaseText(carried, 6)));
-    row.push_back(trimmed(fieldingText(carried)));
-    row.push_back(trimmed(runnersCaughtText(carried)));
-    row.push_back(trimmed(eraText(earnedRunAverage(carried, inningsPerGame), 6)));
-    writeCsvRow(out, row);
+    row fields = {player.last, player.first};
+    appendRoster(fields, roster[p]);
+    fields.push_back(number(player.games));
+    appendStats(fields, carried);
+    appendRates(fields, carried, inningsPerGame);
+    writeCsvRow(out, fields);
   }
 }
 
 namespace {
 
-// The games table's row of one game: when, where and against whom, the
-// innings, the result, both sides' line scores, our players' summed
-// figures and the opponent's.
-std::vector<std::string> gameRow(const gameFigures& game) {
-  const gameScores& s = game.scores;
-  const unsigned innings = s[scoreIndex::innings];
-  std::vector<std::string> row = gameColumns(game.item);
-  row.push_back(number(innings));
-  const unsigned ours = s[scoreIndex::teamScore], theirs = s[scoreIndex::opntScore];
-  row.push_back(innings == 0 ? "" : ours > theirs ? "W" : ours < theirs ? "L" : "T");
-  for (std::size_t first : {std::size_t(scoreIndex::teamInning1), std::size_t(scoreIndex::opntInning1)}) {
-    for (unsigned i = 0; i < 18; ++i) row.push_back(i < innings ? number(s[first + i]) : "");
-    row.push_back(number(s[first + 18]));
+// The games table's columns after the game's own: innings, result, both
+// sides' line scores and finals, our totals and the opponent's.
+void appendGamesHeader(row& header) {
+  header.push_back("Innings");
+  header.push_back("Result");
+  for (const char* side : {"", kOpponent}) {
+    for (int i = 1; i <= 18; ++i) header.push_back(side + std::string("Inn") + std::to_string(i));
+    header.push_back(side + std::string("Final"));
   }
-  statRecord sum{};
-  for (const playerFigures& player : game.players) addSlots(sum, player.stats);
-  appendStats(row, withCarriedThirds(sum));
-  for (const opponentColumn& column : kOpponentColumns)
-    row.push_back(column.slot == os::opFullInnings
-                      ? inningsDecimal(game.opponent[os::opFullInnings], game.opponent[os::opThirdInnings])
-                      : number(game.opponent[column.slot]));
-  return row;
+  appendStatHeader(header);
+  appendOpponentHeader(header);
+}
+
+// The innings, the result and both sides' runs by inning and in all of a
+// game; blanks for one still to be played.
+void appendLineScore(row& fields, const gameFigures& game) {
+  const gameScores& s = game.scores;
+  const bool scored = gamePlayed(game);
+  const unsigned innings = s[scoreIndex::innings];
+  fields.push_back(scored ? number(innings) : "");
+  const unsigned ours = s[scoreIndex::teamScore], theirs = s[scoreIndex::opntScore];
+  fields.push_back(!scored ? "" : ours > theirs ? "W" : ours < theirs ? "L" : "T");
+  for (std::size_t first : {std::size_t(scoreIndex::teamInning1), std::size_t(scoreIndex::opntInning1)}) {
+    for (unsigned i = 0; i < 18; ++i) fields.push_back(i < innings ? number(s[first + i]) : "");
+    fields.push_back(scored ? number(s[first + 18]) : "");
+  }
 }
 
 }  // namespace
 
-void writeGameCsvRow(std::ostream& out, const gameFigures& game) { writeCsvRow(out, gameRow(game)); }
-
 void writeGamesCsvHeader(std::ostream& out) {
-  std::vector<std::string> header = {"Date", "Opponent", "Location", "Type", "Innings", "Result"};
-  for (const char* side : {"", "Opp "}) {
-    for (int i = 1; i <= 18; ++i) header.push_back(side + std::string("Inn") + std::to_string(i));
-    header.push_back(side + std::string("Final"));
-  }
-  for (const std::string& name : statHeader()) header.push_back(name);
-  for (const opponentColumn& column : kOpponentColumns) header.push_back(std::string("Opp ") + column.name);
+  row header;
+  appendGameHeader(header);
+  appendGamesHeader(header);
   writeCsvRow(out, header);
 }
 
+void writeGameCsvRow(std::ostream& out, const gameFigures& game) {
+  row fields;
+  appendGame(fields, game);
+  appendLineScore(fields, game);
+  statRecord sum{};
+  for (const playerFigures& player : game.players) addSlots(sum, player.stats);
+  appendStats(fields, withCarriedThirds(sum), gamePlayed(game));
+  appendOpponent(fields, game.opponent, gamePlayed(game));
+  writeCsvRow(out, fields);
+}
+
 void writePlayerGamesCsvHeader(std::ostream& out) {
-  std::vector<std::string> header = {"Last", "First", "Date", "Opponent", "Location", "Type"};
-  for (const std::string& name : statHeader()) header.push_back(name);
+  row header = {"Last", "First"};
+  appendGameHeader(header);
+  appendStatHeader(header);
   writeCsvRow(out, header);
 }
 
 void writePlayerGameCsvRows(std::ostream& out, const gameFigures& game) {
   for (const playerFigures& player : game.players) {
     if (!playedIn(player.stats)) continue;
-    std::vector<std::string> row = {player.last, player.first};
-    for (const std::string& column : gameColumns(game.item)) row.push_back(column);
-    appendStats(row, player.stats);
-    writeCsvRow(out, row);
+    row fields = {player.last, player.first};
+    appendGame(fields, game);
+    appendStats(fields, player.stats);
+    writeCsvRow(out, fields);
   }
 }

@@ -1,5 +1,6 @@
 #include "batch/gameSplits.h"
 
+#include "batch/nameMatch.h"
 #include "records/yearWindow.h"
 
 namespace {
@@ -37,7 +38,7 @@ template <std::size_t n>
 bool takeWord(const word (&words)[n], const std::string& flag, const std::string& value, unsigned& bits,
               std::string& problem) {
   for (const word& w : words)
-    if (value == w.text) {
+    if (sameLetters(value, w.text)) {
       bits |= w.bit;
       return true;
     }

@@ -6,7 +6,8 @@
 //   --from YYYY-MM-DD  --to YYYY-MM-DD  --at home|away|neutral
 //   --type conference|nonconference|tournament
 //
-// --at and --type may be given more than once (any of them matches).
+// --at and --type may be given more than once (any of them matches); their
+// words are taken in any case ("--at Home").
 
 #include <cstdint>
 #include <optional>
@@ -36,10 +37,11 @@ bool takeSplitOption(const std::string& flag, const std::string& value, gameSpli
 // The descriptions of the schedule's games that match, in schedule order.
 void fillSplitGames(gameFileMgr& games, const gameSplits& splits, schedList& set);
 
-// The split options in a usage line.
+// The split options as the forms' usage ends with them, in lines of at
+// most 80 columns.
 inline constexpr const char* kSplitUsage =
-    "[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--at home|away|neutral] "
-    "[--type conference|nonconference|tournament]";
+    "SPLITS: [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--at home|away|neutral]\n"
+    "        [--type conference|nonconference|tournament]\n";
 
 // The refusal when no game matches.
 inline constexpr const char* kNoSplitGames = "No game of the schedule matches the splits given.";

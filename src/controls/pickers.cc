@@ -16,6 +16,7 @@
 #include "kit/label.h"
 #include "kit/scrollBar.h"
 #include "kit/sortedListBox.h"
+#include "kit/staticText.h"
 #include "kit/stringCollection.h"
 #include "records/playerName.h"
 #include "records/playerRecordList.h"
@@ -30,6 +31,18 @@
 
 namespace {
 
+// A season report of no games or no players would be all zeros: it is
+// refused as the user marks. The box score of a game keeps its line score
+// and the opponent's figures with no player of ours, so there an empty
+// choice stands.
+struct markedItems {
+  const char* what;        // "game", "player"
+  const char* noneMarked;  // what OK with nothing marked says; null: OK takes an empty choice
+};
+const markedItems kGames = {"game", "No games were selected.  Select games or cancel."};
+const markedItems kPlayersOfTheSeason = {"player", "No players were selected.  Select players or cancel."};
+const markedItems kPlayersOfTheGame = {"player", nullptr};
+
 // Where a picker's parts go (dialog coordinates; the dialog in desktop ones).
 struct pickerLayout {
   TRect dialog;
@@ -38,6 +51,7 @@ struct pickerLayout {
   TRect label;
   TRect ok;
   TRect cancel;
+  TRect hint = {};  // the multiple-choice pickers' line on how to mark
 };
 
 const pickerLayout teamLayout{{13, 4, 67, 16}, {4, 3, 36, 10}, {36, 3, 37, 10},
@@ -46,10 +60,12 @@ const pickerLayout gameLayout{{4, 4, 74, 16}, {4, 3, 54, 10}, {54, 3, 55, 10},
                               {4, 2, 24, 3},  {56, 4, 66, 6}, {56, 7, 66, 9}};
 const pickerLayout playerLayout{{15, 3, 65, 18}, {4, 3, 32, 13}, {32, 3, 33, 13},
                                 {4, 2, 30, 3},   {36, 5, 46, 7}, {36, 8, 46, 10}};
-const pickerLayout playersLayout{{15, 2, 65, 18}, {4, 3, 32, 14}, {32, 3, 33, 14},
-                                 {4, 2, 30, 3},   {36, 6, 46, 8}, {36, 9, 46, 11}};
-const pickerLayout gamesLayout{{9, 2, 71, 18}, {3, 3, 47, 14}, {47, 3, 48, 14},
-                               {3, 2, 20, 3},  {49, 6, 59, 8}, {49, 9, 59, 11}};
+const pickerLayout playersLayout{{15, 2, 65, 18}, {4, 3, 32, 14},  {32, 3, 33, 14}, {4, 2, 30, 3},
+                                 {36, 6, 46, 8},  {36, 9, 46, 11}, {4, 14, 46, 15}};
+// The list is one column wider than a game line (44 characters) and the
+// marker column before it, so that "NEUTRAL" shows whole.
+const pickerLayout gamesLayout{{9, 2, 71, 18}, {3, 3, 48, 14},  {48, 3, 49, 14}, {3, 2, 20, 3},
+                               {50, 6, 60, 8}, {50, 9, 60, 11}, {3, 14, 49, 15}};
 
 // A picker's dialog. In a single-choice picker choosing an item of the list
 // (a double click, or Space) is the same as OK.
@@ -125,15 +141,17 @@ class TMarkedNamesBox : public TSortedListBox {
 };
 
 // Runs a multiple-choice picker over `items`; on OK fills `marks` (one flag
-// per item).
+// per item). With nothing marked, OK says so through `messages` and the
+// dialog runs again with its marks, when `kind` has a noneMarked text.
 std::uint16_t runMarks(TDeskTop& deskTop, const pickerLayout& at, const std::string& title, std::uint16_t helpCtx,
                        const char* labelText, TStringList& items, std::vector<std::uint16_t>& marks,
-                       MessageSink* noneMarked) {
+                       const markedItems& kind, MessageSink* messages) {
   SelListBox* list = nullptr;
   const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(items.count(), SelListBox::kMaxItems));
   auto dialog = makePicker<SelListBox>(
       at, title, helpCtx, labelText, false,
       [n](const TRect& r, TScrollBar* bar) { return new SelListBox(r, 1, bar, n); }, list);
+  dialog->insert(new TStaticText(at.hint, std::string("Ins or Space marks a ") + kind.what + "; Del unmarks."));
   list->newList(&items);
   marks.assign(items.count(), 0);
   // The dialog stays on the desktop, behind the message, between its runs.
@@ -142,8 +160,8 @@ std::uint16_t runMarks(TDeskTop& deskTop, const pickerLayout& at, const std::str
     std::uint16_t result = deskTop.execView(dialog.get());
     if (result != cmOK) return result;
     list->getSelData(marks.data());
-    if (!noneMarked || std::find(marks.begin(), marks.end(), 1) != marks.end()) return result;
-    noneMarked->show("No games were selected.  Select games or cancel.", MessageKind::information, mbOK);
+    if (!kind.noneMarked || !messages || std::find(marks.begin(), marks.end(), 1) != marks.end()) return result;
+    messages->show(kind.noneMarked, MessageKind::information, mbOK);
     list->select();
   }
 }
@@ -196,7 +214,7 @@ std::uint16_t getPlNames(TDeskTop& deskTop, const teamFile& team, std::vector<st
   for (const auto& n : names) items.insert(n);
   std::vector<std::uint16_t> marks;
   std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcPlayerSeason,
-                                  "Select players:", items, marks, nullptr);
+                                  "Select players:", items, marks, kPlayersOfTheSeason, &messages);
   if (result == cmOK) {
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < items.count(); ++i)
@@ -213,7 +231,7 @@ std::uint16_t getPlayers(TDeskTop& deskTop, const teamFile& team, gameFile& game
   for (const auto& n : names) items.insert(n);
   std::vector<std::uint16_t> marks;
   std::uint16_t result = runMarks(deskTop, playersLayout, "Select Players for Report", hcSelectGamePlayers,
-                                  "Select players:", items, marks, nullptr);
+                                  "Select players:", items, marks, kPlayersOfTheGame, nullptr);
   if (result != cmOK) return result;
   playerRecordList* records = game.getPlayerRecList();
   if (!records) return result;
@@ -228,7 +246,7 @@ std::uint16_t getGames(TDeskTop& deskTop, schedList& games, MessageSink& message
   for (const auto& l : games) items.insert(l);
   std::vector<std::uint16_t> marks;
   std::uint16_t result = runMarks(deskTop, gamesLayout, "Select Games for Report", hcSelectGames,
-                                  "Select games:", items, marks, &messages);
+                                  "Select games:", items, marks, kGames, &messages);
   if (result == cmOK)
     for (std::size_t i = games.size(); i-- > 0;)
       if (marks[i] != 1) games.erase(i);

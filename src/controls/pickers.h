@@ -11,7 +11,8 @@
 // bar, a one-column list and a label above the list linked to it, inserted
 // in that order (so Tab goes OK, Cancel, list). The single-choice pickers
 // over sorted names search as the user types (TSortedListBox); the
-// multiple-choice ones mark items with Ins, Del or a click (SelListBox).
+// multiple-choice ones mark items with Ins, Space, Del or a click
+// (SelListBox), and say so on a line below the list.
 
 #include <cstdint>
 #include <set>
@@ -51,10 +52,12 @@ std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names
                         std::uint16_t helpCtx, std::string& name, const std::set<std::string>& entered = {});
 
 // Fills `names` with the display names of `team`'s whole roster, sorted, and
-// lets the user mark some ("Select Players for Report", hcPlayerSeason). On
-// OK `names` keeps only the marked names, in order; on Cancel it keeps all
-// of them. With an empty roster it says "There are no players entered for this
-// team." through `messages` and returns 2 with `names` empty.
+// lets the user mark some ("Select Players for Report", hcPlayerSeason). OK
+// with nothing marked says "No players were selected.  Select players or
+// cancel." through `messages` and runs the dialog again, as getGames does.
+// On OK `names` keeps only the marked names, in order; on Cancel it keeps
+// all of them. With an empty roster it says "There are no players entered
+// for this team." through `messages` and returns 2 with `names` empty.
 std::uint16_t getPlNames(TDeskTop& deskTop, const teamFile& team, std::vector<std::string>& names,
                          MessageSink& messages);
 

@@ -28,6 +28,7 @@ void SelListBox::handleEvent(TEvent& event) {
   if (event.what == evKeyDown && range > 0) {
     switch (event.keyDown.keyCode) {
       case kbIns:
+      case U' ':
         toggleSelected(focused);
         drawView();
         clearEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
-// SelListBox: a list box in which several items can be marked. Ins toggles
-// the mark of the focused item, Del clears it, and releasing the mouse
+// SelListBox: a list box in which several items can be marked. Ins or Space
+// toggles the mark of the focused item, Del clears it, and releasing the mouse
 // button over an item focuses it and toggles its mark (a double click then
 // also selects the item, as in any list). Marked items are drawn in the
 // list's selected colour. The marks are read with getSelData after the

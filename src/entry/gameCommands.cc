@@ -10,8 +10,6 @@
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
-#include "storage/fileChanges.h"
-#include "storage/fileOps.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -23,7 +21,6 @@ const char* const kNoGamesToSelect =
     "There are no games entered for this team.  Games must be added before they can be selected.";
 const char* const kNoGames = "There are no games entered for this team.";
 const char* const kCannotShow = "Unable to display games.  This could be caused by insufficient memory.";
-const char* const kCannotRemove = "Unable to remove game.  Check the disk.";
 
 // The file of the first game whose description is `line`; empty when none.
 std::string pathOf(gameFileMgr& games, std::string_view line) {
@@ -126,10 +123,6 @@ void removeGame(TDeskTop& desktop, gameFileMgr& games, std::unique_ptr<gameFile>
     showGame("NONE");
     currentGame.reset();
   }
-  noteFileChange();
-  if (currentFileOps().unlink(path) != 0) {
-    messages.show(kCannotRemove, MessageKind::warning, mbOK);
-    return;
-  }
-  games.markListsStale();
+  // The game directory says so when the game cannot be removed.
+  static_cast<void>(games.removeGame(path));
 }

@@ -14,6 +14,7 @@
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
 #include "records/stringToName.h"
+#include "scoring/playerRename.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/rosterChange.h"
@@ -92,7 +93,17 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
   if (!runPlayerDialog(desktop, d, team.getPlayerList(), &oldNames, messages, data)) return;
   owner.reset();
 
-  static_cast<void>(renamePlayerOnTeam(team, games, oldNames, data.toEntry()));  // a failure has been shown
+  const playerNmGr renamed = data.toEntry();
+  const playerName newNames(renamed.getLastName(), renamed.getFirstName());
+  // The plays of a game name the player as the roster does.
+  const playsChange renamePlays = [&oldNames, &newNames](const gameFile& game, std::vector<std::string>& lines,
+                                                         std::string& problem) {
+    gameScores scores{};
+    game.getScores(scores);
+    return renamePlayerInLines(lines, game.getSchedItem().getLocation(), scores[scoreIndex::battedFirst] != 0, oldNames,
+                               newNames, problem);
+  };
+  static_cast<void>(renamePlayerOnTeam(team, games, oldNames, renamed, renamePlays));  // a failure has been shown
 }
 
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {

@@ -30,8 +30,12 @@ void TDeskTop::setBackground(TDeskBackground* b) {
 }
 
 TPoint insideOrigin(const TView* p, const TRect& area) {
-  return {std::max(area.a.x, std::min(p->origin.x, area.b.x - p->size.x)),
-          std::max(area.a.y, std::min(p->origin.y, area.b.y - p->size.y))};
+  TPoint o{std::max(area.a.x, std::min(p->origin.x, area.b.x - p->size.x)),
+           std::max(area.a.y, std::min(p->origin.y, area.b.y - p->size.y))};
+  const auto* window = dynamic_cast<const TWindow*>(p);
+  if (window && (window->flags & wfOverhang) && p->size.x > area.width())
+    o.x = area.a.x - (p->size.x - area.width()) / 2;
+  return o;
 }
 
 bool keptInsideDesktop(const TView* p) { return dynamic_cast<const TWindow*>(p) || dynamic_cast<const TDialog*>(p); }

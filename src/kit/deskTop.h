@@ -22,7 +22,9 @@ class TDeskBackground : public TView {
 bool keptInsideDesktop(const TView* p);
 // Where such a view goes inside `area` (its owner's coordinates) with its
 // size: past the right or bottom edge it is moved back in; past the left or
-// top edge (a view larger than the area) its top left corner shows.
+// top edge (a view larger than the area) its top left corner shows, but for
+// a window with wfOverhang wider than the area, which overhangs both sides
+// by the same.
 TPoint insideOrigin(const TView* p, const TRect& area);
 
 class TDeskTop : public TGroup {

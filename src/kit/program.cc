@@ -1,6 +1,7 @@
 #include "kit/program.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/appPalette.h"
 #include "kit/deskTop.h"
@@ -27,7 +28,7 @@ TRect windowArea(const TGroup* owner) {
 bool belowIntendedSize(TPoint screen) { return screen.x < 80 || screen.y < 24; }
 
 TProgram::TProgram(TScreen& screen, const TProgramHooks& hooks)
-    : TGroup(TRect(TPoint{0, 0}, programSize(screen.size()))), screen_(screen) {
+    : TGroup(TRect(TPoint{0, 0}, programSize(screen.size()))), screen_(screen), nextWaitMs_(kWaitForever) {
   application = this;
   buffer_.resize(size.x, size.y);
   state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
@@ -116,6 +117,9 @@ void TProgram::dropSmallScreenNotice() {
 
 void TProgram::getEvent(TEvent& event) {
   event = TEvent{};
+  // Taken whether or not the screen is read: the cut wait is for this
+  // event alone.
+  const int wait = std::exchange(nextWaitMs_, kWaitForever);
   if (!pending_.empty()) {
     event = pending_.front();
     pending_.pop_front();
@@ -127,7 +131,7 @@ void TProgram::getEvent(TEvent& event) {
       dirty_ = true;
     }
     if (dirty_) paint();
-    if (!screen_.getEvent(event, kWaitForever)) event.what = evNothing;
+    if (!screen_.getEvent(event, wait)) event.what = evNothing;
     if (event.what == evKeyDown && event.keyDown.keyCode >= 0x100 && event.keyDown.keyCode < kbSpecial)
       takeStorableForm(event);
     // The event came before a resize the screen reports with it.
@@ -140,6 +144,11 @@ void TProgram::getEvent(TEvent& event) {
         (event.what == evMouseDown && statusLine->getState(sfVisible) && statusLine->mouseInView(event.mouse.where)))
       statusLine->handleEvent(event);
   }
+}
+
+void TProgram::getEventWithin(TEvent& event, int timeoutMs) {
+  nextWaitMs_ = std::max(timeoutMs, 0);
+  getEvent(event);
 }
 
 void TProgram::takeStorableForm(TEvent& event) {

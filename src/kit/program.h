@@ -10,7 +10,8 @@
 // and clicks on the status line are turned into its commands there, so the
 // status line's keys (F1, for one) work inside modal dialogs too. The read
 // blocks until something comes: the program takes no time while it waits
-// (a mouse button held down is the exception: it repeats).
+// (a mouse button held down is the exception: it repeats; getEventWithin
+// waits only as long as it is told).
 //
 // Views ask for a repaint with drawView(), which only marks the screen; the
 // one repaint and flush of an event happens when getEvent next goes to the
@@ -63,6 +64,13 @@ class TProgram : public TGroup {
   // the display is large enough again.
   virtual void run();
   void getEvent(TEvent& event) override;
+  // getEvent (the application's own, which sees the event as ever), but the
+  // screen is waited on for at most `timeoutMs` (0: not at all); evNothing
+  // when nothing came by then. For a caller that works on outside the event
+  // loop and keeps the screen answering between its steps (the printer
+  // wait). Only this read is cut short: a modal view the event opens waits
+  // as ever.
+  void getEventWithin(TEvent& event, int timeoutMs);
   void putEvent(const TEvent& event) override;
   void handleEvent(TEvent& event) override;
   // Called when no event is waiting.
@@ -135,6 +143,7 @@ class TProgram : public TGroup {
   bool smallNoticeShown_ = false;
   TView* notice_ = nullptr;  // the small-terminal notice while it is shown
   int lock_ = 0;
+  int nextWaitMs_;  // the wait of getEvent's next read of the screen
   std::vector<TView*> modal_;
 };
 

@@ -21,7 +21,10 @@
 class TFrame;
 class TScrollBar;
 
-enum : uint8_t { wfMove = 0x01, wfGrow = 0x02, wfClose = 0x04, wfZoom = 0x08 };
+// wfOverhang: a window wider than the desktop lies across it with its
+// frame's sides equally past its left and right edges (insideOrigin), so
+// that what is inside the frame takes every column.
+enum : uint8_t { wfMove = 0x01, wfGrow = 0x02, wfClose = 0x04, wfZoom = 0x08, wfOverhang = 0x10 };
 enum : int16_t { wnNoNumber = 0 };
 enum TWindowPalette { wpBlueWindow = 0, wpCyanWindow = 1, wpGrayWindow = 2 };
 // Options of standardScrollBar.

@@ -82,6 +82,34 @@ std::optional<std::string> textFromOutside(std::string_view text, bool utf8) {
 
 namespace {
 
+// The length of the UTF-8 character at the start of `text` and its code
+// point in `code`; 0 when no well-formed character starts there.
+std::size_t utf8Character(std::string_view text, char32_t& code) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length;
+  char32_t least;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2, least = 0x80, code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3, least = 0x800, code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead < 0xF5) {
+    length = 4, least = 0x10000, code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
 // The UTF-8 bytes of one code point (nothing for one that is no character).
 std::string utf8Of(char32_t ch) {
   std::string out;
@@ -139,6 +167,37 @@ std::optional<std::string> transliterated(const std::string& utf8) {
 }
 
 }  // namespace
+
+bool isValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    char32_t code;
+    const std::size_t length = utf8Character(text, code);
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
+std::optional<std::string> argumentFromOutside(std::string_view text) {
+  if (isValidUtf8(text)) return utf8ToLatin1(text);
+  return std::string(text);
+}
+
+std::string textShownFromOutside(std::string_view text, bool utf8) {
+  std::string shown;
+  while (!text.empty()) {
+    char32_t code = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    if (utf8 && code >= 0x80) {
+      length = utf8Character(text, code);
+      if (length == 0) code = '?', length = 1;
+    }
+    const bool latin1 = code <= 0xFF && !isControlChar(static_cast<unsigned char>(code));
+    shown += latin1 ? static_cast<char>(code) : '?';
+    text.remove_prefix(length);
+  }
+  return shown;
+}
 
 std::optional<std::string> latin1Form(char32_t ch) {
   if (ch < 0x100) return std::string(1, static_cast<char>(ch));

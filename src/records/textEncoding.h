@@ -44,3 +44,19 @@ std::string textForOutside(std::string_view latin1, bool utf8);
 // The form of text from outside (an argument) that the program stores:
 // converted from UTF-8 when `utf8` is set; nothing when it cannot be held.
 std::optional<std::string> textFromOutside(std::string_view text, bool utf8);
+
+// Whether `text` is well-formed UTF-8 (any character, no overlong form, no
+// surrogate, nothing past U+10FFFF).
+bool isValidUtf8(std::string_view text);
+
+// The form of a name given on the command line that the program looks up,
+// whatever the locale: well-formed UTF-8 is read as UTF-8 (nothing when it
+// holds a character outside Latin-1); anything else is taken as Latin-1
+// bytes, so that "Garc\xeda" and its UTF-8 form find the same player.
+std::optional<std::string> argumentFromOutside(std::string_view text);
+
+// The program's form of a text from outside that is only shown (what another
+// program wrote): read as UTF-8 when `utf8` is set, a character outside
+// Latin-1 or a byte that is no part of a UTF-8 character shown as '?', and
+// control characters as '?'. Never fails.
+std::string textShownFromOutside(std::string_view text, bool utf8);

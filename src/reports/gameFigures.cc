@@ -20,16 +20,26 @@ gameFigures figuresOf(gameFile& game) {
   return out;
 }
 
-bool forEachSeasonGame(gameFileMgr& games, seasonHold hold, const std::function<void(gameFigures&&)>& use) {
+bool forEachSeasonGame(gameFileMgr& games, seasonHold hold, const std::function<void(gameFigures&&)>& use,
+                       seasonFaults faults, const seasonGameWanted& wanted) {
   // The games the schedule scan already read: no file is read twice.
   gameFileMgr::reportScope report(games);
-  const std::size_t count = games.getScheduleList().size();
+  const std::vector<scheduleItem>& schedule = games.getScheduleList();
+  const std::size_t count = schedule.size();
+  bool whole = true;
   for (std::size_t i = 0; i < count; ++i) {
+    if (wanted && !wanted(i, schedule[i])) continue;
     std::shared_ptr<gameFile> game = hold == seasonHold::keep ? games.seasonGameAt(i) : games.takeSeasonGameAt(i);
+    if (faults == seasonFaults::passOver && (!game || game->damaged())) {
+      whole = false;
+      continue;
+    }
     if (!game) return false;
-    use(figuresOf(*game));
+    gameFigures figures = figuresOf(*game);
+    figures.number = static_cast<unsigned>(i + 1);
+    use(std::move(figures));
   }
-  return true;
+  return whole;
 }
 
 bool readSeasonFigures(gameFileMgr& games, std::vector<gameFigures>& season) {

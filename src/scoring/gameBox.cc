@@ -44,6 +44,82 @@ void addInto(statRecord& sum, const statRecord& stats) {
   for (std::size_t slot = 0; slot < sum.size(); ++slot) sum[slot] = static_cast<std::uint16_t>(sum[slot] + stats[slot]);
 }
 
+// One side's players as the box lists them, with the earned runs the file
+// gives and the complete game of a side that used one pitcher; the totals
+// are added once the decisions are in.
+void fillSide(sideBox& out, const sideState& team) {
+  out.teamEarnedRuns = team.teamEarnedRuns;
+  out.unknownPutOuts = team.unknownPutOuts;
+  out.inningRuns = team.inningRuns;
+  out.runs = team.runs;
+  int pitchers = 0;
+  for (const gamePlayer& p : team.players) {
+    out.players.push_back({p.id, p.name, p.stats, p.pitches, p.started, p.firstPosition});
+    if (p.givenEarnedRuns >= 0)
+      out.players.back().stats[ss::earnedRuns] = static_cast<std::uint16_t>(p.givenEarnedRuns);
+    pitchers += p.pitched ? 1 : 0;
+  }
+  if (pitchers == 1 && team.starter != nobody && team.players[team.starter].outsRecorded > 0)
+    out.players[team.starter].stats[ss::completeGame] = 1;
+}
+
+// The pitchers given the win, the loss and the save; nobody for none.
+struct decisions {
+  playerIndex win = nobody, loss = nobody, save = nobody;
+};
+
+// The decisions the rules give when `winner` wins: the loss goes to the
+// pitcher who gave up the lead that held, or else to the losers' starter.
+decisions ruleDecisions(const gameState& state, side winner) {
+  const goAhead& lead = state.goAheads[static_cast<std::size_t>(winner)];
+  decisions d;
+  d.win = ruleWinner(state, winner);
+  d.loss = lead.losingPitcher != nobody ? lead.losingPitcher : state.at(otherSide(winner)).starter;
+  d.save = ruleSaver(state.at(winner), d.win);
+  return d;
+}
+
+// The file's decisions over the rules' ones. A win or a loss it does not
+// give to a pitcher of the right side leaves the rules' one. The save is
+// the file's alone: none when it names no pitcher of the winning side, or
+// names the winner.
+void takeGivenDecisions(const gameState& state, side winner, decisions& d) {
+  const sideState& wins = state.at(winner);
+  const sideState& loses = state.at(otherSide(winner));
+  const playerIndex givenWin = givenPitcher(wins, state.info.winningPitcher);
+  const playerIndex givenLoss = givenPitcher(loses, state.info.losingPitcher);
+  if (givenWin != nobody) d.win = givenWin;
+  if (givenLoss != nobody) d.loss = givenLoss;
+  d.save = givenPitcher(wins, state.info.savingPitcher);
+  if (d.save == d.win) d.save = nobody;
+}
+
+// The win, loss, save and game-winning hit of a game one side leads.
+void markDecisions(gameBox& box, const gameState& state) {
+  const sideState& visitors = state.at(side::visitors);
+  const sideState& home = state.at(side::home);
+  if (visitors.runs == home.runs) return;
+  const side winner = visitors.runs > home.runs ? side::visitors : side::home;
+  const side loser = otherSide(winner);
+  decisions d = ruleDecisions(state, winner);
+  if (state.info.decisionsGiven) takeGivenDecisions(state, winner, d);
+  std::vector<boxPlayer>& winners = box.sides[static_cast<std::size_t>(winner)].players;
+  if (d.win != nobody) winners[d.win].stats[ss::win] = 1;
+  if (d.save != nobody) winners[d.save].stats[ss::save] = 1;
+  if (d.loss != nobody) box.sides[static_cast<std::size_t>(loser)].players[d.loss].stats[ss::loss] = 1;
+  const goAhead& lead = state.goAheads[static_cast<std::size_t>(winner)];
+  if (lead.hitter != nobody) winners[lead.hitter].stats[ss::gameWinningHit] = 1;
+}
+
+// A side's totals: the sum of its players' figures, with the thirds of an
+// inning carried into whole innings.
+void addTotals(sideBox& out) {
+  for (const boxPlayer& p : out.players) addInto(out.totals, p.stats);
+  out.totals[ss::fullInnings] =
+      static_cast<std::uint16_t>(out.totals[ss::fullInnings] + out.totals[ss::thirdInnings] / 3);
+  out.totals[ss::thirdInnings] = static_cast<std::uint16_t>(out.totals[ss::thirdInnings] % 3);
+}
+
 }  // namespace
 
 gameBox boxScore(const gameState& state) {
@@ -51,56 +127,9 @@ gameBox boxScore(const gameState& state) {
   box.innings = state.inningsPlayed;
   box.battedFirst = state.battedFirst();
   box.lastHalfPlayed = state.lastPlayBottom;
-  for (std::size_t s = 0; s < 2; ++s) {
-    const sideState& team = state.sides[s];
-    sideBox& out = box.sides[s];
-    out.teamEarnedRuns = team.teamEarnedRuns;
-    out.unknownPutOuts = team.unknownPutOuts;
-    out.inningRuns = team.inningRuns;
-    out.runs = team.runs;
-    int pitchers = 0;
-    for (const gamePlayer& p : team.players) {
-      out.players.push_back({p.id, p.name, p.stats, p.pitches, p.started, p.firstPosition});
-      if (p.givenEarnedRuns >= 0)
-        out.players.back().stats[ss::earnedRuns] = static_cast<std::uint16_t>(p.givenEarnedRuns);
-      pitchers += p.pitched ? 1 : 0;
-    }
-    if (pitchers == 1 && team.starter != nobody && team.players[team.starter].outsRecorded > 0)
-      out.players[team.starter].stats[ss::completeGame] = 1;
-  }
-
-  const sideState& visitors = state.at(side::visitors);
-  const sideState& home = state.at(side::home);
-  if (visitors.runs != home.runs) {
-    const side winner = visitors.runs > home.runs ? side::visitors : side::home;
-    const side loser = otherSide(winner);
-    const sideState& wins = state.at(winner);
-    const sideState& loses = state.at(loser);
-    const goAhead& lead = state.goAheads[static_cast<std::size_t>(winner)];
-    playerIndex w = ruleWinner(state, winner);
-    playerIndex l = lead.losingPitcher != nobody ? lead.losingPitcher : loses.starter;
-    playerIndex sv = ruleSaver(wins, w);
-    if (state.info.decisionsGiven) {
-      const playerIndex givenWin = givenPitcher(wins, state.info.winningPitcher);
-      const playerIndex givenLoss = givenPitcher(loses, state.info.losingPitcher);
-      if (givenWin != nobody) w = givenWin;
-      if (givenLoss != nobody) l = givenLoss;
-      sv = givenPitcher(wins, state.info.savingPitcher);
-      if (sv == w) sv = nobody;
-    }
-    std::vector<boxPlayer>& winners = box.sides[static_cast<std::size_t>(winner)].players;
-    if (w != nobody) winners[w].stats[ss::win] = 1;
-    if (sv != nobody) winners[sv].stats[ss::save] = 1;
-    if (l != nobody) box.sides[static_cast<std::size_t>(loser)].players[l].stats[ss::loss] = 1;
-    if (lead.hitter != nobody) winners[lead.hitter].stats[ss::gameWinningHit] = 1;
-  }
-
-  for (sideBox& out : box.sides) {
-    for (const boxPlayer& p : out.players) addInto(out.totals, p.stats);
-    out.totals[ss::fullInnings] =
-        static_cast<std::uint16_t>(out.totals[ss::fullInnings] + out.totals[ss::thirdInnings] / 3);
-    out.totals[ss::thirdInnings] = static_cast<std::uint16_t>(out.totals[ss::thirdInnings] % 3);
-  }
+  for (std::size_t s = 0; s < 2; ++s) fillSide(box.sides[s], state.sides[s]);
+  markDecisions(box, state);
+  for (sideBox& out : box.sides) addTotals(out);
   return box;
 }
 

@@ -237,75 +237,92 @@ bool readFieldedOut(reader& in, playEvent& event) {
   return true;
 }
 
+// After a strikeout or a walk: the plays on runners its "+" adds ("K+SB2",
+// "W+WP"), if any.
+bool readPlusRunners(reader& in, playEvent& event) { return !in.take('+') || readRunnerEvents(in, event, true); }
+
+// The fielder a code needs after it: "E6", "FLE5".
+bool readFielderAfter(reader& in, playEvent& event, std::string_view code) {
+  if (!isFielder(in.peek())) return in.fail(quoted(code) + " needs the fielder's position.");
+  event.fielder = static_cast<std::uint8_t>(in.peek() - '0');
+  in.skip(1);
+  return true;
+}
+
+// A strikeout, after its "K": the fielders of the out ("K23", "K2E3") and
+// the plays on runners after it.
+bool readStrikeout(reader& in, playEvent& event) {
+  event.play = batterPlay::strikeout;
+  if (isFielder(in.peek())) {
+    outPart& part = event.outs[event.outCount++];
+    if (!readChain(in, part.chain)) return false;
+  }
+  return readPlusRunners(in, event);
+}
+
+// Whether a play on runners alone starts here, with no play of the batter.
+bool startsRunnerPlays(const reader& in) {
+  return in.startsWith("WP") || in.startsWith("PB") || in.startsWith("PO") || in.startsWith("SB") ||
+         in.startsWith("CS") || in.startsWith("BK") || in.startsWith("DI") || in.startsWith("OA") ||
+         in.startsWith("NP");
+}
+
+// An intentional walk: "IW", or the older "I" when the code ends with it.
+bool takeIntentionalWalk(reader& in) {
+  const auto endOfCode = [](char c) { return c == '\0' || c == '+' || c == '.' || c == '/'; };
+  return in.take("IW") || (in.peek() == 'I' && endOfCode(in.peek(1)) && in.take('I'));
+}
+
+// A hit or a fielder's choice, with the fielders of where the ball went:
+// "S8", "D7", "DGR", "HR9", "FC6". False, with nothing read, for any other
+// code.
+bool takeHitOrChoice(reader& in, playEvent& event) {
+  const std::size_t from = in.position();
+  if (in.take("HR") || in.take('H')) {
+    event.play = batterPlay::homeRun;
+  } else if (in.take("DGR")) {
+    event.play = batterPlay::doubled;
+    event.groundRuleDouble = true;
+  } else if (in.take("FC")) {
+    event.play = batterPlay::fieldersChoice;
+  } else if (in.take('S') || in.take('D') || in.take('T')) {
+    const char c = in.whole()[from];
+    event.play = c == 'S' ? batterPlay::single : c == 'D' ? batterPlay::doubled : batterPlay::tripled;
+  } else {
+    return false;
+  }
+  readLocationFielders(in, event);
+  return true;
+}
+
 // The batter's play and what follows it up to the modifiers.
 bool readBasic(reader& in, playEvent& event) {
-  const std::size_t from = in.position();
-  const auto plusRunners = [&] { return !in.take('+') || readRunnerEvents(in, event, true); };
-  const auto fielderAfter = [&](std::string_view code) {
-    if (!isFielder(in.peek())) return in.fail(quoted(code) + " needs the fielder's position.");
-    event.fielder = static_cast<std::uint8_t>(in.peek() - '0');
-    in.skip(1);
-    return true;
-  };
-
   if (isDigit(in.peek())) {
     event.play = batterPlay::fieldedOut;
     return readFieldedOut(in, event);
   }
-  if (in.startsWith("K")) {
-    in.skip(1);
-    event.play = batterPlay::strikeout;
-    if (isFielder(in.peek())) {
-      outPart& part = event.outs[event.outCount++];
-      if (!readChain(in, part.chain)) return false;
-    }
-    return plusRunners();
-  }
-  if (in.startsWith("WP") || in.startsWith("PB") || in.startsWith("PO") || in.startsWith("SB") || in.startsWith("CS") ||
-      in.startsWith("BK") || in.startsWith("DI") || in.startsWith("OA") || in.startsWith("NP"))
-    return readRunnerEvents(in, event, false);
-  const auto endOfCode = [](char c) { return c == '\0' || c == '+' || c == '.' || c == '/'; };
-  if (in.take("IW") || (in.peek() == 'I' && endOfCode(in.peek(1)) && in.take('I'))) {
+  if (in.take('K')) return readStrikeout(in, event);
+  if (startsRunnerPlays(in)) return readRunnerEvents(in, event, false);
+  if (takeIntentionalWalk(in)) {
     event.play = batterPlay::intentionalWalk;
-    return plusRunners();
+    return readPlusRunners(in, event);
   }
   if (in.take('W')) {
     event.play = batterPlay::walk;
-    return plusRunners();
+    return readPlusRunners(in, event);
   }
   if (in.take("HP")) {
     event.play = batterPlay::hitByPitch;
     return true;
   }
-  if (in.take("HR") || in.take('H')) {
-    event.play = batterPlay::homeRun;
-    readLocationFielders(in, event);
-    return true;
-  }
-  if (in.take("DGR")) {
-    event.play = batterPlay::doubled;
-    event.groundRuleDouble = true;
-    readLocationFielders(in, event);
-    return true;
-  }
+  if (takeHitOrChoice(in, event)) return true;
   if (in.take("FLE")) {
     event.play = batterPlay::foulError;
-    return fielderAfter("FLE");
-  }
-  if (in.take("FC")) {
-    event.play = batterPlay::fieldersChoice;
-    readLocationFielders(in, event);
-    return true;
-  }
-  if (in.take('S') || in.take('D') || in.take('T')) {
-    const char c = in.whole()[from];
-    event.play = c == 'S' ? batterPlay::single : c == 'D' ? batterPlay::doubled : batterPlay::tripled;
-    readLocationFielders(in, event);
-    return true;
+    return readFielderAfter(in, event, "FLE");
   }
   if (in.take('E')) {
     event.play = batterPlay::reachedOnError;
-    return fielderAfter("E");
+    return readFielderAfter(in, event, "E");
   }
   if (in.take('C')) {
     event.play = batterPlay::interference;  // the fielder comes with the modifier: C/E2
@@ -369,23 +386,30 @@ bool readModifiers(reader& in, playEvent& event) {
   return true;
 }
 
-// One parenthesized note of an advance: a chain of fielders (the out, or the
-// error), or a mark (UR, TUR, NR, NORBI, RBI, WP, PB, THH, ...).
-bool readAdvanceNote(reader& in, advance& move) {
+// A mark inside an advance's parentheses, up to the next parenthesis, and
+// what it sets on the advance: UR, TUR, NR or NORBI, RBI, WP, PB, and a TH
+// mark after the error it makes a throwing one. Any other mark sets nothing.
+void readAdvanceMark(reader& in, advance& move) {
   const std::size_t from = in.position();
+  while (!in.atEnd() && in.peek() != ')' && in.peek() != '(') in.skip(1);
+  const std::string_view mark = in.since(from);
+  if (mark == "UR") move.unearned = true;
+  if (mark == "TUR") move.teamUnearned = true;
+  if (mark == "NR" || mark == "NORBI") move.noRbi = true;
+  if (mark == "RBI") move.rbi = true;
+  if (mark == "WP") move.wildPitch = true;
+  if (mark == "PB") move.passedBall = true;
+  if (mark.starts_with("TH") && move.chain.hasError()) move.chain.throwingError = true;
+}
+
+// One parenthesized note of an advance, after its "(": a chain of fielders
+// (the out, or the error, with its "/TH"), or a mark; then the ")".
+bool readAdvanceNote(reader& in, advance& move) {
   if (isDigit(in.peek()) || (in.peek() == 'E' && isFielder(in.peek(1)))) {
     if (!readChain(in, move.chain)) return false;
     readThrowSuffix(in, move.chain);
   } else {
-    while (!in.atEnd() && in.peek() != ')' && in.peek() != '(') in.skip(1);
-    const std::string_view mark = in.since(from);
-    if (mark == "UR") move.unearned = true;
-    if (mark == "TUR") move.teamUnearned = true;
-    if (mark == "NR" || mark == "NORBI") move.noRbi = true;
-    if (mark == "RBI") move.rbi = true;
-    if (mark == "WP") move.wildPitch = true;
-    if (mark == "PB") move.passedBall = true;
-    if (mark.starts_with("TH") && move.chain.hasError()) move.chain.throwingError = true;
+    readAdvanceMark(in, move);
   }
   if (!in.take(')')) return in.fail(quoted(in.whole()) + " has a parenthesis that is not closed.");
   return true;

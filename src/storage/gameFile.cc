@@ -120,6 +120,12 @@ std::string gameFile::fileText() const {
   return std::move(out).str();
 }
 
+std::string gameFile::newGameText(const scheduleItem& item, const playerList& roster, const gameFigureSet& figures) {
+  gameFile image("", newGameText(item, roster));
+  applyGameFigures(image, figures);
+  return image.fileText();
+}
+
 std::string gameFile::newGameText(const scheduleItem& item, const playerList& roster) {
   std::ostringstream out;
   item.write(out);
@@ -189,11 +195,17 @@ void gameFile::getStatTotals(statRecord& totals) {
   thirds = static_cast<std::uint16_t>(thirds % 3);
 }
 
-StoreResult gameFile::addPlayer(const playerName& entry, teamChange* change) {
+StoreResult gameFile::addPlayer(const playerName& entry, teamChange* change) { return addPlayers({entry}, change); }
+
+StoreResult gameFile::addPlayers(const std::vector<playerName>& entries, teamChange* change) {
   if (!ensureRead()) return StoreResult::failed;
-  if (!playerRecs->insert(playerRecord(entry))) return StoreResult::ok;  // already in this game
+  std::vector<playerName> added;
+  for (const playerName& entry : entries)
+    if (playerRecs->insert(playerRecord(entry))) added.push_back(entry);
+  if (added.empty()) return StoreResult::ok;  // already in this game
   const saveOutcome outcome = save(change);
-  if (outcome == saveOutcome::failed) playerRecs->remove(entry);
+  if (outcome == saveOutcome::failed)
+    for (const playerName& entry : added) playerRecs->remove(entry);
   return resultOf(outcome);
 }
 
@@ -286,4 +298,32 @@ StoreResult gameFile::setOpntRec(const opntRecord& record) {
   record.getOpntRecord(slots);
   opntRec.setOpntRecord(slots);
   return writeGame();
+}
+
+void gameFile::applyGameFigures(gameFile& image, const gameFigureSet& figures) {
+  image.scores = figures.scores;
+  image.opntRec.setOpntRecord(figures.opponent);
+  for (const playerFigureSlots& player : figures.players) {
+    if (image.playerRecs->find(player.names) == nullptr) image.playerRecs->insert(playerRecord(player.names));
+    image.putFigures(player.names, player.slots);
+  }
+}
+
+StoreResult gameFile::setGameFigures(const gameFigureSet& figures) {
+  if (!ensureRead()) return StoreResult::failed;
+  const std::string before = fileText();
+  gameFile changed(path, before);
+  applyGameFigures(changed, figures);
+  if (changed.fileText() == before) return StoreResult::ok;
+  // The image takes the change only once it is in the file.
+  std::swap(scores, changed.scores);
+  std::swap(opntRec, changed.opntRec);
+  std::swap(playerRecs, changed.playerRecs);
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::failed) {
+    std::swap(scores, changed.scores);
+    std::swap(opntRec, changed.opntRec);
+    std::swap(playerRecs, changed.playerRecs);
+  }
+  return resultOf(outcome);
 }

@@ -23,6 +23,7 @@
 #include "records/scheduleItem.h"
 #include "records/statRecord.h"
 #include "storage/fileBaseline.h"
+#include "storage/gameFigureSet.h"
 #include "storage/saveImage.h"
 #include "storage/storeResult.h"
 
@@ -99,6 +100,10 @@ class gameFile {
   // addPlayer: a record for |entry|'s names with 53 zeros (taken out again
   // when the write fails); ok without writing when the game has these names.
   StoreResult addPlayer(const playerName& entry, teamChange* change = nullptr);
+  // addPlayers: the same for several players, in one write (ok without
+  // writing when the game has them all; all taken out again when the write
+  // fails).
+  StoreResult addPlayers(const std::vector<playerName>& entries, teamChange* change = nullptr);
   // editPlayer: first carries the old entry's flags onto |newEntry| (an
   // inactive player stays inactive, one with figures keeps dataEntered); then,
   // if the game has a record with the old names, replaces it by one with the
@@ -129,6 +134,16 @@ class gameFile {
   StoreResult setScores(const gameScores& numbers);
   StoreResult setSchedItem(const scheduleItem& item);
   StoreResult setOpntRec(const opntRecord& record);
+  // setGameFigures: the whole game's figures of a replay of its plays: the
+  // score, the opponent's figures and the figures of each player of
+  // `figures`, stored as setPlayerRec stores them (a record is first added
+  // for one the game has no record of), in one write. ok without writing
+  // when the game already holds them all; a failed write leaves the image
+  // as the file is.
+  StoreResult setGameFigures(const gameFigureSet& figures);
+  // The game `image` holds once `figures` are set in it (as setGameFigures
+  // sets them, without writing).
+  static void applyGameFigures(gameFile& image, const gameFigureSet& figures);
 
   // Reads the file (ok), or shows "Unable to access game information.  Check
   // the disk." and marks the image for re-reading (failed): also when the
@@ -171,6 +186,9 @@ class gameFile {
   // gets a record of its names (active 1, every number 0) and 53 zeros; the
   // score line has no blank after its last number.
   static std::string newGameText(const scheduleItem& item, const playerList& roster);
+  // The same game with `figures` set in it (setGameFigures), as a rewrite
+  // writes it.
+  static std::string newGameText(const scheduleItem& item, const playerList& roster, const gameFigureSet& figures);
 
  private:
   // Writes the image (saveImage.h); a file another program changed is read

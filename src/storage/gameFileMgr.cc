@@ -5,6 +5,8 @@
 #include "records/stringToName.h"
 #include "records/textIo.h"
 #include "storage/directoryScan.h"
+#include "storage/eventFile.h"
+#include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
@@ -22,6 +24,8 @@ const char* const kScheduleFull =
 const char* const kNoFreeNumber =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
+const char* const kUnableToRemoveGame = "Unable to remove game.  Check the disk.";
+const std::string kPlaysRefuseName = "The play-by-play information cannot take the new name: ";
 const char* const kUnreadable = "Unable to access game information.  Check the disk.";
 const char* const kDamaged = "The game information is damaged.  Part of it could not be read.";
 const char* const kNoGames = "There are no games entered for this team.";
@@ -82,9 +86,7 @@ void gameFileMgr::buildGameLists() {
   schedulePaths.clear();
   unreadable.clear();
   int toldNow = 0;
-  const std::string prefix = filePrefix();
-  const std::string namePattern = prefix.substr(dirPrefix().size()) + "???.SLG";
-  for (const std::string& name : scanDirectoryNames(dirPrefix(), namePattern)) {
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLG"))) {
     const std::string path = dirPrefix() + name;
     // A file that cannot be read (or whose schedule item cannot) is no game
     // of the schedule, and the user hears of it; its number stays taken all
@@ -180,6 +182,14 @@ int gameFileMgr::gameExists(const scheduleItem& item) {
 }
 
 StoreResult gameFileMgr::addGame(const scheduleItem& item) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList()));
+}
+
+StoreResult gameFileMgr::addGame(const scheduleItem& item, const gameFigureSet& figures) {
+  return createGame(item, gameFile::newGameText(item, team.getPlayerList(), figures));
+}
+
+StoreResult gameFileMgr::createGame(const scheduleItem& item, const std::string& bytes) {
   if (gameExists(item)) {
     showMessage(kGameExists, MessageKind::information, mbOK);
     return StoreResult::failed;
@@ -189,13 +199,37 @@ StoreResult gameFileMgr::addGame(const scheduleItem& item) {
     return StoreResult::failed;
   }
   const std::string prefix = filePrefix();
-  const std::optional<std::string> created = createUnderFirstFreeNumber(
-      maxGameNumber, [&prefix](int number) { return prefix + threeDigits(number) + ".SLG"; },
-      gameFile::newGameText(item, team.getPlayerList()), {kUnableToAdd, kNoFreeNumber, MessageKind::error});
+  // A number whose play-by-play file is left over is not free: the new game
+  // would take those plays for its own.
+  std::set<std::string> withPlays;
+  for (const std::string& name : scanDirectoryNames(dirPrefix(), gameNamePattern(".SLE")))
+    withPlays.insert(dirPrefix() + name);
+  const std::optional<std::string> created =
+      createUnderFirstFreeNumber(maxGameNumber,
+                                 [&prefix, &withPlays](int number) {
+                                   std::string path = prefix + threeDigits(number) + ".SLG";
+                                   return withPlays.count(eventFile::pathFor(path)) != 0 ? std::string() : path;
+                                 },
+                                 bytes, {kUnableToAdd, kNoFreeNumber, MessageKind::error});
   if (!created) return StoreResult::failed;
   currentGame.reset();
   currentGame = std::make_unique<gameFile>(*created);
   markListsStale();
+  return StoreResult::ok;
+}
+
+std::string gameFileMgr::gameNamePattern(std::string_view extension) const {
+  return filePrefix().substr(dirPrefix().size()) + "???" + std::string(extension);
+}
+
+StoreResult gameFileMgr::removeGame(const std::string& path) {
+  markListsStale();
+  if (currentGame && currentGame->getPath() == path) currentGame.reset();
+  noteFileChange(path);
+  if (removeEventFile(path) != StoreResult::ok || currentFileOps().unlink(path) != 0) {
+    showMessage(kUnableToRemoveGame, MessageKind::warning, mbOK);
+    return StoreResult::failed;
+  }
   return StoreResult::ok;
 }
 
@@ -261,8 +295,44 @@ StoreResult gameFileMgr::addPlayer(const playerName& entry, teamChange& change) 
   return done ? StoreResult::ok : StoreResult::failed;
 }
 
-StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change) {
-  const bool done = eachGame([&](gameFile& file) { return file.editPlayer(oldEntry, newEntry, &change); });
+StoreResult gameFileMgr::addPlayers(const std::vector<playerName>& entries) {
+  StoreResult result = StoreResult::ok;
+  for (const gameEntry& game : getDFList()) {
+    std::unique_ptr<gameFile> file = openGame(game.path);
+    if (!file || file->addPlayers(entries) != StoreResult::ok) {
+      result = StoreResult::failed;
+      break;
+    }
+  }
+  markCurrentGame();
+  return result;
+}
+
+StoreResult gameFileMgr::renameInGame(gameFile& file, const playerName& oldEntry, playerName& newEntry,
+                                      teamChange& change, const playsChange& renamePlays) {
+  // The plays follow the game's record, and stay as they are when the game
+  // keeps the old names (the new ones are another record's).
+  const playerRecord* old = file.getPlayerRec(oldEntry);
+  const bool keepsOldNames = old != nullptr && !oldEntry.sameNames(newEntry) && file.getPlayerRec(newEntry) != nullptr;
+  // The plays are read and renamed before either file is handed on.
+  eventFile plays(file.getPath());
+  if (plays.read() != StoreResult::ok) return StoreResult::failed;
+  std::vector<std::string> lines = plays.getLines();
+  if (!keepsOldNames && plays.exists()) {
+    std::string problem = "they cannot be read here.";
+    if (!renamePlays || !renamePlays(file, lines, problem)) {
+      showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
+      return StoreResult::failed;
+    }
+  }
+  if (file.editPlayer(oldEntry, newEntry, &change) != StoreResult::ok) return StoreResult::failed;
+  return plays.write(std::move(lines), change);
+}
+
+StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change,
+                                        const playsChange& renamePlays) {
+  const bool done =
+      eachGame([&](gameFile& file) { return renameInGame(file, oldEntry, newEntry, change, renamePlays); });
   markCurrentGame();
   return done ? StoreResult::ok : StoreResult::failed;
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@
 
 class teamChange;
 class teamFile;
+
+// A player's new names carried into a game's play-by-play records
+// (eventFile.h). Storage keeps those records as text and reads no play, so
+// whoever can read them hands this in: given the game as its file holds it
+// and the lines of its records, it renames the player in `lines` and
+// answers true, or answers false with `problem` saying why the records
+// cannot take the new names.
+using playsChange = std::function<bool(const gameFile& game, std::vector<std::string>& lines, std::string& problem)>;
 
 // The team totals of the season scoreboard, each summed over the games
 // (modulo 65536): the team's hits and errors, the opponents' hits and
@@ -130,10 +139,20 @@ class gameFileMgr {
   // opponent and location; not year or type).
   int gameExists(const scheduleItem& item);
   // Creates the file of a new game under the first free number (never
-  // replacing a file) and opens it as the current game. ok, or failed after
+  // replacing a file, and never taking a number whose play-by-play file is
+  // left over) and opens it as the current game. ok, or failed after
   // one of the messages of a duplicate, a full schedule, no free number or a
   // file that cannot be created.
   StoreResult addGame(const scheduleItem& item);
+  // The same with `figures` set in the new file (gameFile::setGameFigures).
+  StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
+  // Deletes the game file `path` with its play-by-play file (the plays
+  // first), closing the open game when it is that one. ok, or failed after
+  // "Unable to remove game.  Check the disk." (the game file is then kept,
+  // with its plays unless only the game file could not be deleted). The
+  // lists are marked either way.
+  StoreResult removeGame(const std::string& path);
+
   void buildGameLists();
   // Where `item` goes in the schedule: after every item on its date or before.
   std::size_t whereToInsert(const scheduleItem& item) const;
@@ -141,6 +160,8 @@ class gameFileMgr {
   std::string filePrefix() const;
   // "<directory>/".
   std::string dirPrefix() const;
+  // "T001G???.SLG" for ".SLG": the names of the team's files of a kind.
+  std::string gameNamePattern(std::string_view extension) const;
 
   // Roster changes carried into every game file, each game's write handed
   // to |change| (teamChange.h), which makes them with the team file's; the
@@ -150,11 +171,21 @@ class gameFileMgr {
   // addPlayer: a record with the player's names and 53 zeros in every game.
   StoreResult addPlayer(const playerName& entry, teamChange& change);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
-  // carried onto `newEntry`).
-  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change);
+  // carried onto `newEntry`), and in the plays of every game that has them
+  // (their play-by-play file, eventFile.h) through `renamePlays`; also
+  // failed when the plays cannot take the new names ("The play-by-play
+  // information cannot take the new name: " and why, or when no
+  // `renamePlays` is given).
+  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change,
+                             const playsChange& renamePlays = {});
   // removePlayer: removes the player from every game, or marks him inactive
   // where he has figures.
   StoreResult removePlayer(std::string_view displayName, teamChange& change);
+  // addPlayers: several players added to every game, each game written
+  // once, in list order, without a journal: ok when every game took them;
+  // failed when one did not (the games before it keep them). For the
+  // import, which writes a team's files anew.
+  StoreResult addPlayers(const std::vector<playerName>& entries);
 
   // Season figures. The callers clear the totals first.
   // getGameTotals: for the game of `description` when it has data: its
@@ -190,6 +221,11 @@ class gameFileMgr {
   std::size_t cachedGames() { return seasonGames.size(); }
 
  private:
+  // editPlayerName in `file`, a game of the team, and its plays, the writes
+  // handed to `change`; failed (after the message) when the plays could not
+  // be read or renamed, or the game not changed.
+  StoreResult renameInGame(gameFile& file, const playerName& oldEntry, playerName& newEntry, teamChange& change,
+                           const playsChange& renamePlays);
   // The game file of `description`, or null when none has it.
   const gameEntry* findGame(std::string_view description);
   // Opens the game at `path` afresh; null when its file cannot be read.
@@ -203,6 +239,8 @@ class gameFileMgr {
   // Opens every game of the team for a roster change and hands each to
   // |change|; false, after the message, when one cannot be read.
   bool eachGame(const std::function<StoreResult(gameFile&)>& change);
+  // addGame with the new file's bytes.
+  StoreResult createGame(const scheduleItem& item, const std::string& bytes);
   void markCurrentGame();
 
   std::int16_t listsStale = 1;

@@ -61,14 +61,17 @@ template class optionRecord<std::uint16_t, 17>;
 template class optionRecord<std::uint16_t, 16>;
 template class optionRecord<std::uint16_t, 6>;
 
-gameReport::gameReport() { fillReportDefaults(numbers, {0, 2, 3}); }
-TSReport::TSReport() { fillReportDefaults(numbers, {0, 2, 3, 4}); }
-TSGReport::TSGReport() { fillReportDefaults(numbers, {0, 2, 3}); }
-PSReport::PSReport() { fillReportDefaults(numbers, {0, 2, 3}); }
-rosterReport::rosterReport() { fillReportDefaults(numbers, {0, 2, 3, 10}); }
-schedReport::schedReport() { fillReportDefaults(numbers, {0, 2}); }
-// Printer, all games; 2.0 plate appearances and 1.0 innings per team game.
-leadersReport::leadersReport() { numbers = {0, 1, 0, 0, 20, 10}; }
+// Words 0, 1 and 2 are Screen, Printer and File. Until the user saves a
+// choice a report goes to the screen: most machines have no printer set up,
+// and a first report sent to none would be lost.
+gameReport::gameReport() { fillReportDefaults(numbers, {1, 2, 3}); }
+TSReport::TSReport() { fillReportDefaults(numbers, {1, 2, 3, 4}); }
+TSGReport::TSGReport() { fillReportDefaults(numbers, {1, 2, 3}); }
+PSReport::PSReport() { fillReportDefaults(numbers, {1, 2, 3}); }
+rosterReport::rosterReport() { fillReportDefaults(numbers, {1, 2, 3, 10}); }
+schedReport::schedReport() { fillReportDefaults(numbers, {1, 2}); }
+// Screen, all games; 2.0 plate appearances and 1.0 innings per team game.
+leadersReport::leadersReport() { numbers = {1, 0, 0, 0, 20, 10}; }
 
 ratingRecord::ratingRecord() {
   numbers = {1,  1,  1,  2,  3, 1,  1, 1, -1, -2,   // 0-9

@@ -34,12 +34,12 @@ StoreResult addPlayerToTeam(slTmFile& team, gameFileMgr& games, const playerNmGr
 }
 
 StoreResult renamePlayerOnTeam(slTmFile& team, gameFileMgr& games, const playerName& oldNames,
-                               const playerNmGr& updated) {
+                               const playerNmGr& updated, const playsChange& renamePlays) {
   teamChange change(team.getDirectory(), team.getTeamFileName(),
                     described("Edit Player", oldNames.getDisplayName(), team));
   change.settleEarlierChange();
   playerName newNames = updated;
-  StoreResult parts = games.editPlayerName(oldNames, newNames, change);
+  StoreResult parts = games.editPlayerName(oldNames, newNames, change, renamePlays);
   if (parts == StoreResult::ok) parts = team.editPlayerName(oldNames, std::make_unique<playerNmGr>(updated), &change);
   return finish(team, change, parts);
 }

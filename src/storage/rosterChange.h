@@ -8,9 +8,9 @@
 
 #include <string_view>
 
+#include "storage/gameFileMgr.h"
 #include "storage/storeResult.h"
 
-class gameFileMgr;
 class playerName;
 class playerNmGr;
 class slTmFile;
@@ -25,8 +25,10 @@ StoreResult addPlayerToTeam(slTmFile& team, gameFileMgr& games, const playerNmGr
 // roster entry `updated`'s details, in the team file and in every game (his
 // figures keep going with him). ok; namesTaken when another roster entry
 // has the new names; failed after the message.
+// The plays of every game that has them are renamed with `renamePlays`
+// (gameFileMgr::editPlayerName), as part of the same change.
 StoreResult renamePlayerOnTeam(slTmFile& team, gameFileMgr& games, const playerName& oldNames,
-                               const playerNmGr& updated);
+                               const playerNmGr& updated, const playsChange& renamePlays = {});
 
 // Removes the player with exactly this display name from the roster and
 // from every game, or marks him inactive where he has figures. ok, or

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -135,6 +136,24 @@ StoreResult slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry, teamChange* c
   return resultOf(outcome);
 }
 
+StoreResult slTmFile::addPlayers(const std::vector<playerNmGr>& entries) {
+  std::vector<playerName> added;
+  for (const playerNmGr& entry : entries)
+    if (roster.find(entry) == nullptr &&
+        std::none_of(added.begin(), added.end(), [&](const playerName& a) { return a.sameNames(entry); }))
+      added.push_back(entry);
+  if (added.empty()) return StoreResult::ok;
+  if (roster.size() + added.size() > rosterMax) {
+    showMessage(kRosterFull, MessageKind::error, mbOK);
+    return StoreResult::failed;
+  }
+  for (const playerNmGr& entry : entries) roster.insert(entry);
+  const saveOutcome outcome = save();
+  if (outcome == saveOutcome::failed)
+    for (const playerName& names : added) roster.remove(names);
+  return resultOf(outcome);
+}
+
 StoreResult slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry,
                                      teamChange* change) {
   if (!newEntry) return StoreResult::ok;
@@ -193,6 +212,22 @@ StoreResult slTmFile::setDataEntered(const playerName& names) {
   if (entry->dataEntered != 0 && damagedFlag) return StoreResult::ok;
   entry->dataEntered = 1;
   return writeTeamFile();
+}
+
+StoreResult slTmFile::setDataEntered(const std::vector<playerName>& entries) {
+  std::vector<playerNmGr*> marked;
+  for (const playerName& names : entries) {
+    playerNmGr* entry = roster.find(names);
+    if (entry == nullptr || entry->dataEntered != 0) continue;
+    entry->dataEntered = 1;
+    marked.push_back(entry);
+  }
+  if (marked.empty()) return StoreResult::ok;
+  const saveOutcome outcome = save();
+  // The file still holds the flags clear; so does the roster then.
+  if (outcome == saveOutcome::failed)
+    for (playerNmGr* entry : marked) entry->dataEntered = 0;
+  return resultOf(outcome);
 }
 
 StoreResult slTmFile::clearDataEntered(const playerName& names) {

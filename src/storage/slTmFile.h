@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/fileBaseline.h"
 #include "storage/saveImage.h"
@@ -66,6 +67,11 @@ class slTmFile : public teamFile {
   // the write failed (the entry is taken out again, unless the team was read
   // again because another program had changed it).
   StoreResult addPlayer(std::unique_ptr<playerNmGr> entry, teamChange* change = nullptr);
+  // addPlayers: the entries whose names the roster does not have yet, added
+  // in one write: ok (without writing when there are none); failed, nothing
+  // added, when they would take the roster past rosterMax (the message of
+  // a full roster) or the write failed (unless the team was read again).
+  StoreResult addPlayers(const std::vector<playerNmGr>& entries);
   // Replaces the entry with the old names by `newEntry`, carrying over a
   // cleared active flag and a set dataEntered flag, then writes. Returns the
   // write result (ok or failed); ok without writing when no entry has the
@@ -89,6 +95,10 @@ class slTmFile : public teamFile {
   // flag was set already and the file is damaged (rewriting it would lose
   // what could not be read, for no change).
   StoreResult setDataEntered(const playerName& entry);
+  // The same for several entries in one write; ok without writing when each
+  // has the flag already (or is not on the roster); a failed write keeps the
+  // flags clear.
+  StoreResult setDataEntered(const std::vector<playerName>& entries);
   // Clears dataEntered of the entry with these names and writes (ok or
   // failed), once no game holds figures of the player; ok without writing
   // when there is no such entry or its flag is clear already. A failed write

@@ -24,11 +24,12 @@ const char* const kUnableToAdd = "Unable to add team.  Check the disk.";
 const char* const kUnableToRemoveGames = "Unable to remove game information.  Check the disk.";
 const char* const kUnableToRemoveTeam = "Unable to remove team.  Check the disk.";
 
-// The team numbers of the game files in the current directory
-// (T001G004.SLG belongs to team 001).
+// The team numbers of the game files and play-by-play files in the current
+// directory (T001G004.SLG and T001G004.SLE belong to team 001).
 std::set<std::string> teamNumbersWithGames() {
   std::set<std::string> numbers;
-  for (const std::string& name : scanDirectory(".", "T???G???.SLG")) numbers.insert(name.substr(1, 3));
+  for (const char* pattern : {"T???G???.SLG", "T???G???.SLE"})
+    for (const std::string& name : scanDirectory(".", pattern)) numbers.insert(name.substr(1, 3));
   return numbers;
 }
 
@@ -110,8 +111,8 @@ StoreResult teamFileMgr::addTeam(std::string_view name, std::uint16_t innings, s
   std::ostringstream bytes;
   writeTeamHeader(bytes, header);
 
-  // A number whose game files are left over is not free: a team made
-  // under it would take those games for its own.
+  // A number whose game files (or their plays) are left over is not free: a
+  // team made under it would take those games for its own.
   const std::set<std::string> withGames = teamNumbersWithGames();
   const std::optional<std::string> created = createUnderFirstFreeNumber(
       maxTeamNumber,
@@ -137,10 +138,12 @@ StoreResult teamFileMgr::removeTeam(const std::string& fileName, const std::stri
   }
   teamChange change(here, fileName, "Remove Team \"" + teamName + "\"");
   change.settleEarlierChange();
-  // T001G???.SLG: the games of team SLTM001.SLT.
-  const std::string gamePattern = "T" + (fileName.size() >= 7 ? fileName.substr(4, 3) : std::string()) + "G???.SLG";
-  for (const std::string& game : scanDirectory(here, gamePattern))
-    change.remove(pathIn(here, game), {kUnableToRemoveGames, kUnableToRemoveGames, MessageKind::warning});
+  // T001G???.SLE and T001G???.SLG: the plays and the games of team
+  // SLTM001.SLT, the plays first, so that no game is ever left without them.
+  const std::string gamePrefix = "T" + (fileName.size() >= 7 ? fileName.substr(4, 3) : std::string()) + "G???";
+  for (const char* extension : {".SLE", ".SLG"})
+    for (const std::string& game : scanDirectory(here, gamePrefix + extension))
+      change.remove(pathIn(here, game), {kUnableToRemoveGames, kUnableToRemoveGames, MessageKind::warning});
   change.remove(pathIn(here, fileName), {kUnableToRemoveTeam, kUnableToRemoveTeam, MessageKind::warning});
   return change.commit();
 }

@@ -51,14 +51,15 @@ class teamFileMgr {
   // Creates the file of a new team under the first free number, with the
   // three header lines and no players, and opens it as the current team.
   // A number is free when no file of that name exists (readable or not) and
-  // no game file of that team number is left over. Returns ok, or failed
+  // no game file or play-by-play file of that team number is left
+  // over. Returns ok, or failed
   // after "This directory contains the maximum number of teams.  Change
   // directories to add a new team.", "Unable to add team.  Check the disk."
   // or the message of a new file that cannot be opened.
   StoreResult addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type);
   // Removes the team file |fileName| (of the team called |teamName|) and
-  // every game file of its team, unreadable ones too, all or nothing
-  // (teamChange.h). Returns ok, or failed after one message: "Unable to
+  // every game file and play-by-play file of its team, unreadable ones too,
+  // all or nothing (teamChange.h). Returns ok, or failed after one message: "Unable to
   // remove game information.  Check the disk." or "Unable to remove team.
   // Check the disk." (warnings), and every file where it was. The lists are
   // marked out of date either way.

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include "storage/directoryScan.h"
 #include "storage/fileOps.h"
@@ -106,6 +108,47 @@ bool besideName(FileOps& ops, const std::string& folder, const char* kind, bool 
   return false;
 }
 
+// Whether `name` is one besideName gives a new or earlier site of the
+// folder called `base` (".BASE.new.PID.N", ".BASE.old.PID.N"), with the id
+// of the process that made it in `pid`.
+bool besideNameOf(const std::string& name, const std::string& base, pid_t& pid) {
+  for (const char* kind : {".new.", ".old."}) {
+    const std::string stem = "." + base + kind;
+    if (name.compare(0, stem.size(), stem) != 0) continue;
+    const std::size_t dot = name.find('.', stem.size());
+    if (dot == std::string::npos || dot == stem.size() || dot + 1 == name.size()) return false;
+    const std::string digits = name.substr(stem.size(), dot - stem.size()) + name.substr(dot + 1);
+    if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    pid = static_cast<pid_t>(std::stoll(name.substr(stem.size(), dot - stem.size())));
+    return true;
+  }
+  return false;
+}
+
+// Removes what an interrupted run left beside `folder` (a kill between its
+// renames leaves the new pages and the earlier ones in hidden folders
+// beside it): each such folder of a process that has ended, holding only
+// files with the names of a site's files. The run that made one may still
+// be going (a process of that id is there): it is left to that run.
+void removeLeftovers(FileOps& ops, const std::string& folder) {
+  std::vector<std::string> beside;
+  if (!listDirectory(directoryOf(folder), beside)) return;
+  for (const std::string& name : beside) {
+    pid_t pid = 0;
+    if (!besideNameOf(name, baseName(folder), pid) || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+      continue;
+    const std::string path = inFolder(directoryOf(folder), name);
+    std::vector<std::string> names;
+    if (isSymbolicLink(path) || !listDirectory(path, names)) continue;
+    const bool onlySiteFiles = std::all_of(names.begin(), names.end(), [&](const std::string& file) {
+      struct ::stat entry {};
+      return isSiteFileName(file) && !isSymbolicLink(inFolder(path, file)) &&
+             ops.stat(inFolder(path, file), &entry) == 0 && S_ISREG(entry.st_mode);
+    });
+    if (onlySiteFiles) removeSite(ops, path, names);
+  }
+}
+
 }  // namespace
 
 siteFolder examineSiteFolder(const std::string& given, const std::string& teamName) {
@@ -185,6 +228,7 @@ publishOutcome publishSite(const std::string& given, const std::string& teamName
     return failed();
   }
   syncFolder(ops, directoryOf(folder), false);
+  removeLeftovers(ops, folder);
   if (!aside.empty() && !removeSite(ops, aside, earlierNames))
     return {publishResult::written,
             "The web pages are written, but the earlier ones could not be removed from \"" + aside + "\"."};

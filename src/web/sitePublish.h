@@ -8,6 +8,10 @@
 // the message). A folder holding anything but an earlier site of the same
 // team is never touched: the site goes only where nothing can be lost.
 //
+// A run killed between its renames leaves the new pages and the earlier
+// ones in hidden folders beside the target; the next run that puts a site
+// there removes them.
+//
 // A site carries a small marker file naming its team, so that a later run
 // knows its own pages. All disk calls go through currentFileOps().
 

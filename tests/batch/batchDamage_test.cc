@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "batch/batchCheck.h"
 #include "batch/batchReport.h"
 #include "batchRun.h"
 #include "reportFixture.h"
@@ -54,9 +55,11 @@ std::string linesWith(const std::string& bytes, std::size_t index, const std::st
   return out;
 }
 
-const std::string teamDamaged = "SLTM001.SLT: The team information is damaged.  Part of it could not be read.\n";
-const std::string game1Damaged = "T001G001.SLG: The game information is damaged.  Part of it could not be read.\n";
-const std::string game1Unreadable = "T001G001.SLG: Unable to access game information.  Check the disk.\n";
+const std::string teamDamaged =
+    "scoreloft: SLTM001.SLT: The team information is damaged.  Part of it could not be read.\n";
+const std::string game1Damaged =
+    "scoreloft: T001G001.SLG: The game information is damaged.  Part of it could not be read.\n";
+const std::string game1Unreadable = "scoreloft: T001G001.SLG: Unable to access game information.  Check the disk.\n";
 
 struct damageCase {
   const char* what;
@@ -172,11 +175,13 @@ TEST(BatchDamage, WhenNoGameFileCanBeReadTheReportsSaySo) {
     std::filesystem::remove(f.directory() + name);
     std::filesystem::create_directory(f.directory() + name);
   }
-  const std::string both = game1Unreadable + "T001G002.SLG: Unable to access game information.  Check the disk.\n";
-  const std::string unread = "The games of this team could not be read.  Check the disk.\n";
+  const std::string both =
+      game1Unreadable + "scoreloft: T001G002.SLG: Unable to access game information.  Check the disk.\n";
+  const std::string unread = "scoreloft: The games of this team could not be read.  Check the disk.\n";
   const std::string errs[reportCount] = {
-      both,          both + unread, both + unread,
-      both + unread, both + unread, both + "For the games selected, there are no stats entered for this player.\n",
+      both,          both + unread,
+      both + unread, both + unread,
+      both + unread, both + "scoreloft: For the games selected, there are no stats entered for this player.\n",
   };
   for (int r = 0; r < reportCount; ++r) {
     const batchResult result = runBatch(reportArgs[r]);
@@ -277,6 +282,40 @@ TEST(BatchDamage, TheRosterAndTheScheduleReadOnlyTheScheduleLines) {
   }
 }
 
+// The check reads whole only the games it is to check (--game N, the
+// splits); of the others it reads no more than the schedule scan does.
+TEST(BatchDamage, TheCheckReadsWholeOnlyTheGamesItChecks) {
+  reportFixture f;
+  buildHawks(f);
+  const std::string paths[] = {f.directory() + "/T001G001.SLG", f.directory() + "/T001G002.SLG"};
+  struct readCase {
+    std::vector<std::string> args;
+    bool whole[2];  // which files are read whole
+  };
+  const readCase cases[] = {
+      {{}, {true, true}},
+      {{"--game", "2"}, {false, true}},
+      {{"--game", "1"}, {true, false}},
+      {{"--at", "home"}, {false, true}},
+  };
+  for (const readCase& c : cases) {
+    std::vector<std::string> args = {"--team", "Hawks"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(args.size() > 2 ? args[2] + " " + args[3] : "every game");
+    FailingFileOps ops;
+    ScopedFileOps guard(ops);
+    std::ostringstream out, err;
+    ASSERT_LT(runBatchCheck(args, out, err), 2) << err.str();  // 1: findings, which do not matter here
+    for (int g = 0; g < 2; ++g) {
+      const std::size_t size = readBytes(paths[g]).size();
+      const std::size_t read = ops.bytesReadFrom(paths[g]);
+      // Read whole: after the scan's block of its head, all of it.
+      if (c.whole[g]) EXPECT_GE(read, size) << paths[g];
+      else EXPECT_TRUE(read > 0 && read <= 256 && read < size) << paths[g] << ": " << read << " of " << size;
+    }
+  }
+}
+
 // Two games on the same month and day against the same opponent at the same
 // place, in different years: --game N takes the Nth game's own file.
 TEST(BatchDamage, TheNthGameIsItsOwnFileWhenTwoShareADescription) {
@@ -315,13 +354,14 @@ TEST(BatchDamage, ATeamFileThatCannotBeReadOrIsTooLargeIsNamed) {
     std::string err;
   } cases[] = {
       {"line ends only", [](const std::string& path) { writeBytes(path, "\r\r\r\r"); },
-       "There is no team named \"Hawks\" here.  The team file SLTM001.SLT could not be read.  Check the disk.\n"},
+       "scoreloft: There is no team named \"Hawks\" here.  The team file SLTM001.SLT could not be read.  Check the "
+       "disk.\n"},
       {"a sparse file of 2 GiB",
        [](const std::string& path) {
          writeBytes(path, "\xE0 0\r\n7 0\r\nHawks\r\n");
          std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
        },
-       "The file SLTM001.SLT is too large to be a team file, so it was not opened.\n"},
+       "scoreloft: The file SLTM001.SLT is too large to be a team file, so it was not opened.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -118,16 +118,17 @@ TEST_F(BatchLeaders, FlagsAndSplitsChooseTheQualifiersAndTheGames) {
   EXPECT_NE(conference.out.find("Season Leaders:  Selected Games"), std::string::npos);
   EXPECT_NE(conference.out.find("(8 plate appearances and 2 innings in 2 team games)."), std::string::npos);
   EXPECT_EQ(reportMgr().getLeadersRpt()[leadersWord::plateAppearances], 99);
+  // The directory's only team need not be named.
+  EXPECT_EQ(runBatch({"leaders"}).out, strict.out);
   const std::pair<std::vector<std::string>, std::string> refusals[] = {
-      {{"leaders"}, "Name the team with --team.\n"},
       {{"leaders", "--team", "Eagles", "--ip-per-game", "1.25"},
-       "--ip-per-game takes a number from 0 to 9.9 with at most one decimal, not \"1.25\".\n"},
-      {{"leaders", "--team", "Eagles", "--game", "1"}, "The leaders report does not take \"--game\".\n"},
+       "--ip-per-game takes a number from 0 to 9.9 with at most one decimal, not \"1.25\"."},
+      {{"leaders", "--team", "Eagles", "--game", "1"}, "The leaders report does not take \"--game\"."},
   };
   for (const auto& [args, err] : refusals) {
     const batchResult result = runBatch(args);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, err);
+    EXPECT_EQ(result.err, "scoreloft: " + err + "\nTry 'scoreloft --help'.\n");
     EXPECT_EQ(result.out, "");
   }
 }

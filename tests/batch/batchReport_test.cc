@@ -18,8 +18,11 @@
 #include "reports/optionWords.h"
 #include "storage/reportMgr.h"
 #include "support/goldenText.h"
+#include "support/scratchDir.h"
 
 namespace {
+
+const std::string tryHelp = "Try 'scoreloft --help'.\n";
 
 class BatchReport : public EaglesSeasonSuite {
  protected:
@@ -99,14 +102,19 @@ TEST_F(BatchReport, SplitsWorkAsTheGamesPickedInTheSelectDialog) {
 
   batchResult none = runBatch({"season-games", "--team", "Eagles", "--from", "2030-01-01"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err, "No game of the schedule matches the splits given.\n");
+  EXPECT_EQ(none.err, "scoreloft: No game of the schedule matches the splits given.\n");
   EXPECT_EQ(none.out, "");
   batchResult bad = runBatch({"player-season", "--team", "Eagles", "--player", "Baker, Tom", "--at", "road"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.err, "--at takes home, away or neutral, not \"road\".\n");
+  EXPECT_EQ(bad.err, "scoreloft: --at takes home, away or neutral, not \"road\".\n" + tryHelp);
   batchResult notSeason = runBatch({"roster", "--team", "Eagles", "--at", "home"});
   EXPECT_EQ(notSeason.status, 2);
-  EXPECT_EQ(notSeason.err, "The roster report does not take \"--at\".\n");
+  EXPECT_EQ(notSeason.err, "scoreloft: The roster report does not take \"--at\".\n" + tryHelp);
+
+  // The words of the splits in any case, and a value after "=".
+  batchResult typed = runBatch({"Season-Players", "--team=eagles", "--type=Conference"});
+  EXPECT_EQ(typed.status, 0) << typed.err;
+  EXPECT_EQ(typed.out, split.out);
 }
 
 TEST_F(BatchReport, RatesWithTheSavedWeights) {
@@ -142,12 +150,12 @@ struct refusalCase {
 
 TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
   const refusalCase cases[] = {
-      {{"game", "--team", "Eagles", "--game", "5"}, "There are no stats entered for this game.\n"},
-      {{"roster", "--team", "Hawks"}, "There is no team named \"Hawks\" here.  Teams: Eagles.\n"},
+      {{"game", "--team", "Eagles", "--game", "5"}, "scoreloft: There are no stats entered for this game.\n"},
+      {{"roster", "--team", "Hawks"}, "scoreloft: There is no team named \"Hawks\" here.  Teams: Eagles.\n"},
       {{"player-season", "--team", "Eagles", "--player", "Baker, Tim"},
-       "There is no player named \"Baker, Tim\" on the roster.\n"},
-      {{"player-season", "--team", "Eagles", "--player", "baker, tom"},
-       "There is no player named \"baker, tom\" on the roster.\n"},
+       "scoreloft: There is no player named \"Baker, Tim\" on the roster.\n"},
+      {{"player-season", "--team", "Eagles", "--player", "Baker Tom"},
+       "scoreloft: There is no player named \"Baker Tom\" on the roster.\n"},
   };
   for (const refusalCase& c : cases) {
     batchResult result = runBatch(c.args);
@@ -161,7 +169,7 @@ TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
 TEST_F(BatchReport, AGameBeyondTheScheduleIsAMalformedArgument) {
   const batchResult result = runBatch({"game", "--team", "Eagles", "--game", "6"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "There is no game 6 in the schedule; it has 5.\n");
+  EXPECT_EQ(result.err, "scoreloft: There is no game 6 in the schedule; it has 5.\n");
   EXPECT_EQ(result.out, "");
 }
 
@@ -174,32 +182,36 @@ TEST_F(BatchReport, AnOutputThatRefusesTheTextIsAFailure) {
   std::ostream out(&refusing);
   std::ostringstream err;
   EXPECT_EQ(runBatchReport({"roster", "--team", "Eagles"}, out, err), 1);
-  EXPECT_EQ(err.str(), "Unable to write the report.\n");
+  EXPECT_EQ(err.str(), "scoreloft: Unable to write the report.\n");
 }
 
 TEST(BatchReportArguments, BadArgumentsAreRefusedInOneLineWithStatus2) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{}, "Name the report to write.\n"},
-      {{"box-score", "--team", "Eagles"}, "There is no report called \"box-score\".\n"},
-      {{"roster"}, "Name the team with --team.\n"},
-      {{"roster", "--team"}, "--team needs a value.\n"},
-      {{"roster", "--team", "A", "--team", "B"}, "--team is given twice.\n"},
-      {{"roster", "--team", "Eagles", "--game", "1"}, "The roster report does not take \"--game\".\n"},
-      {{"game", "--team", "Eagles"}, "Name the game with --game N (its place in the schedule).\n"},
-      {{"player-season", "--team", "Eagles"}, "Name the player with --player \"Last, First\".\n"},
+      {{}, "Name the report to write."},
+      {{"box-score", "--team", "Eagles"},
+       "There is no report called \"box-score\"; there are roster, schedule, game, season-games, season-players, "
+       "player-season and leaders."},
+      {{"roster", "--team"}, "--team needs a value."},
+      {{"roster", "--team", "A", "--team", "B"}, "--team is given twice."},
+      {{"roster", "--team=A", "--team", "B"}, "--team is given twice."},
+      {{"roster", "--team", "Eagles", "--game", "1"}, "The roster report does not take \"--game\"."},
+      {{"roster", "--team", "Eagles", "--game=1"}, "The roster report does not take \"--game\"."},
+      {{"roster", "--team", "Eagles", "-team", "x"}, "The roster report does not take \"-team\"."},
+      {{"game", "--team", "Eagles"}, "Name the game with --game N (its place in the schedule)."},
+      {{"player-season", "--team", "Eagles"}, "Name the player with --player \"Last, First\"."},
       {{"game", "--team", "Eagles", "--game", "x1"},
-       "--game takes the game's place in the schedule, a number from 1, not \"x1\".\n"},
+       "--game takes the game's place in the schedule, a number from 1, not \"x1\"."},
       {{"game", "--team", "Eagles", "--game", "-1"},
-       "--game takes the game's place in the schedule, a number from 1, not \"-1\".\n"},
+       "--game takes the game's place in the schedule, a number from 1, not \"-1\"."},
       {{"game", "--team", "Eagles", "--game", "0"},
-       "--game takes the game's place in the schedule, a number from 1, not \"0\".\n"},
+       "--game takes the game's place in the schedule, a number from 1, not \"0\"."},
       {{"game", "--team", "Eagles", "--game", "99999999999999999999"},
-       "--game takes the game's place in the schedule, a number from 1, not \"99999999999999999999\".\n"},
+       "--game takes the game's place in the schedule, a number from 1, not \"99999999999999999999\"."},
   };
   for (const auto& [args, message] : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(runBatchReport(args, out, err), 2);
-    EXPECT_EQ(err.str(), message);
+    EXPECT_EQ(runBatchReport(args, out, err), 2) << message;
+    EXPECT_EQ(err.str(), "scoreloft: " + message + "\n" + tryHelp);
     EXPECT_EQ(out.str(), "");
   }
 }
@@ -207,15 +219,16 @@ TEST(BatchReportArguments, BadArgumentsAreRefusedInOneLineWithStatus2) {
 TEST(BatchReportTeams, TheReportCommandsOwnRefusals) {
   reportFixture f;
   f.makeTeam("Hawks", 9, 0);
-  EXPECT_EQ(runBatch({"roster", "--team", "Hawks"}).err, "There are no players entered for this team.\n");
-  EXPECT_EQ(runBatch({"schedule", "--team", "Hawks"}).err, "There are no games entered for this team.\n");
-  EXPECT_EQ(runBatch({"season-games", "--team", "Hawks"}).err, "There are no games entered for this team.\n");
-  EXPECT_EQ(runBatch({"season-players", "--team", "Hawks"}).err, "There are no games entered for this team.\n");
-  EXPECT_EQ(runBatch({"game", "--team", "Hawks", "--game", "1"}).err, "There are no games entered for this team.\n");
+  const std::string noGames = "scoreloft: There are no games entered for this team.\n";
+  EXPECT_EQ(runBatch({"roster", "--team", "Hawks"}).err, "scoreloft: There are no players entered for this team.\n");
+  EXPECT_EQ(runBatch({"schedule", "--team", "Hawks"}).err, noGames);
+  EXPECT_EQ(runBatch({"season-games", "--team", "Hawks"}).err, noGames);
+  EXPECT_EQ(runBatch({"season-players", "--team", "Hawks"}).err, noGames);
+  EXPECT_EQ(runBatch({"game", "--team", "Hawks", "--game", "1"}).err, noGames);
 
   f.addPlayer("Diaz", "Al", 9, 5, 10, 160, 1, posPitcher);
   EXPECT_EQ(runBatch({"player-season", "--team", "Hawks", "--player", "Diaz, Al"}).err,
-            "There are no stats entered for this player.\n");
+            "scoreloft: There are no stats entered for this player.\n");
   // Opponent figures only: the game has data, nobody of the team played.
   f.addGame("05/02/26", "Westside", locAway, gameNonconference);
   f.setOpponent({{opntSlot::opAtBats, 30}});
@@ -227,7 +240,7 @@ TEST(BatchReportTeams, TheReportCommandsOwnRefusals) {
   }
   batchResult nobody = runBatch({"game", "--team", "Hawks", "--game", "1"});
   EXPECT_EQ(nobody.status, 1);
-  EXPECT_EQ(nobody.err, "No player data is entered for this game.\n");
+  EXPECT_EQ(nobody.err, "scoreloft: No player data is entered for this game.\n");
   EXPECT_EQ(nobody.out, "");
   // Figures in a game outside the chosen set.
   f.setStats("Diaz", "Al", {{statSlot::atBats, 2}});
@@ -238,7 +251,7 @@ TEST(BatchReportTeams, TheReportCommandsOwnRefusals) {
     ASSERT_EQ(settings.setPSRpt(conference), StoreResult::ok);
   }
   EXPECT_EQ(runBatch({"player-season", "--team", "Hawks", "--player", "Diaz, Al"}).err,
-            "For the games selected, there are no stats entered for this player.\n");
+            "scoreloft: For the games selected, there are no stats entered for this player.\n");
   std::remove(reportMgr::fileName);
 }
 
@@ -362,49 +375,47 @@ TEST_F(AccentedBatchReport, TheRosterOnAUtf8OutputIsValidUtf8AndItsColumnsLineUp
             }));
 }
 
-TEST_F(AccentedBatchReport, NamesGivenAsUtf8AreFoundAndOthersAreNot) {
+// A name is found from its UTF-8 form and from its Latin-1 form, in either
+// locale (a scheduled job's C locale too); one Latin-1 cannot hold is not.
+TEST_F(AccentedBatchReport, NamesGivenAsUtf8OrLatin1AreFoundAndOthersAreNot) {
   f.addGame("03/14/25", "Central", locHome, gameConference);
   f.setScore(false, {0, 1, 0, 2, 0, 2, 0}, {1, 0, 0, 0, 2, 0, 0});
   f.setStats("Mu\xF1oz", "Ana", {{statSlot::atBats, 3}, {statSlot::hits, 1}});
   struct nameCase {
-    std::vector<std::string> args;
-    bool utf8;
+    std::string team, player;
     int status;
-    std::string err;
+    std::string utf8Err, latin1Err;  // the teams listed in the locale's form
   };
-  const std::vector<nameCase> cases{
-      {{"player-season", "--team", "Mu\xC3\xB1oz Tigers", "--player", "Mu\xC3\xB1oz, Ana"}, true, 0, ""},
-      {{"player-season", "--team", "Mu\xF1oz Tigers", "--player", "Mu\xF1oz, Ana"}, false, 0, ""},
-      // A Latin-1 byte where UTF-8 was promised, a character Latin-1 lacks.
-      {{"roster", "--team", "Mu\xF1oz Tigers"},
-       true,
-       1,
-       "There is no team named \"Mu\xF1oz Tigers\" here.  Teams: Mu\xC3\xB1oz Tigers.\n"},
-      {{"roster", "--team", "Mu\xC5\x82oz Tigers"},
-       true,
-       1,
-       "There is no team named \"Mu\xC5\x82oz Tigers\" here.  Teams: Mu\xC3\xB1oz Tigers.\n"},
-      {{"player-season", "--team", "Mu\xC3\xB1oz Tigers", "--player", "Mu\xC5\x82oz, Ana"},
-       true,
-       1,
-       "There is no player named \"Mu\xC5\x82oz, Ana\" on the roster.\n"},
+  const std::string noSuchTeam = "scoreloft: There is no team named \"Mu\xC5\x82oz Tigers\" here.  Teams: ";
+  const std::string noSuchPlayer = "scoreloft: There is no player named \"Mu\xC5\x82oz, Ana\" on the roster.\n";
+  const nameCase cases[] = {
+      {"Mu\xC3\xB1oz Tigers", "Mu\xC3\xB1oz, Ana", 0, "", ""},
+      {"Mu\xF1oz Tigers", "Mu\xF1oz, Ana", 0, "", ""},
+      {"mu\xC3\x91oz tigers", "MU\xD1OZ, ANA", 0, "", ""},  // the case of none of them
+      {"Mu\xC5\x82oz Tigers", "Mu\xF1oz, Ana", 1, noSuchTeam + "Mu\xC3\xB1oz Tigers.\n",
+       noSuchTeam + "Mu\xF1oz Tigers.\n"},
+      {"Mu\xF1oz Tigers", "Mu\xC5\x82oz, Ana", 1, noSuchPlayer, noSuchPlayer},
   };
-  for (const nameCase& c : cases) {
-    std::ostringstream out, err;
-    EXPECT_EQ(runBatchReport(c.args, out, err, c.utf8), c.status) << c.args[2];
-    EXPECT_EQ(err.str(), c.err) << c.args[2];
-    if (c.status == 0) {
-      EXPECT_NE(out.str().find(c.args[4]), std::string::npos) << out.str();
+  for (const nameCase& c : cases)
+    for (bool utf8 : {true, false}) {
+      std::ostringstream out, err;
+      EXPECT_EQ(runBatchReport({"player-season", "--team", c.team, "--player", c.player}, out, err, utf8), c.status)
+          << c.team << " / " << c.player << " / " << utf8;
+      EXPECT_EQ(err.str(), utf8 ? c.utf8Err : c.latin1Err) << c.team << " / " << c.player << " / " << utf8;
+      if (c.status == 0) {
+        EXPECT_NE(out.str().find(utf8 ? "Mu\xC3\xB1oz, Ana" : "Mu\xF1oz, Ana"), std::string::npos) << out.str();
+      }
     }
-  }
 }
 
 }  // namespace
 
 namespace {
 
-// The locale decides the edge: under a UTF-8 LC_CTYPE the report and the
-// CSV export come out as UTF-8 and the team is found by its UTF-8 name.
+// The locale decides the report's edge: under a UTF-8 LC_CTYPE the report
+// comes out as UTF-8, under the C locale as the program's bytes. The CSV
+// export is UTF-8 under both, so that a scheduled job gets what a terminal
+// gets.
 class Utf8Locale {
  public:
   Utf8Locale() : ok_(std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {}
@@ -415,7 +426,14 @@ class Utf8Locale {
   bool ok_;
 };
 
-TEST_F(AccentedBatchReport, TheLocaleChoosesUtf8ForReportsAndTheCsvExport) {
+TEST_F(AccentedBatchReport, TheLocaleChoosesTheReportsFormAndTheCsvIsAlwaysUtf8) {
+  std::ostringstream cReport, cErr, cCsv, cCsvErr;
+  ASSERT_FALSE(localeIsUtf8());
+  EXPECT_EQ(runBatchReport({"roster", "--team", "Mu\xF1oz Tigers"}, cReport, cErr), 0) << cErr.str();
+  EXPECT_NE(cReport.str().find("Ana Mu\xF1oz "), std::string::npos) << cReport.str();
+  EXPECT_EQ(runBatchExport({"players", "--team", "Mu\xF1oz Tigers"}, cCsv, cCsvErr), 0) << cCsvErr.str();
+  EXPECT_NE(cCsv.str().find("Mu\xC3\xB1oz"), std::string::npos) << cCsv.str();
+
   Utf8Locale locale;
   if (!locale.ok()) GTEST_SKIP() << "no C.UTF-8 locale here";
   ASSERT_TRUE(localeIsUtf8());
@@ -423,8 +441,44 @@ TEST_F(AccentedBatchReport, TheLocaleChoosesUtf8ForReportsAndTheCsvExport) {
   EXPECT_EQ(runBatchReport({"roster", "--team", "Mu\xC3\xB1oz Tigers"}, report, reportErr), 0) << reportErr.str();
   EXPECT_NE(report.str().find("Ana Mu\xC3\xB1oz "), std::string::npos) << report.str();
   EXPECT_EQ(runBatchExport({"players", "--team", "Mu\xC3\xB1oz Tigers"}, csv, csvErr), 0) << csvErr.str();
-  EXPECT_NE(csv.str().find("Mu\xC3\xB1oz"), std::string::npos) << csv.str();
-  EXPECT_EQ(csv.str().find("Mu\xF1oz"), std::string::npos) << csv.str();
+  EXPECT_EQ(csv.str(), cCsv.str());
+}
+
+}  // namespace
+
+namespace {
+
+// --team may be left out when the directory holds one team; with several
+// the user is asked to name one, with their names; with none, that is said.
+TEST(BatchTeamChoice, TheOnlyTeamNeedNotBeNamed) {
+  reportFixture f;
+  f.makeTeam("Hawks", 7, 0);
+  f.addPlayer("Diaz", "Al", 9, 5, 10, 160, 1, posPitcher);
+  const batchResult named = runBatch({"roster", "--team", "Hawks"});
+  const batchResult unnamed = runBatch({"roster"});
+  EXPECT_EQ(unnamed.status, 0) << unnamed.err;
+  EXPECT_EQ(unnamed.out, named.out);
+  std::ostringstream csv, err;
+  EXPECT_EQ(runBatchExport({"players"}, csv, err), 0) << err.str();
+
+  f.makeTeam("Owls", 7, 0);
+  const batchResult two = runBatch({"roster"});
+  EXPECT_EQ(two.status, 2);
+  EXPECT_EQ(two.err, "scoreloft: Name the team with --team.  Teams: Hawks, Owls.\n" + tryHelp);
+  EXPECT_EQ(two.out, "");
+  std::ostringstream csv2, err2;
+  EXPECT_EQ(runBatchExport({"players"}, csv2, err2), 2);
+  EXPECT_EQ(err2.str(), two.err);
+  EXPECT_EQ(runBatch({"roster", "--team", "owls"}).err, "scoreloft: There are no players entered for this team.\n")
+      << "a name in another case finds the team";
+}
+
+TEST(BatchTeamChoice, AnEmptyDirectorySaysSo) {
+  ScratchDir empty{"sl-none"};
+  ScopedWorkingDir here(empty.path());
+  const batchResult none = runBatch({"roster"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "scoreloft: There are no teams in this directory.\n");
 }
 
 }  // namespace

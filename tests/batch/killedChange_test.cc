@@ -44,8 +44,14 @@ const killCase killCases[] = {
      }},
     {"EditPlayer",
      [](slTmFile& team, gameFileMgr& games, teamFileMgr&) {
+       // The plays of game 2 name him too.
+       const playsChange renamePlays = [](const gameFile&, std::vector<std::string>& lines, std::string&) {
+         for (std::string& line : lines)
+           if (const std::size_t at = line.find("Bo Baker"); at != std::string::npos) line.replace(at, 8, "Bob Barker");
+         return true;
+       };
        return renamePlayerOnTeam(team, games, playerName("Baker", "Bo"),
-                                 playerNmGr("Barker", "Bob", 21, 6, 2, 190, 3, posPitcher));
+                                 playerNmGr("Barker", "Bob", 21, 6, 2, 190, 3, posPitcher), renamePlays);
      }},
     {"RemovePlayer",
      [](slTmFile& team, gameFileMgr& games, teamFileMgr&) { return removePlayerFromTeam(team, games, "Cole, Cy"); }},
@@ -53,7 +59,7 @@ const killCase killCases[] = {
      [](slTmFile&, gameFileMgr&, teamFileMgr& teams) { return teams.removeTeam("SLTM001.SLT", "Loons"); }},
 };
 
-const char* const kUndoneNotice = "ScoreLoft was stopped in the middle of a change";
+const char* const kUndoneNotice = "scoreloft: ScoreLoft was stopped in the middle of a change";
 const std::string kPutBack = ").  Every file it had changed has been put back as it was.";
 
 // Every report the command line makes of the season, and the check: what
@@ -140,7 +146,7 @@ files visibleFiles(const std::string& directory, std::vector<std::string>* hidde
 class KilledChange : public ::testing::TestWithParam<killCase> {
  protected:
   // The Loons: five players, four games; Baker, Bo pitches in three of them
-  // and wins two, the others bat.
+  // and wins two, the others bat. Game 2 keeps its plays.
   void SetUp() override {
     season.makeTeam("Loons", 7, 0);
     season.addPlayer("Adams", "Al", 4, 6, 1, 190, 3, posInfield);
@@ -160,6 +166,7 @@ class KilledChange : public ::testing::TestWithParam<killCase> {
     }
     season.current.reset();
     season.games.reset();
+    writeBytes(season.directory() + "/T001G002.SLE", "id,LOO202604020\r\nstart,bakeb001,\"Bo Baker\",1,1,1\r\n");
     pristine = visibleFiles(season.directory());
   }
 

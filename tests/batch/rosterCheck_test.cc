@@ -67,8 +67,8 @@ TEST(RosterCheck, TheCheckFindsARenameThatReachedOnlySomeGames) {
   std::ostringstream out, err;
   EXPECT_EQ(runBatchCheck({"--team", "Hawks"}, out, err), 1);
   EXPECT_EQ(out.str(),
-            "May 9 Central (Home): the game's file has no record of Diaz, Al of the roster.\n"
-            "May 9 Central (Home): the game's file has a record of Diaz, Alan, who is not on the roster.\n");
+            "Game 2, May 9 Central (Home): the game's file has no record of Diaz, Al of the roster.\n"
+            "Game 2, May 9 Central (Home): the game's file has a record of Diaz, Alan, who is not on the roster.\n");
   EXPECT_EQ(err.str(), "");
 }
 

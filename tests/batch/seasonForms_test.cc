@@ -1,7 +1,9 @@
 // The start of the forms over a whole season, the check and the exports:
-// a malformed command line, a team that is not there and a game file that
-// cannot be read each end the form before it writes anything, with the
-// reason on the error stream and the form's own status.
+// a malformed command line, a team that is not named among several or not
+// there, and a game file that cannot be read each end the form before it
+// writes anything, with the reason on the error stream and the form's own
+// status (the check, which goes on past an unreadable game, has no other
+// game to check here).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,20 +44,20 @@ TEST(SeasonForms, AFormThatCannotStartSaysWhyAndWritesNothing) {
   const std::string gamePath = f.games->getDFList().front().path;
   f.current.reset();
 
+  f.makeTeam("Owls", 7, 0);  // a second team: the team must be named
+  const std::string tryHelp = "Try 'scoreloft --help'.\n";
+  const std::string nameIt = "scoreloft: Name the team with --team.  Teams: Hawks, Owls.\n" + tryHelp;
+  const std::string noLions = "scoreloft: There is no team named \"Lions\" here.  Teams: Hawks, Owls.\n";
   const std::vector<startCase> cases = {
-      {"check without a team", runBatchCheck, {}, 2, "Name the team with --team.\n"},
-      {"export without a team", runBatchExport, {"games"}, 2, "Name the team with --team.\n"},
-      {"export of nothing named", runBatchExport, {}, 2, "Name what to export: players, games or player-games.\n"},
-      {"check of another team",
-       runBatchCheck,
-       {"--team", "Owls"},
-       2,
-       "There is no team named \"Owls\" here.  Teams: Hawks.\n"},
-      {"export of another team",
+      {"check without a team", runBatchCheck, {}, 2, nameIt},
+      {"export without a team", runBatchExport, {"games"}, 2, nameIt},
+      {"export of nothing named",
        runBatchExport,
-       {"players", "--team", "Owls"},
-       1,
-       "There is no team named \"Owls\" here.  Teams: Hawks.\n"},
+       {},
+       2,
+       "scoreloft: Name what to export: players, games or player-games.\n" + tryHelp},
+      {"check of another team", runBatchCheck, {"--team", "Lions"}, 2, noLions},
+      {"export of another team", runBatchExport, {"players", "--team", "Lions"}, 1, noLions},
   };
   for (const startCase& c : cases) expectRefused(c);
 
@@ -65,7 +67,7 @@ TEST(SeasonForms, AFormThatCannotStartSaysWhyAndWritesNothing) {
     std::ofstream grow(gamePath, std::ios::binary | std::ios::app);
     grow << std::string(gameFile::maxFileBytes, 'x');
   }
-  const std::string unreadableGame = "T001G001.SLG: Unable to access game information.  Check the disk.\n";
+  const std::string unreadableGame = "scoreloft: T001G001.SLG: Unable to access game information.  Check the disk.\n";
   expectRefused({"check of an unreadable game", runBatchCheck, {"--team", "Hawks"}, 2, unreadableGame});
   expectRefused({"export of an unreadable game", runBatchExport, {"games", "--team", "Hawks"}, 1, unreadableGame});
 }

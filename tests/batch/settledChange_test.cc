@@ -38,7 +38,8 @@ formRun runForm(const formCase& c) {
 }
 
 const char* const kNotice =
-    "ScoreLoft was stopped in the middle of a change (Remove Player \"Diaz, Al\" of \"Hawks\").  Every file it had "
+    "scoreloft: ScoreLoft was stopped in the middle of a change (Remove Player \"Diaz, Al\" of \"Hawks\").  Every "
+    "file it had "
     "changed has been put back as it was.\n";
 
 TEST(SettledChange, EveryFormUndoesAStoppedChangeBeforeReadingAndSaysSoOnce) {

@@ -249,4 +249,73 @@ TEST_F(Pickers, GamesPickerCancelLeavesTheListWhole) {
   EXPECT_TRUE(messages.messages().empty());
 }
 
+// The longest game line (44 characters, NEUTRAL at its end) shows whole,
+// and the picker says how a game is marked.
+TEST_F(Pickers, TheGamesPickerShowsEveryLineWholeAndSaysHowToMark) {
+  schedList list;
+  list.insert(scheduleItem("05/14/26", "Jefferson Township Regional", locNeutral, gameTournament).getDateOpntStr());
+  list.insert(scheduleItem("05/16/26", "Brookside", locHome, gameTournament).getDateOpntStr());
+  ASSERT_EQ(list.items()[0].size(), 44u);
+  std::vector<std::string> shown;
+  snapshot(shown, 9, 3, 62, 18);
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(getGames(desk, list, messages), cmCancel);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "╔═[■]═════════════ Select Games for Report ══════════════════╗",
+                       "║                                                            ║",
+                       "║   Select games:                                            ║",
+                       "║   May 14  Jefferson Township Regiona   NEUTRAL▲            ║",
+                       "║   May 16  Brookside                    HOME   ■            ║",
+                       "║                                               ░            ║",
+                       "║                                               ░    OK    ▄ ║",
+                       "║                                               ░  ▀▀▀▀▀▀▀▀▀ ║",
+                       "║                                               ░            ║",
+                       "║                                               ░  Cancel  ▄ ║",
+                       "║                                               ░  ▀▀▀▀▀▀▀▀▀ ║",
+                       "║                                               ░            ║",
+                       "║                                               ░            ║",
+                       "║                                               ▼            ║",
+                       "║  Ins or Space marks a game; Del unmarks.                   ║",
+                       "╚════════════════════════════════════════════════════════════╝",
+                   }));
+}
+
+// Space marks as Ins does; OK with no player marked is refused as it is for
+// games, and the marks made stay.
+TEST_F(Pickers, PlayerNamesPickerMarksWithSpaceAndRefusesNoPlayer) {
+  addPlayers({{"Cole", "Cy"}, {"Adams", "Al"}, {"Baker", "Bo"}});
+  std::vector<std::string> shown, again;
+  snapshot(shown, 15, 3, 50, 18);
+  screen.pushKeys({kbIns, kbDel, kbEnter});  // marked and unmarked: none
+  snapshot(again, 15, 3, 50, 3);
+  screen.pushKeys({kbDown, kbIns, kbDown});
+  screen.pushText(" ");
+  screen.pushKey(kbEnter);
+  std::vector<std::string> names;
+  EXPECT_EQ(getPlNames(desk, team, names, messages), cmOK);
+  EXPECT_EQ(names, (std::vector<std::string>{"Baker, Bo", "Cole, Cy"}));
+  EXPECT_EQ(messages.messages(),
+            (std::vector<RecordingMessageSink::Message>{
+                {"No players were selected.  Select players or cancel.", MessageKind::information, mbOK}}));
+  EXPECT_EQ(again, (std::vector<std::string>{"╔═[■]══════ Select Players for Report ═══════════╗"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "╔═[■]══════ Select Players for Report ═══════════╗",
+                       "║                                                ║",
+                       "║    Select players:                             ║",
+                       "║    Adams, Al                  ▲                ║",
+                       "║    Baker, Bo                  ■                ║",
+                       "║    Cole, Cy                   ░                ║",
+                       "║                               ░      OK    ▄   ║",
+                       "║                               ░    ▀▀▀▀▀▀▀▀▀   ║",
+                       "║                               ░                ║",
+                       "║                               ░    Cancel  ▄   ║",
+                       "║                               ░    ▀▀▀▀▀▀▀▀▀   ║",
+                       "║                               ░                ║",
+                       "║                               ░                ║",
+                       "║                               ▼                ║",
+                       "║   Ins or Space marks a player; Del unmarks.    ║",
+                       "╚════════════════════════════════════════════════╝",
+                   }));
+}
+
 }  // namespace

@@ -120,10 +120,12 @@ TEST_F(MarkList, ADoubleClickTogglesTwiceAndSelectsTheItem) {
   EXPECT_EQ(recorder->selections, 1);
 }
 
-TEST_F(MarkList, SpaceSelectsWithoutMarking) {
-  screen.pushKeys({kbDown, U' '});
-  EXPECT_EQ(run(), marks({}));
-  EXPECT_EQ(recorder->selections, 1);
+// Space marks as Ins does (the pickers say so below the list), and chooses
+// nothing: only a double click selects the item.
+TEST_F(MarkList, SpaceMarksAsInsDoes) {
+  screen.pushKeys({kbDown, U' ', kbDown, U' ', U' '});
+  EXPECT_EQ(run(), marks({1}));
+  EXPECT_EQ(recorder->selections, 0);
 }
 
 TEST_F(MarkList, MarkedRowsAreDrawnInTheSelectedColourAndTheFocusedRowInTheFocusedColour) {

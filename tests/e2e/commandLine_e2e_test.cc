@@ -87,17 +87,18 @@ TEST(CommandLineProcess, HelpAndVersionExitZero) {
   EXPECT_EQ(help.out.rfind("Usage: scoreloft\n", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
 
-  result version = runProgram({"--version"});
+  result version = runProgram({"-V"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("scoreloft ", 0), 0u) << version.out;
+  EXPECT_NE(version.out.find("\nLicense MIT "), std::string::npos) << version.out;
   EXPECT_EQ(version.err, "");
 }
 
-TEST(CommandLineProcess, UnknownArgumentPrintsTheUsageAndExitsTwo) {
+TEST(CommandLineProcess, UnknownArgumentSaysSoInOneLineAndExitsTwo) {
   result r = runProgram({"--bogus"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err.rfind("scoreloft: unknown argument '--bogus'\nUsage: scoreloft\n", 0), 0u) << r.err;
+  EXPECT_EQ(r.err, "scoreloft: unknown argument '--bogus'\nTry 'scoreloft --help'.\n");
 }
 
 TEST(CommandLineProcess, WithoutATerminalTheProgramRefusesToStart) {

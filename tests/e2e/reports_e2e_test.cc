@@ -1,13 +1,15 @@
 // A new user makes the reports in the real program: from the menu through
 // the options dialogs (Screen and File ticked, Printer cleared), the column
 // and rating dialogs, to the report window and the file; the file holds
-// what `scoreloft report ...` writes for the same saved options.
+// what `scoreloft report ...` writes for the same saved options. A slow
+// printer keeps the screen answering while it is waited for.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "e2eFixture.h"
 #include "support/tmuxSession.h"
@@ -29,9 +31,9 @@ class ReportsByHand : public e2eTest {
 
   void keys(const std::vector<std::string>& k) { session->sendKeys(k); }
   void tabs(int n) { keys(std::vector<std::string>(static_cast<std::size_t>(n), "Tab")); }
-  // In the destination boxes, which have the focus: Screen on, Printer
-  // off, File on.
-  void screenAndFile() { keys({"Space", "Down", "Space", "Down", "Space"}); }
+  // In the destination boxes, which have the focus: File on beside the
+  // Screen of the standard options.
+  void screenAndFile() { keys({"Down", "Down", "Space"}); }
   // Waits for `title`, then presses its OK, `clusters` Tabs away.
   void confirm(const std::string& title, int clusters) {
     ASSERT_TRUE(session->waitForText(title)) << title << "\n" << session->capture();
@@ -161,6 +163,46 @@ TEST_F(ReportsByHand, EachReportOnScreenAndInAFileAsTheBatchFormWritesIt) {
   keys({"M-r", "c"});  // Close Report
   ASSERT_TRUE(session->waitForGone(" Player Season Report ")) << session->capture();
   keys({"M-x"});
+  EXPECT_TRUE(session->waitForExit());
+}
+
+// A printer that takes its time: it reads the report, then keeps the
+// program waiting for its end. Meanwhile the screen says how to cancel the
+// print, and once the printer is done the report follows on screen with no
+// key pressed: the wait looks at the keys without waiting for one.
+class PrintingByHand : public e2eTest {
+ protected:
+  void SetUp() override {
+    e2eTest::SetUp();
+    if (!setUpDone()) return;
+    std::string make = std::string("'") + SCORELOFT_DEMO_SEASON + "' '" + dataDir + "' >/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    printed = dataDir + "/printed.txt";
+    const std::string printer = dataDir + "/slow-printer";
+    {
+      std::ofstream script(printer);
+      script << "#!/bin/sh\ncat >'" << printed << "'\nsleep 2\n";
+    }
+    std::filesystem::permissions(printer, std::filesystem::perms::owner_all);
+    start({"SCORELOFT_PRINTER=" + printer}, "Team: NONE");
+  }
+  std::string printed;
+};
+
+TEST_F(PrintingByHand, TheWaitSaysHowToCancelAndTheReportFollowsWithNoKeyPressed) {
+  session->sendKeys({"M-t", "Enter"});  // Team, Select...
+  ASSERT_TRUE(session->waitForText("Select team:")) << session->capture();
+  session->sendKeys({"Enter"});
+  ASSERT_TRUE(session->waitForText("Team: Lakeside Loons")) << session->capture();
+  session->sendKeys({"M-p", "d"});
+  ASSERT_TRUE(session->waitForText("Display Roster Options")) << session->capture();
+  // Printer on beside the Screen of the standard options; then OK.
+  session->sendKeys({"Down", "Space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Space"});
+  ASSERT_TRUE(session->waitForText("Esc cancels printing.")) << session->capture();
+  ASSERT_TRUE(session->waitForText(" Roster Report ")) << session->capture();
+  EXPECT_EQ(session->capture().find("Esc cancels printing."), std::string::npos) << session->capture();
+  EXPECT_NE(fileText(printed).find("Lakeside Loons"), std::string::npos) << fileText(printed);
+  session->sendKeys({"M-x"});
   EXPECT_TRUE(session->waitForExit());
 }
 

@@ -279,8 +279,8 @@ TEST_F(Robustness, InADirectoryThatCannotBeWrittenEverySaveSaysSoAndNothingIsLos
   // file can be kept.
   coach->keys({"M-p", "d"});
   ASSERT_TRUE(coach->shown("Display Roster Options"));
-  // Screen on, Printer off, File on; then OK.
-  coach->keys({"Space", "Down", "Space", "Down", "Space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Space"});
+  // File on beside the Screen of the standard options; then OK.
+  coach->keys({"Down", "Down", "Space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Space"});
   refused("Unable to update report information.  Check the disk.");
   ASSERT_TRUE(coach->shown("Report File Name"));
   coach->type("ROSTER.TXT");

@@ -146,8 +146,9 @@ AssertionResult terminalCoach::confirm(const std::string& title, int tabs) {
 AssertionResult terminalCoach::reportToFile(const report& r, const std::string& fileName) {
   keys(r.menuKeys);
   if (auto s = shown(r.options); !s) return s;
-  // The destination boxes have the focus: Screen on, Printer off, File on.
-  keys({"Space", "Down", "Space", "Down", "Space"});
+  // The destination boxes have the focus: File on beside the Screen of the
+  // standard options.
+  keys({"Down", "Down", "Space"});
   if (auto s = confirm(r.options, r.optionsTabs); !s) return s;
   if (r.statistic) {
     for (auto [table, tabs] : {std::pair{"Hitting/Running", 4}, {"Fielding/Catching", 2}, {"Pitching", 2}})

@@ -206,6 +206,8 @@ TEST_F(TerminalKind, ATerminalThatCannotMoveTheCursorIsRefusedWithOneLine) {
                                             std::vector<std::string>{"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     ASSERT_TRUE(session->started());
     ASSERT_TRUE(session->waitForText("status=")) << session->capture();
+    // The error stream's line is shown after the status, by a command of its own.
+    EXPECT_TRUE(session->waitForText("cannot move the cursor")) << session->capture();
     std::vector<std::string> rows = session->captureRows();
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], "status=1") << session->capture();  // nothing drawn before it

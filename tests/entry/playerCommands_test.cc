@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "entry/playerCommands.h"
@@ -291,6 +292,56 @@ TEST_F(PlayerCommands, EditRenamesInEveryGameKeepingFiguresAndFlags) {
                               "\r\n");
   EXPECT_NE(gameBytes(2).find(noFigures("Smythe", "Johnny")), std::string::npos);
   EXPECT_EQ(gameBytes(2).find("John\r\n"), std::string::npos);
+}
+
+// The plays of every game follow a rename: our John Smith, at home the home
+// side's and away the visitors', becomes Johnny Smythe with an id of his
+// new names; the other side's John Smith stays. When the team file then
+// cannot be written, the plays go back as they were with the games.
+TEST_F(PlayerCommands, EditRenamesThePlaysOfEveryGame) {
+  const std::string homePlays =
+      "id,BSX199604120\r\nstart,smitj001,\"John Smith\",1,1,6\r\nstart,smitj002,\"John Smith\",0,1,8\r\n"
+      "play,1,0,smitj002,00,X,63/G\r\nplay,1,1,smitj001,00,X,S8\r\n";
+  const std::string awayPlays =
+      "id,HAW199604190\r\nstart,smitj001,\"John Smith\",0,1,6\r\nplay,1,0,smitj001,00,X,K\r\n";
+  const struct {
+    const char* name;
+    bool teamSaveFails;
+    std::string home, away;
+  } cases[] = {
+      {"renamed", false,
+       "id,BSX199604120\r\nstart,smytj001,\"Johnny Smythe\",1,1,6\r\nstart,smitj002,\"John Smith\",0,1,8\r\n"
+       "play,1,0,smitj002,00,X,63/G\r\nplay,1,1,smytj001,00,X,S8\r\n",
+       "id,HAW199604190\r\nstart,smytj001,\"Johnny Smythe\",0,1,6\r\nplay,1,0,smytj001,00,X,K\r\n"},
+      {"the team file cannot be written", true, homePlays, awayPlays},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openTeam(smithJohn + smithJon);
+    addGame("4/12/96", "Eagles");
+    addGame("4/19/96", "Hawks", locAway);
+    writeBytes(dir.file("T001G001.SLE"), homePlays);
+    writeBytes(dir.file("T001G002.SLE"), awayPlays);
+    messages.clear();
+    screen.pushKey(kbEnter);  // Smith, John
+    field("Johnny");
+    field("Smythe");
+    screen.pushKey(kbEnter);
+    FailingFileOps ops;
+    if (c.teamSaveFails) ops.failNth(FileCall::fchmod, 6);  // the journal, each game and its plays, the team file
+    {
+      ScopedFileOps guard(ops);
+      editPlayer(desktop, team, *games, messages);
+    }
+    EXPECT_EQ(readBytes(dir.file("T001G001.SLE")), c.home);
+    EXPECT_EQ(readBytes(dir.file("T001G002.SLE")), c.away);
+    EXPECT_EQ(gameBytes(1).find("Smythe") != std::string::npos, !c.teamSaveFails);
+    EXPECT_EQ(messages.texts(), c.teamSaveFails
+                                    ? std::vector<std::string>{"Unable to update team information.  Check the disk."}
+                                    : std::vector<std::string>{});
+    for (const std::string& name : dir.names())
+      if (name != "SLTM001.SLT") std::filesystem::remove(dir.file(name));
+  }
 }
 
 TEST_F(PlayerCommands, EditOntoAnotherRosterPlayerIsRefusedAndRunsAgain) {

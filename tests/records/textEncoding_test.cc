@@ -104,6 +104,54 @@ TEST(TextEncoding, TextThatLatin1CannotHoldIsRefused) {
   EXPECT_EQ(textFromOutside("Mu\xF1oz", false), std::string("Mu\xF1oz"));
 }
 
+// A name on the command line finds the same player in either form, in any
+// locale: well-formed UTF-8 is read as UTF-8, anything else as Latin-1.
+TEST(TextEncoding, AnArgumentIsUtf8WhenItCanBeAndLatin1Otherwise) {
+  struct argumentCase {
+    std::string given;
+    std::optional<std::string> stored;
+  };
+  const argumentCase cases[] = {
+      {"Garcia", "Garcia"},
+      {"Garc\xC3\xAD"
+       "a",
+       "Garc\xED"
+       "a"},  // UTF-8
+      {"Garc\xED"
+       "a",
+       "Garc\xED"
+       "a"},                             // Latin-1: no UTF-8
+      {"\xC3\xA9\xE9", "\xC3\xA9\xE9"},  // a Latin-1 byte after UTF-8: all Latin-1
+      {"\xE2\x82\xAC", std::nullopt},    // well-formed, but no Latin-1 character
+      {"\xED\xA0\x80", "\xED\xA0\x80"},  // a surrogate is no UTF-8
+      {"\xC0\x80", "\xC0\x80"},          // nor an overlong form
+  };
+  for (const argumentCase& c : cases) EXPECT_EQ(argumentFromOutside(c.given), c.stored) << c.given;
+  EXPECT_TRUE(isValidUtf8("\xF0\x9F\x98\x80 \xE2\x82\xAC"));
+  EXPECT_FALSE(isValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+}
+
+// What another program says is only shown: it never fails, and nothing in
+// it can drive the terminal.
+TEST(TextEncoding, TextFromAnotherProgramIsShownInLatin1) {
+  struct shownCase {
+    std::string said;
+    bool utf8;
+    std::string shown;
+  };
+  const shownCase cases[] = {
+      {"lpr: r\xC3\xA9seau", true, "lpr: r\xE9seau"},
+      {"lpr: r\xC3\xA9seau", false, "lpr: r\xC3\xA9seau"},
+      {"a \xE2\x80\x93 b", true, "a ? b"},      // outside Latin-1
+      {"bad \xE9 byte", true, "bad ? byte"},    // no UTF-8
+      {"\x1B[31mred\x7F", false, "?[31mred?"},  // control characters
+      {"\xC2\x9B"
+       "1m",
+       true, "?1m"},  // a C1 control in UTF-8
+  };
+  for (const shownCase& c : cases) EXPECT_EQ(textShownFromOutside(c.said, c.utf8), c.shown) << c.said;
+}
+
 TEST(TextEncoding, ACharacterOutsideLatin1StandsInByItsTransliterationOrNothing) {
   const struct {
     char32_t ch;

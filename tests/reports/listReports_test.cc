@@ -130,7 +130,7 @@ TEST(ListOptionData, RosterWordsAndRecordBothWays) {
   words[rosterWord::sophomores] = 0;
   rosterOptionData data;
   getOptionData(words, data);
-  EXPECT_EQ(data, (rosterOptionData{0, 2, 0b1101, 0b11, 3, 0b111111}));
+  EXPECT_EQ(data, (rosterOptionData{0b001, 2, 0b1101, 0b11, 3, 0b111111}));
   data.destinations = 0b101;
   rosterOptions back;
   back.fill(7);
@@ -146,11 +146,11 @@ TEST(ListOptionData, ScheduleWordsAndRecordBothWays) {
   words[schedWord::typeColumn] = 0;
   schedOptionData data;
   getOptionData(words, data);
-  EXPECT_EQ(data, (schedOptionData{0b010, 0b101, 0b011, 0b11, 0b10111}));
+  EXPECT_EQ(data, (schedOptionData{0b001, 0b101, 0b011, 0b11, 0b10111}));
   schedOptions back;
   back.fill(9);
   getSchedReport(data, back);
-  schedOptions expected{0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 1};
+  schedOptions expected{1, 0, 0, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 1};
   EXPECT_EQ(back, expected);
 }
 

@@ -52,16 +52,17 @@ TEST(ColumnLayout, TheRatingIsAskedForWhenTheHittingTablePrintsItsRtgColumn) {
   }
 }
 
-// The defaults of each report as its options dialog shows them.
+// The defaults of each report as its options dialog shows them: the screen
+// alone is the destination.
 TEST(OptionData, TheDefaultsAsTheDialogsShowThem) {
   EXPECT_EQ(getOptionData(gameReport().values(), statOptionFields(statReport::teamGame)),
-            (optionData{0b010, 0, 0b11111, 0b1111, 0b111, 0b11, 0b1}));
+            (optionData{0b001, 0, 0b11111, 0b1111, 0b111, 0b11, 0b1}));
   EXPECT_EQ(getOptionData(PSReport().values(), statOptionFields(statReport::playerSeason)),
-            (optionData{0b010, 0, 0b111, 0b111, 0b11, 0b1}));
+            (optionData{0b001, 0, 0b111, 0b111, 0b11, 0b1}));
   EXPECT_EQ(getOptionData(TSGReport().values(), statOptionFields(statReport::seasonGames)),
-            (optionData{0b010, 0, 0b111111, 0b1111, 0b111, 0b1111, 0b1}));
+            (optionData{0b001, 0, 0b111111, 0b1111, 0b111, 0b1111, 0b1}));
   EXPECT_EQ(getOptionData(TSReport().values(), statOptionFields(statReport::seasonPlayers)),
-            (optionData{0b010, 0, 0, 0b111111, 0b1111, 0b111, 0b1111, 0b1}));
+            (optionData{0b001, 0, 0, 0b111111, 0b1111, 0b111, 0b1111, 0b1}));
 }
 
 TEST(OptionData, APlayerSeasonHeadingBitsAreTeamNameTitlePlayerName) {

@@ -182,6 +182,23 @@ TEST(Responsibility, AWalkOnACountThatFavouredTheBatterIsThePitcherReplaced) {
   }
 }
 
+TEST(Responsibility, APitcherNamedByTheSideAtBatHasNoPartInItsBattersWalk) {
+  // The visitors name their next pitcher while they bat, on a count of 2-0
+  // against the home side's reliever: the walk is still the reliever's, and
+  // the visitors' pitchers are charged with nothing.
+  scorebook game(9, {}, true);
+  ASSERT_EQ(game.play("K"), "");
+  ASSERT_EQ(game.sub("h11", 1, 0, 1), "");
+  ASSERT_EQ(game.play("NP", "BB"), "");
+  ASSERT_EQ(game.sub("v11", 0, 0, 1), "");
+  ASSERT_EQ(game.play("W", "BB.BB"), "");
+  ASSERT_EQ(game.play("HR/F7.1-H"), "");
+  EXPECT_EQ(game.figures("h1"), "thirdInnings=1 pitchStrikeOuts=1");
+  EXPECT_EQ(game.figures("h11"), "hitsAllowed=1 runsAllowed=2 earnedRuns=2 walksAllowed=1");
+  EXPECT_EQ(game.figures("v1"), "all zero");
+  EXPECT_EQ(game.figures("v11"), "all zero");
+}
+
 TEST(Responsibility, AStrikeoutCompletedByASubstituteWithTwoStrikesIsTheFirstBatters) {
   scorebook game;
   ASSERT_EQ(game.play("NP", "CS"), "");

@@ -8,12 +8,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
 #include "storage/slTmFile.h"
 #include "support/scratchTeam.h"
+
+// The change of plays for a rename where no game has plays: never called.
+inline bool noPlaysToRename(const gameFile&, std::vector<std::string>&, std::string&) {
+  ADD_FAILURE() << "no game of this test has plays";
+  return false;
+}
 
 // Public, so that tables of cases can reach the fixture.
 class CubsTeamTest : public ::testing::Test, public scratchTeam {

@@ -31,6 +31,9 @@ const std::string zeros53 = [] {
   return s;
 }();
 
+// A play-by-play file's records.
+const std::string plays = "id,LAN202007230\r\nversion,2\r\n";
+
 scheduleItem game(const char* date, const char* opponent, std::uint16_t location = locHome,
                   std::uint16_t type = gameNonconference) {
   return scheduleItem(date, opponent, location, type);
@@ -158,6 +161,61 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeCreatedLeavesNothing) {
                 {"Unable to add game.  Check the disk.", MessageKind::error, mbOK}}));
   EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
   EXPECT_EQ(current, nullptr);
+}
+
+// One game removed goes with its plays; when its plays cannot be removed
+// nothing is, and when only the game file cannot, the plays are gone all
+// the same (the user asked for the whole game to go).
+TEST_F(GameFileMgrTest, RemoveGameTakesItsPlaysFirst) {
+  const struct {
+    const char* name;
+    int failUnlink;  // 0: none
+    StoreResult result;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"both removed", 0, StoreResult::ok, {"SLTM001.SLT", "T001G002.SLE", "T001G002.SLG"}},
+      {"the plays cannot be removed",
+       1,
+       StoreResult::failed,
+       {"SLTM001.SLT", "T001G001.SLE", "T001G001.SLG", "T001G002.SLE", "T001G002.SLG"}},
+      {"the game file cannot be removed",
+       2,
+       StoreResult::failed,
+       {"SLTM001.SLT", "T001G001.SLG", "T001G002.SLE", "T001G002.SLG"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putGame(1, game("4/1/26", "A"));
+    putGame(2, game("4/2/26", "B"));
+    writeBytes(dir.file("T001G001.SLE"), plays);
+    writeBytes(dir.file("T001G002.SLE"), plays);
+    current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
+    messages.clear();
+    {
+      FailingFileOps ops;
+      if (c.failUnlink != 0) ops.failNth(FileCall::unlink, c.failUnlink);
+      ScopedFileOps opsGuard(ops);
+      EXPECT_EQ(mgr().removeGame(dir.file("T001G001.SLG")), c.result);
+    }
+    EXPECT_EQ(dir.names(), c.left);
+    EXPECT_EQ(current, nullptr) << "the open game was the one removed";
+    EXPECT_EQ(messages.texts(), c.result == StoreResult::ok
+                                    ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"Unable to remove game.  Check the disk."});
+  }
+  // A game without plays is removed alone.
+  ASSERT_EQ(mgr().removeGame(dir.file("T001G001.SLG")), StoreResult::ok);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G002.SLE", "T001G002.SLG"}));
+}
+
+// A new game never takes the number of plays left behind: they would be
+// taken for its own.
+TEST_F(GameFileMgrTest, ANewGamePassesOverANumberWhosePlaysAreLeft) {
+  putGame(1, game("4/1/26", "A"));
+  writeBytes(dir.file("T001G002.SLE"), plays);
+  ASSERT_EQ(mgr().addGame(game("4/2/26", "B")), StoreResult::ok);
+  EXPECT_EQ(current->getPath(), dir.file("T001G003.SLG"));
+  EXPECT_EQ(readBytes(dir.file("T001G002.SLE")), plays);
 }
 
 TEST_F(GameFileMgrTest, DescriptionsByGameType) {
@@ -426,3 +484,110 @@ TEST_F(GameFileMgrTest, ARosterChangeIsMadeInEveryGameOrInNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plays of a game in which Baker, Bo played for the Cubs, and the same
+// plays with him renamed as the fake change below renames him.
+const std::string bakerPlays = "id,CHN202604010\r\nstart,bakeb001,\"Bo Baker\",1,1,6\r\nplay,1,1,bakeb001,00,X,S8\r\n";
+const std::string barkerPlays =
+    "id,CHN202604010\r\nstart,barkb001,\"Bo Barker\",1,1,6\r\nplay,1,1,barkb001,00,X,S8\r\n";
+
+// A rename of Baker, Bo to Barker, Bo as the scoring library would make it,
+// noting which games it was asked about.
+struct fakeRename {
+  std::vector<std::string> asked;
+  std::string refuseIn;  // the opponent of the game whose plays refuse the name
+  playsChange change() {
+    return [this](const gameFile& game, std::vector<std::string>& lines, std::string& problem) {
+      asked.push_back(game.getSchedItem().getOpponent());
+      if (game.getSchedItem().getOpponent() == refuseIn) {
+        problem = "line 2: a start record has 5 fields after its type, this one has 4.";
+        return false;
+      }
+      for (std::string& line : lines) {
+        for (auto [from, to] : {std::pair{"bakeb001", "barkb001"}, std::pair{"Bo Baker", "Bo Barker"}}) {
+          const std::size_t at = line.find(from);
+          if (at != std::string::npos) line.replace(at, std::string(from).size(), to);
+        }
+      }
+      return true;
+    };
+  }
+};
+
+}  // namespace
+
+// A rename reaches the plays of every game that has them, through the
+// change handed in; a game without plays is not asked about.
+TEST_F(GameFileMgrTest, ARenameReachesThePlaysOfEveryGame) {
+  putGame(1, game("4/1/26", "A"));
+  putGame(2, game("4/2/26", "B"));
+  putGame(3, game("4/3/26", "C"));
+  writeBytes(dir.file("T001G001.SLE"), bakerPlays);
+  writeBytes(dir.file("T001G003.SLE"), "id,CHN202604030\r\n");  // plays without him
+  fakeRename rename;
+  playerName renamed("Barker", "Bo");
+  FailingFileOps ops;
+  {
+    ScopedFileOps guard(ops);
+    ASSERT_EQ(commitGames([&](teamChange& c) {
+                return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, c, rename.change());
+              }),
+              StoreResult::ok);
+  }
+  EXPECT_EQ(rename.asked, (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(readBytes(dir.file("T001G001.SLE")), barkerPlays);
+  EXPECT_EQ(readBytes(dir.file("T001G003.SLE")), "id,CHN202604030\r\n");
+  EXPECT_EQ(ops.count(FileCall::rename), 4) << "three game files and one file of plays";
+  for (const char* file : {"T001G001.SLG", "T001G002.SLG", "T001G003.SLG"})
+    EXPECT_NE(gameFile(dir.file(file)).getPlayerRec(renamed), nullptr) << file;
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+// A rename that the plays of a later game cannot take, or that cannot be
+// written or read there, leaves every game and its plays as they were.
+TEST_F(GameFileMgrTest, ARenameThePlaysRefuseLeavesEveryGameAsItWas) {
+  const struct {
+    const char* name;
+    std::string refuseIn;
+    std::string secondPlays;  // the plays of game 2
+    int failedWrite;          // the write that fails (0: none)
+    std::string message;
+  } cases[] = {
+      {"the plays refuse the name", "B", bakerPlays, 0,
+       "The play-by-play information cannot take the new name: line 2: a start record has 5 fields after its type, "
+       "this one has 4."},
+      // The journal, game 1, its plays, game 2, then its plays.
+      {"the plays cannot be written", "", bakerPlays, 5, "Unable to update play-by-play information.  Check the disk."},
+      {"the plays are damaged", "", "play ball\r\n", 0, "The play-by-play information is damaged.  It cannot be used."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putGame(1, game("4/1/26", "A"));
+    putGame(2, game("4/2/26", "B"));
+    for (const char* file : {"T001G001.SLG", "T001G002.SLG"})
+      ASSERT_EQ(gameFile(dir.file(file)).writeGame(), StoreResult::ok);  // in the form a rewrite gives it
+    writeBytes(dir.file("T001G001.SLE"), bakerPlays);
+    writeBytes(dir.file("T001G002.SLE"), c.secondPlays);
+    std::vector<std::string> before;
+    for (const std::string& name : dir.names()) before.push_back(readBytes(dir.file(name)));
+    messages.clear();
+    fakeRename rename;
+    rename.refuseIn = c.refuseIn;
+    playerName renamed("Barker", "Bo");
+    FailingFileOps ops;
+    if (c.failedWrite) ops.failNth(FileCall::fchmod, c.failedWrite);
+    {
+      ScopedFileOps guard(ops);
+      EXPECT_EQ(commitGames([&](teamChange& c) {
+                  return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, c, rename.change());
+                }),
+                StoreResult::failed);
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+    std::vector<std::string> after;
+    for (const std::string& name : dir.names()) after.push_back(readBytes(dir.file(name)));
+    EXPECT_EQ(after, before);
+  }
+}

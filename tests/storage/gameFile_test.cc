@@ -268,6 +268,49 @@ TEST_F(GameFileTest, AddPlayerWhoseWriteFailsIsTakenOutAgain) {
   EXPECT_EQ(readBytes(path()), crlf(expected));
 }
 
+// The whole game's figures at once: the score, the opponent's and some
+// players' (one the game has no record of gets one), in one write; the
+// others keep theirs; the same figures again write nothing; a write that
+// fails leaves the image as the file is.
+TEST_F(GameFileTest, SetGameFiguresWritesTheWholeGameOnce) {
+  writeBytes(path(), sampleGame());
+  gameFile game(path());
+  gameFigureSet figures;
+  figures.scores[scoreIndex::innings] = 9;
+  figures.scores[scoreIndex::teamScore] = 3;
+  figures.opponent[opntSlot::opAtBats] = 30;
+  statRecord smith{}, baker{};
+  smith[statSlot::atBats] = 4;
+  baker[statSlot::hits] = 1;
+  figures.players = {{playerName("Smith", "John"), smith}, {playerName("Baker", "Bo"), baker}};
+
+  FailingFileOps ops;
+  ops.failNth(FileCall::rename, 1);
+  {
+    ScopedFileOps opsGuard(ops);
+    EXPECT_EQ(game.setGameFigures(figures), StoreResult::failed);
+  }
+  EXPECT_EQ(readBytes(path()), sampleGame());
+  EXPECT_EQ(game.getTeamScore(), 7) << "the image is the file's";
+  EXPECT_EQ(game.getPlayerRec(playerName("Baker", "Bo")), nullptr);
+
+  ops.reset();
+  {
+    ScopedFileOps opsGuard(ops);
+    ASSERT_EQ(game.setGameFigures(figures), StoreResult::ok);
+    EXPECT_EQ(ops.count(FileCall::rename), 1);
+    ASSERT_EQ(game.setGameFigures(figures), StoreResult::ok);
+    EXPECT_EQ(ops.count(FileCall::rename), 1) << "nothing changed, nothing written";
+  }
+  std::vector<std::string> expected = sampleLines();
+  expected[3] = numbers(40, {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, true);
+  expected[4] = numbers(30, {30});
+  expected[12] = numbers(53, {4});
+  expected.insert(expected.begin() + 9, {"Baker", "Bo", "1 1 0 0 0 0 0 0", numbers(53, {0, 0, 1})});
+  EXPECT_EQ(readBytes(path()), crlf(expected)) << "Adams and Young keep theirs; Smith keeps his flags";
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
+}
+
 TEST_F(GameFileTest, MarkedImageIsReadAgainBeforeItsNextChange) {
   // A player added to every game file while this game is open must survive
   // the next change made through this object.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,13 +32,13 @@ const std::string ratingLine =
     "1 1 1 2 3 1 1 1 -1 -2 0 0 1 2 0 1 0 1 1 -1 -1 -5 -1 0 2 1 0 2 -1 -1 "
     "-1 -1 -1 1 1 -1 0 0 -1 3 2 1 -1 -1 -2 -1 0 1 -1 1 2 3 -3 1\r\n";
 
-// The season leaders: printer, all games, 2.0 plate appearances and 1.0
+// The season leaders: the screen, all games, 2.0 plate appearances and 1.0
 // innings per team game.
-const std::string leadersLine = "0 1 0 0 20 10\r\n";
+const std::string leadersLine = "1 0 0 0 20 10\r\n";
 
 std::string defaultFile() {
-  return onesExcept(79, {0, 2, 3}) + onesExcept(82, {0, 2, 3}) + onesExcept(83, {0, 2, 3, 4}) +
-         onesExcept(73, {0, 2, 3}) + ratingLine + onesExcept(16, {0, 2}) + onesExcept(17, {0, 2, 3, 10}) + leadersLine;
+  return onesExcept(79, {1, 2, 3}) + onesExcept(82, {1, 2, 3}) + onesExcept(83, {1, 2, 3, 4}) +
+         onesExcept(73, {1, 2, 3}) + ratingLine + onesExcept(16, {1, 2}) + onesExcept(17, {1, 2, 3, 10}) + leadersLine;
 }
 
 class ReportMgrTest : public ::testing::Test {
@@ -155,6 +156,28 @@ TEST_F(ReportMgrTest, RootDirectoryPath) {
   EXPECT_EQ(reportMgr("/").getPath(), "/SLRPTS.RPT");
 }
 
+// Before any choice is saved every report goes to the screen alone: most
+// machines have no printer set up. A saved choice, the printer's too, is
+// what the reports then take.
+TEST_F(ReportMgrTest, TheStandardDestinationIsTheScreenAndASavedChoiceIsKept) {
+  reportMgr standard(dir.path());
+  using destinations = std::array<unsigned, 3>;
+  auto of = [](const auto& record) { return destinations{record[0], record[1], record[2]}; };
+  const destinations screenOnly{1, 0, 0};
+  EXPECT_EQ(of(standard.getGmRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getTSRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getTSGRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getPSRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getRosterRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getSchedRpt()), screenOnly);
+  EXPECT_EQ(of(standard.getLeadersRpt()), screenOnly);
+
+  writeBytes(path(), "0 1 0" + defaultFile().substr(5));  // the game report to the printer
+  reportMgr saved(dir.path());
+  EXPECT_EQ(of(saved.getGmRpt()), (destinations{0, 1, 0}));
+  EXPECT_EQ(of(saved.getTSGRpt()), screenOnly);
+}
+
 // A record whose line cannot be read whole keeps its defaults; the others
 // are still read from their own lines.
 TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
@@ -174,7 +197,7 @@ TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
     for (int i = from; i < to; ++i) out += lines[i] + "\n";
     return out;
   };
-  std::string customGame = "1 1 1" + std::string(onesExcept(79, {0, 2, 3})).substr(5);
+  std::string customGame = "1 1 1" + std::string(onesExcept(79, {1, 2, 3})).substr(5);
   const Case cases[] = {
       {"empty", "", true, true},
       {"game line only", customGame, false, true},
@@ -187,8 +210,8 @@ TEST_F(ReportMgrTest, ShortOrMalformedFilesKeepDefaultsRecordByRecord) {
     SCOPED_TRACE(c.what);
     writeBytes(path(), c.file);
     reportMgr mgr(dir.path());
-    EXPECT_EQ(mgr.getGmRpt()[1], 1);
-    EXPECT_EQ(mgr.getGmRpt()[0], c.gameDefault ? 0 : 1);
+    EXPECT_EQ(mgr.getGmRpt()[0], 1);
+    EXPECT_EQ(mgr.getGmRpt()[1], c.gameDefault ? 0 : 1);
     EXPECT_EQ(mgr.getSchedRpt()[2], c.schedDefault ? 0 : 1);
     EXPECT_EQ(mgr.getSchedRpt()[3], c.schedDefault ? 1 : 0);
     EXPECT_EQ(mgr.getRteRec()[21], -5);
@@ -203,12 +226,12 @@ TEST_F(ReportMgrTest, AnEarlierFileWithoutTheLeadersLineIsReadAndExtended) {
   const std::string earlier = "1 1 1" + full.substr(5, full.size() - 5 - leadersLine.size());
   writeBytes(path(), earlier);
   reportMgr mgr(dir.path());
-  EXPECT_EQ(mgr.getGmRpt()[0], 1);
+  EXPECT_EQ(mgr.getGmRpt()[1], 1);
   EXPECT_EQ(mgr.getLeadersRpt(), leadersReport());
   leadersReport leaders = mgr.getLeadersRpt();
   leaders[4] = 31;
   ASSERT_EQ(mgr.setLeadersRpt(leaders), StoreResult::ok);
-  EXPECT_EQ(readBytes(path()), earlier + "0 1 0 0 31 10\r\n");
+  EXPECT_EQ(readBytes(path()), earlier + "1 0 0 0 31 10\r\n");
   EXPECT_EQ(reportMgr(dir.path()).getLeadersRpt(), leaders);
 }
 
@@ -217,7 +240,7 @@ TEST_F(ReportMgrTest, FailingAnyCallOfASaveKeepsTheOldFile) {
                           [&] {
                             reportMgr mgr(dir.path());
                             schedReport sched = mgr.getSchedRpt();
-                            sched[0] = 1;
+                            sched[1] = 1;
                             return mgr.setSchedRpt(sched);
                           },
                           "Unable to update report information.  Check the disk.",
@@ -230,9 +253,9 @@ TEST_F(ReportMgrTest, FailedWriteKeepsTheNewValuesInMemory) {
   ops.failAll(FileCall::open);
   ScopedFileOps opsGuard(ops);
   PSReport ps = mgr.getPSRpt();
-  ps[0] = 1;
+  ps[1] = 1;
   EXPECT_EQ(mgr.setPSRpt(ps), StoreResult::failed);
-  EXPECT_EQ(mgr.getPSRpt()[0], 1);
+  EXPECT_EQ(mgr.getPSRpt()[1], 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
   EXPECT_FALSE(fileExists(path()));
 }
@@ -264,18 +287,18 @@ TEST_F(ReportMgrTest, AFileThatCannotBeReadIsKeptAndTheNewValuesServeThisRun) {
     ScopedFileOps opsGuard(ops);
 
     reportMgr mgr(dir.path());
-    EXPECT_EQ(mgr.getGmRpt()[0], c.startReadFromFile ? 1 : 0);
+    EXPECT_EQ(mgr.getGmRpt()[1], c.startReadFromFile ? 1 : 0);
     PSReport ps = mgr.getPSRpt();
-    ps[0] = 1;
+    ps[1] = 1;
     EXPECT_EQ(mgr.setPSRpt(ps), StoreResult::failed);
     ratingRecord weights = mgr.getRteRec();
     weights[1] = -3;
     EXPECT_EQ(mgr.setRteRec(weights), StoreResult::failed);
     EXPECT_EQ(mgr.write(), StoreResult::failed);
 
-    EXPECT_EQ(mgr.getPSRpt()[0], 1);
+    EXPECT_EQ(mgr.getPSRpt()[1], 1);
     EXPECT_EQ(mgr.getRteRec()[1], -3);
-    EXPECT_EQ(mgr.getGmRpt()[0], c.startReadFromFile ? 1 : 0);
+    EXPECT_EQ(mgr.getGmRpt()[1], c.startReadFromFile ? 1 : 0);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update report information.  Check the disk."});
     EXPECT_EQ(ops.count(FileCall::rename) + ops.count(FileCall::link) + ops.count(FileCall::unlink), 0);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"SLRPTS.RPT"});
@@ -299,14 +322,14 @@ TEST_F(ReportMgrTest, AFileReadableAgainByTheSaveKeepsItsOtherSettings) {
   ops.failNth(FileCall::read, 1);
   ScopedFileOps opsGuard(ops);
   reportMgr mgr(dir.path());
-  ASSERT_EQ(mgr.getGmRpt()[0], 0);
+  ASSERT_EQ(mgr.getGmRpt()[1], 0);
 
   schedReport sched = mgr.getSchedRpt();
-  sched[0] = 1;
+  sched[1] = 1;
   ASSERT_EQ(mgr.setSchedRpt(sched), StoreResult::ok);
-  EXPECT_EQ(mgr.getGmRpt()[0], 1);
+  EXPECT_EQ(mgr.getGmRpt()[1], 1);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   reportMgr reread(dir.path());
-  EXPECT_EQ(reread.getGmRpt()[0], 1);
-  EXPECT_EQ(reread.getSchedRpt()[0], 1);
+  EXPECT_EQ(reread.getGmRpt()[1], 1);
+  EXPECT_EQ(reread.getSchedRpt()[1], 1);
 }

@@ -195,6 +195,47 @@ TEST_F(SlTmFileTest, TheFortyFirstPlayerIsRefusedAndTheFileIsUnchanged) {
   EXPECT_EQ(team.getPlayerList().size(), 40u);
 }
 
+// Several players at once go into one write, or none of them: past the
+// roster's 40, or when the write fails. Those already there are passed over.
+TEST_F(SlTmFileTest, PlayersAddedTogetherInOneWriteOrNotAtAll) {
+  writeBytes(dir.file("SLTM001.SLT"), header + smithLines);
+  open();
+  std::vector<playerNmGr> three = {*player("Young", "Cy", 4), *player("Smith", "John", 99), *player("Adams", "Al", 1)};
+  FailingFileOps ops;
+  ops.failNth(FileCall::rename, 1);
+  {
+    ScopedFileOps guard(ops);
+    EXPECT_EQ(team.addPlayers(three), StoreResult::failed);
+    EXPECT_EQ(team.getPlayerList().size(), 1u);
+    EXPECT_EQ(team.addPlayers(three), StoreResult::ok);
+    EXPECT_EQ(ops.count(FileCall::rename), 2);
+    EXPECT_EQ(team.addPlayers(three), StoreResult::ok);
+    EXPECT_EQ(ops.count(FileCall::rename), 2) << "all of them there already";
+  }
+  EXPECT_EQ(fileNow(),
+            header + "Adams\r\nAl\r\n1 0 1 0 0 0 0 0\r\n" + smithLines + "Young\r\nCy\r\n1 0 4 0 0 0 0 0\r\n");
+
+  std::vector<playerNmGr> many;
+  for (int i = 0; i < 38; ++i) many.push_back(*player("Many", std::to_string(i).c_str()));
+  messages.clear();
+  const std::string before = fileNow();
+  EXPECT_EQ(team.addPlayers(many), StoreResult::failed);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                  "A player cannot be added.  This team already has the maximum number of players."});
+  EXPECT_EQ(fileNow(), before);
+  EXPECT_EQ(team.getPlayerList().size(), 3u);
+  many.pop_back();
+  EXPECT_EQ(team.addPlayers(many), StoreResult::ok);
+  EXPECT_EQ(team.getPlayerList().size(), 40u);
+
+  // The stats mark of several players in one write.
+  ASSERT_EQ(team.setDataEntered({playerName("Adams", "Al"), playerName("Young", "Cy"), playerName("No", "One")}),
+            StoreResult::ok);
+  EXPECT_EQ(team.getPlayer("Adams, Al")->dataEntered, 1);
+  EXPECT_EQ(team.getPlayer("Young, Cy")->dataEntered, 1);
+  EXPECT_EQ(team.getPlayer("Smith, John")->dataEntered, 0);
+}
+
 TEST_F(SlTmFileTest, EditingCarriesTheFlagsAndNeverMergesTwoPlayers) {
   open();
   ASSERT_EQ(team.addPlayer(player("Smith", "John", 12)), StoreResult::ok);

@@ -52,15 +52,17 @@ TEST_F(TeamFileMgrTest, ANewTeamTakesTheFirstFreeNumberAndIsOpened) {
   EXPECT_EQ(readBytes(dir.file("SLTM004.SLT")), "\xE0 0\r\n9 0\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n");
 }
 
-TEST_F(TeamFileMgrTest, ANumberIsTakenByAnyExistingFileAndByLeftOverGames) {
+TEST_F(TeamFileMgrTest, ANumberIsTakenByAnyExistingFileAndByLeftOverGamesOrPlays) {
   // SLTM001.SLT exists but holds no team header; it must not be replaced.
   writeBytes(dir.file("SLTM001.SLT"), "not a team");
   ::chmod(dir.file("SLTM001.SLT").c_str(), 0);
   // Team 2's file is gone but its games are not: a new team must not inherit them.
   writeBytes(dir.file("T002G001.SLG"), "1 1 1\r\nX\r\n0 1\r\n");
+  // Nor the plays of team 3's games.
+  writeBytes(dir.file("T003G005.SLE"), "id,LAN202007230\r\n");
   teamFileMgr mgr(team);
   ASSERT_EQ(mgr.addTeam("New", 9, 0), StoreResult::ok);
-  EXPECT_EQ(team.getTeamFileName(), "SLTM003.SLT");
+  EXPECT_EQ(team.getTeamFileName(), "SLTM004.SLT");
   ::chmod(dir.file("SLTM001.SLT").c_str(), 0644);
   EXPECT_EQ(readBytes(dir.file("SLTM001.SLT")), "not a team");
 }

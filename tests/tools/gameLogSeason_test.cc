@@ -185,7 +185,8 @@ TEST(RealSeason, AFigureChangedByOneIsFound) {
   }
   const checkRun run = check(dir, "Los Angeles Dodgers");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "Jul 29 Houston Astros (Away): our putouts add up to 38, our pitchers recorded 39 outs.\n");
+  EXPECT_EQ(run.out,
+            "Game 6, Jul 29 Houston Astros (Away): our putouts add up to 38, our pitchers recorded 39 outs.\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "batch/batchCheck.h"
@@ -27,6 +28,16 @@ checkRun check(const std::vector<std::string>& args) {
 class SampleSeasonCheckTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(makeSampleSeason(dir.path()), 0); }
+  // One walk more in the opponent's batting of game 3 than our pitchers
+  // allowed: the fault the check must find.
+  void plantAWalk() {
+    gameFile game(dir.file(seasonGameFileName(3)));
+    opntStatRecord o = game.getOpntRec().getStats();
+    o[opntSlot::opWalks] = static_cast<std::uint16_t>(o[opntSlot::opWalks] + 1);
+    opntRecord changed;
+    changed.setOpntRecord(o);
+    ASSERT_EQ(game.setOpntRec(changed), StoreResult::ok);
+  }
   ScratchDir dir;
 };
 
@@ -39,19 +50,12 @@ TEST_F(SampleSeasonCheckTest, FindsNothingInTheSampleSeason) {
 }
 
 TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
-  {
-    gameFile game(dir.file(seasonGameFileName(3)));
-    opntStatRecord o = game.getOpntRec().getStats();
-    o[opntSlot::opWalks] = static_cast<std::uint16_t>(o[opntSlot::opWalks] + 1);
-    opntRecord changed;
-    changed.setOpntRecord(o);
-    ASSERT_EQ(game.setOpntRec(changed), StoreResult::ok);
-  }
+  plantAWalk();
   ScopedWorkingDir here(dir.path());
   checkRun all = check({"--team", sampleTeamName});
   EXPECT_EQ(all.status, 1);
   ASSERT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 1) << all.out;
-  EXPECT_EQ(all.out.rfind("Mar 3 Lincoln (Home): the opponent's batting has ", 0), 0u) << all.out;
+  EXPECT_EQ(all.out.rfind("Game 3, Mar 3 Lincoln (Home): the opponent's batting has ", 0), 0u) << all.out;
   EXPECT_NE(all.out.find(" walks, our pitchers allowed "), std::string::npos) << all.out;
   // Game 3 of the schedule is that game; game 4 is sound.
   EXPECT_EQ(check({"--team", sampleTeamName, "--game", "3"}).out, all.out);
@@ -61,21 +65,41 @@ TEST_F(SampleSeasonCheckTest, NamesThePlantedFaultAndItsGame) {
   EXPECT_EQ(check({"--team", sampleTeamName, "--at", "away"}).status, 0);
   checkRun none = check({"--team", sampleTeamName, "--from", "2027-01-01"});
   EXPECT_EQ(none.status, 2);
-  EXPECT_EQ(none.err, "No game of the schedule matches the splits given.\n");
+  EXPECT_EQ(none.err, "scoreloft: No game of the schedule matches the splits given.\n");
+  // The only team of the directory need not be named.
+  EXPECT_EQ(check({}).out, all.out);
+}
+
+// A game file that cannot be read is named, and every other game is still
+// checked: the fault planted in game 3 is found, and the status says that
+// not everything could be checked.
+TEST_F(SampleSeasonCheckTest, AnUnreadableGameFileIsNamedAndTheOthersAreChecked) {
+  plantAWalk();
+  const std::string unreadable = seasonGameFileName(5), damaged = seasonGameFileName(9);
+  std::filesystem::remove(dir.file(unreadable));
+  std::filesystem::create_directory(dir.file(unreadable));
+  writeBytes(dir.file(damaged), readBytes(dir.file(damaged)) + "Junk\r\n");
+  ScopedWorkingDir here(dir.path());
+  checkRun run = check({"--team", sampleTeamName});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "scoreloft: " + unreadable + ": Unable to access game information.  Check the disk.\n" +
+                         "scoreloft: " + damaged +
+                         ": The game information is damaged.  Part of it could not be read.\n");
+  ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+  EXPECT_EQ(run.out.rfind("Game 3, Mar 3 Lincoln (Home): the opponent's batting has ", 0), 0u) << run.out;
 }
 
 TEST_F(SampleSeasonCheckTest, CannotRunSaysWhyWithStatusTwo) {
   ScopedWorkingDir here(dir.path());
+  const std::string tryHelp = "Try 'scoreloft --help'.\n";
   const struct {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"--team", "Nobody"}, "There is no team named \"Nobody\" here.  Teams: Lakeside Loons.\n"},
-      {{"--team", sampleTeamName, "--game", "30"}, "There is no game 30 in the schedule; it has 24.\n"},
-      {{"--team"}, "--team needs a value.\n"},
-      {{"--team", sampleTeamName, "--colour", "red"},
-       "The check does not take \"--colour\".\n"},
-      {{}, "Name the team with --team.\n"},
+      {{"--team", "Nobody"}, "scoreloft: There is no team named \"Nobody\" here.  Teams: Lakeside Loons.\n"},
+      {{"--team", sampleTeamName, "--game", "30"}, "scoreloft: There is no game 30 in the schedule; it has 24.\n"},
+      {{"--team"}, "scoreloft: --team needs a value.\n" + tryHelp},
+      {{"--team", sampleTeamName, "--colour", "red"}, "scoreloft: The check does not take \"--colour\".\n" + tryHelp},
   };
   for (const auto& c : cases) {
     checkRun run = check(c.args);

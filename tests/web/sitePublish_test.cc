@@ -5,6 +5,7 @@
 #include "web/sitePublish.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -127,6 +128,31 @@ TEST(SitePublish, AFailureOfAnyCallLeavesTheEarlierSiteWholeAndNothingBeside) {
     }
   }
   EXPECT_GT(tried, 20);
+}
+
+// A run killed between its renames leaves the new and the earlier pages in
+// hidden folders beside the target: the next run removes them, but not a
+// folder of a run still going, nor one holding anything but a site's files.
+TEST(SitePublish, WhatAKilledRunLeftBesideIsRemovedByTheNext) {
+  ScratchDir dir("sl-publish");
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string gone = std::to_string(ended);
+  const std::string running = std::to_string(getppid());
+  for (const std::string& name : {".site.new." + gone + ".0", ".site.old." + gone + ".0", ".site.old." + gone + ".1",
+                                  ".site.new." + running + ".0", ".other.new." + gone + ".0"}) {
+    dir.makeDir(name);
+    writeBytes(dir.file(name + "/index.html"), "<p>index 0</p>");
+  }
+  writeBytes(dir.file(".site.old." + gone + ".0/" + kSiteMarker), "ScoreLoft season web pages\nTeam: Eagles\n");
+  writeBytes(dir.file(".site.old." + gone + ".1/photo.jpg"), "mine");
+
+  ASSERT_EQ(publishSite(dir.file("site"), kTeam, version("1")).result, publishResult::written);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{".other.new." + gone + ".0", ".site.new." + running + ".0",
+                                                   ".site.old." + gone + ".1", "site"}));
+  EXPECT_EQ(readBytes(dir.file(".site.old." + gone + ".1/photo.jpg")), "mine");
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void TMemoryScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool curso
   ++flushes_;
 }
 
-bool TMemoryScreen::getEvent(TEvent& event, int /*timeoutMs*/) {
+bool TMemoryScreen::getEvent(TEvent& event, int timeoutMs) {
+  lastWaitMs_ = timeoutMs;
   while (!queue_.empty()) {
     Entry e = std::move(queue_.front());
     queue_.pop_front();

@@ -49,6 +49,9 @@ class TMemoryScreen : public TScreen {
   size_t pending() const { return queue_.size(); }
   // Reads made while the queue was empty.
   int exhaustedReads() const { return exhausted_; }
+  // The wait the latest read was given (negative: until an event comes),
+  // as of the moment it was made (a check pushed in the queue sees its own).
+  int lastWaitMs() const { return lastWaitMs_; }
   // Changes the display size; the application sees it at its next read.
   void resize(int width, int height);
 
@@ -86,6 +89,7 @@ class TMemoryScreen : public TScreen {
   int flushesAtEvent_ = 0;  // flushes_ when the last event was read
   int beeps_ = 0;
   int exhausted_ = 0;
+  int lastWaitMs_ = 0;
   int answers_ = 0;         // Esc and quit answers given
   uint8_t held_ = 0;        // buttons down after the events read so far
   TPoint lastMouse_{0, 0};  // where the last mouse event was

@@ -24,6 +24,7 @@ std::vector<std::string> readLines(const std::string& fileName, MessageSink& mes
 fileViewer::fileViewer(const TRect& bounds, const std::string& aTitle, const std::string& fileName,
                        MessageSink& messages, TView*& slot)
     : TWindow(bounds, aTitle, wnNoNumber), slot_(slot) {
+  flags |= wfOverhang;
   TScrollBar* v = standardScrollBar(sbVertical | sbHandleKeyboard);
   TScrollBar* h = standardScrollBar(sbHorizontal | sbHandleKeyboard);
   TRect r = getExtent();
@@ -50,8 +51,16 @@ void fileViewer::calcBounds(TRect& bounds, TPoint delta) {
 }
 
 TRect reportWindowBounds(const TRect& desktop) {
-  TRect r(0, 0, 80, 23);
+  constexpr int frame = 2;
+  const int wanted = kReportColumns + frame;
+  TRect r(0, 0, wanted, 23);
   r.intersect(desktop);
+  // Too narrow for the frame as well: its sides go just past the desktop's
+  // edges, and the report takes every column there is.
+  if (desktop.width() < wanted) {
+    r.a.x = desktop.a.x - 1;
+    r.b.x = desktop.b.x + 1;
+  }
   return r;
 }
 

@@ -37,8 +37,15 @@ class fileViewer : public TWindow {
   TView*& slot_;
 };
 
-// The report window's place: (0,0)-(80,23), cut to `desktop` (the desktop's
-// extent) when that is smaller.
+// The columns of a report's page, which the window shows whole.
+inline constexpr int kReportColumns = 80;
+
+// The report window's place: kReportColumns and the frame's two wide, 23
+// rows high, at the desktop's top left and cut to `desktop` (the desktop's
+// extent) when that is lower. On a desktop narrower than that (an 80-column
+// terminal) the frame's sides lie just outside the desktop, so that the
+// report shows on every column of it rather than losing two to the frame;
+// the title, the close icon and the horizontal scroll bar stay in sight.
 TRect reportWindowBounds(const TRect& desktop);
 
 // Shuts down and deletes the window in `slot` (which then is null); nothing

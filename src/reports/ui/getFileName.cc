@@ -1,7 +1,6 @@
 #include "reports/ui/getFileName.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include "controls/helpContexts.h"
 #include "kit/button.h"
@@ -9,17 +8,13 @@
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
 #include "kit/label.h"
+#include "reports/ui/reportTarget.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 
 namespace {
 
 constexpr int kMaxFileName = 80;
-
-bool isExistingFile(const std::string& name) {
-  struct ::stat info {};
-  return currentFileOps().stat(name, &info) == 0 && !S_ISDIR(info.st_mode);
-}
 
 // Whether a new file of that name can be made: makes it and removes it again.
 bool canCreate(const std::string& name) {
@@ -48,7 +43,18 @@ uint16_t getFileName(TDeskTop& desktop, MessageSink& messages, std::string& name
     if (desktop.execView(&dialog) != cmOK) return cmCancel;
     std::string typed = line->text();
     if (typed.empty()) return cmOK;
-    if (isExistingFile(typed)) {
+    const reportTargetKind kind = reportTargetOf(typed);
+    // A device or a pipe takes the report as it comes and stays what it is:
+    // nothing is replaced, so there is nothing to ask.
+    if (kind == reportTargetKind::device || kind == reportTargetKind::pipe) {
+      name = typed;
+      return cmOK;
+    }
+    if (kind == reportTargetKind::other) {
+      messages.show(notAReportFileText(typed), MessageKind::error, mbOK);
+      continue;
+    }
+    if (kind == reportTargetKind::regular) {
       unsigned answer = messages.show("The file name \"" + typed + "\" already exists.  Replace?",
                                       MessageKind::warning, mbYesNoCancel);
       if (answer == answerYes) {

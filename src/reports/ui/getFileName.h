@@ -14,4 +14,7 @@ class MessageSink;
 // command). A name that names an existing file asks "Replace?" through
 // `messages` (Yes, No, Cancel; No runs the dialog again with the name still
 // typed); a name that cannot be created says so and runs the dialog again.
+// A character device or a named pipe is taken without the question (it is
+// written as it is, never replaced); a block device or a socket is refused
+// (notAReportFileText) and the dialog runs again.
 uint16_t getFileName(TDeskTop& desktop, MessageSink& messages, std::string& name);

@@ -24,7 +24,13 @@ void msg::draw() {
     writeLine(0, y, kWidth, 1, b);
   };
   rule(0, U'╔', U'╗');
-  line(1, " One moment please.  The   ");
-  line(2, " report is being prepared. ");
+  line(1, first_.c_str());
+  line(2, second_.c_str());
   rule(3, U'╚', U'╝');
+}
+
+void msg::say(std::string first, std::string second) {
+  first_ = std::move(first);
+  second_ = std::move(second);
+  drawView();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The framed "One moment please" note the report commands put on the desktop
-// while a report is being prepared. Its caller works on without going back
-// to the event loop, so it paints the screen itself once the note is in
-// (TProgram::redrawScreen).
+// while a report is being prepared, and that says how to cancel a print
+// while the printer is waited for. Its caller works on without going back
+// to the event loop, so the screen is painted with the note at once, when
+// it is put in and when it changes (waitingNote, TProgram::redrawScreen).
+
+#include <string>
 
 #include "kit/view.h"
 
@@ -13,4 +16,10 @@ class msg : public TView {
 
   explicit msg(const TRect& bounds);
   void draw() override;
+  // Shows these two lines instead (each at most kWidth - 2 characters).
+  void say(std::string first, std::string second);
+
+ private:
+  std::string first_ = " One moment please.  The   ";
+  std::string second_ = " report is being prepared. ";
 };

@@ -1,7 +1,6 @@
 #include "reports/ui/printFile.h"
 
 #include "records/textEncoding.h"
-#include "reports/ui/commandRunner.h"
 #include "reports/ui/reportLines.h"
 #include "storage/messageSink.h"
 
@@ -16,18 +15,32 @@ bool sendLines(const std::vector<std::string>& lines, commandRunner& printer, bo
 
 }  // namespace
 
-bool printFile(const std::string& path, commandRunner& printer, MessageSink& messages, bool utf8) {
+std::string printerFaultText(runEnd end, const std::string& complaint) {
+  std::string text = kPrinterFault;
+  switch (end) {
+    case runEnd::cancelled: return text + "\nPrinting was cancelled.";
+    case runEnd::stuck: return text + "\nThe printer command took nothing for too long and was stopped.";
+    case runEnd::done:
+    case runEnd::failed: break;
+  }
+  return complaint.empty() ? text : text + "\n" + complaint;
+}
+
+bool printFile(const std::string& path, commandRunner& printer, MessageSink& messages, bool utf8,
+               const commandRunner::stillWanted& keepWaiting) {
   std::string text;
   if (!readReportFile(path, text)) {
     messages.show("Unable to print report.  Check the disk.", MessageKind::error, mbOK);
     return false;
   }
-  bool printed = printer.start();
-  if (printed) {
-    printed = sendLines(reportLines(text), printer, utf8);
-    // The command is waited for even after a failed write, so none is left behind.
-    printed = printer.finish() && printed;
+  runEnd end = runEnd::failed;
+  if (printer.start(keepWaiting)) {
+    const bool sent = sendLines(reportLines(text), printer, utf8);
+    // The command is waited for even after a failed write, so none is left
+    // behind; how it ended says why the report was not printed.
+    end = printer.finish();
+    if (!sent && end == runEnd::done) end = runEnd::failed;
   }
-  if (!printed) messages.show("Unable to print report.  Check the printer.", MessageKind::error, mbOK);
-  return printed;
+  if (end != runEnd::done) messages.show(printerFaultText(end, printer.complaint()), MessageKind::error, mbOK);
+  return end == runEnd::done;
 }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "kit/deskTop.h"
+#include "kit/keys.h"
+#include "kit/program.h"
 #include "reports/ui/fileViewer.h"
 #include "reports/ui/printFile.h"
 #include "reports/ui/reportCopy.h"
@@ -15,6 +17,19 @@
 #include "storage/messageSink.h"
 
 namespace {
+
+// While the printer is waited for, the screen keeps answering: each call
+// looks for one event without waiting for it (the printer's wait is the
+// pause between calls), repainting what changed and following a change of
+// the terminal's size first. Esc gives up on the print; every other event
+// is dropped, so that no other command starts in the middle of this one.
+bool screenStillWanted() {
+  TProgram* app = TProgram::application;
+  if (!app) return true;
+  TEvent event;
+  app->getEventWithin(event, 0);
+  return !(event.what == evKeyDown && event.keyDown.keyCode == kbEsc);
+}
 
 // Writes every byte of `bytes` to `fd` and closes it; false when a write or
 // the close failed.
@@ -58,7 +73,10 @@ void makeReport(reportOutputContext& context, const reportDestinations& destinat
     return;
   }
 
-  if (destinations.printer) printFile(tempPath, context.printer, messages, context.utf8);
+  if (destinations.printer) {
+    note.say(" Printing the report.      ", " Esc cancels printing.     ");
+    printFile(tempPath, context.printer, messages, context.utf8, screenStillWanted);
+  }
   note.remove();
   if (destinations.screen) {
     closeReportWindow(context.reportWindow);

@@ -4,7 +4,9 @@
 // desktop and to the file the user named, in that order, and is removed.
 //
 // The waiting note ("One moment please.") stays on the desktop while the text
-// is made and the printer is fed; it is gone before the report window shows.
+// is made; while the printer is fed it says that Esc cancels the print, and
+// the screen keeps answering (printFile's keepWaiting reads the events). It
+// is gone before the report window shows.
 
 #include <functional>
 #include <iosfwd>
@@ -53,8 +55,9 @@ using reportTextWriter = std::function<void(std::ostream&)>;
 //            feed at the end);
 //   screen:  closes any report window and opens a new one titled `title`
 //            holding the text; `reportWindow` points at it until it goes;
-//   file:    when `fileName` is not empty, copies it over `fileName` safely
-//            (a file of that name is replaced only by a complete copy).
+//   file:    when `fileName` is not empty, copies it to `fileName` as
+//            copyReportFile does (a regular file is replaced only by a
+//            complete copy; a device or a pipe is written as it is).
 // The printer and the file get the text in UTF-8 when `utf8` is set (the
 // window shows the program's own characters).
 // The temporary file is removed in every case. Failures are told through

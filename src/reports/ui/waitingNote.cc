@@ -11,6 +11,14 @@ waitingNote::waitingNote(TDeskTop& desktop) : desktop_(desktop), note_(new msg(T
   if (TProgram::application) TProgram::application->redrawScreen();
 }
 
+void waitingNote::say(const char* first, const char* second) {
+  if (!note_) return;
+  note_->say(first, second);
+  // The new lines show at once too: the print is waited for outside the
+  // event loop.
+  if (TProgram::application) TProgram::application->redrawScreen();
+}
+
 void waitingNote::remove() {
   if (note_) desktop_.destroy(note_);
   note_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The "One moment please" note (msg.h) on the desktop for as long as a
-// waitingNote lives, or until remove(). The screen is painted with it at
-// once.
+// waitingNote lives, or until remove(); say() changes what it says. The
+// screen is painted with it at once, each time.
 
 class TDeskTop;
 class msg;
@@ -13,6 +13,8 @@ class waitingNote {
   waitingNote(const waitingNote&) = delete;
   waitingNote& operator=(const waitingNote&) = delete;
 
+  // Shows these two lines instead, at once (msg::say).
+  void say(const char* first, const char* second);
   void remove();
 
  private:

@@ -46,14 +46,6 @@ unsigned number(const std::map<std::string, std::string>& row, const std::string
   return static_cast<unsigned>(std::stoul(row.at(column)));
 }
 
-// The outs of "12.333".
-unsigned outsOf(const std::string& innings) {
-  const std::size_t point = innings.find('.');
-  const unsigned whole = static_cast<unsigned>(std::stoul(innings.substr(0, point)));
-  const std::string part = point == std::string::npos ? "" : innings.substr(point + 1);
-  return whole * 3 + (part == "333" ? 1 : part == "667" ? 2 : 0);
-}
-
 // A leader list as the index page shows it: rank, name, figure.
 using listRows = std::vector<std::vector<std::string>>;
 
@@ -113,7 +105,7 @@ TEST(WebPages, TheLeadersAreThePlayersExportSortedWithTheQualifiersOfThePage) {
     if (10 * pa >= 25 * played && number(p, "AB") > 0)
       average.push_back({name, number(p, "H"), number(p, "AB"), p.at("Avg")});
     if (number(p, "HR") > 0) homeRuns.push_back({name, number(p, "HR"), 1, p.at("HR")});
-    const unsigned outs = outsOf(p.at("P_IP"));
+    const unsigned outs = number(p, "P_OUT");
     if (10 * outs >= 3 * 15 * played && outs > 0) era.push_back({name, 3ull * number(p, "P_ER"), outs, p.at("P_ERA")});
     if (number(p, "P_S") > 0) saves.push_back({name, number(p, "P_S"), 1, p.at("P_S")});
   }
@@ -207,6 +199,11 @@ TEST(WebPages, SplitsChooseTheGamesAndTheIndexSaysWhichOnes) {
   const auto pages =
       std::count_if(site.files.begin(), site.files.end(), [](const auto& f) { return f.first.rfind("game-", 0) == 0; });
   EXPECT_EQ(static_cast<std::size_t>(pages), schedule.size() - 1);
+  // The values given after "=", and in another case, say the same.
+  const writtenSite joined = season.web("joined", {"--at=Home", "--type", "Conference"});
+  ASSERT_EQ(joined.status, 0) << joined.err;
+  EXPECT_NE(joined.files.at("index.html").find("(at Home, type Conference)."), std::string::npos);
+  EXPECT_EQ(tableRows(joined.files.at("index.html"), "schedule"), schedule);
 }
 
 TEST(WebPages, TheCommandRefusesWhatItCannotDoAndChangesNothing) {
@@ -218,23 +215,24 @@ TEST(WebPages, TheCommandRefusesWhatItCannotDoAndChangesNothing) {
     std::string err;
   };
   const std::string team = season.teamName();
+  const std::string tryHelp = "Try 'scoreloft --help'.\n";
   const refusal cases[] = {
-      {{"--team", team}, 2, "Name the folder of the pages with --out.\n"},
-      {{"--out", "x"}, 2, "Name the team with --team.\n"},
+      {{"--team", team}, 2, "scoreloft: Name the folder of the pages with --out.\n" + tryHelp},
+      {{"--team", team, "--out"}, 2, "scoreloft: --out needs a value.\n" + tryHelp},
       {{"--team", team, "--out", "x", "--pa-per-game", "2.55"},
        2,
-       "--pa-per-game takes a number from 0 to 9.9 with at most one decimal, not \"2.55\".\n"},
+       "scoreloft: --pa-per-game takes a number from 0 to 9.9 with at most one decimal, not \"2.55\".\n" + tryHelp},
       {{"--team", team, "--out", "x", "--ip-per-game", "ten"},
        2,
-       "--ip-per-game takes a number from 0 to 9.9 with at most one decimal, not \"ten\".\n"},
+       "scoreloft: --ip-per-game takes a number from 0 to 9.9 with at most one decimal, not \"ten\".\n" + tryHelp},
       {{"--team", "Nobody", "--out", "x"}, 1, ""},
       {{"--team", team, "--out", "x", "--from", "2030-01-01"},
        1,
-       "No game of the schedule matches the splits given.\n"},
+       "scoreloft: No game of the schedule matches the splits given.\n"},
       {{"--team", team, "--out", "."},
        1,
-       "The folder \".\" holds files that are not this team's web pages.  Choose another folder.\n"},
-      {{"--team", team, "--out", "notes.txt"}, 1, "\"notes.txt\" is not a folder.  Choose another name.\n"},
+       "scoreloft: The folder \".\" holds files that are not this team's web pages.  Choose another folder.\n"},
+      {{"--team", team, "--out", "notes.txt"}, 1, "scoreloft: \"notes.txt\" is not a folder.  Choose another name.\n"},
   };
   const std::vector<std::string> before = season.names();
   for (const refusal& c : cases) {

@@ -4,6 +4,7 @@
 #include "reports/ui/fileViewer.h"
 
 #include "reports/ui/fileInterior.h"
+#include "support/screenSnapshot.h"
 #include "uiFixture.h"
 
 namespace {
@@ -14,23 +15,47 @@ struct FileViewerTest : uiTest {
     makeReport(context, {true, false, false}, "", title, numberedLines(lines));
     return dynamic_cast<fileViewer*>(reportWindow);
   }
-  // Row y of the interior (screen row y + 2), without the frame's sides.
-  std::string interiorRow(int y) const { return screen.text(1, y + 2, 78); }
-  static std::string padded(const std::string& text) { return text + std::string(78 - text.size(), ' '); }
+  // Row y of the interior (screen row y + 2): on an 80-column screen every
+  // column, the frame's sides lying past its edges.
+  std::string interiorRow(int y) const { return screen.text(0, y + 2, 80); }
+  static std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 };
 
-TEST_F(FileViewerTest, ShowsTheReportInAFramedWindowWithItsTitleAndScrollBars) {
-  ASSERT_NE(show(400), nullptr);
+// On an 80-column terminal the report's 80 columns show whole: the frame's
+// sides lie just past the screen's edges, its title, icons and horizontal
+// scroll bar stay in sight.
+TEST_F(FileViewerTest, ShowsTheReportOnEveryColumnWithItsTitleAndScrollBar) {
+  const std::string page = "Line 1 " + std::string(72, '=') + "|";  // 80 characters
+  makeReport(context, {true, false, false}, "", "Team Season Players Report", [&](std::ostream& out) {
+    out << page << '\n';
+    for (int i = 2; i <= 400; ++i) out << "Line " << i << '\n';
+  });
   std::vector<std::string> seen;
   snapshot(seen, 0, 1, 80, 23);
   app.run();
   ASSERT_EQ(seen.size(), 23u);
-  EXPECT_EQ(seen[0], "╔═[■]═════════════════════ Team Season Players Report ═════════════════════[↕]═╗");
-  EXPECT_EQ(seen[1], "║Line 1                                                                        ▲");
-  EXPECT_EQ(seen[2], "║Line 2                                                                        ■");
-  EXPECT_EQ(seen[20], "║Line 20                                                                       ░");
-  EXPECT_EQ(seen[21], "║Line 21                                                                       ▼");
-  EXPECT_EQ(seen[22], "╚═◄■░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►─┘");
+  EXPECT_EQ(seen[0], "═[■]══════════════════════ Team Season Players Report ══════════════════════[↑]═");
+  EXPECT_EQ(seen[1], page);
+  EXPECT_EQ(seen[2], padded("Line 2"));
+  EXPECT_EQ(seen[21], padded("Line 21"));
+  EXPECT_EQ(seen[22], "═◄■░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►─");
+}
+
+// With room for the frame the window is framed whole, 82 columns wide.
+TEST(ReportWindowFrame, AWideTerminalShowsTheWholeFrameAroundTheWholePage) {
+  TMemoryScreen wide(100, 30);
+  TApplication wideApp(wide);
+  TView* slot = nullptr;
+  RecordingMessageSink quiet;
+  recordingRunner none;
+  reportOutputContext there{*wideApp.deskTop, none, quiet, "", slot};
+  makeReport(there, {true, false, false}, "", "Roster Report", numberedLines(3));
+  std::vector<std::string> seen;
+  pushSnapshot(wide, seen, 0, 1, 83, 2);
+  wideApp.run();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "╔═[■]════════════════════════════ Roster Report ═════════════════════════════[↑]═╗▒");
+  EXPECT_EQ(seen[1], "║Line 1" + std::string(74, ' ') + "▲▒");
 }
 
 TEST_F(FileViewerTest, EveryLineOfALongReportCanBeReached) {
@@ -42,10 +67,10 @@ TEST_F(FileViewerTest, EveryLineOfALongReportCanBeReached) {
   snapshot(seen, 0, 2, 80, 23);
   app.run();
   ASSERT_EQ(seen.size(), 22u);
-  EXPECT_EQ(seen[0], "║Line 380                                                                      ▲");
-  EXPECT_EQ(seen[19], "║Line 399                                                                      ■");
-  EXPECT_EQ(seen[20], "║Line 400                                                                      ▼");
-  EXPECT_EQ(seen[21], "╚═◄■░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►─┘");
+  EXPECT_EQ(seen[0], padded("Line 380"));
+  EXPECT_EQ(seen[19], padded("Line 399"));
+  EXPECT_EQ(seen[20], padded("Line 400"));
+  EXPECT_EQ(seen[21], "═◄■░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►─");
 }
 
 TEST_F(FileViewerTest, PagingKeysMoveAsInAnyViewer) {
@@ -96,11 +121,11 @@ TEST_F(FileViewerTest, ScrollsAcrossTheWidestLine) {
   makeReport(context, {true, false, false}, "", "Game Report", fixedText(wide + "\nab\n"));
   screen.pushKey(kbCtrlEnd);
   std::vector<std::string> seen;
-  snapshot(seen, 1, 2, 78, 3);
+  snapshot(seen, 0, 2, 80, 3);
   app.run();
-  // 82 columns in a 78-column interior: the view moves 4 across; the short
+  // 82 columns in an 80-column interior: the view moves 2 across; the short
   // line lies wholly left of it and shows blank.
-  EXPECT_EQ(seen, (std::vector<std::string>{std::string(76, '-') + "E ", std::string(78, ' ')}));
+  EXPECT_EQ(seen, (std::vector<std::string>{std::string(78, '-') + "E ", std::string(80, ' ')}));
 }
 
 TEST(ReportWindowBounds, TheWindowFitsTheDesktop) {
@@ -109,10 +134,10 @@ TEST(ReportWindowBounds, TheWindowFitsTheDesktop) {
     TRect expected;
   };
   const boundsCase cases[] = {
-      {TRect(0, 0, 80, 23), TRect(0, 0, 80, 23)},
-      {TRect(0, 0, 132, 41), TRect(0, 0, 80, 23)},
-      {TRect(0, 0, 60, 13), TRect(0, 0, 60, 13)},
-      {TRect(0, 0, 100, 10), TRect(0, 0, 80, 10)},
+      {TRect(0, 0, 80, 23), TRect(-1, 0, 81, 23)},  // no room for the frame's sides
+      {TRect(0, 0, 81, 22), TRect(-1, 0, 82, 22)}, {TRect(0, 0, 82, 23), TRect(0, 0, 82, 23)},
+      {TRect(0, 0, 132, 41), TRect(0, 0, 82, 23)}, {TRect(0, 0, 60, 13), TRect(-1, 0, 61, 13)},
+      {TRect(0, 0, 100, 10), TRect(0, 0, 82, 10)},
   };
   for (const boundsCase& c : cases) {
     TRect got = reportWindowBounds(c.desktop);
@@ -140,13 +165,13 @@ TEST_F(FileViewerTest, TheWindowTakesItsPlaceAgainWheneverTheTerminalIsResized) 
   struct resizeCase {
     TPoint terminal;
     TRect expected;
-    const char* rightCorner;  // the frame's top right corner, screen row 1
+    const char* rightCorner;  // the frame's top right corner, screen row 1, when in sight
   };
   const resizeCase cases[] = {
-      {{79, 25}, TRect(0, 0, 79, 23), "\u2557"}, {{80, 25}, TRect(0, 0, 80, 23), "\u2557"},
-      {{10, 5}, TRect(0, 0, 20, 6), nullptr},     {{80, 25}, TRect(0, 0, 80, 23), "\u2557"},
-      {{132, 43}, TRect(0, 0, 80, 23), "\u2557"}, {{60, 15}, TRect(0, 0, 60, 13), "\u2557"},
-      {{100, 24}, TRect(0, 0, 80, 22), "\u2557"}, {{80, 25}, TRect(0, 0, 80, 23), "\u2557"},
+      {{79, 25}, TRect(-1, 0, 80, 23), nullptr},  {{80, 25}, TRect(-1, 0, 81, 23), nullptr},
+      {{10, 5}, TRect(-1, 0, 21, 6), nullptr},    {{80, 25}, TRect(-1, 0, 81, 23), nullptr},
+      {{132, 43}, TRect(0, 0, 82, 23), "\u2557"}, {{60, 15}, TRect(-1, 0, 61, 13), nullptr},
+      {{100, 24}, TRect(0, 0, 82, 22), "\u2557"}, {{80, 25}, TRect(-1, 0, 81, 23), nullptr},
   };
   fileViewer* window = show(30);
   ASSERT_NE(window, nullptr);
@@ -163,9 +188,9 @@ TEST_F(FileViewerTest, TheWindowTakesItsPlaceAgainWheneverTheTerminalIsResized) 
   }
   screen.pushCommand(cmQuit);
   app.run();
-  // The interior follows the frame: back at 80 x 25 it shows 78 columns of
+  // The interior follows the frame: back at 80 x 25 it shows 80 columns of
   // 21 lines again.
-  EXPECT_EQ(window->interior()->size, (TPoint{78, 21}));
+  EXPECT_EQ(window->interior()->size, (TPoint{80, 21}));
 }
 
 TEST_F(FileViewerTest, TheSlotIsClearedHoweverTheWindowGoes) {

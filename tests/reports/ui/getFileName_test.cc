@@ -3,7 +3,10 @@
 
 #include "reports/ui/getFileName.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -157,6 +160,37 @@ TEST_F(GetFileNameTest, ANameThatCannotBeMadeIsRefusedAndTheDialogRunsAgain) {
     EXPECT_EQ(again, c.typed + std::string(31 - c.typed.size(), ' ')) << c.what;
   }
   EXPECT_EQ(dir.names(), std::vector<std::string>{"reports"});
+}
+
+TEST_F(GetFileNameTest, ADeviceOrAPipeIsTakenWithoutAQuestionAndASocketIsRefused) {
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string("sock").copy(address.sun_path, 4);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);  // in the current directory
+
+  // Nothing is replaced in a device or a pipe, so nothing is asked.
+  for (const std::string typed : {"/dev/null", "fifo"}) {
+    boxes.texts.clear();
+    screen.pushText(typed);
+    screen.pushKey(kbEnter);
+    EXPECT_EQ(run(), cmOK) << typed;
+    EXPECT_EQ(name, typed);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{}) << typed;
+  }
+  boxes.texts.clear();
+  screen.pushText("sock");
+  screen.pushKeys({kbEnter, kbEnter});  // the name, then OK in the error box
+  std::string again;
+  screen.pushCheck([&] { again = typedText(); });
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(run(), cmCancel);
+  EXPECT_EQ(boxes.texts,
+            std::vector<std::string>{"Unable to write report to \"sock\".  It is not a file, a device or a pipe."});
+  EXPECT_EQ(again, "sock" + std::string(27, ' '));
+  ::close(fd);
 }
 
 }  // namespace

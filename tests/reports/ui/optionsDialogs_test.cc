@@ -13,10 +13,9 @@ namespace {
 using OptionsDialogTest = reportCommandTest;
 
 TEST_F(OptionsDialogTest, TheRosterDialogRefusesNoDestinationThenNoGrade) {
-  screen.pushKey(kbDown);
-  screen.pushText(" ");  // Printer off: no destination is left
+  screen.pushText(" ");  // Screen off: no destination is left
   pressOK(rosterOptionsSpec());
-  screen.pushText(" ");             // the destinations have the focus again: Printer back on
+  screen.pushText(" ");             // the destinations have the focus again: Screen back on
   screen.pushKeys({kbTab, kbTab});  // past the sort buttons to the grades
   for (int grade = 0; grade < 4; ++grade) {
     if (grade > 0) screen.pushKey(kbDown);
@@ -56,7 +55,7 @@ TEST_F(OptionsDialogTest, CancelSavesNothing) {
   };
   for (const cancelCase& c : cases) {
     SCOPED_TRACE(c.what);
-    screen.pushText(" ");  // Screen on, then Cancel
+    screen.pushText(" ");  // Screen off, then Cancel
     pressCancel(c.spec);
     EXPECT_EQ(c.run(*this), cmCancel);
     EXPECT_EQ(savedSettings(), "");
@@ -71,8 +70,8 @@ TEST_F(OptionsDialogTest, TheScheduleDialogOnScreen) {
   EXPECT_EQ(seen,
             (std::vector<std::string>{
                 "╔═[■]═════ Display Schedule Options ═════════╗", "║                                            ║",
-                "║   Destination:         Headings:           ║", "║   [ ] Screen           [X] Title           ║",
-                "║   [X] Printer          [X] Column Heading  ║", "║   [ ] File...                              ║",
+                "║   Destination:         Headings:           ║", "║   [X] Screen           [X] Title           ║",
+                "║   [ ] Printer          [X] Column Heading  ║", "║   [ ] File...                              ║",
                 "║                        Columns:            ║", "║   Game Type:           [X] Numbers         ║",
                 "║   [X] Conference       [X] Date            ║", "║   [X] Nonconference    [X] Opponent        ║",
                 "║   [X] Tournament       [X] Type            ║", "║                        [X] Location        ║",

@@ -4,6 +4,11 @@
 #include "reports/ui/printFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "recordingRunner.h"
 #include "reports/ui/printerCommand.h"
@@ -13,7 +18,7 @@
 
 namespace {
 
-const std::string kPrinterFault = "Unable to print report.  Check the printer.";
+const std::string kPrinterFault = ::kPrinterFault;
 
 struct PrintFileTest : ::testing::Test {
   ScratchDir dir;
@@ -53,23 +58,32 @@ TEST_F(PrintFileTest, APrinterThatFailsIsTold) {
     bool starts;
     std::size_t takes;
     bool ends;
+    std::string says;  // the runner's complaint
     std::string sent;
+    std::string message;
   };
+  const std::string lpr = "lpr: Error - No default destination.";
   const faultCase cases[] = {
-      {"cannot start", false, std::string::npos, true, ""},
-      {"stops taking bytes in the second line: no form feed", true, 12, true, "first\n\rsecon"},
-      {"takes every byte but ends with a failure", true, std::string::npos, false, "first\n\rsecond\n\r\f"},
+      {"cannot start", false, std::string::npos, true, "", "", kPrinterFault},
+      {"cannot start and says why", false, std::string::npos, true, "lpr: No such file or directory", "",
+       kPrinterFault + "\nlpr: No such file or directory"},
+      {"stops taking bytes in the second line: no form feed", true, 12, true, "", "first\n\rsecon", kPrinterFault},
+      {"takes every byte but ends with a failure", true, std::string::npos, false, "", "first\n\rsecond\n\r\f",
+       kPrinterFault},
+      {"ends with a failure and says why", true, std::string::npos, false, lpr, "first\n\rsecond\n\r\f",
+       kPrinterFault + "\n" + lpr},
   };
   for (const faultCase& c : cases) {
     recordingRunner runner;
     runner.startsOK = c.starts;
     runner.takes = c.takes;
     runner.endsOK = c.ends;
+    runner.says = c.says;
     messages.clear();
     EXPECT_FALSE(printFile(report("first\nsecond\n"), runner, messages)) << c.what;
     EXPECT_EQ(runner.bytes, c.sent) << c.what;
     EXPECT_EQ(runner.finishes, c.starts ? 1 : 0) << c.what << ": a started command is always waited for";
-    EXPECT_EQ(messages.messages(), (std::vector<RecordingMessageSink::Message>{{kPrinterFault, MessageKind::error, mbOK}}))
+    EXPECT_EQ(messages.messages(), (std::vector<RecordingMessageSink::Message>{{c.message, MessageKind::error, mbOK}}))
         << c.what;
   }
 }
@@ -103,42 +117,123 @@ struct PrinterCommandTest : PrintFileTest {
   // A report larger than any pipe buffer, so that a command that stops
   // reading is noticed by the writes.
   std::string bigReport() { return report(std::string(2000, 'x') + "\n" + std::string(300000, 'y') + "\n"); }
+  // A report that fits in the pipe whole: every write goes through at once,
+  // whatever the command does with it.
+  std::string smallReport() { return report("Roster\n  A. Cole\n"); }
+  // An executable shell script `name` in the scratch directory; its path.
+  std::string script(const std::string& name, const std::string& body) {
+    std::string path = dir.file(name);
+    writeBytes(path, "#!/bin/sh\n" + body + "\n");
+    ::chmod(path.c_str(), 0755);
+    return path;
+  }
 };
+
+// Whether the process `pid` has gone (or is only a zombie nobody reaped yet),
+// after waiting up to two seconds for it to go.
+bool processGone(pid_t pid) {
+  for (int i = 0; i < 200; ++i) {
+    std::string stat = readBytes("/proc/" + std::to_string(pid) + "/stat");
+    std::size_t paren = stat.rfind(')');
+    if (stat.empty() || paren == std::string::npos || paren + 2 >= stat.size() || stat[paren + 2] == 'Z' ||
+        stat[paren + 2] == 'X')
+      return true;
+    ::usleep(10000);
+  }
+  return false;
+}
 
 TEST_F(PrinterCommandTest, TheCommandGetsTheExactBytes) {
   std::string out = dir.file("printed");
   printerCommand tee(printerWords(("tee " + out).c_str()));
-  EXPECT_TRUE(printFile(report("Roster\n  A. Cole\n"), tee, messages));
+  EXPECT_TRUE(printFile(smallReport(), tee, messages));
   EXPECT_EQ(readBytes(out), "Roster\n\r  A. Cole\n\r\f");
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
-TEST_F(PrinterCommandTest, ACommandThatCannotStartFailsOrEndsEarlyIsAPrinterFault) {
-  const char* settings[] = {
-      "/nonexistent/printer-command",  // cannot start
-      "false",                         // exits with a failure
-      "head -c 10",                    // stops reading and ends well
-      "true",                          // reads nothing at all
+TEST_F(PrinterCommandTest, ACommandThatDoesNotReadTheWholeReportOrFailsIsAPrinterFault) {
+  // A small report sits in the pipe whole before the command even looks at
+  // it: only what the command has read counts, not what the pipe took, and
+  // its status 0 does not make up for bytes it never read.
+  struct faultCase {
+    std::string setting;
+    std::string reason;  // the message's second line
   };
-  for (const char* setting : settings) {
-    messages.clear();
-    printerCommand command(printerWords(setting));
-    EXPECT_FALSE(printFile(bigReport(), command, messages)) << setting;
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{kPrinterFault}) << setting;
-  }
+  const faultCase cases[] = {
+      {"/nonexistent/printer-command", "\n/nonexistent/printer-command: No such file or directory"},
+      {"true", ""},        // reads nothing and ends well
+      {"head -c 10", ""},  // reads part and ends well
+      {"false", ""},       // ends with a failure
+      {script("reads-all-fails", "cat >/dev/null; exit 3"), ""},
+      {script("says-why", "cat >/dev/null\necho 'lpr: Error - No default destination.' >&2\necho more >&2\nexit 1"),
+       "\nlpr: Error - No default destination."},
+      {script("reads-part-says-why", "head -c 3 >/dev/null; printf '\\n\\nlp: out of paper\\r\\n' >&2"),
+       "\nlp: out of paper"},
+  };
+  for (const faultCase& c : cases)
+    for (bool big : {false, true}) {
+      messages.clear();
+      printerCommand command(printerWords(c.setting.c_str()));
+      EXPECT_FALSE(printFile(big ? bigReport() : smallReport(), command, messages)) << c.setting << big;
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{kPrinterFault + c.reason}) << c.setting << big;
+    }
 }
 
-TEST_F(PrinterCommandTest, ACommandThatHangsIsStoppedAndIsAPrinterFault) {
-  // `sleep` never reads: a small report fills only the pipe, a big one
-  // leaves the writes waiting; either way the command is given up on after
-  // the patience instead of hanging the program (and would otherwise end
-  // well after two minutes).
-  for (bool big : {false, true}) {
-    messages.clear();
-    printerCommand stuck(printerWords("sleep 120"), std::chrono::milliseconds(200));
-    EXPECT_FALSE(printFile(big ? bigReport() : report("one line\n"), stuck, messages)) << big;
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{kPrinterFault}) << big;
-  }
+TEST_F(PrinterCommandTest, WhatTheCommandSaysIsShownInTheProgramsCharactersAndNeverHoldsItUp) {
+  // "é" is kept, "–" (outside Latin-1) and the escape become '?'; the
+  // megabyte after the first line is read and dropped while the report goes
+  // in, so a command that says a lot still ends.
+  std::string chatty = script("chatty",
+                              "printf 'lp: r\\303\\251seau \\342\\200\\223 \\033[31m\\n' >&2\n"
+                              "head -c 1000000 /dev/zero >&2\ncat >/dev/null\nexit 2");
+  printerCommand command(printerWords(chatty.c_str()), printerCommand::kPatience, true);
+  EXPECT_FALSE(printFile(bigReport(), command, messages));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{kPrinterFault + "\nlp: r\xe9seau ? ?[31m"});
+
+  // Said by a command that printed: no message at all.
+  messages.clear();
+  std::string done = script("warns", "cat >/dev/null; echo 'lpr: warning: old driver' >&2");
+  printerCommand warned(printerWords(done.c_str()));
+  EXPECT_TRUE(printFile(bigReport(), warned, messages));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(PrinterCommandTest, ACommandThatHangsIsStoppedWithWhatItStarted) {
+  // Each script leaves a child of its own running and never ends: before
+  // reading (the report waits in the pipe), after reading all of it (the
+  // command does not end), and with a big report the writes wait. Either
+  // way the command is given up on after the patience, and its whole
+  // process group goes with it.
+  const std::string starts = "sleep 120 &\necho $! > \"$0.child\"\n";
+  const std::string settings[] = {
+      script("hangs-unread", starts + "sleep 120"),
+      script("hangs-after-reading", starts + "cat >/dev/null\nsleep 120"),
+  };
+  for (const std::string& setting : settings)
+    for (bool big : {false, true}) {
+      messages.clear();
+      std::filesystem::remove(setting + ".child");
+      printerCommand stuck(printerWords(setting.c_str()), std::chrono::milliseconds(200));
+      EXPECT_FALSE(printFile(big ? bigReport() : smallReport(), stuck, messages)) << setting << big;
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{kPrinterFault + std::string("\nThe printer command took "
+                                                                                       "nothing for too long and was "
+                                                                                       "stopped.")})
+          << setting << big;
+      const pid_t child = std::atoi(readBytes(setting + ".child").c_str());
+      ASSERT_GT(child, 0) << setting << big;
+      EXPECT_TRUE(processGone(child)) << setting << big << ": the command's child is still running";
+    }
+}
+
+TEST_F(PrinterCommandTest, GivingUpWhileTheCommandIsWaitedForStopsIt) {
+  std::string setting = script("slow", "sleep 120 &\necho $! > \"$0.child\"\ncat >/dev/null\nsleep 120");
+  printerCommand slow(printerWords(setting.c_str()));
+  int asked = 0;
+  // The user presses Esc at the fifth look at the screen.
+  EXPECT_FALSE(printFile(smallReport(), slow, messages, false, [&asked] { return ++asked < 5; }));
+  EXPECT_EQ(asked, 5);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{kPrinterFault + std::string("\nPrinting was cancelled.")});
+  EXPECT_TRUE(processGone(std::atoi(readBytes(setting + ".child").c_str())));
 }
 
 TEST_F(PrinterCommandTest, TheEnvironmentNamesTheCommand) {

@@ -20,10 +20,9 @@ namespace {
 using ReportCommandTest = reportCommandTest;
 
 TEST_F(ReportCommandTest, DisplayRosterFromTheDialogToTheFile) {
-  // Printer off, File on: the destination boxes have the focus.
-  screen.pushKey(kbDown);
+  // Screen off, File on: the destination boxes have the focus.
   screen.pushText(" ");
-  screen.pushKey(kbDown);
+  screen.pushKeys({kbDown, kbDown});
   screen.pushText(" ");
   pressOK(rosterOptionsSpec());
   fileName("ROSTER.TXT");
@@ -32,8 +31,9 @@ TEST_F(ReportCommandTest, DisplayRosterFromTheDialogToTheFile) {
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(fileText("ROSTER.TXT"), golden("roster_all.txt"));
   EXPECT_EQ(printer.starts, 0);
+  EXPECT_EQ(reportWindow, nullptr);
   rosterReport expected;
-  expected[rosterWord::printer] = 0;
+  expected[rosterWord::screen] = 0;
   expected[rosterWord::file] = 1;
   EXPECT_EQ(settings.getRosterRpt(), expected);
   EXPECT_EQ(reportMgr(season.directory()).getRosterRpt(), expected);
@@ -123,7 +123,19 @@ TEST_F(ReportCommandTest, ScreenDestinationOpensTheReportWindow) {
   EXPECT_EQ(printer.starts, 0);
 }
 
-TEST_F(ReportCommandTest, ThePrinterGetsTheReportByDefault) {
+TEST_F(ReportCommandTest, TheScreenAloneGetsTheReportByDefault) {
+  pressOK(schedOptionsSpec());
+  displaySched(session);
+  EXPECT_NE(reportWindow, nullptr);
+  EXPECT_EQ(printer.starts, 0);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+}
+
+TEST_F(ReportCommandTest, ThePrinterGetsTheReportLineByLine) {
+  schedReport printerOnly;
+  printerOnly[schedWord::screen] = 0;
+  printerOnly[schedWord::printer] = 1;
+  ASSERT_EQ(settings.setSchedRpt(printerOnly), StoreResult::ok);
   pressOK(schedOptionsSpec());
   displaySched(session);
   std::string text = golden("schedule_all.txt");

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "kit/commands.h"
+#include "kit/keys.h"
 #include "reports/ui/fileInterior.h"
 #include "reports/ui/fileViewer.h"
 #include "reports/ui/msg.h"
@@ -122,11 +124,17 @@ TEST_F(ReportOutputTest, PrinterThenScreenThenFileAndAFailureStopsNoOtherDestina
   EXPECT_EQ(dir.names(), std::vector<std::string>{});
 }
 
-TEST_F(ReportOutputTest, TheWaitingNoteShowsWhileTheReportIsMadeAndPrinted) {
+TEST_F(ReportOutputTest, TheWaitingNoteShowsWhileTheReportIsMadeAndSaysHowToCancelAPrint) {
   const std::vector<std::string> note = {
       "╔═══════════════════════════╗",
       "║ One moment please.  The   ║",
       "║ report is being prepared. ║",
+      "╚═══════════════════════════╝",
+  };
+  const std::vector<std::string> printing = {
+      "╔═══════════════════════════╗",
+      "║ Printing the report.      ║",
+      "║ Esc cancels printing.     ║",
       "╚═══════════════════════════╝",
   };
   std::vector<std::string> whileWriting, whilePrinting;
@@ -136,10 +144,62 @@ TEST_F(ReportOutputTest, TheWaitingNoteShowsWhileTheReportIsMadeAndPrinted) {
     out << "x\n";
   });
   EXPECT_EQ(whileWriting, note);
-  EXPECT_EQ(whilePrinting, note);
+  EXPECT_EQ(whilePrinting, printing);
   EXPECT_FALSE(noteOn(*app.deskTop));
   app.redrawScreen();  // the event loop's next repaint
   EXPECT_NE(rows(25, 12, 29, 12), std::vector<std::string>{note[1]});
+}
+
+TEST_F(ReportOutputTest, WhileThePrinterIsWaitedForTheScreenAnswersAndEscCancels) {
+  // A printer that takes its time: the screen is read while it is waited
+  // for. Other keys and commands do nothing (no command starts in the middle
+  // of this one); a smaller terminal is followed; Esc gives up on the print,
+  // and the other destinations still run.
+  printer.waits = 1000;
+  std::vector<std::string> whileWaiting;
+  screen.pushKey('x');
+  screen.pushCommand(cmQuit);
+  screen.pushKey(kbF10);
+  screen.push(TEvent::key(kbAltX));
+  screen.pushCheck([this] { screen.resize(60, 20); });
+  int widthSeen = 0;
+  screen.pushCheck([&] { widthSeen = screen.cells().width(); });
+  snapshot(whileWaiting, 25, 11, 29, 14);
+  screen.pushKey(kbEsc);
+  makeReport(context, {true, true, false}, "", "Game Report", fixedText("x\n"));
+  EXPECT_EQ(screen.pending(), 0u);
+  EXPECT_EQ(screen.exhaustedReads(), 0) << "Esc did not cancel";
+  EXPECT_EQ(printer.waitsAsked, 5) << "one event read each time";
+  EXPECT_EQ(widthSeen, 60);
+  EXPECT_EQ(whileWaiting, (std::vector<std::string>{
+                              "╔═══════════════════════════╗",
+                              "║ Printing the report.      ║",
+                              "║ Esc cancels printing.     ║",
+                              "╚═══════════════════════════╝",
+                          }));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to print report.  Check the printer.\n"
+                                                       "Printing was cancelled."});
+  EXPECT_NE(reportWindow, nullptr);
+}
+
+// The printer is waited for in short pauses, and between them the screen is
+// only looked at: a wait for the next key would hold the print until one
+// came. The event loop waits for its keys as ever afterwards.
+TEST_F(ReportOutputTest, WhileThePrinterIsWaitedForTheKeysAreLookedAtWithoutWaitingForOne) {
+  printer.waits = 1000;
+  std::vector<int> waits;
+  for (int i = 0; i < 2; ++i) {
+    screen.pushCheck([&] { waits.push_back(screen.lastWaitMs()); });
+    screen.pushKey('x');
+  }
+  screen.pushKey(kbEsc);
+  makeReport(context, {false, true, false}, "", "Game Report", fixedText("x\n"));
+  EXPECT_EQ(printer.waitsAsked, 3);
+  EXPECT_EQ(waits, (std::vector<int>{0, 0}));
+  screen.pushKey('y');
+  TEvent event;
+  app.getEvent(event);
+  EXPECT_LT(screen.lastWaitMs(), 0);
 }
 
 TEST_F(ReportOutputTest, TheTemporaryFileGoesToTmpElseTheTeamsDirectoryElseTheCurrentOne) {

@@ -1,0 +1,127 @@
+#include "storage/eventFile.h"
+
+#include <cerrno>
+
+#include "records/textIo.h"
+#include "storage/fileChanges.h"
+#include "storage/fileOps.h"
+#include "storage/messageSink.h"
+#include "storage/teamChange.h"
+
+namespace {
+
+const char* const kUnreadable = "Unable to access play-by-play information.  Check the disk.";
+const char* const kDamaged = "The play-by-play information is damaged.  It cannot be used.";
+const char* const kWriteFailed = "Unable to update play-by-play information.  Check the disk.";
+const char* const kReplaceFailed = "Error updating play-by-play information.  Check the disk.";
+const char* const kChangedElsewhere =
+    "The play-by-play information was changed by another program and has been read again.  Enter the change again.";
+
+// A record's line: its type in lower-case letters, a comma, and no control
+// character but a tab.
+bool recordLine(std::string_view line) {
+  std::size_t letters = 0;
+  while (letters < line.size() && line[letters] >= 'a' && line[letters] <= 'z') ++letters;
+  if (letters == 0 || letters >= line.size() || line[letters] != ',') return false;
+  for (char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+bool blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+}  // namespace
+
+eventFile::eventFile(const std::string& gamePath) : path(pathFor(gamePath)) {}
+
+std::string eventFile::pathFor(const std::string& gamePath) {
+  const std::size_t slash = gamePath.rfind('/');
+  const std::size_t dot = gamePath.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasExtension ? gamePath.substr(0, dot) : gamePath) + ".SLE";
+}
+
+bool eventFile::readLines(std::string_view bytes, std::vector<std::string>& records) {
+  records.clear();
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (blank(line)) continue;
+    if (line.size() > maxLineBytes || !recordLine(line)) return false;
+    if (records.empty() && line.substr(0, 3) != "id,") return false;
+    records.emplace_back(line);
+  }
+  return true;
+}
+
+std::string eventFile::fileText(const std::vector<std::string>& records) {
+  std::string text;
+  for (const std::string& line : records) {
+    text += line;
+    text += kLineEnd;
+  }
+  return text;
+}
+
+StoreResult eventFile::read() {
+  readDone = false;
+  present = false;
+  lines.clear();
+  std::string bytes;
+  errno = 0;
+  if (!readWholeFile(path, maxFileBytes, bytes)) {
+    if (errno == ENOENT) {
+      onDisk.rememberMissing();
+      readDone = true;
+      return StoreResult::ok;
+    }
+    onDisk.forget();
+    showFileMessage(path, kUnreadable, MessageKind::error, mbOK);
+    return StoreResult::failed;
+  }
+  if (!readLines(bytes, lines)) {
+    lines.clear();
+    onDisk.forget();
+    showFileMessage(path, kDamaged, MessageKind::error, mbOK);
+    return StoreResult::failed;
+  }
+  onDisk.remember(bytes);
+  present = true;
+  readDone = true;
+  return StoreResult::ok;
+}
+
+StoreResult eventFile::write(std::vector<std::string> records) {
+  if (!readDone && read() != StoreResult::ok) return StoreResult::failed;
+  if (records == lines && (present || records.empty())) return StoreResult::ok;
+  const std::string bytes = fileText(records);
+  const saveOutcome outcome = saveImage(path, bytes, onDisk, kWriteFailed, kReplaceFailed, [this] {
+    // A read that fails has shown its own message.
+    if (read() == StoreResult::ok) showFileMessage(path, kChangedElsewhere, MessageKind::error, mbOK);
+    return saveOutcome::reread;
+  });
+  if (outcome != saveOutcome::saved) return StoreResult::failed;
+  lines = std::move(records);
+  present = true;
+  return StoreResult::ok;
+}
+
+StoreResult eventFile::write(std::vector<std::string> records, teamChange& change) {
+  if (!readDone && read() != StoreResult::ok) return StoreResult::failed;
+  if (records == lines && (present || records.empty())) return StoreResult::ok;
+  change.rewrite(path, onDisk, fileText(records), {kWriteFailed, kChangedElsewhere});
+  lines = std::move(records);
+  present = true;
+  return StoreResult::ok;
+}
+
+StoreResult removeEventFile(const std::string& gamePath) {
+  const std::string path = eventFile::pathFor(gamePath);
+  noteFileChange(path);
+  if (currentFileOps().unlink(path) == 0 || errno == ENOENT) return StoreResult::ok;
+  return StoreResult::failed;
+}
