@@ -580,8 +580,8 @@ TEST_F(GameFileMgrTest, ARenameThePlaysRefuseLeavesEveryGameAsItWas) {
     if (c.failedWrite) ops.failNth(FileCall::fchmod, c.failedWrite);
     {
       ScopedFileOps guard(ops);
-      EXPECT_EQ(commitGames([&](teamChange& c) {
-                  return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, c, rename.change());
+      EXPECT_EQ(commitGames([&](teamChange& change) {
+                  return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, change, rename.change());
                 }),
                 StoreResult::failed);
     }
