@@ -1,8 +1,9 @@
 // Replaying a real nine-inning game (the Giants at the Dodgers, 23 July
 // 2020, the first game of tests/scoring/data/2020LAN.EVN): from its records
 // already read, which is what the scorebook screen does after every play,
-// and from its text, as an import reads it. The replay's target is under 50
-// microseconds a game.
+// and from its text, as an import reads it; and the scorebook screen's undo
+// of its last play, which replays all the others and their scorebook boxes.
+// The replay's target is under 50 microseconds a game, the undo's too.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "scoring/eventText.h"
 #include "scoring/gameBox.h"
 #include "scoring/replay.h"
+#include "scoring/scorebookGame.h"
 
 namespace {
 
@@ -60,5 +62,18 @@ void BM_ReadAndReplayGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadAndReplayGame)->Unit(benchmark::kMicrosecond);
+
+// Undo of the last play of the whole game, then redo (one record applied,
+// so that every undo replays the game whole).
+void BM_ScorebookUndo(benchmark::State& state) {
+  scorebookGame game(gameRecords());
+  if (game.waiting()) state.SkipWithError(game.waitingReason().c_str());
+  for (auto _ : state) {
+    if (!game.undo()) state.SkipWithError("nothing to undo");
+    benchmark::DoNotOptimize(game.state());
+    if (!game.redo().ok()) state.SkipWithError("the redo was refused");
+  }
+}
+BENCHMARK(BM_ScorebookUndo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

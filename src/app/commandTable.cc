@@ -70,6 +70,7 @@ const std::vector<menuRow>& table() {
        kbAltE,
        {
            item(cmGameScore, "~G~ame Score...", hcGameScoreItem, call<&StatApp::enterGameScore>, gameSelected),
+           item(cmScorebook, "~S~corebook...", hcScorebookItem, call<&StatApp::enterScorebook>, gameSelected),
            item(cmBoxScore, "~B~ox Score...", hcBoxScoreItem, call<&StatApp::enterBoxScore>, scoreEntered),
            item(cmOpntStats, "~O~pponent Stats...", hcOpntStatsItem, call<&StatApp::enterOpntStats>, scoreEntered),
            separator,

@@ -1,6 +1,6 @@
-// The Enter menu: the game's score, its box score, the opponent's totals
-// and the four groups of player statistics, each for the selected game of
-// the open team.
+// The Enter menu: the game's score, its scorebook (play by play), its box
+// score, the opponent's totals and the four groups of player statistics,
+// each for the selected game of the open team.
 
 #include "app/appState.h"
 #include "app/statApp.h"
@@ -9,6 +9,7 @@
 #include "entry/gameScoreEntry.h"
 #include "entry/opponentStatsEntry.h"
 #include "entry/playerStatsEntry.h"
+#include "entry/scorebook/scorebookEntry.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -30,6 +31,12 @@ void enterStats(statGroup group, TDeskTop* desktop) {
 void StatApp::enterGameScore(TDeskTop* desktop) {
   appState& s = appState::current();
   if (desktop && s.currentGameFile) getGameScore(*desktop, *s.currentGameFile, s.currentTeamFile);
+}
+
+void StatApp::enterScorebook(TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (desktop && s.currentGameFile && s.currentGFM)
+    ::enterScorebook(*desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, currentMessageSink());
 }
 
 void StatApp::enterBoxScore(TDeskTop* desktop) {

@@ -67,6 +67,7 @@ class StatApp : private statScreen, public TApplication {
   void editPlayerName(TDeskTop* desktop);
   void displayRoster(TDeskTop* desktop);
   void enterGameScore(TDeskTop* desktop);
+  void enterScorebook(TDeskTop* desktop);
   void enterBoxScore(TDeskTop* desktop);
   void enterOpntStats(TDeskTop* desktop);
   void enterHittingStats(TDeskTop* desktop);

@@ -64,6 +64,15 @@ inline constexpr std::uint16_t hcCatchingStats = 52;
 inline constexpr std::uint16_t hcBoxScoreItem = 75;
 inline constexpr std::uint16_t hcBoxScore = 76;  // the box-score grid and its Ins player list
 
+// The scorebook: the Enter menu's item, the screen, the notation its input
+// line takes (F1 from the line), and the dialogs it opens.
+inline constexpr std::uint16_t hcScorebookItem = 80;
+inline constexpr std::uint16_t hcScorebook = 81;
+inline constexpr std::uint16_t hcScorebookNotation = 82;
+inline constexpr std::uint16_t hcLineups = 83;
+inline constexpr std::uint16_t hcSubstitution = 84;
+inline constexpr std::uint16_t hcPlayList = 85;
+
 // Report. The three column dialogs serve all four statistic reports.
 inline constexpr std::uint16_t hcTeamGameRptItem = 53;
 inline constexpr std::uint16_t hcTGOptions = 54;

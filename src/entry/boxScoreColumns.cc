@@ -20,16 +20,19 @@ void setOne(u16* s, u16 v) {
   s[slot] = v;
 }
 
-// Two slots shown as their sum (assists, errors): a typed sum keeps the
-// second slot's share, which the grid does not show apart, as far as it goes.
-template <std::size_t first, std::size_t second>
+// Slots shown as their sum (assists: infield, outfield and double-play, as
+// the fielding average counts them; errors: fielding and throwing): a typed
+// sum keeps the later slots' shares, which the grid does not show apart, as
+// far as it goes, and the first slot takes the rest.
+template <std::size_t first, std::size_t... rest>
 u16 sumOf(const u16* s) {
-  return static_cast<u16>(s[first] + s[second]);
+  return static_cast<u16>(s[first] + (0 + ... + s[rest]));
 }
-template <std::size_t first, std::size_t second>
+template <std::size_t first, std::size_t... rest>
 void setSum(u16* s, u16 v) {
-  s[second] = std::min(s[second], v);
-  s[first] = static_cast<u16>(v - s[second]);
+  u16 left = v;
+  ((s[rest] = std::min(s[rest], left), left = static_cast<u16>(left - s[rest])), ...);
+  s[first] = left;
 }
 
 // Stolen bases and caught stealing over the slots stolen bases and
@@ -91,8 +94,9 @@ const boxColumn kOurBatting[] = {
     {"Sac", cellForm::count, ss::sacrifices, 9, one<ss::sacrifices>, setOne<ss::sacrifices>},
     {"HP", cellForm::count, ss::hitByPitch, 9, one<ss::hitByPitch>, setOne<ss::hitByPitch>},
     {"PO", cellForm::count, ss::putOuts, 99, one<ss::putOuts>, setOne<ss::putOuts>},
-    {"A", cellForm::count, ss::infieldAssists, 99, sumOf<ss::infieldAssists, ss::outfieldAssists>,
-     setSum<ss::infieldAssists, ss::outfieldAssists>},
+    {"A", cellForm::count, ss::infieldAssists, 99,
+     sumOf<ss::infieldAssists, ss::outfieldAssists, ss::doublePlayAssists>,
+     setSum<ss::infieldAssists, ss::outfieldAssists, ss::doublePlayAssists>},
     {"E", cellForm::count, ss::fieldingErrors, 99, sumOf<ss::fieldingErrors, ss::throwingErrors>,
      setSum<ss::fieldingErrors, ss::throwingErrors>},
 };

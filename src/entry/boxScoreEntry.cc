@@ -30,14 +30,14 @@ namespace {
 const char* const kNewPlayer = "<New player...>";
 const char* const kLeaveUnstored = "The box score has changes that were not stored.  Leave it without storing them?";
 
-std::vector<boxPlayer> playersOf(gameFile& game, const slTmFile& team) {
-  std::vector<boxPlayer> players;
+std::vector<sheetPlayer> playersOf(gameFile& game, const slTmFile& team) {
+  std::vector<sheetPlayer> players;
   const playerRecordList* records = game.getPlayerRecList();
   if (!records) return players;
   for (std::size_t i = 0; i < records->size(); ++i) {
     const playerRecord& record = (*records)[i];
     const playerName& names = record.getName();
-    boxPlayer p{playerName(names.getLastName(), names.getFirstName()), record.getStats(), false, false};
+    sheetPlayer p{playerName(names.getLastName(), names.getFirstName()), record.getStats(), false, false};
     if (const playerNmGr* entry = team.getPlayer(names.getDisplayName())) {
       p.onRoster = entry->active != 0 && names.active != 0;
       p.pitcher = (entry->positions & posPitcher) != 0;

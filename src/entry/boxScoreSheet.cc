@@ -45,10 +45,10 @@ std::size_t columnFor(boxSide side, boxSection section, const checkFailure& fail
 }  // namespace
 
 boxScoreSheet::boxScoreSheet(const scheduleItem& item, const gameScores& scores, const opntStatRecord& opponent,
-                             std::vector<boxPlayer> players)
+                             std::vector<sheetPlayer> players)
     : item_(item), scores_(scores), opponent_(opponent), storedOpponent_(opponent), players_(std::move(players)) {
   for (std::size_t i = 0; i < players_.size(); ++i) {
-    const boxPlayer& p = players_[i];
+    const sheetPlayer& p = players_[i];
     stored_.push_back(p.stats);
     if (p.onRoster || anyInPart(boxSection::batting, p.stats)) batters_.push_back(i);
     if ((p.onRoster && p.pitcher) || anyInPart(boxSection::pitching, p.stats)) pitchers_.push_back(i);
@@ -129,7 +129,7 @@ bool boxScoreSheet::rowHasFigures(boxSection section, std::size_t row) const {
   return anyInPart(section, players_[shown(section)[row]].stats);
 }
 
-const boxPlayer& boxScoreSheet::rowPlayer(boxSection section, std::size_t row) const {
+const sheetPlayer& boxScoreSheet::rowPlayer(boxSection section, std::size_t row) const {
   return players_[shown(section)[row]];
 }
 
@@ -197,7 +197,7 @@ gameFigures boxScoreSheet::figures() const {
   g.item = item_;
   g.scores = scores_;
   g.opponent = opponent_;
-  for (const boxPlayer& p : players_)
+  for (const sheetPlayer& p : players_)
     g.players.push_back({p.names.getLastName(), p.names.getFirstName(), p.names.getDisplayName(), p.stats});
   return g;
 }

@@ -21,8 +21,9 @@
 #include "reports/gameCheck.h"
 #include "storage/gameFile.h"
 
-// One of our players as the game file holds him.
-struct boxPlayer {
+// One of our players as the game file holds him (not the replay's boxPlayer
+// of scoring/gameBox.h: the program links both).
+struct sheetPlayer {
   playerName names;
   statRecord stats{};
   bool onRoster = true;  // active on the roster
@@ -51,7 +52,7 @@ class boxScoreSheet {
   // figures in it; the pitching part everyone with pitching figures and the
   // roster's pitchers. `players` come in the game file's order.
   boxScoreSheet(const scheduleItem& item, const gameScores& scores, const opntStatRecord& opponent,
-                std::vector<boxPlayer> players);
+                std::vector<sheetPlayer> players);
 
   // The rows of a part: our players shown there, or the opponent's one.
   std::size_t rows(boxSide side, boxSection section) const;
@@ -70,7 +71,7 @@ class boxScoreSheet {
   // Our players on the roster that the part does not show (for Ins), as
   // indexes of player().
   std::vector<std::size_t> notShown(boxSection section) const;
-  const boxPlayer& player(std::size_t index) const { return players_[index]; }
+  const sheetPlayer& player(std::size_t index) const { return players_[index]; }
   std::size_t playerCount() const { return players_.size(); }
   // Shows the player in the part (at the end); returns his row.
   std::size_t show(boxSection section, std::size_t player);
@@ -79,7 +80,7 @@ class boxScoreSheet {
   std::size_t addPlayer(boxSection section, const playerName& names);
   // Whether our row holds a figure of its part, and which player it is.
   bool rowHasFigures(boxSection section, std::size_t row) const;
-  const boxPlayer& rowPlayer(boxSection section, std::size_t row) const;
+  const sheetPlayer& rowPlayer(boxSection section, std::size_t row) const;
   // Takes the row away: the player's figures of the part become 0.
   void removeRow(boxSection section, std::size_t row);
 
@@ -111,7 +112,7 @@ class boxScoreSheet {
   scheduleItem item_;
   gameScores scores_;
   opntStatRecord opponent_, storedOpponent_;
-  std::vector<boxPlayer> players_;
+  std::vector<sheetPlayer> players_;
   std::vector<statRecord> stored_;  // beside players_
   std::vector<std::size_t> batters_, pitchers_;
   std::vector<figureComparison> comparisons_;

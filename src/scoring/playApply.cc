@@ -12,9 +12,15 @@ namespace {
 using namespace notation;
 using namespace playReplay;
 
+// Whether the count field gives balls and strikes ("32"; "??" gives none).
+bool countGiven(const std::string& count) {
+  return count.size() == 2 && count[0] >= '0' && count[0] <= '3' && count[1] >= '0' && count[1] <= '2';
+}
+
 // The pitches of the record not counted yet (the sequence repeats those of
 // the time at bat's earlier records), for the pitcher now on the mound, and
-// the count they leave.
+// the count they leave: the count field's where the pitches do not tell it
+// (none given, or some of no kind given).
 void countNewPitches(gameState& state, const std::string& pitches, const std::string& count) {
   gamePlayer& pitcher = state.at(state.fielding()).players[state.at(state.fielding()).pitcher()];
   if (pitches.size() > state.appearancePitches) {
@@ -22,10 +28,10 @@ void countNewPitches(gameState& state, const std::string& pitches, const std::st
     pitcher.pitches += countPitches(added);
     for (char c : added) state.count = countAfter(state.count, c);
     state.appearancePitches = static_cast<std::uint8_t>(pitches.size() > 255 ? 255 : pitches.size());
-  } else if (pitches.empty() && count.size() == 2 && count[0] >= '0' && count[0] <= '3' && count[1] >= '0' &&
-             count[1] <= '2') {
-    state.count = {static_cast<std::uint8_t>(count[0] - '0'), static_cast<std::uint8_t>(count[1] - '0')};
   }
+  const bool kindsKnown = !pitches.empty() && pitches.find('U') == std::string::npos;
+  if (!kindsKnown && countGiven(count))
+    state.count = {static_cast<std::uint8_t>(count[0] - '0'), static_cast<std::uint8_t>(count[1] - '0')};
 }
 
 // The bases after the play.

@@ -83,6 +83,7 @@ const expectedEnabling kExpected[] = {
     {cmEditPlayer, "Player Edit", {N, Y, Y, Y, Y}},
     {cmDisplayRoster, "Display Roster", {N, Y, Y, Y, Y}},
     {cmGameScore, "Game Score", {N, N, Y, Y, N}},
+    {cmScorebook, "Scorebook", {N, N, Y, Y, N}},
     {cmBoxScore, "Box Score", {N, N, N, Y, N}},
     {cmOpntStats, "Opponent Stats", {N, N, N, Y, N}},
     {cmHittingStats, "Hitting Stats", {N, N, N, Y, N}},

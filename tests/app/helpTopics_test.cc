@@ -21,6 +21,8 @@ TEST(HelpTopics, EveryContextOfTheProgramHasATopicWithATitleAndText) {
   // 74 the season leaders and the web pages; 75 and 76 Box Score's menu
   // item and its grid.
   for (uint16_t c = 11; c <= 76; ++c) contexts.push_back(c);
+  // The scorebook's item, screen, notation and dialogs.
+  for (uint16_t c = 80; c <= 85; ++c) contexts.push_back(c);
   std::vector<uint16_t> missing;
   for (uint16_t c : contexts) {
     THelpTopic topic = file.topic(c);

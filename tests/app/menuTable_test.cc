@@ -97,9 +97,10 @@ TEST_F(MenuTable, TheMenusAreDrawnWithTheirItemsSeparatorsAndHotKeyColumn) {
                                          "└───────────────────────┘",
                                      }));
   // Catching comes before Pitching here, whatever their numbers.
-  EXPECT_EQ(box(kbAltE, 33, 21, 10), (std::vector<std::string>{
+  EXPECT_EQ(box(kbAltE, 33, 21, 11), (std::vector<std::string>{
                                          "┌───────────────────┐",
                                          "│ Game Score...     │",
+                                         "│ Scorebook...      │",
                                          "│ Box Score...      │",
                                          "│ Opponent Stats... │",
                                          "├───────────────────┤",

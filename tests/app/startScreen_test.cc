@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(AllMenus, Menus,
 )"},
                                            menuCase{"Enter", kbAltE, 33, 21, R"(┌───────────────────┐
 │ Game Score...     │
+│ Scorebook...      │
 │ Box Score...      │
 │ Opponent Stats... │
 ├───────────────────┤

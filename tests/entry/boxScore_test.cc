@@ -43,8 +43,15 @@ TEST(BoxScoreColumns, EachColumnPutsItsFigureIntoItsSlotsAndLeavesTheRest) {
       {boxSide::ours, boxSection::batting, "AB", "4", {{ss::atBats, 4}}},
       {boxSide::ours, boxSection::batting, "SB", "2", {{ss::stolenBases, 2}, {ss::stolenBaseAttempts, 2}}},
       {boxSide::ours, boxSection::batting, "CS", "1", {{ss::stolenBaseAttempts, 8}}},  // 7 stolen, 1 caught
-      {boxSide::ours, boxSection::batting, "A", "9", {{ss::infieldAssists, 2}}},       // 7 outfield kept
-      {boxSide::ours, boxSection::batting, "A", "3", {{ss::infieldAssists, 0}, {ss::outfieldAssists, 3}}},
+      // Assists are infield, outfield and double-play ones, as the fielding
+      // average counts them: the later shares are kept as far as they go.
+      {boxSide::ours, boxSection::batting, "A", "30", {{ss::infieldAssists, 16}}},
+      {boxSide::ours, boxSection::batting, "A", "9", {{ss::infieldAssists, 0}, {ss::doublePlayAssists, 2}}},
+      {boxSide::ours,
+       boxSection::batting,
+       "A",
+       "3",
+       {{ss::infieldAssists, 0}, {ss::outfieldAssists, 3}, {ss::doublePlayAssists, 0}}},
       {boxSide::ours, boxSection::batting, "E", "10", {{ss::fieldingErrors, 3}}},
       {boxSide::ours, boxSection::pitching, "IP", "5.2", {{ss::fullInnings, 5}, {ss::thirdInnings, 2}}},
       {boxSide::ours, boxSection::pitching, "IP", "6.0", {{ss::fullInnings, 6}, {ss::thirdInnings, 0}}},
