@@ -7,6 +7,7 @@
 #include "batch/batchFlags.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
+#include "batch/rosterCheck.h"
 #include "reports/gameCheck.h"
 
 namespace {
@@ -65,7 +66,10 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
   const bool whole = form.forEachGame(
       [&](gameFigures&& game) {
         anyGame = true;
-        for (const std::string& finding : gameFindings(game)) {
+        std::vector<std::string> findings = gameFindings(game);
+        for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), game))
+          findings.push_back(std::move(finding));
+        for (const std::string& finding : findings) {
           text << "Game " << game.number << ", " << gameLabel(game.item) << ": " << finding << '\n';
           found = true;
         }
