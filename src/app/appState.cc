@@ -5,6 +5,7 @@
 #include "app/startupDir.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
+#include "storage/interruptedChanges.h"
 
 namespace {
 appState* installed = nullptr;
@@ -13,6 +14,7 @@ appState* installed = nullptr;
 appState::appState(const std::string& startupDir, std::string aProgramDir)
     : helpDir(trimHelpDir(startupDir)),
       programDir(std::move(aProgramDir)),
+      startNotices(undoInterruptedChanges(".")),
       currentTeamFile(),
       rptMgr(helpDir),
       teamFileManager(currentTeamFile) {

@@ -5,11 +5,13 @@
 // time.
 //
 // Members are made in declaration order: the start-up directory first, then
-// the current team, the report settings and the team directory; they go in
-// the reverse order.
+// what a change cut short left in the data directory is put right (before
+// anything of it is read), then the current team, the report settings and the
+// team directory; they go in the reverse order.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "storage/reportMgr.h"
 #include "storage/slTmFile.h"
@@ -36,6 +38,9 @@ struct appState {
 
   std::string helpDir;     // the start-up directory: the help file and SLRPTS.RPT
   std::string programDir;  // where the program itself lives
+  // What the start found and put right (interruptedChanges.h), for the
+  // application to tell once; it empties the list.
+  std::vector<std::string> startNotices;
   slTmFile currentTeamFile;
   reportMgr rptMgr;
   teamFileMgr teamFileManager;

@@ -101,6 +101,14 @@ TPalette statHelpEntries(TScreenMode mode) {
   return {0x07, 0x07, 0x0F, 0x70, 0x70, 0x07, 0x0F, 0x70};
 }
 
+void StatApp::run() {
+  appState& s = appState::current();
+  const std::vector<std::string> notices = std::move(s.startNotices);
+  s.startNotices.clear();
+  for (const std::string& notice : notices) showMessage(notice, MessageKind::information, mbOK);
+  TApplication::run();
+}
+
 TPalette StatApp::getPalette() const { return standardAppPalette(screenMode()) + statHelpEntries(screenMode()); }
 
 void StatApp::getEvent(TEvent& event) {
@@ -175,7 +183,15 @@ void StatApp::handleEvent(TEvent& event) {
 
 void StatApp::dispatch(uint16_t command) {
   const commandRow* row = findCommand(command);
-  if (row && row->handler) row->handler(*this, deskTop);
+  // Every command starts from the team and its open game as their files
+  // hold them now, so that a roster another program changed is the one its
+  // lists show and the game's records go by the same names.
+  if (row && row->handler) {
+    appState& s = appState::current();
+    s.currentTeamFile.readAgainIfChanged();
+    if (s.currentGameFile) s.currentGameFile->readAgainIfChanged();
+    row->handler(*this, deskTop);
+  }
   showCurrentNames();
 }
 

@@ -40,6 +40,9 @@ class StatApp : private statScreen, public TApplication {
   static TMenuBar* initMenuBar(TRect r);
   static TDeskTop* initDeskTop(TRect r);
 
+  // Tells what the start put right in the data directory (once), then runs
+  // the event loop.
+  void run() override;
   TPalette getPalette() const override;
   void getEvent(TEvent& event) override;
   void handleEvent(TEvent& event) override;
@@ -88,8 +91,9 @@ class StatApp : private statScreen, public TApplication {
   void insertStatusViews();
   // Rebuilds the enabled-command set from the session's state.
   void applyEnablingRules();
-  // Runs the handler the command table gives `command`, if any, then shows
-  // the current team's and game's names.
+  // Runs the handler the command table gives `command`, if any, on the team
+  // as its file holds it now (read again when another program has changed
+  // it), then shows the current team's and game's names.
   void dispatch(uint16_t command);
   // The status line's team and game names from the session: a command may
   // have read a file again that another program had changed, names and all.

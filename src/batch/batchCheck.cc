@@ -8,6 +8,7 @@
 #include "batch/batchPitching.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
+#include "batch/rosterCheck.h"
 #include "reports/gameCheck.h"
 
 namespace {
@@ -75,6 +76,8 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
       [&](gameFigures&& game) {
         anyGame = true;
         std::vector<std::string> findings = gameFindings(game);
+        for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), game))
+          findings.push_back(std::move(finding));
         if (rules && game.number >= 1 && game.number <= pitching.season.size())
           for (std::string& finding : pitchFindings(pitching.season, pitchers, *rules, game.number - 1))
             findings.push_back(std::move(finding));

@@ -91,6 +91,10 @@ std::optional<batchArguments> parseArguments(const std::vector<std::string>& arg
     problem = "Name the game with --game N (its place in the schedule).";
     return std::nullopt;
   }
+  if (parsed.game && batchGameNumber(*parsed.game) == 0) {
+    problem = "--game takes the game's place in the schedule, a number from 1, not \"" + *parsed.game + "\".";
+    return std::nullopt;
+  }
   if (parsed.kind == reportKind::playerSeason && !parsed.player) {
     problem = "Name the player with --player \"Last, First\".";
     return std::nullopt;
@@ -117,7 +121,8 @@ class batchRun {
       : args(arguments), utf8(utf8Names), text(reportText), err(errors) {}
 
   // 0 when the report was written to `text`; 1 after a refusal; 2 when the
-  // team must be named.
+  // team must be named, or when the arguments name what the season does not
+  // have (a game beyond the schedule).
   int run() {
     opened.utf8 = utf8;
     // The roster reads no game file but for its title's years, and the
@@ -170,10 +175,11 @@ class batchRun {
   int teamGame() {
     const std::vector<scheduleItem>& scheduled = games->getScheduleList();
     if (scheduled.empty()) return refuse(games->noGamesText());
-    std::size_t number = batchGameNumber(*args.game);
-    if (number == 0 || number > scheduled.size())
-      return refuse("There is no game " + *args.game + " in the schedule; it has " + std::to_string(scheduled.size()) +
-                    ".");
+    const std::size_t number = batchGameNumber(*args.game);
+    if (number > scheduled.size()) {
+      refuse("There is no game " + *args.game + " in the schedule; it has " + std::to_string(scheduled.size()) + ".");
+      return 2;  // a malformed argument, as for the check
+    }
     // The game's own file: two games may share a description (the same
     // month, day, opponent and location in different years).
     std::shared_ptr<gameFile> kept = games->seasonGameAt(number - 1);

@@ -26,10 +26,17 @@ namespace {
 // "Teams: Hawks, Owls." or that there are none.
 std::string teamsHere(teamFileMgr& teams, bool utf8) {
   const std::vector<teamEntry>& entries = teams.nameFileList();
-  if (entries.empty()) return "There are no teams in this directory.";
-  std::string text = "Teams: ";
-  for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? ", " : "") + textForOutside(entries[i].name, utf8);
-  return text + ".";
+  const std::vector<std::string>& unreadable = teams.unreadableFiles();
+  if (entries.empty() && unreadable.empty()) return "There are no teams in this directory.";
+  std::string text;
+  if (!entries.empty()) {
+    text = "Teams: ";
+    for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? ", " : "") + textForOutside(entries[i].name, utf8);
+    text += ".";
+  }
+  // A team whose file cannot be read is no team that is not there.
+  if (!unreadable.empty()) text += (text.empty() ? "" : "  ") + teamFilesUnreadableText(unreadable);
+  return text;
 }
 
 }  // namespace
@@ -47,6 +54,8 @@ void batchTeam::openGames(gameScan scan) {
 }
 
 teamOpening batchTeam::openTeamOnly(const std::optional<std::string>& name, std::ostream& err) {
+  for (const std::string& notice : settled) diagnostic(err) << textForOutside(notice, utf8) << '\n';
+  settled.clear();
   const std::vector<teamEntry>& entries = teams.nameFileList();
   std::optional<std::size_t> found;
   if (!name) {

@@ -14,6 +14,7 @@
 #include "reports/gameFigures.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
+#include "storage/interruptedChanges.h"
 #include "storage/messageSink.h"
 #include "storage/reportMgr.h"
 #include "storage/slTmFile.h"
@@ -44,6 +45,11 @@ enum class teamOpening {
 };
 
 struct batchTeam {
+  // What a change cut short left in the current directory, put right before
+  // the members below read anything of it (interruptedChanges.h); opening
+  // the team tells it on the error stream.
+  std::vector<std::string> settled = undoInterruptedChanges(".");
+
   // Opens the team `name` names in the current directory: the team of that
   // name, else the only one whose name differs from it in case alone (the
   // argument is read as argumentFromOutside reads it). Without a name, the

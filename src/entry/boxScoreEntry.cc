@@ -9,6 +9,7 @@
 #include "controls/pickers.h"
 #include "entry/boxScoreSheet.h"
 #include "entry/messagePlace.h"
+#include "entry/missingRecord.h"
 #include "entry/playerCommands.h"
 #include "entry/rosterMark.h"
 #include "entry/tBoxScoreDialog.h"
@@ -111,6 +112,7 @@ void showRefusal(const boxRefusal& refusal, TBoxScoreDialog& dialog, TDeskTop& d
 std::uint16_t getBoxScore(TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                           MessageSink& messages) {
   if (!game.getPlayerRecList()) return entryNotStored;
+  offerMissingRecords(game, team, messages);
   gameScores scores;
   game.getScores(scores);
   boxScoreSheet sheet(game.getSchedItem(), scores, game.getOpntRec().getStats(), playersOf(game, team));

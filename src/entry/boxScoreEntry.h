@@ -2,9 +2,11 @@
 // Enter > Box Score: the open game's box score typed into one grid, as the
 // coach copies it from the scorebook after the game, and stored at once.
 //
-// The grid opens with a batting row for every player on the roster (and
-// anyone with figures in the game) and a pitching row for the roster's
-// pitchers (and anyone with pitching figures); Ins adds another roster
+// A roster player the game's file has no record of is named first, and the
+// coach asked whether to add his record (missingRecord.h). The grid opens
+// with a batting row for every player on the roster (and anyone with
+// figures in the game) and a pitching row for the roster's pitchers (and
+// anyone with pitching figures); Ins adds another roster
 // player to the part, or a new one through the Add Player dialog, and Del
 // takes a row away (a row with figures after the question Remove Player
 // asks). The status line names each disagreement with the line score or

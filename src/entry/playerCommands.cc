@@ -17,16 +17,13 @@
 #include "scoring/playerRename.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
-#include "storage/pitchCountFile.h"
+#include "storage/rosterChange.h"
 #include "storage/slTmFile.h"
 #include "storage/storeResult.h"
 
 namespace {
 
 const char* const kRosterFull = "A player cannot be added.  This team already has the maximum number of players.";
-const char* const kPartlyAdded =
-    "This player was only partially added!  Fix the source of the error, remove the player, and add the player "
-    "again.";
 const char* const kNoPlayers = "There are no players entered for this team.";
 
 // Runs the dialog until Cancel (false) or until what was typed passes the
@@ -71,11 +68,7 @@ std::optional<playerName> addOnePlayer(TDeskTop& desktop, slTmFile& team, gameFi
   if (!runPlayerDialog(desktop, d, team.getPlayerList(), nullptr, messages, data)) return std::nullopt;
   owner.reset();
   const playerNmGr entry = data.toEntry();
-  if (team.addPlayer(std::make_unique<playerNmGr>(entry)) != StoreResult::ok) return std::nullopt;
-  if (games.addPlayer(entry) != StoreResult::ok) {
-    messages.show(kPartlyAdded, MessageKind::warning, mbOK);
-    return std::nullopt;
-  }
+  if (addPlayerToTeam(team, games, entry) != StoreResult::ok) return std::nullopt;
   return playerName(entry.getLastName(), entry.getFirstName());
 }
 
@@ -100,7 +93,7 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
   if (!runPlayerDialog(desktop, d, team.getPlayerList(), &oldNames, messages, data)) return;
   owner.reset();
 
-  playerNmGr renamed = data.toEntry();
+  const playerNmGr renamed = data.toEntry();
   const playerName newNames(renamed.getLastName(), renamed.getFirstName());
   // The plays of a game name the player as the roster does.
   const playsChange renamePlays = [&oldNames, &newNames](const gameFile& game, std::vector<std::string>& lines,
@@ -110,22 +103,7 @@ void editPlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSi
     return renamePlayerInLines(lines, game.getSchedItem().getLocation(), scores[scoreIndex::battedFirst] != 0, oldNames,
                                newNames, problem);
   };
-  // His pitch counts take the new name first: the one change that is
-  // simply taken back when the games or the roster do not take it.
-  pitchCountFile counts(teamFilePath(team));
-  const std::string oldName = oldNames.getDisplayName(), newName = newNames.getDisplayName();
-  if (counts.renamePitcher(oldName, newName) != StoreResult::ok) return;
-  rosterChanges changed;
-  if (games.editPlayerName(oldNames, renamed, renamePlays, &changed) != StoreResult::ok) {
-    static_cast<void>(counts.renamePitcher(newName, oldName));
-    return;
-  }
-  // A roster that did not take the new name (its file could not be written,
-  // or another program had changed it) keeps the games on the old one.
-  if (team.editPlayerName(oldNames, std::make_unique<playerNmGr>(data.toEntry())) != StoreResult::ok) {
-    static_cast<void>(games.putBackPlayer(changed));
-    static_cast<void>(counts.renamePitcher(newName, oldName));
-  }
+  static_cast<void>(renamePlayerOnTeam(team, games, oldNames, renamed, renamePlays));  // a failure has been shown
 }
 
 void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, MessageSink& messages) {
@@ -138,9 +116,5 @@ void removePlayer(TDeskTop& desktop, slTmFile& team, gameFileMgr& games, Message
   }
   const std::string question = "Confirm removal of \"" + chosen + "\" from the team roster.";
   if (messages.show(question, MessageKind::warning, mbOKCancel) != answerOK) return;
-  rosterChanges removed;
-  if (games.removePlayer(chosen, &removed) != StoreResult::ok) return;
-  // A roster that still has the player gets him back in every game, his
-  // records as they were.
-  if (team.removePlayer(chosen) != StoreResult::ok) static_cast<void>(games.putBackPlayer(removed));
+  static_cast<void>(removePlayerFromTeam(team, games, chosen));  // a failure has been shown
 }

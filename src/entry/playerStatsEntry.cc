@@ -2,6 +2,7 @@
 
 #include "controls/helpContexts.h"
 #include "entry/checks/statChecks.h"
+#include "entry/missingRecord.h"
 #include "entry/pitchingRadios.h"
 #include "entry/rosterMark.h"
 #include "entry/statDialogLayout.h"
@@ -71,7 +72,7 @@ statPickerFacts pickerFactsOf(statGroup group) {
 
 std::uint16_t getPlayerStats(statGroup group, TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
                              const playerName& key) {
-  playerRecord* record = game.getPlayerRec(key);
+  playerRecord* record = recordToEnter(game, key);
   if (!record) return entryNotStored;
   statRecord stats;
   record->getStatRecord(stats);

@@ -24,12 +24,14 @@ struct statDialogLayout;
 enum class statGroup { hitting, fielding, catching, pitching };
 
 // Runs the group's dialog for the player with `key`'s last and first names.
-// Returns cmCancel when the dialog was cancelled, entryNotStored
-// (storeAnswer.h) when the game has no record for the player (or cannot be
-// read) or the game file could not be written (its message has been shown;
-// the team file is not touched), and entryStored when the figures were
-// stored. After a hitting store the coach is warned
-// when the players' runs now exceed the team's score.
+// A game without a record of him says so and offers to add one
+// (missingRecord.h). Returns cmCancel when the dialog was cancelled,
+// entryNotStored (storeAnswer.h) when the game has no record for the player
+// (the coach did not add one) or cannot be read, or the game file could
+// not be written (its message has been shown; the team file is not
+// touched), and entryStored when the figures were stored. After a hitting
+// store the coach is warned when the players' runs now exceed the team's
+// score.
 // A store whose slots are all 0 leaves no record of the player having
 // played in the game (gameFile::setPlayerRec); `games` is the team's game
 // directory, asked whether other games still hold figures of him.

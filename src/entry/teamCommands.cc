@@ -12,7 +12,6 @@
 #include "entry/checks/teamName.h"
 #include "entry/teamDialog.h"
 #include "kit/commands.h"
-#include "storage/fileOps.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -43,6 +42,26 @@ std::string teamFileOf(teamFileMgr& teams, const std::string& name) {
   return {};
 }
 
+// Whether the directory has teams to choose from; when it has none, says so
+// (information), or names the team files that could not be read (an
+// error), which are no "no teams". Team files that could not be read while
+// others could are named once.
+bool teamsToChooseFrom(teamSession& s, const char* noTeamsText) {
+  if (s.teams.nameFileList().empty()) {
+    const std::vector<std::string>& unreadable = s.teams.unreadableFiles();
+    if (unreadable.empty()) {
+      s.messages.show(noTeamsText, MessageKind::information, mbOK);
+    } else {
+      static_cast<void>(s.teams.unreadableFilesNotYetTold());
+      s.messages.show(teamFilesUnreadableText(unreadable), MessageKind::error, mbOK);
+    }
+    return false;
+  }
+  const std::vector<std::string> untold = s.teams.unreadableFilesNotYetTold();
+  if (!untold.empty()) s.messages.show(teamFilesUnreadableText(untold), MessageKind::error, mbOK);
+  return true;
+}
+
 void closeGame(teamSession& s) {
   if (!s.game) return;
   s.game.reset();
@@ -60,11 +79,7 @@ void teamBecameCurrent(teamSession& s) {
 }  // namespace
 
 void selectTeam(teamSession& s) {
-  if (s.teams.nameFileList().empty()) {
-    s.messages.show("There are no teams in this directory.  Change directories or add a new team.",
-                    MessageKind::information, mbOK);
-    return;
-  }
+  if (!teamsToChooseFrom(s, "There are no teams in this directory.  Change directories or add a new team.")) return;
   std::string name;
   if (getTeam(s.deskTop, s.teams, "Select Team", hcSelectTeam, name) != cmOK) return;
   const std::string fileName = teamFileOf(s.teams, name);
@@ -105,10 +120,7 @@ void editTeam(teamSession& s) {
 }
 
 void removeTeam(teamSession& s) {
-  if (s.teams.nameFileList().empty()) {
-    s.messages.show("There are no teams in this directory.  Change directories.", MessageKind::information, mbOK);
-    return;
-  }
+  if (!teamsToChooseFrom(s, "There are no teams in this directory.  Change directories.")) return;
   std::string name;
   if (getTeam(s.deskTop, s.teams, "Remove Team", hcRemoveTeam, name) != cmOK) return;
   if (s.messages.show("All statistics for the team \"" + name + "\" will be removed.  Continue?",
@@ -119,22 +131,9 @@ void removeTeam(teamSession& s) {
   const std::string here = workingDirectory();
   const bool isCurrent = s.team.teamExists() && s.team.getTeamFileName() == fileName && s.team.getDirectory() == here;
 
-  StoreResult gamesRemoved;
-  if (isCurrent && s.games) {
-    closeGame(s);
-    gamesRemoved = s.games->removeGames();
-  } else {
-    std::unique_ptr<gameFile> noGame;
-    gameFileMgr other(here, fileName, s.team, noGame);
-    gamesRemoved = other.removeGames();
-  }
-  if (gamesRemoved != StoreResult::ok) {
-    // Games left behind would belong to the next team given this number;
-    // keeping the team file lets the removal be tried again instead.
-    s.messages.show("The team \"" + name + "\" was not removed.  Its team file was kept so that the removal can be tried again.",
-                    MessageKind::error, mbOK);
-    return;
-  }
+  // The open game goes first, so that nothing holds a file being removed.
+  if (isCurrent) closeGame(s);
+  if (s.teams.removeTeam(fileName, name) != StoreResult::ok) return;  // every file is still there
   if (isCurrent) {
     s.game.reset();
     s.games.reset();
@@ -142,10 +141,4 @@ void removeTeam(teamSession& s) {
     s.showTeam(kNone);
     s.showGame(kNone);
   }
-  const std::string path = here + "/" + fileName;
-  if (currentFileOps().unlink(path) != 0) {
-    s.messages.show("Unable to remove team.  Check the disk.", MessageKind::warning, mbOK);
-    return;
-  }
-  s.teams.markListsStale();
 }

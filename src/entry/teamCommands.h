@@ -30,7 +30,8 @@ struct teamSession {
 
 // Lets the user choose a team of the directory and makes it the current one,
 // with a fresh game directory and no game selected. A team file that cannot
-// be read leaves no team selected.
+// be read leaves no team selected. Team files whose team could not even be
+// listed are named (every time when they are all there is, else once).
 void selectTeam(teamSession& s);
 // Adds a team (at most 20 in a directory) from the team dialog, preset to
 // Baseball and 7 innings, and makes it the current one.
@@ -38,8 +39,8 @@ void addTeam(teamSession& s);
 // Changes the current team's name, type and innings. A name may stay as it
 // is; another team's name is refused. A failed write keeps the old values.
 void editTeam(teamSession& s);
-// Lets the user choose a team, asks for confirmation, and removes every game
-// file of the team, then its team file; the current team is closed when it
-// is the one removed. When a game file cannot be removed the team file is
-// kept, so that the removal can be tried again.
+// Lets the user choose a team, asks for confirmation, and removes its team
+// file and every game file as one change (teamFileMgr::removeTeam): all of
+// them, or (after the message) none. The current team is closed when it is
+// the one removed.
 void removeTeam(teamSession& s);

@@ -41,7 +41,7 @@ bool playerNmGr::readAny(In& in) {
     // The eight numbers in one run (a signed one is its 16 bits read as
     // unsigned), each field set as far as the run went.
     std::uint16_t n[8];
-    const std::size_t got = readUnsignedRun(in, n, 8);
+    const std::size_t got = readUnsignedRun(in, n, 8, 0b100011);
     std::int16_t* const signedAt[8] = {&active, &dataEntered, nullptr, nullptr, nullptr, &weight, nullptr, nullptr};
     std::uint16_t* const unsignedAt[8] = {nullptr,       nullptr, &uniformNumber, &heightFeet,
                                           &heightInches, nullptr, &grade,         &positions};

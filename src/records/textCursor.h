@@ -9,12 +9,13 @@
 // so that a reader can tell bytes it could not take from blank lines.
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 class textCursor {
  public:
   explicit textCursor(std::string_view bytes)
-      : at_(bytes.data()), end_(bytes.data() + bytes.size()), taken_(bytes.data()) {}
+      : begin_(bytes.data()), at_(bytes.data()), end_(bytes.data() + bytes.size()), taken_(bytes.data()) {}
 
   bool good() const { return good_; }
   // The bytes not yet read.
@@ -30,15 +31,26 @@ class textCursor {
     return false;
   }
 
+  // Whether an unsigned number read so far (readUnsigned, readUnsignedRun)
+  // had a sign before its digits: -14 is read as 65522, and tells damage.
+  bool sawSign() const { return sawSign_; }
+  // Whether the bytes hold a NUL, which no text of the data files holds.
+  bool holdsNul() const {
+    return begin_ != end_ && std::memchr(begin_, '\0', static_cast<std::size_t>(end_ - begin_)) != nullptr;
+  }
+
   // For the readers of textIo.cc.
   const char* at() const { return at_; }
   const char* end() const { return end_; }
   void moveTo(const char* p) { at_ = p; }
   void fail() { good_ = false; }
+  void noteSign() { sawSign_ = true; }
 
  private:
+  const char* begin_;
   const char* at_;
   const char* end_;
   const char* taken_;
   bool good_ = true;
+  bool sawSign_ = false;
 };

@@ -132,8 +132,10 @@ namespace {
 inline bool isBlankByte(unsigned char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
 
 // Reads one number from |p| as readNumber(std::istream&) does; returns where
-// it stopped. |ok| is false when there was no digit.
-inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok) {
+// it stopped. |ok| is false when there was no digit; |sign| tells a sign
+// before the digits.
+inline const char* scanNumber(const char* p, const char* end, std::uint16_t& value, bool& ok, bool& sign) {
+  sign = false;
   // Most numbers of a data file are one digit after one blank: read at once.
   if (end - p >= 3 && p[0] == ' ' && static_cast<unsigned char>(p[1]) - unsigned{'0'} <= 9 &&
       static_cast<unsigned char>(p[2]) - unsigned{'0'} > 9) {
@@ -143,7 +145,8 @@ inline const char* scanNumber(const char* p, const char* end, std::uint16_t& val
   }
   while (p != end && isBlankByte(static_cast<unsigned char>(*p))) ++p;
   bool negative = false;
-  if (p != end && (*p == '-' || *p == '+')) {
+  sign = p != end && (*p == '-' || *p == '+');
+  if (sign) {
     negative = *p == '-';
     ++p;
   }
@@ -187,10 +190,12 @@ inline bool fourSingleDigits(const char* p) {
   }
 }
 
-bool readNumber(textCursor& in, std::uint16_t& value) {
+// Reads one number; a sign before an unsigned number is noted on |in|.
+bool readNumber(textCursor& in, std::uint16_t& value, bool isSigned) {
   if (!in.good()) return false;
-  bool ok = false;
-  const char* p = scanNumber(in.at(), in.end(), value, ok);
+  bool ok = false, sign = false;
+  const char* p = scanNumber(in.at(), in.end(), value, ok, sign);
+  if (ok && sign && !isSigned) in.noteSign();
   in.moveTo(p);
   if (p == in.end() || !ok) in.fail();
   return ok;
@@ -198,7 +203,7 @@ bool readNumber(textCursor& in, std::uint16_t& value) {
 
 }  // namespace
 
-bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value); }
+bool readUnsigned(textCursor& in, std::uint16_t& value) { return readNumber(in, value, false); }
 
 namespace {
 
@@ -240,20 +245,21 @@ inline const char* quickNumbers(const char* p, const char* end, std::uint16_t* v
 
 }  // namespace
 
-std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count) {
+std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count, std::uint64_t signedOnes) {
   if (!in.good()) return 0;
   const char* p = in.at();
   const char* end = in.end();
   std::size_t read = 0;
-  bool ok = true;
+  bool ok = true, sign = false;
   while (read < count) {
     const char* quick = quickNumbers(p, end, values, read, count);
     if (quick != p) {
       p = quick;
       continue;
     }
-    p = scanNumber(p, end, values[read], ok);
+    p = scanNumber(p, end, values[read], ok, sign);
     if (!ok) break;
+    if (sign && (read >= 64 || ((signedOnes >> read) & 1) == 0)) in.noteSign();
     ++read;
     if (p == end) break;
   }
@@ -264,7 +270,7 @@ std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t c
 
 bool readSigned(textCursor& in, std::int16_t& value) {
   std::uint16_t v = 0;
-  if (!readNumber(in, v)) return false;
+  if (!readNumber(in, v, true)) return false;
   value = static_cast<std::int16_t>(v);
   return true;
 }

@@ -39,8 +39,11 @@ bool readLine(textCursor& in, std::string& text, std::size_t maxChars);
 bool readUnsigned(textCursor& in, std::uint16_t& value);
 bool readSigned(textCursor& in, std::int16_t& value);
 // Reads up to |count| numbers into |values| as that many readUnsigned calls
-// would, stopping at the first that fails; returns how many were read.
-std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count);
+// would, stopping at the first that fails; returns how many were read. The
+// numbers whose bit is set in |signedOnes| (bit i for values[i]) are signed
+// ones read as their 16 bits: a sign before them is no damage
+// (textCursor::sawSign).
+std::size_t readUnsignedRun(textCursor& in, std::uint16_t* values, std::size_t count, std::uint64_t signedOnes = 0);
 void skipLine(textCursor& in);
 bool atEnd(const textCursor& in);
 

@@ -6,6 +6,7 @@
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/teamChange.h"
 
 namespace {
 
@@ -104,6 +105,15 @@ StoreResult eventFile::write(std::vector<std::string> records) {
     return saveOutcome::reread;
   });
   if (outcome != saveOutcome::saved) return StoreResult::failed;
+  lines = std::move(records);
+  present = true;
+  return StoreResult::ok;
+}
+
+StoreResult eventFile::write(std::vector<std::string> records, teamChange& change) {
+  if (!readDone && read() != StoreResult::ok) return StoreResult::failed;
+  if (records == lines && (present || records.empty())) return StoreResult::ok;
+  change.rewrite(path, onDisk, fileText(records), {kWriteFailed, kChangedElsewhere});
   lines = std::move(records);
   present = true;
   return StoreResult::ok;

@@ -26,6 +26,8 @@
 #include "storage/saveImage.h"
 #include "storage/storeResult.h"
 
+class teamChange;
+
 class eventFile {
  public:
   // A game's records take a few kilobytes; a file larger than this is none
@@ -65,6 +67,10 @@ class eventFile {
   // changed by another program and has been read again.  Enter the change
   // again." is shown (or the read's own message) and the write fails.
   StoreResult write(std::vector<std::string> records);
+  // The same write handed to `change` (teamChange.h), which makes it with
+  // the team's other files; nothing is written here. Reads the file first
+  // when it has not been read (failed after the read's message).
+  StoreResult write(std::vector<std::string> records, teamChange& change);
 
   // The bytes of a file of `records`: each line and CR LF.
   static std::string fileText(const std::vector<std::string>& records);

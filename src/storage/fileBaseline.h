@@ -7,6 +7,7 @@
 // can keep every field of its identity (fileIdentity.h), while touching a
 // file or rewriting the same bytes changes its identity and loses nothing.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ class fileBaseline {
   // Back to knowing nothing.
   void forget();
   bool known() const { return state != unknown; }
+  // What was remembered: the bytes, or nullopt when there was no file (or
+  // nothing is known).
+  std::optional<std::string_view> remembered() const {
+    if (state == holds) return std::string_view(bytes);
+    return std::nullopt;
+  }
   // Whether the file was remembered to hold exactly |bytes|.
   bool remembers(std::string_view candidate) const { return state == holds && bytes == candidate; }
 

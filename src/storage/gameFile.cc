@@ -5,6 +5,8 @@
 #include "records/textIo.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/readDamage.h"
+#include "storage/teamChange.h"
 
 namespace {
 
@@ -59,6 +61,17 @@ StoreResult gameFile::readGame() {
   return StoreResult::ok;
 }
 
+bool gameFile::readAgainIfChanged() {
+  if (!onDisk.known() || onDisk.matches(path)) return false;
+  std::string bytes;
+  scheduleItem item;
+  gameScores numbers{};
+  if (!readWholeFile(path, maxFileBytes, bytes) || !readHead(bytes, item, numbers)) return false;
+  readFromText(bytes);
+  onDisk.remember(bytes);
+  return true;
+}
+
 bool gameFile::readFromText(std::string_view bytes) {
   textCursor in(bytes);
   schedItem = scheduleItem();
@@ -75,7 +88,7 @@ bool gameFile::readFromText(std::string_view bytes) {
   if (opntRec.read(in)) in.markTaken();
   playerRecs->read(in);
   needsReadFlag = 0;
-  damagedFlag = haveItem && (in.leftOver() || impossibleValues(schedItem, scores));
+  damagedFlag = haveItem && (readDamaged(in) || impossibleValues(schedItem, scores));
   return haveItem;
 }
 
@@ -122,8 +135,12 @@ std::string gameFile::newGameText(const scheduleItem& item, const playerList& ro
   return std::move(out).str();
 }
 
-saveOutcome gameFile::save() {
+saveOutcome gameFile::save(teamChange* change) {
   if (!playerRecs) return saveOutcome::failed;
+  if (change != nullptr) {
+    change->rewrite(path, onDisk, fileText(), {writeFailedText, changedElsewhereText});
+    return saveOutcome::saved;
+  }
   return saveImage(path, fileText(), onDisk, writeFailedText, replaceFailedText, [this] {
     // A read that fails shows its own message and leaves the image marked.
     if (readGame() == StoreResult::ok) showMessage(changedElsewhereText, MessageKind::error, mbOK);
@@ -178,21 +195,21 @@ void gameFile::getStatTotals(statRecord& totals) {
   thirds = static_cast<std::uint16_t>(thirds % 3);
 }
 
-StoreResult gameFile::addPlayer(const playerName& entry) { return addPlayers({entry}); }
+StoreResult gameFile::addPlayer(const playerName& entry, teamChange* change) { return addPlayers({entry}, change); }
 
-StoreResult gameFile::addPlayers(const std::vector<playerName>& entries) {
+StoreResult gameFile::addPlayers(const std::vector<playerName>& entries, teamChange* change) {
   if (!ensureRead()) return StoreResult::failed;
   std::vector<playerName> added;
   for (const playerName& entry : entries)
     if (playerRecs->insert(playerRecord(entry))) added.push_back(entry);
   if (added.empty()) return StoreResult::ok;  // already in this game
-  const saveOutcome outcome = save();
+  const saveOutcome outcome = save(change);
   if (outcome == saveOutcome::failed)
     for (const playerName& entry : added) playerRecs->remove(entry);
   return resultOf(outcome);
 }
 
-StoreResult gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry) {
+StoreResult gameFile::editPlayer(const playerName& oldEntry, playerName& newEntry, teamChange* change) {
   if (oldEntry.active == 0) newEntry.active = 0;
   if (oldEntry.dataEntered != 0) newEntry.dataEntered = 1;
   if (!ensureRead()) return StoreResult::failed;
@@ -205,10 +222,10 @@ StoreResult gameFile::editPlayer(const playerName& oldEntry, playerName& newEntr
   renamed->setStatRecord(old->getStats());
   playerRecs->remove(oldEntry);
   playerRecs->insert(std::move(renamed));
-  return writeGame();
+  return resultOf(save(change));
 }
 
-StoreResult gameFile::removePlayer(std::string_view displayName) {
+StoreResult gameFile::removePlayer(std::string_view displayName, teamChange* change) {
   if (!ensureRead()) return StoreResult::failed;
   playerRecord* record = playerRecs->findPlayerRec(displayName);
   if (!record) return StoreResult::ok;
@@ -218,16 +235,7 @@ StoreResult gameFile::removePlayer(std::string_view displayName) {
     playerName names = record->getName();
     playerRecs->remove(names);
   }
-  return writeGame();
-}
-
-StoreResult gameFile::putBackPlayer(const playerName& now, const playerRecord& before) {
-  if (!ensureRead()) return StoreResult::failed;
-  const playerRecord* holder = playerRecs->find(before.getName());
-  if (holder != nullptr && !before.getName().sameNames(now)) return StoreResult::ok;
-  playerRecs->remove(now);
-  playerRecs->insert(before);
-  return writeGame();
+  return resultOf(save(change));
 }
 
 bool gameFile::putFigures(const playerName& entry, const statRecord& slots) {

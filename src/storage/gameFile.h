@@ -27,6 +27,8 @@
 #include "storage/saveImage.h"
 #include "storage/storeResult.h"
 
+class teamChange;
+
 class gameFile {
  public:
   // A file larger than this is not a game file this program wrote; it is
@@ -53,7 +55,8 @@ class gameFile {
   const std::string& getPath() const { return path; }
   int needsRead() const { return needsReadFlag; }
   // True when the last read found bytes it could not take (apart from blank
-  // lines) after the last whole record, or a value this program never
+  // lines) after the last whole record, a NUL byte or an unsigned number with
+  // a sign (readDamage.h, the team file's checks), or a value this program never
   // writes: innings outside 0 to 18, a location or game type outside its
   // list. What could be read is held all the same.
   bool damaged() const { return damagedFlag; }
@@ -92,28 +95,25 @@ class gameFile {
   void getStatTotals(statRecord& totals);
 
   // Roster changes; each writes the file: ok, or failed after the message.
+  // Given |change|, the write is not made but handed to the change
+  // (teamChange.h), which makes it with the team's other files.
   // addPlayer: a record for |entry|'s names with 53 zeros (taken out again
   // when the write fails); ok without writing when the game has these names.
-  StoreResult addPlayer(const playerName& entry);
+  StoreResult addPlayer(const playerName& entry, teamChange* change = nullptr);
   // addPlayers: the same for several players, in one write (ok without
   // writing when the game has them all; all taken out again when the write
   // fails).
-  StoreResult addPlayers(const std::vector<playerName>& entries);
+  StoreResult addPlayers(const std::vector<playerName>& entries, teamChange* change = nullptr);
   // editPlayer: first carries the old entry's flags onto |newEntry| (an
   // inactive player stays inactive, one with figures keeps dataEntered); then,
   // if the game has a record with the old names, replaces it by one with the
   // new names and the same slots, and writes. ok without writing when there
   // was nothing to do, or when the new names are another record's (neither
   // record is lost).
-  StoreResult editPlayer(const playerName& oldEntry, playerName& newEntry);
+  StoreResult editPlayer(const playerName& oldEntry, playerName& newEntry, teamChange* change = nullptr);
   // removePlayer: a player with figures (dataEntered) stays, marked inactive;
   // any other is deleted. ok without writing when no record has |displayName|.
-  StoreResult removePlayer(std::string_view displayName);
-  // putBackPlayer: takes back a roster change of this game. The record with
-  // |now|'s names (if any) gives way to |before|, exactly as it was: names,
-  // flags and slots; then the file is written. ok without writing when
-  // another record already holds |before|'s names (neither is lost).
-  StoreResult putBackPlayer(const playerName& now, const playerRecord& before);
+  StoreResult removePlayer(std::string_view displayName, teamChange* change = nullptr);
 
   // Changes of the game; each re-reads, then writes: ok, or failed. A change
   // that meets a file changed by another program is lost with the image,
@@ -152,6 +152,11 @@ class gameFile {
   // information is damaged.  Part of it could not be read." (and read all the
   // same: ok).
   StoreResult readGame();
+  // When the file no longer holds what this object last read or wrote
+  // (another program has changed it), reads it again in place of the image,
+  // without a word, and answers true; a file that cannot be read now leaves
+  // the image as it is (its next use tells).
+  bool readAgainIfChanged();
   // Writes the whole image safely; shows the message and fails when the new
   // file could not be written or put in place. Refuses (failed, no message)
   // while no records are held, so a failed read never empties the file.
@@ -187,8 +192,9 @@ class gameFile {
 
  private:
   // Writes the image (saveImage.h); a file another program changed is read
-  // again, or the image marked for reading when it cannot be.
-  saveOutcome save();
+  // again, or the image marked for reading when it cannot be. Given
+  // |change|, hands the image to it instead.
+  saveOutcome save(teamChange* change = nullptr);
   // Re-reads when marked; false when the image is not usable.
   bool ensureRead();
   // Stores the slots of the record with |entry|'s names (see setPlayerRec);

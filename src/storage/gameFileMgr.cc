@@ -12,6 +12,7 @@
 #include "storage/messageSink.h"
 #include "storage/pitchCountFile.h"
 #include "storage/scheduleLines.h"
+#include "storage/teamChange.h"
 #include "storage/teamFile.h"
 #include "storage/teamFileMgr.h"
 
@@ -24,7 +25,6 @@ const char* const kScheduleFull =
 const char* const kNoFreeNumber =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const kUnableToAdd = "Unable to add game.  Check the disk.";
-const char* const kUnableToRemove = "Unable to remove game information.  Check the disk.";
 const char* const kUnableToRemoveGame = "Unable to remove game.  Check the disk.";
 const std::string kPlaysRefuseName = "The play-by-play information cannot take the new name: ";
 const char* const kUnreadable = "Unable to access game information.  Check the disk.";
@@ -99,7 +99,8 @@ void gameFileMgr::buildGameLists() {
       unreadable.push_back(path);
       // A directory full of stray files must not bury the user in messages:
       // a few per scan, the rest at later scans.
-      if (toldNow < kMostToldPerScan && tellOnce(toldUnreadable, path, kUnreadable)) ++toldNow;
+      if (callerNamesUnreadable) toldUnreadable.insert(path);
+      else if (toldNow < kMostToldPerScan && tellOnce(toldUnreadable, path, kUnreadable)) ++toldNow;
       continue;
     }
     toldUnreadable.erase(path);
@@ -141,6 +142,13 @@ std::shared_ptr<gameFile> gameFileMgr::takeSeasonGameAt(std::size_t index) {
 
 const std::vector<std::string>& gameFileMgr::unreadableGames() {
   if (listsStale) buildGameLists();
+  return unreadable;
+}
+
+const std::vector<std::string>& gameFileMgr::unreadableGamesToName() {
+  callerNamesUnreadable = true;
+  buildGameLists();
+  callerNamesUnreadable = false;
   return unreadable;
 }
 
@@ -215,32 +223,6 @@ std::string gameFileMgr::gameNamePattern(std::string_view extension) const {
   return filePrefix().substr(dirPrefix().size()) + "???" + std::string(extension);
 }
 
-StoreResult gameFileMgr::removeGames() {
-  markListsStale();
-  if (removeGameFiles() != StoreResult::ok) return StoreResult::failed;
-  // The team's pitch counts go with its games, last: a team kept because
-  // a game could not be removed keeps them for its games.
-  if (removePitchCountFile(directory + "/" + teamFileName) != StoreResult::ok) {
-    showMessage(kUnableToRemove, MessageKind::warning, mbOK);
-    return StoreResult::failed;
-  }
-  return StoreResult::ok;
-}
-
-StoreResult gameFileMgr::removeGameFiles() {
-  // The plays go first: a game file is never left without them while its
-  // plays could still be taken by a later game of the same number.
-  for (const char* extension : {".SLE", ".SLG"})
-    for (const std::string& name : scanDirectory(dirPrefix(), gameNamePattern(extension))) {
-      noteFileChange(dirPrefix() + name);
-      if (currentFileOps().unlink(dirPrefix() + name) != 0) {
-        showMessage(kUnableToRemove, MessageKind::warning, mbOK);
-        return StoreResult::failed;
-      }
-    }
-  return StoreResult::ok;
-}
-
 StoreResult gameFileMgr::removeGame(const std::string& path) {
   markListsStale();
   // Its pitch counts go first, so that no later game of the number takes
@@ -291,13 +273,35 @@ bool gameFileMgr::anyGameHasFigures(const playerName& entry) {
 }
 
 void gameFileMgr::markCurrentGame() {
-  // Each game written above has noted its change already (fileChanges.h),
-  // also one whose write failed half-way, so the kept games of the others
-  // stay.
+  // Each game file a change writes notes it (fileChanges.h), also one whose
+  // write fails half-way, so the kept games of the others stay.
   if (currentGame) currentGame->setNeedsRead();
 }
 
-StoreResult gameFileMgr::addPlayer(const playerName& entry) { return addPlayers({entry}); }
+bool gameFileMgr::eachGame(const std::function<StoreResult(gameFile&)>& change) {
+  // The games as the directory holds them now, so that a file that could not
+  // be read at an earlier scan is tried again.
+  const std::size_t toldBefore = toldUnreadable.size();
+  markListsStale();
+  const std::vector<gameEntry>& games = getDFList();
+  if (!unreadable.empty()) {
+    // Said once: by the scan when it has just found the file unreadable.
+    if (toldUnreadable.size() == toldBefore) showFileMessage(unreadable.front(), kUnreadable, MessageKind::error, mbOK);
+    return false;
+  }
+  for (const gameEntry& game : games) {
+    // A file that cannot be read has said so.
+    std::unique_ptr<gameFile> file = openGame(game.path);
+    if (!file || change(*file) != StoreResult::ok) return false;
+  }
+  return true;
+}
+
+StoreResult gameFileMgr::addPlayer(const playerName& entry, teamChange& change) {
+  const bool done = eachGame([&](gameFile& file) { return file.addPlayer(entry, &change); });
+  markCurrentGame();
+  return done ? StoreResult::ok : StoreResult::failed;
+}
 
 StoreResult gameFileMgr::addPlayers(const std::vector<playerName>& entries) {
   StoreResult result = StoreResult::ok;
@@ -312,100 +316,39 @@ StoreResult gameFileMgr::addPlayers(const std::vector<playerName>& entries) {
   return result;
 }
 
-StoreResult gameFileMgr::renameInGame(const std::string& path, const playerName& oldEntry, playerName& newEntry,
-                                      const playsChange& renamePlays, rosterChanges& renamed) {
-  std::unique_ptr<gameFile> file = openGame(path);
-  if (!file) return StoreResult::failed;
-  // The game is written when it has the player and the new names are not
-  // another record's; its plays follow it, and stay as they are when it
-  // keeps the old names.
-  const playerName newNames(newEntry.getLastName(), newEntry.getFirstName());
-  const playerRecord* old = file->getPlayerRec(oldEntry);
-  const bool keepsOldNames = old != nullptr && !oldEntry.sameNames(newEntry) && file->getPlayerRec(newEntry) != nullptr;
-  std::optional<playerRecord> before;
-  if (old != nullptr && !keepsOldNames) before = *old;
-  // The plays are read and renamed before either file is written.
-  eventFile plays(path);
+StoreResult gameFileMgr::renameInGame(gameFile& file, const playerName& oldEntry, playerName& newEntry,
+                                      teamChange& change, const playsChange& renamePlays) {
+  // The plays follow the game's record, and stay as they are when the game
+  // keeps the old names (the new ones are another record's).
+  const playerRecord* old = file.getPlayerRec(oldEntry);
+  const bool keepsOldNames = old != nullptr && !oldEntry.sameNames(newEntry) && file.getPlayerRec(newEntry) != nullptr;
+  // The plays are read and renamed before either file is handed on.
+  eventFile plays(file.getPath());
   if (plays.read() != StoreResult::ok) return StoreResult::failed;
   std::vector<std::string> lines = plays.getLines();
-  std::string problem;
-  if (!keepsOldNames && plays.exists() && !renamePlays(*file, lines, problem)) {
-    showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
-    return StoreResult::failed;
-  }
-  if (file->editPlayer(oldEntry, newEntry) != StoreResult::ok) return StoreResult::failed;
-  std::optional<std::vector<std::string>> playsBefore;
-  if (lines != plays.getLines()) {
-    playsBefore = plays.getLines();
-    if (plays.write(std::move(lines)) != StoreResult::ok) {
-      // This game's record goes back with the others'.
-      if (before) static_cast<void>(file->putBackPlayer(newNames, *before));
+  if (!keepsOldNames && plays.exists()) {
+    std::string problem = "they cannot be read here.";
+    if (!renamePlays || !renamePlays(file, lines, problem)) {
+      showFileMessage(plays.getPath(), kPlaysRefuseName + problem, MessageKind::error, mbOK);
       return StoreResult::failed;
     }
   }
-  if (before || playsBefore) renamed.push_back({path, newNames, before, playsBefore});
-  return StoreResult::ok;
+  if (file.editPlayer(oldEntry, newEntry, &change) != StoreResult::ok) return StoreResult::failed;
+  return plays.write(std::move(lines), change);
 }
 
-StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry,
-                                        const playsChange& renamePlays, rosterChanges* changes) {
-  rosterChanges renamed;
-  StoreResult result = StoreResult::ok;
-  for (const gameEntry& game : getDFList()) {
-    result = renameInGame(game.path, oldEntry, newEntry, renamePlays, renamed);
-    if (result != StoreResult::ok) break;
-  }
-  if (result != StoreResult::ok) {
-    // A player's figures must not be split between two names: the games
-    // already changed get his record and their plays back as they were. A
-    // game that cannot take them back has said so; the rename has failed
-    // either way.
-    static_cast<void>(putBackPlayer(renamed));
-    renamed.clear();
-  }
+StoreResult gameFileMgr::editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change,
+                                        const playsChange& renamePlays) {
+  const bool done =
+      eachGame([&](gameFile& file) { return renameInGame(file, oldEntry, newEntry, change, renamePlays); });
   markCurrentGame();
-  if (changes) *changes = std::move(renamed);
-  return result;
+  return done ? StoreResult::ok : StoreResult::failed;
 }
 
-StoreResult gameFileMgr::removePlayer(std::string_view displayName, rosterChanges* changes) {
-  rosterChanges removed;
-  StoreResult result = StoreResult::ok;
-  for (const gameEntry& game : getDFList()) {
-    std::unique_ptr<gameFile> file = openGame(game.path);
-    if (!file) {
-      result = StoreResult::failed;
-      continue;
-    }
-    const playerRecordList* records = file->getPlayerRecList();
-    const playerRecord* found = records ? records->findPlayerRec(displayName) : nullptr;
-    std::optional<playerRecord> before;
-    if (found != nullptr) before = *found;
-    if (file->removePlayer(displayName) != StoreResult::ok) {
-      result = StoreResult::failed;
-      continue;
-    }
-    if (before) removed.push_back({game.path, before->getName(), *before, std::nullopt});
-  }
+StoreResult gameFileMgr::removePlayer(std::string_view displayName, teamChange& change) {
+  const bool done = eachGame([&](gameFile& file) { return file.removePlayer(displayName, &change); });
   markCurrentGame();
-  if (changes) *changes = std::move(removed);
-  return result;
-}
-
-StoreResult gameFileMgr::putBackPlayer(const rosterChanges& changes) {
-  StoreResult result = StoreResult::ok;
-  for (const changedPlayerRecord& change : changes) {
-    if (change.before) {
-      std::unique_ptr<gameFile> file = openGame(change.path);
-      if (!file || file->putBackPlayer(change.now, *change.before) != StoreResult::ok) result = StoreResult::failed;
-    }
-    if (change.playsBefore) {
-      eventFile plays(change.path);
-      if (plays.write(*change.playsBefore) != StoreResult::ok) result = StoreResult::failed;
-    }
-  }
-  markCurrentGame();
-  return result;
+  return done ? StoreResult::ok : StoreResult::failed;
 }
 
 const gameEntry* gameFileMgr::findGame(std::string_view description) {

@@ -35,20 +35,8 @@
 #include "storage/seasonCache.h"
 #include "storage/storeResult.h"
 
+class teamChange;
 class teamFile;
-
-// What a roster change did to one game, enough to take it back: the
-// player's record as it was (when the game file was changed), the names his
-// record has now (the same names when it was taken out or marked
-// inactive), and the lines of the game's plays as they were (when those
-// were changed).
-struct changedPlayerRecord {
-  std::string path;
-  playerName now;
-  std::optional<playerRecord> before;
-  std::optional<std::vector<std::string>> playsBefore;
-};
-using rosterChanges = std::vector<changedPlayerRecord>;
 
 // A player's new names carried into a game's play-by-play records
 // (eventFile.h). Storage keeps those records as text and reads no play, so
@@ -124,6 +112,10 @@ class gameFileMgr {
   std::shared_ptr<gameFile> takeSeasonGameAt(std::size_t index);
   // The game files the last scan could not read, in scan order.
   const std::vector<std::string>& unreadableGames();
+  // The same from a scan made now, which does not tell of the files it
+  // cannot read: the caller names them all in one message of its own (they
+  // count as told). Other findings of the scan are told as ever.
+  const std::vector<std::string>& unreadableGamesToName();
   // Why a report has no games: "There are no games entered for this team.",
   // or, when every game file there is could not be read, "The games of this
   // team could not be read.  Check the disk.".
@@ -154,12 +146,6 @@ class gameFileMgr {
   StoreResult addGame(const scheduleItem& item);
   // The same with `figures` set in the new file (gameFile::setGameFigures).
   StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
-  // Deletes every game file of the team and every play-by-play file
-  // (eventFile.h) of its game numbers, the plays first, then the team's
-  // pitch counts (pitchCountFile.h); stops at the first file that cannot be
-  // deleted, after "Unable to remove game information.  Check the disk.".
-  // Returns ok, or failed after the message. The lists are marked either way.
-  StoreResult removeGames();
   // Deletes the game file `path` with its play-by-play file (the plays
   // first), after taking its figures out of the team's pitch counts
   // (kept, with the game, when they cannot be), closing the open game when
@@ -179,33 +165,29 @@ class gameFileMgr {
   // "T001G???.SLG" for ".SLG": the names of the team's files of a kind.
   std::string gameNamePattern(std::string_view extension) const;
 
-  // Roster changes carried into every game file, in list order; afterwards
-  // the open game is marked for re-reading.
-  // addPlayer: ok when every game took the player; failed when one did not
-  // (the games before it keep the player, the rest are not touched).
-  StoreResult addPlayer(const playerName& entry);
-  // addPlayers: the same for several players, each game written once.
-  StoreResult addPlayers(const std::vector<playerName>& entries);
+  // Roster changes carried into every game file, each game's write handed
+  // to |change| (teamChange.h), which makes them with the team file's; the
+  // open game is marked for re-reading. Each fails, after the message of the
+  // game file, when a game of the team cannot be read (also one the scan
+  // could not read): the change must reach every game or none.
+  // addPlayer: a record with the player's names and 53 zeros in every game.
+  StoreResult addPlayer(const playerName& entry, teamChange& change);
   // editPlayerName: renames the player in every game (flags of `oldEntry`
   // carried onto `newEntry`), and in the plays of every game that has them
-  // through `renamePlays`. ok, or failed when a game or its plays could not
-  // be read or written, or the plays cannot take the new names ("The
-  // play-by-play information cannot take the new name: " and why): it stops
-  // there (after the message) and gives the games already renamed their
-  // records and plays back as they were, so that no player's figures are
-  // split between two names. On ok, `changes` (when given) holds what each
-  // renamed game had, for putBackPlayer.
-  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, const playsChange& renamePlays,
-                             rosterChanges* changes = nullptr);
+  // (their play-by-play file, eventFile.h) through `renamePlays`; also
+  // failed when the plays cannot take the new names ("The play-by-play
+  // information cannot take the new name: " and why, or when no
+  // `renamePlays` is given).
+  StoreResult editPlayerName(const playerName& oldEntry, playerName& newEntry, teamChange& change,
+                             const playsChange& renamePlays = {});
   // removePlayer: removes the player from every game, or marks him inactive
-  // where he has figures. ok, or failed when a game could not be changed.
-  // `changes` (when given) holds the records as they were in every game
-  // that was changed, for putBackPlayer.
-  StoreResult removePlayer(std::string_view displayName, rosterChanges* changes = nullptr);
-  // Takes a roster change back: every game of `changes` gets the player's
-  // record and its plays as they were. ok, or failed when a game could not be read or written
-  // (after its message; the other games are still put back).
-  StoreResult putBackPlayer(const rosterChanges& changes);
+  // where he has figures.
+  StoreResult removePlayer(std::string_view displayName, teamChange& change);
+  // addPlayers: several players added to every game, each game written
+  // once, in list order, without a journal: ok when every game took them;
+  // failed when one did not (the games before it keep them). For the
+  // import, which writes a team's files anew.
+  StoreResult addPlayers(const std::vector<playerName>& entries);
 
   // Season figures. The callers clear the totals first.
   // getGameTotals: for the game of `description` when it has data: its
@@ -241,11 +223,11 @@ class gameFileMgr {
   std::size_t cachedGames() { return seasonGames.size(); }
 
  private:
-  // editPlayerName in the game at `path` and its plays; what changed is
-  // added to `renamed`. failed (after the message) when the game or its
-  // plays could not be read, renamed or written, with this game as it was.
-  StoreResult renameInGame(const std::string& path, const playerName& oldEntry, playerName& newEntry,
-                           const playsChange& renamePlays, rosterChanges& renamed);
+  // editPlayerName in `file`, a game of the team, and its plays, the writes
+  // handed to `change`; failed (after the message) when the plays could not
+  // be read or renamed, or the game not changed.
+  StoreResult renameInGame(gameFile& file, const playerName& oldEntry, playerName& newEntry, teamChange& change,
+                           const playsChange& renamePlays);
   // The game file of `description`, or null when none has it.
   const gameEntry* findGame(std::string_view description);
   // Opens the game at `path` afresh; null when its file cannot be read.
@@ -256,8 +238,9 @@ class gameFileMgr {
   // Shows |text| about |path| unless it was shown already (false then).
   bool tellOnce(std::set<std::string>& told, const std::string& path, const char* text);
   int appendDescriptions(schedList& list, int gameType);
-  // The game and play-by-play files of removeGames.
-  StoreResult removeGameFiles();
+  // Opens every game of the team for a roster change and hands each to
+  // |change|; false, after the message, when one cannot be read.
+  bool eachGame(const std::function<StoreResult(gameFile&)>& change);
   // addGame with the new file's bytes.
   StoreResult createGame(const scheduleItem& item, const std::string& bytes);
   void markCurrentGame();
@@ -274,6 +257,7 @@ class gameFileMgr {
   std::vector<std::string> schedulePaths;      // beside scheduleList
   std::vector<std::string> unreadable;
   std::set<std::string> toldUnreadable;
+  bool callerNamesUnreadable = false;  // set by unreadableGamesToName for its scan
   std::set<std::string> toldDamaged;
   seasonCache seasonGames;
 };

@@ -9,6 +9,7 @@
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/saveImage.h"
+#include "storage/teamChange.h"
 #include "storage/teamFile.h"
 
 namespace {
@@ -237,7 +238,7 @@ StoreResult pitchCountFile::removeGame(std::uint16_t game) {
   return save(rules, std::move(kept));
 }
 
-StoreResult pitchCountFile::renamePitcher(std::string_view before, std::string_view after) {
+StoreResult pitchCountFile::renamePitcher(std::string_view before, std::string_view after, teamChange* change) {
   if (!ensureRead()) return StoreResult::failed;
   std::vector<enteredPitches> renamed = figures;
   bool any = false;
@@ -247,7 +248,10 @@ StoreResult pitchCountFile::renamePitcher(std::string_view before, std::string_v
       any = true;
     }
   if (!any) return StoreResult::ok;
-  return save(rules, std::move(renamed));
+  if (change == nullptr) return save(rules, std::move(renamed));
+  change->rewrite(path, onDisk, fileText(rules, renamed), {kWriteFailed, kChangedElsewhere});
+  readDone = false;
+  return StoreResult::ok;
 }
 
 std::string teamFilePath(const teamFile& team) { return team.getDirectory() + "/" + team.getTeamFileName(); }
@@ -263,11 +267,4 @@ std::uint16_t gameNumberOf(std::string_view gamePath) {
     number = number * 10 + static_cast<unsigned>(c - '0');
   }
   return static_cast<std::uint16_t>(number);
-}
-
-StoreResult removePitchCountFile(const std::string& teamPath) {
-  const std::string path = pitchCountFile::pathFor(teamPath);
-  noteFileChange(path);
-  if (currentFileOps().unlink(path) == 0 || errno == ENOENT) return StoreResult::ok;
-  return StoreResult::failed;
 }

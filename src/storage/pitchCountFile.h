@@ -32,6 +32,7 @@
 #include "storage/fileBaseline.h"
 #include "storage/storeResult.h"
 
+class teamChange;
 class teamFile;
 
 // The figures typed for one pitcher of one game.
@@ -92,8 +93,10 @@ class pitchCountFile {
   // when it has none.
   StoreResult removeGame(std::uint16_t game);
   // renamePitcher: our pitcher `before` ("Last, First") named `after` in
-  // every game; ok without writing when he has no figures.
-  StoreResult renamePitcher(std::string_view before, std::string_view after);
+  // every game; ok without writing when he has no figures. With `change`
+  // the new file is a step of that change (teamChange.h), made when it is
+  // committed, and this object holds nothing afterwards: read it again.
+  StoreResult renamePitcher(std::string_view before, std::string_view after, teamChange* change = nullptr);
 
   // The bytes of a file holding `rules` and `figures`.
   static std::string fileText(const std::optional<pitchRules>& rules, const std::vector<enteredPitches>& figures);
@@ -121,8 +124,3 @@ std::string teamFilePath(const teamFile& team);
 // 4 for ".../T001G004.SLG": the number the pitch counts keep a game's
 // figures under; 0 when the name is no game file's.
 std::uint16_t gameNumberOf(std::string_view gamePath);
-
-// Removes the pitch counts of the team file `teamPath`: ok when they are
-// gone, also when there were none; failed when the file could not be
-// removed (nothing shown).
-StoreResult removePitchCountFile(const std::string& teamPath);

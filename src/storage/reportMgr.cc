@@ -143,7 +143,8 @@ StoreResult reportMgr::update(const std::function<void()>& change) {
       case RewriteResult::changedElsewhere:
         continue;  // saved by another program in the meantime: take that over too
       case RewriteResult::writeFailed:
-      case RewriteResult::replaceFailed: return StoreResult::failed;
+      case RewriteResult::replaceFailed:
+      case RewriteResult::isLink: return StoreResult::failed;
     }
   }
   showMessage(writeFailedText, MessageKind::error, mbOK);

@@ -5,8 +5,17 @@
 
 RewriteResult rewriteOrReport(const std::string& path, std::string_view bytes, const fileBaseline& unchangedSince,
                               const char* writeFailedText, const char* replaceFailedText) {
-  const RewriteResult result = safeRewrite(path, bytes, &unchangedSince);
-  if (result == RewriteResult::writeFailed) showMessage(writeFailedText, MessageKind::error, mbOK);
-  if (result == RewriteResult::replaceFailed) showMessage(replaceFailedText, MessageKind::error, mbOK);
+  const RewriteResult result = safeRewrite(path, bytes, &unchangedSince, linkRule::refuse);
+  switch (result) {
+    case RewriteResult::writeFailed: showMessage(writeFailedText, MessageKind::error, mbOK); break;
+    case RewriteResult::replaceFailed: showMessage(replaceFailedText, MessageKind::error, mbOK); break;
+    case RewriteResult::isLink: showMessage(linkRefusedText(path), MessageKind::error, mbOK); break;
+    case RewriteResult::ok:
+    case RewriteResult::changedElsewhere: break;
+  }
   return result;
+}
+
+std::string linkRefusedText(const std::string& path) {
+  return fileNameOf(path) + " is a symbolic link.  ScoreLoft does not save through links, so nothing was saved.";
 }

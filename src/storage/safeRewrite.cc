@@ -29,12 +29,6 @@ constexpr std::size_t maxWriterDigits = 10;
 // millisecond.
 constexpr int lockAttempts = 2000;
 
-mode_t defaultFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 std::string tempNameIn(const std::string& directory) {
   static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static std::mt19937 generator{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
@@ -78,11 +72,15 @@ bool writeAll(FileOps& ops, int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes, sets the mode of and flushes a new file; the descriptor stays open.
+bool fill(FileOps& ops, int fd, std::string_view bytes, mode_t mode) {
+  return writeAll(ops, fd, bytes) && ops.fchmod(fd, mode) == 0 && ops.fsync(fd) == 0;
+}
+
 // Writes, sets the mode of, flushes and closes a new file. The descriptor is
 // closed in every case.
 bool fillAndClose(FileOps& ops, int fd, std::string_view bytes, mode_t mode) {
-  bool ok = writeAll(ops, fd, bytes) && ops.fchmod(fd, mode) == 0 && ops.fsync(fd) == 0;
-  if (!ok) {
+  if (!fill(ops, fd, bytes, mode)) {
     int saved = errno;
     ops.close(fd);
     errno = saved;
@@ -99,6 +97,11 @@ bool syncDirectory(FileOps& ops, const std::string& directory) {
   bool ok = ops.fsyncDir(fd) == 0 || errno == EINVAL;
   ops.close(fd);  // nothing was written through it: its result does not matter
   return ok;
+}
+
+bool isSymbolicLink(const std::string& path) {
+  struct ::stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 // An exclusive lock on a directory for the lifetime of the guard, taken by
@@ -146,6 +149,33 @@ bool writerGone(FileOps& ops, const std::string& path, long writer) {
 }
 
 }  // namespace
+
+mode_t defaultFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+int writeTempFile(const std::string& directory, std::string_view bytes, mode_t mode, std::string& temp) {
+  FileOps& ops = currentFileOps();
+  const int fd = createTempFile(ops, directory, temp);
+  if (fd < 0) return -1;
+  if (!fill(ops, fd, bytes, mode)) {
+    const int saved = errno;
+    ops.close(fd);
+    ops.unlink(temp);
+    errno = saved;
+    return -1;
+  }
+  return fd;
+}
+
+bool syncDirectory(const std::string& directory) { return syncDirectory(currentFileOps(), directory); }
+
+std::string fileNameOf(const std::string& path) {
+  const std::string::size_type slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string directoryOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
@@ -202,11 +232,14 @@ int removeStaleTempFiles(const std::string& directory) {
   return removed;
 }
 
-// The file a symbolic link finally names, so that the link itself stays a
-// link; any other path as it is.
-static std::string resolveLink(const std::string& path) {
-  struct ::stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+// The file a save of |path| replaces: for a symbolic link the file it
+// finally names, so that the link itself stays a link, or nothing when the
+// rule refuses links; any other path as it is. A link planted after this look
+// is replaced by the save's rename, never written through: rename() does not
+// follow links.
+static std::optional<std::string> fileToReplace(const std::string& path, linkRule onLink) {
+  if (!isSymbolicLink(path)) return path;
+  if (onLink == linkRule::refuse) return std::nullopt;
   char* real = ::realpath(path.c_str(), nullptr);
   if (!real) return path;
   std::string resolved = real;
@@ -214,12 +247,14 @@ static std::string resolveLink(const std::string& path) {
   return resolved;
 }
 
-RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes,
-                          const fileBaseline* unchangedSince) {
+RewriteResult safeRewrite(const std::string& linkOrPath, std::string_view bytes, const fileBaseline* unchangedSince,
+                          linkRule onLink) {
+  const std::optional<std::string> target = fileToReplace(linkOrPath, onLink);
+  if (!target) return RewriteResult::isLink;
+  const std::string& path = *target;
   noteFileChange(linkOrPath);  // figures kept from the old contents must go
-  FileOps& ops = currentFileOps();
-  const std::string path = resolveLink(linkOrPath);
   if (path != linkOrPath) noteFileChange(path);
+  FileOps& ops = currentFileOps();
   const std::string directory = directoryOf(path);
   removeStaleTempFiles(directory);
 

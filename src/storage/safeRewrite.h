@@ -19,6 +19,8 @@
 // All disk calls go through currentFileOps(), so tests can fail any of them.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -30,18 +32,24 @@ enum class RewriteResult {
   writeFailed,       // the new contents could not be written; the old file is untouched
   replaceFailed,     // the new file was written but could not be put in place; the old file is untouched
   changedElsewhere,  // the file no longer holds what the baseline says; it was left as it is
+  isLink,            // |path| is a symbolic link, which the save may not write through; nothing was changed
+};
+
+// What a save does when |path| is a symbolic link.
+enum class linkRule {
+  writeTarget,  // the file the link names is replaced and the link stays (a copy to a name the user chose)
+  refuse,       // nothing is written (isLink): a data file never writes through a link planted in its place
 };
 
 // Replaces the contents of |path| by |bytes|. The file keeps its permission
-// bits (a new file gets 0666 less the umask); when |path| is a symbolic link
-// the file it names is replaced and the link stays. A file this process may
-// not write is left alone (writeFailed), as an update in place would. When
-// |unchangedSince| is given and known, the file is replaced only if it still
-// matches it (else changedElsewhere). On any failure the file at |path| holds
-// exactly what it held before (or still does not exist) and no temporary file
-// is left.
-RewriteResult safeRewrite(const std::string& path, std::string_view bytes,
-                          const fileBaseline* unchangedSince = nullptr);
+// bits (a new file gets 0666 less the umask); a symbolic link at |path| is
+// treated as |onLink| says. A file this process may not write is left alone
+// (writeFailed), as an update in place would. When |unchangedSince| is given
+// and known, the file is replaced only if it still matches it (else
+// changedElsewhere). On any failure the file at |path| holds exactly what it
+// held before (or still does not exist) and no temporary file is left.
+RewriteResult safeRewrite(const std::string& path, std::string_view bytes, const fileBaseline* unchangedSince = nullptr,
+                          linkRule onLink = linkRule::writeTarget);
 
 enum class CreateResult {
   created,  // |path| did not exist and now holds |bytes|
@@ -74,3 +82,18 @@ int removeStaleTempFiles(const std::string& directory);
 
 // The directory part of |path| ("." when it has none, "/" for a file in the root).
 std::string directoryOf(const std::string& path);
+// The last part of |path|: the file's name without its directory.
+std::string fileNameOf(const std::string& path);
+
+// The steps of a safe save, for the other writers of this module (the change
+// journal, journalFile.h). All go through currentFileOps().
+// The permission bits a new file gets: 0666 less the umask.
+mode_t defaultFileMode();
+// Makes a new hidden temporary file in |directory| holding |bytes| with
+// |mode|, written whole and flushed to disk, and returns its descriptor,
+// still open (the caller closes it), with its path in |temp|. -1 when it
+// could not be made whole; nothing is then left behind.
+int writeTempFile(const std::string& directory, std::string_view bytes, mode_t mode, std::string& temp);
+// Flushes the entries of |directory| to disk; a file system that cannot
+// flush a directory counts as flushed. False when it could not be done.
+bool syncDirectory(const std::string& directory);

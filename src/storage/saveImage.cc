@@ -10,7 +10,8 @@ saveOutcome saveImage(const std::string& path, const std::string& bytes, fileBas
     case RewriteResult::ok: onDisk.remember(bytes); return saveOutcome::saved;
     case RewriteResult::changedElsewhere: return readAgain();
     case RewriteResult::writeFailed:
-    case RewriteResult::replaceFailed: break;
+    case RewriteResult::replaceFailed:
+    case RewriteResult::isLink: break;
   }
   return saveOutcome::failed;
 }

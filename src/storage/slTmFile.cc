@@ -1,5 +1,7 @@
 #include "storage/slTmFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -7,6 +9,8 @@
 #include "records/textIo.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/readDamage.h"
+#include "storage/teamChange.h"
 #include "storage/teamHeader.h"
 
 namespace {
@@ -31,12 +35,21 @@ bool currentDirectory(std::string& dir) {
   return true;
 }
 
+std::string tooLargeText(const std::string& name) {
+  return "The file " + name + " is too large to be a team file, so it was not opened.";
+}
+
 }  // namespace
 
 StoreResult slTmFile::openTeamFile(const std::string& name) {
   std::string dir;
   if (!currentDirectory(dir) || !readTeam(name)) {
-    showFileMessage(name, kUnableToUpdate, MessageKind::error, mbOK);
+    struct ::stat info {};
+    // Not the disk: no team file of this program is anywhere near that size.
+    if (currentFileOps().stat(name, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > maxFileBytes)
+      showMessage(tooLargeText(name), MessageKind::error, mbOK);
+    else showFileMessage(name, kUnableToUpdate, MessageKind::error, mbOK);
     return StoreResult::failed;
   }
   fileName = name;
@@ -47,14 +60,17 @@ StoreResult slTmFile::openTeamFile(const std::string& name) {
 
 bool slTmFile::readTeam(const std::string& path) {
   std::string bytes;
+  return readWholeFile(path, maxFileBytes, bytes) && readTeamText(bytes);
+}
+
+bool slTmFile::readTeamText(const std::string& bytes) {
   teamHeader header;
   playerList players;
-  const bool read = readWholeFile(path, maxFileBytes, bytes);
   textCursor in(bytes);
-  if (!read || !readTeamHeader(in, header)) return false;
+  if (!readTeamHeader(in, header)) return false;
   in.markTaken();
   players.read(in);
-  damagedFlag = in.leftOver() || header.innings < 1 || header.innings > kMaxInnings;
+  damagedFlag = readDamaged(in) || header.innings < 1 || header.innings > kMaxInnings;
   marker = header.marker;
   reserved = header.reserved;
   innings = header.innings;
@@ -62,6 +78,12 @@ bool slTmFile::readTeam(const std::string& path) {
   teamName = header.teamName;
   roster = std::move(players);
   onDisk.remember(bytes);
+  return true;
+}
+
+bool slTmFile::readAgainIfChanged() {
+  if (!teamExists() || onDisk.matches(getTeamFilePath()) || !readTeam(getTeamFilePath())) return false;
+  if (teamDataChanged) teamDataChanged();
   return true;
 }
 
@@ -83,7 +105,11 @@ std::string slTmFile::fileBytes() const {
   return out.str();
 }
 
-saveOutcome slTmFile::save() {
+saveOutcome slTmFile::save(teamChange* change) {
+  if (change != nullptr) {
+    change->rewrite(getTeamFilePath(), onDisk, fileBytes(), {kUnableToUpdate, kChangedElsewhere});
+    return saveOutcome::saved;
+  }
   return saveImage(getTeamFilePath(), fileBytes(), onDisk, kUnableToUpdate, kErrorUpdating, [this] {
     if (!readTeam(getTeamFilePath())) {
       showMessage(kUnableToUpdate, MessageKind::error, mbOK);
@@ -97,7 +123,7 @@ saveOutcome slTmFile::save() {
 
 StoreResult slTmFile::writeTeamFile() { return resultOf(save()); }
 
-StoreResult slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
+StoreResult slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry, teamChange* change) {
   if (!entry) return StoreResult::failed;
   if (roster.size() >= rosterMax) {
     showMessage(kRosterFull, MessageKind::error, mbOK);
@@ -105,7 +131,7 @@ StoreResult slTmFile::addPlayer(std::unique_ptr<playerNmGr> entry) {
   }
   playerNmGr* held = roster.insert(std::move(entry));
   if (held == nullptr) return StoreResult::namesTaken;
-  const saveOutcome outcome = save();
+  const saveOutcome outcome = save(change);
   if (outcome == saveOutcome::failed) roster.remove(*held);
   return resultOf(outcome);
 }
@@ -128,7 +154,8 @@ StoreResult slTmFile::addPlayers(const std::vector<playerNmGr>& entries) {
   return resultOf(outcome);
 }
 
-StoreResult slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry) {
+StoreResult slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry,
+                                     teamChange* change) {
   if (!newEntry) return StoreResult::ok;
   const playerNmGr* old = roster.find(oldEntry);
   if (old == nullptr) return StoreResult::ok;
@@ -138,7 +165,7 @@ StoreResult slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr
   if (replaced->dataEntered != 0) newEntry->dataEntered = 1;
   const playerName newNames = *newEntry;
   roster.insert(std::move(newEntry));
-  const saveOutcome outcome = save();
+  const saveOutcome outcome = save(change);
   // The roster must keep matching the file, which still has the old entry.
   if (outcome == saveOutcome::failed) {
     roster.remove(newNames);
@@ -147,7 +174,7 @@ StoreResult slTmFile::editPlayerName(const playerName& oldEntry, std::unique_ptr
   return resultOf(outcome);
 }
 
-StoreResult slTmFile::removePlayer(std::string_view displayName) {
+StoreResult slTmFile::removePlayer(std::string_view displayName, teamChange* change) {
   playerNmGr* entry = roster.findDisplayName(displayName);
   if (entry == nullptr) return StoreResult::ok;
   const playerNmGr before = *entry;
@@ -156,12 +183,27 @@ StoreResult slTmFile::removePlayer(std::string_view displayName) {
   } else {
     roster.remove(*entry);
   }
-  const saveOutcome outcome = save();
+  const saveOutcome outcome = save(change);
   if (outcome == saveOutcome::failed) {
     roster.remove(before);
     roster.insert(before);
   }
   return resultOf(outcome);
+}
+
+void slTmFile::changeEnded(const teamChange& change, StoreResult committed) {
+  const std::string path = getTeamFilePath();
+  const std::string* saved = change.afterOf(path);
+  if (saved == nullptr) return;  // the change holds nothing of this team
+  if (committed == StoreResult::ok) {
+    onDisk.remember(*saved);
+    return;
+  }
+  // The file as it is now: as before the change, or as another program left
+  // it. One that cannot be read leaves the team as it was before the change.
+  const std::optional<std::string_view> before = onDisk.remembered();
+  if (!readTeam(path) && before) readTeamText(std::string(*before));
+  if (teamDataChanged) teamDataChanged();
 }
 
 StoreResult slTmFile::setDataEntered(const playerName& names) {

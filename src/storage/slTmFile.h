@@ -15,6 +15,8 @@
 #include "storage/storeResult.h"
 #include "storage/teamFile.h"
 
+class teamChange;
+
 class slTmFile : public teamFile {
  public:
   static constexpr std::size_t rosterMax = 40;
@@ -31,15 +33,23 @@ class slTmFile : public teamFile {
 
   // Reads `fileName` in the current directory. Returns ok, or failed after
   // showing "Unable to update team information.  Check the disk." when the file
-  // is no regular file, cannot be read, is larger than maxFileBytes or its
-  // three header lines cannot be read; the object is then left as it was.
+  // is no regular file, cannot be read or its three header lines cannot be
+  // read, or "The file SLTM001.SLT is too large to be a team file, so it was
+  // not opened." when it is larger than maxFileBytes; the object is then left
+  // as it was.
   // A damaged file (damaged()) is opened with what could be read, after
   // "The team information is damaged.  Part of it could not be read.".
   StoreResult openTeamFile(const std::string& fileName);
   // True when the open team's file held bytes that could not be read (apart
-  // from blank lines) after its last whole roster entry, or innings outside
-  // 1 to 9. The file is rewritten only by a change the user makes.
+  // from blank lines) after its last whole roster entry, a NUL byte or an
+  // unsigned number with a sign (readDamage.h, the game file's checks), or innings
+  // outside 1 to 9. The file is rewritten only by a change the user makes.
   bool damaged() const { return damagedFlag; }
+  // When the team file no longer holds what this object last read or wrote
+  // (another program has changed it), reads it again in place of the team,
+  // without a word, and answers true; a file that cannot be read now leaves
+  // the team as it is (its next save tells). False with no team open.
+  bool readAgainIfChanged();
   // Rewrites the team file safely: ok, or failed after one of the two messages.
   // A file that no longer holds what this object last read or wrote (another
   // program has changed it) is not overwritten: it is read again in place of
@@ -48,12 +58,15 @@ class slTmFile : public teamFile {
   // write fails (or, when it cannot be read, the message of openTeamFile).
   StoreResult writeTeamFile();
 
-  // ok when the entry was added and the file written; namesTaken when the
-  // roster already has these names (no message, nothing changed); failed
-  // when the roster is full (message), when no entry is given or when the
-  // write failed (the entry is taken out again, unless the team was read
+  // The roster changes. Given |change|, the write is not made but handed to
+  // the change (teamChange.h), which makes it with the team's other files;
+  // the object holds the change meanwhile, until changeEnded.
+  // addPlayer: ok when the entry was added and the file written; namesTaken
+  // when the roster already has these names (no message, nothing changed);
+  // failed when the roster is full (message), when no entry is given or when
+  // the write failed (the entry is taken out again, unless the team was read
   // again because another program had changed it).
-  StoreResult addPlayer(std::unique_ptr<playerNmGr> entry);
+  StoreResult addPlayer(std::unique_ptr<playerNmGr> entry, teamChange* change = nullptr);
   // addPlayers: the entries whose names the roster does not have yet, added
   // in one write: ok (without writing when there are none); failed, nothing
   // added, when they would take the roster past rosterMax (the message of
@@ -66,12 +79,17 @@ class slTmFile : public teamFile {
   // anything when the new names belong to another entry of the roster (so
   // neither player is lost). A failed write puts the old entry back (unless
   // the team was read again).
-  StoreResult editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry);
+  StoreResult editPlayerName(const playerName& oldEntry, std::unique_ptr<playerNmGr> newEntry,
+                             teamChange* change = nullptr);
   // The entry with exactly this display name is made inactive when it has
   // statistics, else deleted; then the file is written. Returns the write
   // result; ok without writing when no entry matches. A failed write puts the
   // entry back as it was (unless the team was read again).
-  StoreResult removePlayer(std::string_view displayName);
+  StoreResult removePlayer(std::string_view displayName, teamChange* change = nullptr);
+  // After |change|, which holds a save of this team, was committed (ok) or
+  // not: the object then holds what its file holds, the change or the file as
+  // it is now (read again without a word; the change has told the user).
+  void changeEnded(const teamChange& change, StoreResult committed);
   // Sets dataEntered of the entry with these names and writes (ok or
   // failed); ok without writing when there is no such entry, or when the
   // flag was set already and the file is damaged (rewriting it would lose
@@ -102,10 +120,12 @@ class slTmFile : public teamFile {
   // Writes the team (saveImage.h); a file another program changed is read
   // again in its place, or, when it cannot be read, the save fails with the
   // object as it was.
-  saveOutcome save();
+  saveOutcome save(teamChange* change = nullptr);
   // Reads the team file |path| into the object (all but its place); false,
   // and the object as it was, when it cannot be read.
   bool readTeam(const std::string& path);
+  // The same from |bytes|, the contents of the team file.
+  bool readTeamText(const std::string& bytes);
   std::string fileBytes() const;
 
   std::uint16_t innings = 0;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,14 @@ class teamFileMgr {
   const std::vector<teamEntry>& nameFileList();
   // Rescans the current directory. A matching file that cannot be opened,
   // or whose three header lines cannot be read, is left out of both lists
-  // (its number still counts as taken).
+  // (its number still counts as taken) and joins unreadableFiles().
   void buildTeamLists();
+  // The team files of the last scan whose team could not be read (their
+  // names, in scan order), rebuilt first when stale.
+  const std::vector<std::string>& unreadableFiles();
+  // Those of unreadableFiles() the user has not been told of yet since they
+  // turned unreadable, marked told now.
+  std::vector<std::string> unreadableFilesNotYetTold();
   void markListsStale() { listsStale = 1; }
   bool isStale() const { return listsStale != 0; }
 
@@ -50,13 +57,27 @@ class teamFileMgr {
   // directories to add a new team.", "Unable to add team.  Check the disk."
   // or the message of a new file that cannot be opened.
   StoreResult addTeam(std::string_view name, std::uint16_t innings, std::uint16_t type);
+  // Removes the team file |fileName| (of the team called |teamName|) and
+  // every game file and play-by-play file of its team, unreadable ones too,
+  // all or nothing (teamChange.h). Returns ok, or failed after one message: "Unable to
+  // remove game information.  Check the disk." or "Unable to remove team.
+  // Check the disk." (warnings), and every file where it was. The lists are
+  // marked out of date either way.
+  StoreResult removeTeam(const std::string& fileName, const std::string& teamName);
 
  private:
   slTmFile& team;
   std::int16_t listsStale = 1;
   std::vector<std::string> names;
   std::vector<teamEntry> nameFiles;
+  std::vector<std::string> unreadable;
+  std::set<std::string> toldUnreadable;
 };
+
+// "The team file SLTM002.SLT could not be read.  Check the disk.", naming
+// every file of |names| ("The team files SLTM002.SLT and SLTM005.SLT could
+// not be read. ...").
+std::string teamFilesUnreadableText(const std::vector<std::string>& names);
 
 // "SLTM001.SLT" for 1, "SLTM042.SLT" for 42, "SLTM117.SLT" for 117.
 std::string teamFileName(int number);

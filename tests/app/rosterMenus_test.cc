@@ -9,6 +9,8 @@
 #include "kit/keys.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
+#include "storage/rosterChange.h"
+#include "storage/slTmFile.h"
 
 namespace {
 
@@ -77,6 +79,90 @@ TEST_F(RosterMenus, ATypedCharacterTheFilesCannotHoldIsTransliteratedOrRefusedOu
   EXPECT_GE(screen->beeps(), 1);
   ASSERT_EQ(state().currentTeamFile.getPlayerList().size(), 1u);
   EXPECT_EQ(state().currentTeamFile.getPlayerList()[0].getDisplayName(), "\xD6rsi, Lukasz");
+}
+
+}  // namespace
+
+namespace {
+
+// A second program renames a player: the next command reads the changed
+// team file again before it shows its list, so the list holds the new name
+// and choosing it opens the player's dialog.
+TEST_F(RosterMenus, AListShowsTheRosterAnotherProgramChanged) {
+  start();
+  openTeam();
+  addGame(0);
+  ASSERT_EQ(
+      addPlayerToTeam(state().currentTeamFile, *state().currentGFM, playerNmGr("Smith", "John", 12, 5, 10, 175, 2, 1)),
+      StoreResult::ok);
+  {
+    slTmFile other;
+    ASSERT_EQ(other.openTeamFile(state().currentTeamFile.getTeamFileName()), StoreResult::ok);
+    std::unique_ptr<gameFile> noGame;
+    gameFileMgr otherGames(other.getDirectory(), other.getTeamFileName(), other, noGame);
+    ASSERT_EQ(renamePlayerOnTeam(other, otherGames, playerName("Smith", "John"),
+                                 playerNmGr("Smythe", "John", 12, 5, 10, 175, 2, 1)),
+              StoreResult::ok);
+  }
+  auto shown = [&](const std::string& text) {
+    for (int y = 0; y < 25; ++y)
+      if (screen->rowText(y).find(text) != std::string::npos) return true;
+    return false;
+  };
+  bool listed = false, oldListed = true, dialog = false;
+  screen->pushKeys({kbAltP, 'e'});
+  screen->pushCheck([&] {
+    listed = shown("Smythe, John");
+    oldListed = shown("Smith, John");
+  });
+  screen->pushKey(kbEnter);
+  screen->pushCheck([&] { dialog = shown("Edit Player Name") && shown("Smythe"); });
+  screen->pushKeys({kbEsc, kbAltX});
+  run();
+  EXPECT_TRUE(listed);
+  EXPECT_FALSE(oldListed);
+  EXPECT_TRUE(dialog) << "the chosen name is the roster's";
+  EXPECT_NE(state().currentTeamFile.getPlayer("Smythe, John"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The same rename seen by the statistics commands: the open game's file
+// holds the new name as well, and the game is read again with the team, so
+// the player's dialog opens with no word of a missing record.
+TEST_F(RosterMenus, TheOpenGameIsReadAgainWhenAnotherProgramChangedIt) {
+  start();
+  openTeam();
+  addGame(7);
+  ASSERT_EQ(
+      addPlayerToTeam(state().currentTeamFile, *state().currentGFM, playerNmGr("Smith", "John", 12, 5, 10, 175, 2, 1)),
+      StoreResult::ok);
+  ASSERT_NE(state().currentGameFile->getPlayerRec(playerName("Smith", "John")), nullptr) << "the game as read";
+  {
+    slTmFile other;
+    ASSERT_EQ(other.openTeamFile(state().currentTeamFile.getTeamFileName()), StoreResult::ok);
+    std::unique_ptr<gameFile> noGame;
+    gameFileMgr otherGames(other.getDirectory(), other.getTeamFileName(), other, noGame);
+    ASSERT_EQ(renamePlayerOnTeam(other, otherGames, playerName("Smith", "John"),
+                                 playerNmGr("Smythe", "John", 12, 5, 10, 175, 2, 1)),
+              StoreResult::ok);
+  }
+  std::string box = "none";
+  bool dialog = false;
+  screen->pushKeys({kbAltE, 'h', kbEnter});
+  screen->pushCheck([&] {
+    box = messageBoxText(*screen);
+    for (int y = 0; y < 25; ++y) dialog = dialog || screen->rowText(y).find("Smythe, John") != std::string::npos;
+  });
+  screen->pushKeys({kbEsc, kbEsc, kbAltX});
+  run();
+  EXPECT_EQ(box.find("has no record"), std::string::npos) << box;
+  EXPECT_TRUE(dialog);
+  ASSERT_TRUE(state().currentGameFile);
+  EXPECT_NE(state().currentGameFile->getPlayerRec(playerName("Smythe", "John")), nullptr);
+  EXPECT_EQ(state().currentGameFile->getPlayerRec(playerName("Smith", "John")), nullptr);
 }
 
 }  // namespace

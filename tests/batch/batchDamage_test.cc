@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "batch/batchCheck.h"
@@ -84,6 +85,25 @@ const damageCase damageCases[] = {
      [](const std::string& d) { appendTo(d + "/SLTM001.SLT", "Cole\r\nBo\r\n1 0 4"); }, teamDamaged, everyReport},
     {"team: innings 12", [](const std::string& d) { replaceLine(d + "/SLTM001.SLT", 1, "12 0"); }, teamDamaged,
      everyReport},
+    {"team: a NUL inside a player's name",
+     [](const std::string& d) {
+       appendTo(d + "/SLTM001.SLT", std::string("Co\0le\r\nBo\r\n1 0 4 5 9 150 2 1\r\n", 29));
+     },
+     teamDamaged, everyReport},
+    {"team: a negative uniform number",
+     [](const std::string& d) { replaceLine(d + "/SLTM001.SLT", 5, "1 1 -14 5 10 160 1 4"); }, teamDamaged,
+     everyReport},
+    {"game: a NUL inside a player's name",
+     [](const std::string& d) { replaceLine(d + "/T001G001.SLG", 5, std::string("Di\0az", 5)); }, game1Damaged,
+     wholeGameReaders},
+    {"game: a negative figure",
+     [](const std::string& d) {
+       std::string bytes = readBytes(d + "/T001G001.SLG");
+       const std::size_t figures = bytes.find("\r\n3 0 2 ");  // Diaz: 3 at bats, 2 hits
+       ASSERT_NE(figures, std::string::npos);
+       writeBytes(d + "/T001G001.SLG", bytes.replace(figures + 2, 1, "-3"));
+     },
+     game1Damaged, wholeGameReaders},
     {"game: text after the last record", [](const std::string& d) { appendTo(d + "/T001G001.SLG", "Junk\r\n"); },
      game1Damaged, wholeGameReaders},
     {"game: cut inside a player's figures",
@@ -319,6 +339,40 @@ TEST(BatchDamage, TheNthGameIsItsOwnFileWhenTwoShareADescription) {
   ASSERT_EQ(two.status, 0) << two.err;
   EXPECT_NE(one.out.find("April 2, 2025"), std::string::npos) << one.out;
   EXPECT_NE(two.out.find("April 2, 2026"), std::string::npos) << two.out;
+}
+
+}  // namespace
+
+namespace {
+
+// A team file that cannot be read is named, not taken for no teams at all;
+// one too large to be a team file is said to be so, not a disk failure.
+TEST(BatchDamage, ATeamFileThatCannotBeReadOrIsTooLargeIsNamed) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> plant;
+    std::string err;
+  } cases[] = {
+      {"line ends only", [](const std::string& path) { writeBytes(path, "\r\r\r\r"); },
+       "scoreloft: There is no team named \"Hawks\" here.  The team file SLTM001.SLT could not be read.  Check the "
+       "disk.\n"},
+      {"a sparse file of 2 GiB",
+       [](const std::string& path) {
+         writeBytes(path, "\xE0 0\r\n7 0\r\nHawks\r\n");
+         std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+       },
+       "scoreloft: The file SLTM001.SLT is too large to be a team file, so it was not opened.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    ScopedWorkingDir here(dir.path());
+    c.plant(dir.file("SLTM001.SLT"));
+    const batchResult result = runBatch({"roster", "--team", "Hawks"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 }  // namespace

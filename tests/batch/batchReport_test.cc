@@ -151,8 +151,6 @@ struct refusalCase {
 TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
   const refusalCase cases[] = {
       {{"game", "--team", "Eagles", "--game", "5"}, "scoreloft: There are no stats entered for this game.\n"},
-      {{"game", "--team", "Eagles", "--game", "6"}, "scoreloft: There is no game 6 in the schedule; it has 5.\n"},
-      {{"game", "--team", "Eagles", "--game", "x1"}, "scoreloft: There is no game x1 in the schedule; it has 5.\n"},
       {{"roster", "--team", "Hawks"}, "scoreloft: There is no team named \"Hawks\" here.  Teams: Eagles.\n"},
       {{"player-season", "--team", "Eagles", "--player", "Baker, Tim"},
        "scoreloft: There is no player named \"Baker, Tim\" on the roster.\n"},
@@ -165,6 +163,14 @@ TEST_F(BatchReport, RefusalsGoToTheErrorStreamWithNothingOnTheOutput) {
     EXPECT_EQ(result.err, c.message);
     EXPECT_EQ(result.out, "");
   }
+}
+
+// A game beyond the schedule is a malformed argument too, as for the check.
+TEST_F(BatchReport, AGameBeyondTheScheduleIsAMalformedArgument) {
+  const batchResult result = runBatch({"game", "--team", "Eagles", "--game", "6"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "scoreloft: There is no game 6 in the schedule; it has 5.\n");
+  EXPECT_EQ(result.out, "");
 }
 
 TEST_F(BatchReport, AnOutputThatRefusesTheTextIsAFailure) {
@@ -193,6 +199,14 @@ TEST(BatchReportArguments, BadArgumentsAreRefusedInOneLineWithStatus2) {
       {{"roster", "--team", "Eagles", "-team", "x"}, "The roster report does not take \"-team\"."},
       {{"game", "--team", "Eagles"}, "Name the game with --game N (its place in the schedule)."},
       {{"player-season", "--team", "Eagles"}, "Name the player with --player \"Last, First\"."},
+      {{"game", "--team", "Eagles", "--game", "x1"},
+       "--game takes the game's place in the schedule, a number from 1, not \"x1\"."},
+      {{"game", "--team", "Eagles", "--game", "-1"},
+       "--game takes the game's place in the schedule, a number from 1, not \"-1\"."},
+      {{"game", "--team", "Eagles", "--game", "0"},
+       "--game takes the game's place in the schedule, a number from 1, not \"0\"."},
+      {{"game", "--team", "Eagles", "--game", "99999999999999999999"},
+       "--game takes the game's place in the schedule, a number from 1, not \"99999999999999999999\"."},
   };
   for (const auto& [args, message] : cases) {
     std::ostringstream out, err;

@@ -258,3 +258,30 @@ TEST_F(boxScore, insAddsARosterPlayerToThePart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A roster player the game's file has lost is not left out of the box score
+// in silence: the coach is asked, and Yes brings his row in.
+TEST_F(boxScore, aRosterPlayerTheGameFileHasNoRecordOfIsOfferedFirst) {
+  writeBytes(dir.file(kGameName), gameBytes().substr(0, gameBytes().find("Baker\r\n")));
+  game->setNeedsRead();
+  const std::string before = gameBytes();
+  const std::string offer = "The game file T001G001.SLG has no record of \"Baker, Bo\".  Add a record for this player?";
+  messages.answerWith(answerNo);
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(run(), cmCancel);
+  EXPECT_EQ(messages.messages(),
+            (std::vector<RecordingMessageSink::Message>{{offer, MessageKind::confirmation, mbYes | mbNo}}));
+  EXPECT_EQ(gameBytes(), before);
+
+  messages.clear();
+  messages.answerWith(answerYes);
+  screen.pushCheck([&] { EXPECT_EQ(screen.text(0, rowOf(3), 12), "║ Baker, B. "); });
+  screen.pushKey(kbEsc);
+  EXPECT_EQ(run(), cmCancel);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{offer});
+  EXPECT_NE(gameFile(dir.file(kGameName)).getPlayerRec(kBaker), nullptr);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "kit/keys.h"
 #include "rosterFixture.h"
 #include "storage/fileOps.h"
+#include "storage/pitchCountFile.h"
 #include "support/failingFileOps.h"
 
 namespace {
@@ -251,27 +252,27 @@ TEST_F(PlayerCommands, TheFortiethPlayerEndsAddingWithTheFullRosterMessage) {
                                MessageKind::information, mbOK}}));
 }
 
-TEST_F(PlayerCommands, AGameThatCannotTakeThePlayerEndsWithThePartialAddWarning) {
+// A player is added to the team file and every game, or to none.
+TEST_F(PlayerCommands, AGameThatCannotTakeThePlayerLeavesEveryFileWithoutHim) {
   openTeam("");
   addGame("4/12/96", "Eagles");
   addGame("4/19/96", "Hawks");
-  const std::string secondGame = gameBytes(2);
+  const std::string before[] = {teamBytes(), gameBytes(1), gameBytes(2)};
   typePlayer("John", "Smith");
-  screen.pushCheck([&] { ADD_FAILURE() << "no second dialog after the warning"; });
+  screen.pushCheck([&] { ADD_FAILURE() << "no second dialog after the failure"; });
   FailingFileOps ops;
-  ops.failNth(FileCall::fchmod, 3);  // the team file, the first game, then the second game
+  ops.failNth(FileCall::fchmod, 4);  // the journal, the team file, the first game, then the second game
   {
     ScopedFileOps guard(ops);
     addPlayers(desktop, team, *games, messages);
   }
   EXPECT_EQ(messages.messages(),
-            (std::vector<Msg>{{"Unable to update game information.  Check the disk.", MessageKind::error, mbOK},
-                              {"This player was only partially added!  Fix the source of the error, remove the "
-                               "player, and add the player again.",
-                               MessageKind::warning, mbOK}}));
-  EXPECT_EQ(teamBytes(), std::string(teamHeader) + "Smith\r\nJohn\r\n1 0 0 0 0 0 3 0\r\n");
-  EXPECT_EQ(gameBytes(1), gameHead + noFigures("Smith", "John"));
-  EXPECT_EQ(gameBytes(2), secondGame);
+            (std::vector<Msg>{{"Unable to update game information.  Check the disk.", MessageKind::error, mbOK}}));
+  EXPECT_EQ(teamBytes(), before[0]);
+  EXPECT_EQ(gameBytes(1), before[1]);
+  EXPECT_EQ(gameBytes(2), before[2]);
+  EXPECT_EQ(team.getPlayer("Smith, John"), nullptr);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G001.SLG", "T001G002.SLG"}));
 }
 
 TEST_F(PlayerCommands, EditRenamesInEveryGameKeepingFiguresAndFlags) {
@@ -328,7 +329,7 @@ TEST_F(PlayerCommands, EditRenamesThePlaysOfEveryGame) {
     field("Smythe");
     screen.pushKey(kbEnter);
     FailingFileOps ops;
-    if (c.teamSaveFails) ops.failNth(FileCall::fchmod, 5);  // each game and its plays, then the team file
+    if (c.teamSaveFails) ops.failNth(FileCall::fchmod, 6);  // the journal, each game and its plays, the team file
     {
       ScopedFileOps guard(ops);
       editPlayer(desktop, team, *games, messages);
@@ -384,7 +385,7 @@ TEST_F(PlayerCommands, EditThatAGameCannotTakePutsTheGamesBackAndLeavesTheTeamFi
   field("Smythe");
   screen.pushKey(kbEnter);
   FailingFileOps ops;
-  ops.failNth(FileCall::fchmod, 2);  // the second game
+  ops.failNth(FileCall::fchmod, 3);  // the journal, the first game, then the second
   {
     ScopedFileOps guard(ops);
     editPlayer(desktop, team, *games, messages);
@@ -394,8 +395,53 @@ TEST_F(PlayerCommands, EditThatAGameCannotTakePutsTheGamesBackAndLeavesTheTeamFi
   EXPECT_EQ(teamBytes(), before[0]);
   EXPECT_EQ(gameBytes(1), before[1]) << "the first game has the old name back, with his figures";
   EXPECT_EQ(gameBytes(2), before[2]);
-  EXPECT_EQ(gameBytes(3), before[3]) << "the games after the failure are not touched";
+  EXPECT_EQ(gameBytes(3), before[3]);
   EXPECT_EQ(team.getPlayerList()[0].getDisplayName(), "Smith, John");
+}
+
+// His pitch counts follow a rename in the same change as the team file and
+// the games; when one file of the change cannot be written, they keep the
+// old name with every other file.
+TEST_F(PlayerCommands, EditRenamesThePitchCountsWithTheRest) {
+  openTeam(smithJohn + smithJon);
+  addGame("4/12/96", "Eagles");
+  const auto pitchersOf = [this] {
+    pitchCountFile counts(dir.file("SLTM001.SLT"));
+    EXPECT_EQ(counts.read(), StoreResult::ok);
+    std::vector<std::string> names;
+    for (const enteredPitches& f : counts.getFigures()) names.push_back(f.pitcher);
+    return names;
+  };
+  {
+    pitchCountFile counts(dir.file("SLTM001.SLT"));
+    ASSERT_EQ(
+        counts.setGameFigures(
+            1, {{1, true, "Smith, John", 61, 17}, {1, true, "Smith, Jon", 20, 5}, {1, false, "Smith, John", 40, 11}}),
+        StoreResult::ok);
+  }
+  const std::string countsBefore = readBytes(dir.file("SLTM001.SLP"));
+  // The team file, the last of the change, cannot be written: nothing is renamed.
+  screen.pushKey(kbEnter);
+  field("John");
+  field("Smythe");
+  screen.pushKey(kbEnter);
+  {
+    FailingFileOps ops;
+    ops.failNth(FileCall::fchmod, 4);  // the journal, the game, the pitch counts, then the team file
+    ScopedFileOps guard(ops);
+    editPlayer(desktop, team, *games, messages);
+  }
+  EXPECT_EQ(messages.texts().size(), 1u);
+  EXPECT_EQ(readBytes(dir.file("SLTM001.SLP")), countsBefore);
+  // Again, and it goes through: ours renamed, the opponent's of that name not.
+  messages.clear();
+  screen.pushKey(kbEnter);
+  field("John");
+  field("Smythe");
+  screen.pushKey(kbEnter);
+  editPlayer(desktop, team, *games, messages);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+  EXPECT_EQ(pitchersOf(), (std::vector<std::string>{"Smythe, John", "Smith, Jon", "Smith, John"}));
 }
 
 TEST_F(PlayerCommands, RemoveRefusesAPlayerWithFiguresNamingHim) {
@@ -458,7 +504,7 @@ TEST_F(PlayerCommands, TheCommandsSpeakThroughTheSinkTheyAreHanded) {
     addPlayers(desktop, team, *games, handed);
   }
   EXPECT_EQ(handed.texts(), std::vector<std::string>{});
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating team information.  Check the disk."});
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update team information.  Check the disk."});
 }
 
 TEST_F(PlayerCommands, RemoveThatAGameCannotTakeKeepsThePlayerOnTheRoster) {
@@ -468,7 +514,7 @@ TEST_F(PlayerCommands, RemoveThatAGameCannotTakeKeepsThePlayerOnTheRoster) {
   messages.answerWith(answerOK);
   screen.pushKey(kbEnter);
   FailingFileOps ops;
-  ops.failNth(FileCall::fchmod, 1);
+  ops.failNth(FileCall::fchmod, 2);  // the journal, then the game
   {
     ScopedFileOps guard(ops);
     removePlayer(desktop, team, *games, messages);
@@ -481,7 +527,8 @@ TEST_F(PlayerCommands, RemoveThatAGameCannotTakeKeepsThePlayerOnTheRoster) {
 // Edit and Remove Player change the games first; when the team file then
 // refuses the change (another program has changed it) or cannot be
 // written, every game gets the player's records back byte for byte, the
-// roster keeps him, and the change made again reaches every file.
+// roster keeps him (as its file has it), and the change made again reaches
+// every file.
 enum class teamSave { changedElsewhere, fails };
 
 struct lateRefusalCase {
@@ -534,7 +581,7 @@ TEST_P(LateTeamRefusals, PutTheGamesBackAsTheyWere) {
     shown.push_back(
         "The team information was changed by another program and has been read again.  Enter the change again.");
   } else {
-    ops.failNth(FileCall::fchmod, 3);  // the two games, then the team file
+    ops.failNth(FileCall::fchmod, 4);  // the journal, the two games, then the team file
     shown.push_back("Unable to update team information.  Check the disk.");
   }
   {

@@ -376,9 +376,32 @@ TEST_F(playerStatsEntry, aNameTooLongForTheDialogIsCutAtItsFrame) {
   EXPECT_EQ(run(statGroup::catching, longName), cmCancel);
 }
 
-TEST_F(playerStatsEntry, aPlayerWithoutARecordInTheGameEndsTheCommand) {
-  EXPECT_EQ(run(statGroup::hitting, playerName("Cole", "")), entryNotStored);
-  EXPECT_EQ(boxes, std::vector<shownBox>{});
+// A roster player the game's file holds no record of is never a silent
+// nothing: the coach is told and asked whether to add the record; No ends
+// the command with the file as it was, Yes adds it and opens the dialog.
+TEST_F(playerStatsEntry, aPlayerWithoutARecordInTheGameIsToldAndOfferedOne) {
+  // Baker is on the roster, but the game's file has lost his record.
+  writeBytes(dir.file(kGameName), gameBytes().substr(0, gameBytes().find("Baker\r\n")));
+  game->setNeedsRead();
+  const std::string before = gameBytes();
+  const shownBox offer{"Confirm",
+                       "The game file T001G001.SLG has no record of \"Baker, Bo\".  Add a record for this player?"};
+  answerBox(kbEsc);  // not Yes
+  EXPECT_EQ(run(statGroup::hitting, kBaker), entryNotStored);
+  EXPECT_EQ(boxes, std::vector<shownBox>{offer});
+  EXPECT_EQ(gameBytes(), before);
+
+  boxes.clear();
+  answerBox();  // Yes
+  type({"3", "1", "2"});
+  screen.pushKey(kbAltO);
+  EXPECT_EQ(run(statGroup::hitting, kBaker), entryStored);
+  EXPECT_EQ(boxes, std::vector<shownBox>{offer});
+  gameFile reread(dir.file(kGameName));
+  ASSERT_NE(reread.getPlayerRec(kBaker), nullptr);
+  EXPECT_EQ(reread.getPlayerRec(kBaker)->getStats()[statSlot::atBats], 3);
+  EXPECT_EQ(reread.getPlayerRec(kBaker)->getStats()[statSlot::hits], 2);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
 // The command's loop: the list comes back after every store, and ends with

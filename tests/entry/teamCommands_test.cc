@@ -290,6 +290,31 @@ TEST_F(TeamCommands, SelectAndRemoveTeamInAnEmptyDirectorySaySoWithoutAPicker) {
   EXPECT_EQ(screen.exhaustedReads(), 0);
 }
 
+// A team file whose team cannot be read (a file of line ends only, say) is
+// no empty directory: the commands name it, every time when it is all
+// there is, else once before the teams that could be read are offered.
+TEST_F(TeamCommands, ATeamFileThatCannotBeReadIsNamedNotTakenForNoTeams) {
+  writeBytes(dir.file("SLTM001.SLT"), "\r\r\r\r");
+  teams.markListsStale();
+  selectTeam(session);
+  removeTeam(session);
+  const Message named = error("The team file SLTM001.SLT could not be read.  Check the disk.");
+  EXPECT_EQ(messages.messages(), (std::vector<Message>{named, named}));
+  EXPECT_EQ(screen.exhaustedReads(), 0) << "no picker";
+
+  messages.clear();
+  writeTeam(2, "Cubs");
+  screen.pushKey(kbEsc);  // the picker, which offers the Cubs
+  selectTeam(session);
+  EXPECT_EQ(messages.messages(), std::vector<Message>{}) << "told already";
+  writeBytes(dir.file("SLTM003.SLT"), std::string("\xE0\0\0\0", 4));
+  teams.markListsStale();
+  screen.pushKey(kbEsc);
+  selectTeam(session);
+  EXPECT_EQ(messages.messages(),
+            std::vector<Message>{error("The team file SLTM003.SLT could not be read.  Check the disk.")});
+}
+
 TEST_F(TeamCommands, SelectingATeamWhoseFileWentAwayLeavesNoTeamSelected) {
   writeTeam(1, "Cubs");
   writeTeam(2, "Reds");
@@ -354,70 +379,80 @@ TEST_F(TeamCommands, RemoveTeamAnsweredWithCancelKeepsEveryFile) {
   EXPECT_TRUE(teamShown.empty());
 }
 
-TEST_F(TeamCommands, AGameFileThatCannotBeRemovedKeepsTheTeamFileForAnotherTry) {
-  writeTeam(1, "Cubs");
-  writeGame(1, 1);
-  writeGame(1, 2);
-  openTeam("SLTM001.SLT");
-  {
-    FailingFileOps failing;
-    failing.failNth(FileCall::unlink, 2);
-    ScopedFileOps seam(failing);
+// A file of the team that cannot be removed (a game's, or the team file
+// itself) removes none: one message, every file where it was, the team
+// still the current one; tried again, the team goes whole.
+TEST_F(TeamCommands, AFileThatCannotBeRemovedKeepsEveryFileOfTheTeam) {
+  const struct {
+    const char* name;
+    int failedMove;  // the file moved aside that fails: game 1, game 2, then the team file
+    const char* message;
+  } cases[] = {
+      {"the second game", 2, "Unable to remove game information.  Check the disk."},
+      {"the team file", 3, "Unable to remove team.  Check the disk."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeTeam(1, "Cubs");
+    writeGame(1, 1);
+    writeGame(1, 2);
+    openTeam("SLTM001.SLT");
+    const std::vector<std::string> before = {readBytes(dir.file("SLTM001.SLT")), readBytes(dir.file("T001G001.SLG")),
+                                             readBytes(dir.file("T001G002.SLG"))};
+    messages.clear();
+    teamShown.clear();
+    {
+      FailingFileOps failing;
+      failing.failNth(FileCall::rename, c.failedMove);
+      ScopedFileOps seam(failing);
+      screen.pushKey(kbEnter);
+      removeTeam(session);
+    }
+    EXPECT_EQ(messages.messages(),
+              (std::vector<Message>{{"All statistics for the team \"Cubs\" will be removed.  Continue?",
+                                     MessageKind::warning, mbOKCancel},
+                                    {c.message, MessageKind::warning, mbOK}}));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G001.SLG", "T001G002.SLG"}));
+    EXPECT_EQ(before, (std::vector<std::string>{readBytes(dir.file("SLTM001.SLT")), readBytes(dir.file("T001G001.SLG")),
+                                                readBytes(dir.file("T001G002.SLG"))}));
+    EXPECT_EQ(team.getTeamName(), "Cubs");
+    EXPECT_TRUE(teamShown.empty());
+
+    messages.clear();
     screen.pushKey(kbEnter);
     removeTeam(session);
+    EXPECT_EQ(messages.texts().size(), 1u) << "only the question";
+    EXPECT_EQ(dir.names(), std::vector<std::string>{});
+    EXPECT_EQ(teamShown, std::vector<std::string>{"NONE"});
   }
-  EXPECT_EQ(messages.texts(),
-            (std::vector<std::string>{
-                "All statistics for the team \"Cubs\" will be removed.  Continue?",
-                "Unable to remove game information.  Check the disk.",
-                "The team \"Cubs\" was not removed.  Its team file was kept so that the removal can be tried again."}));
-  EXPECT_EQ(messages.messages()[2].kind, MessageKind::error);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G002.SLG"}));
-  EXPECT_EQ(team.getTeamName(), "Cubs");
-  EXPECT_TRUE(teamShown.empty());
-
-  // Tried again, it goes whole.
-  messages.clear();
-  screen.pushKey(kbEnter);
-  removeTeam(session);
-  EXPECT_EQ(dir.names(), std::vector<std::string>{});
-  EXPECT_EQ(teamShown, std::vector<std::string>{"NONE"});
-}
-
-TEST_F(TeamCommands, ATeamFileThatCannotBeRemovedIsReportedAfterItsGamesWent) {
-  writeTeam(1, "Cubs");
-  writeGame(1, 1);
-  FailingFileOps failing;
-  // The game file, the team's pitch counts, then the team file.
-  failing.failNth(FileCall::unlink, 3);
-  ScopedFileOps seam(failing);
-  screen.pushKey(kbEnter);
-  removeTeam(session);
-  EXPECT_EQ(messages.messages().back(), (Message{"Unable to remove team.  Check the disk.", MessageKind::warning, mbOK}));
-  EXPECT_EQ(dir.names(), std::vector<std::string>{"SLTM001.SLT"});
 }
 
 }  // namespace
 
 namespace {
 
-// A team's pitch counts go with it, and a pitch-count file that cannot be
-// removed keeps the team for the removal to be tried again.
+// A team's pitch counts go with it, in the same change: a pitch-count file
+// that cannot be removed keeps every file of the team for the removal to
+// be tried again.
 TEST_F(TeamCommands, RemovingATeamTakesItsPitchCounts) {
   writeTeam(1, "Cubs");
   writeGame(1, 1);
   writeBytes(dir.file("SLTM001.SLP"), "ScoreLoft pitch counts 1\r\nRULES 0\r\nFIGURES 0\r\n");
+  openTeam("SLTM001.SLT");
   {
     FailingFileOps failing;
-    failing.failNth(FileCall::unlink, 2);
+    failing.failNth(FileCall::rename, 2);  // the game, then the pitch counts
     ScopedFileOps seam(failing);
     screen.pushKey(kbEnter);
     removeTeam(session);
   }
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLP", "SLTM001.SLT"}));
+  EXPECT_EQ(messages.messages().back(),
+            (Message{"Unable to remove game information.  Check the disk.", MessageKind::warning, mbOK}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLP", "SLTM001.SLT", "T001G001.SLG"}));
   messages.clear();
   screen.pushKey(kbEnter);
   removeTeam(session);
+  EXPECT_EQ(messages.texts().size(), 1u) << "only the question";
   EXPECT_EQ(dir.names(), std::vector<std::string>{});
 }
 

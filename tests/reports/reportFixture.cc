@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/rosterChange.h"
+
 reportFixture::reportFixture() {}
 
 reportFixture::~reportFixture() {
@@ -18,9 +20,8 @@ void reportFixture::makeTeam(const std::string& name, std::uint16_t innings, std
 void reportFixture::addPlayer(const std::string& last, const std::string& first,
                               std::uint16_t uniform, std::uint16_t feet, std::uint16_t inches,
                               std::int16_t weight, std::uint16_t grade, std::uint16_t positions) {
-  ASSERT_EQ(team.addPlayer(std::make_unique<playerNmGr>(last, first, uniform, feet, inches, weight, grade, positions)),
+  ASSERT_EQ(addPlayerToTeam(team, *games, playerNmGr(last, first, uniform, feet, inches, weight, grade, positions)),
             StoreResult::ok);
-  ASSERT_EQ(games->addPlayer(playerName(last, first)), StoreResult::ok);
 }
 
 gameFile& reportFixture::addGame(const std::string& date, const std::string& opponent,

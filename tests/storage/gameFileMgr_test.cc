@@ -9,6 +9,7 @@
 #include "storage/messageSink.h"
 #include "storage/pitchCountFile.h"
 #include "storage/slTmFile.h"
+#include "storage/teamChange.h"
 #include "storage/teamFileMgr.h"
 #include "support/failingFileOps.h"
 #include "support/recordingMessageSink.h"
@@ -49,6 +50,13 @@ class GameFileMgrTest : public CubsTeamTest {
     schedList list;
     mgr().getDateOpntStrings(list);
     return list.items();
+  }
+  // Hands a roster change of the games to a change of the team's files and
+  // commits it once every game took it.
+  StoreResult commitGames(const std::function<StoreResult(teamChange&)>& part) {
+    teamChange change(dir.path(), "SLTM001.SLT", "a test");
+    const StoreResult result = part(change);
+    return result == StoreResult::ok ? change.commit() : result;
   }
 };
 
@@ -156,37 +164,6 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeCreatedLeavesNothing) {
   EXPECT_EQ(current, nullptr);
 }
 
-TEST_F(GameFileMgrTest, RemoveGamesDeletesOnlyThisTeamsGamesAndTheirPlays) {
-  putGame(1, game("4/1/26", "A"));
-  putGame(2, game("4/2/26", "B"));
-  putGame(3, game("4/3/26", "C"));
-  writeBytes(dir.file("T001G002.SLE"), plays);
-  writeBytes(dir.file("T001G009.SLE"), plays);  // left over from a game already gone
-  writeBytes(dir.file("T002G001.SLG"), "another team's game");
-  writeBytes(dir.file("T002G001.SLE"), plays);
-  ASSERT_EQ(mgr().getDFList().size(), 3u);
-  {
-    FailingFileOps ops;
-    ops.failNth(FileCall::unlink, 4);
-    ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(mgr().removeGames(), StoreResult::failed);
-  }
-  EXPECT_EQ(messages.messages(),
-            (std::vector<RecordingMessageSink::Message>{
-                {"Unable to remove game information.  Check the disk.", MessageKind::warning, mbOK}}));
-  EXPECT_EQ(dir.names(),
-            (std::vector<std::string>{"SLTM001.SLT", "T001G002.SLG", "T001G003.SLG", "T002G001.SLE", "T002G001.SLG"}))
-      << "the plays went first, then the first game; the second game failed, the third was not tried";
-  EXPECT_TRUE(mgr().isStale());
-  EXPECT_EQ(mgr().getDFList().size(), 2u);
-
-  messages.clear();
-  EXPECT_EQ(mgr().removeGames(), StoreResult::ok);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T002G001.SLE", "T002G001.SLG"}));
-  EXPECT_TRUE(mgr().getDFList().empty());
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-}
-
 // One game removed goes with its plays; when its plays cannot be removed
 // nothing is, and when only the game file cannot, the plays are gone all
 // the same (the user asked for the whole game to go).
@@ -268,7 +245,7 @@ TEST_F(GameFileMgrTest, RosterChangesReachEveryGameAndTheOpenGameRereads) {
   current = std::make_unique<gameFile>(dir.file("T001G001.SLG"));
   ASSERT_EQ(current->getPlayerRecList()->size(), 3u);
 
-  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::ok);
+  EXPECT_EQ(commitGames([&](teamChange& c) { return mgr().addPlayer(playerName("Diaz", "Ed"), c); }), StoreResult::ok);
   EXPECT_EQ(current->needsRead(), 1);
   ASSERT_NE(current->getPlayerRec(playerName("Diaz", "Ed")), nullptr) << "re-read from the changed file";
   EXPECT_NE(readBytes(dir.file("T001G002.SLG")).find("Diaz\r\nEd\r\n1 0 0 0 0 0 0 0\r\n" + zeros53 + "\r\n"),
@@ -280,7 +257,7 @@ TEST_F(GameFileMgrTest, RosterChangesReachEveryGameAndTheOpenGameRereads) {
   ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), StoreResult::ok);
   playerName renamed("Barker", "Bo");
   playerName oldNames("Baker", "Bo");
-  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed, noPlaysToRename), StoreResult::ok);
+  EXPECT_EQ(commitGames([&](teamChange& c) { return mgr().editPlayerName(oldNames, renamed, c); }), StoreResult::ok);
   for (const char* file : {"T001G001.SLG", "T001G002.SLG"}) {
     gameFile g(dir.file(file));
     EXPECT_EQ(g.getPlayerRec(oldNames), nullptr) << file;
@@ -288,32 +265,14 @@ TEST_F(GameFileMgrTest, RosterChangesReachEveryGameAndTheOpenGameRereads) {
   }
   EXPECT_EQ(current->getPlayerRec(renamed)->getStats()[statSlot::hits], 2);
 
-  EXPECT_EQ(mgr().removePlayer("Barker, Bo"), StoreResult::ok);
+  EXPECT_EQ(commitGames([&](teamChange& c) { return mgr().removePlayer("Barker, Bo", c); }), StoreResult::ok);
   gameFile g1(dir.file("T001G001.SLG")), g2(dir.file("T001G002.SLG"));
   ASSERT_NE(g1.getPlayerRec(renamed), nullptr) << "kept where he has figures";
   EXPECT_EQ(g1.getPlayerRec(renamed)->getName().active, 0);
   EXPECT_EQ(g2.getPlayerRec(renamed), nullptr) << "deleted where he has none";
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-}
-
-TEST_F(GameFileMgrTest, AddPlayerStopsAtTheFirstGameThatCannotBeUpdated) {
-  putGame(1, game("4/1/26", "A"));
-  putGame(2, game("4/2/26", "B"));
-  putGame(3, game("4/3/26", "C"));
-  mgr();
-  {
-    FailingFileOps ops;
-    ops.failNth(FileCall::rename, 2);
-    ScopedFileOps opsGuard(ops);
-    EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::failed);
-  }
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
-  const char* files[] = {"T001G001.SLG", "T001G002.SLG", "T001G003.SLG"};
-  const bool hasHim[] = {true, false, false};
-  for (int i = 0; i < 3; ++i) {
-    gameFile g(dir.file(files[i]));
-    EXPECT_EQ(g.getPlayerRec(playerName("Diaz", "Ed")) != nullptr, hasHim[i]) << files[i];
-  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G001.SLG", "T001G002.SLG"}))
+      << "no journal is left";
 }
 
 TEST_F(GameFileMgrTest, AGameThatCannotBeReadIsReportedAndSkipped) {
@@ -333,12 +292,14 @@ TEST_F(GameFileMgrTest, AGameThatCannotBeReadIsReportedAndSkipped) {
   EXPECT_EQ(record, (winLossRecord{.nonconference = {.won = 1}, .season = {.won = 1}}));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
 
+  // A roster change must reach every game: it is refused, and no game has it.
   messages.clear();
-  EXPECT_EQ(mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::failed);
+  const std::string first = readBytes(dir.file("T001G001.SLG"));
+  EXPECT_EQ(commitGames([&](teamChange& c) { return mgr().addPlayer(playerName("Diaz", "Ed"), c); }),
+            StoreResult::failed);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
-  EXPECT_NE(gameFile(dir.file("T001G001.SLG")).getPlayerRec(playerName("Diaz", "Ed")), nullptr);
-  EXPECT_EQ(gameFile(dir.file("T001G003.SLG")).getPlayerRec(playerName("Diaz", "Ed")), nullptr)
-      << "the games after the failed one are not touched";
+  EXPECT_EQ(messages.files(), std::vector<std::string>{dir.file("T001G002.SLG")});
+  EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), first);
 }
 
 TEST_F(GameFileMgrTest, WhetherAnyGameHoldsAPlayersFiguresAndAnUnreadableOneCountsAsHolding) {
@@ -464,125 +425,63 @@ TEST_F(GameFileMgrTest, SeasonFiguresOverAListOfGames) {
 
 namespace {
 
-// A rename must never leave a player's figures under two names: when a game
-// cannot be read or written half-way, the games already renamed get the old
-// name back, and a game that had nothing to rename is left alone.
-TEST_F(GameFileMgrTest, ARenameThatAGameRefusesIsUndoneInTheGamesBeforeIt) {
-  playedGame(game("4/1/26", "Played"), 5, 3);
-  statRecord s{};
-  s[statSlot::hits] = 2;
-  ASSERT_EQ(current->setPlayerRec(playerName("Baker", "Bo"), s), StoreResult::ok);
-  putGame(2, game("4/2/26", "Plain"));
-  putGame(3, game("4/3/26", "Unreadable"));
-  putGame(4, game("4/4/26", "After"));
-  ASSERT_EQ(mgr().getDFList().size(), 4u);
-  current.reset();
-  // Written once as a rewrite writes them (a new game's score line ends
-  // differently), so that the bytes can be compared.
-  for (const char* file : {"T001G002.SLG", "T001G004.SLG"})
-    ASSERT_EQ(gameFile(dir.file(file)).writeGame(), StoreResult::ok);
-  const std::string before[] = {readBytes(dir.file("T001G001.SLG")), readBytes(dir.file("T001G002.SLG")),
-                                readBytes(dir.file("T001G004.SLG"))};
-  std::filesystem::remove(dir.file("T001G003.SLG"));
-  std::filesystem::create_directory(dir.file("T001G003.SLG"));
-
-  playerName oldNames("Baker", "Bo");
-  playerName renamed("Barker", "Bo");
-  EXPECT_EQ(mgr().editPlayerName(oldNames, renamed, noPlaysToRename), StoreResult::failed);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to access game information.  Check the disk."});
-  EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), before[0]) << "renamed back, his figures with him";
-  EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), before[1]);
-  EXPECT_EQ(readBytes(dir.file("T001G004.SLG")), before[2]) << "not reached";
-}
-
-// A roster change taken back, or undone half-way, gives every game its
-// bytes again: Baker's record in game 1 keeps its figures and its flags
-// (also inactive, after an earlier removal), his record in game 2 comes
-// back where it was.
-TEST_F(GameFileMgrTest, ARosterChangeTakenBackLeavesEveryGameAsItWas) {
+// A roster change that cannot be made in one game (its file cannot be read,
+// or cannot be written) is made in none: every game keeps its bytes. Made,
+// a rename leaves alone a game where the new names belong to someone else.
+TEST_F(GameFileMgrTest, ARosterChangeIsMadeInEveryGameOrInNone) {
   const struct {
     const char* name;
-    bool inactive;  // Baker's record in game 1 was marked inactive before
-    std::function<StoreResult(rosterChanges&)> change;
-    int failedWrite;  // the game write that fails (0: none)
-    StoreResult result;
+    std::function<StoreResult(teamChange&)> change;
+    FileCall failing;
+    int nth;
+    const char* message;
   } cases[] = {
-      {"rename taken back", true,
-       [&](rosterChanges& changes) {
+      {"rename, game 3 cannot be read",
+       [&](teamChange& c) {
          playerName renamed("Barker", "Bo");
-         return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, noPlaysToRename, &changes);
+         return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, c);
        },
-       0, StoreResult::ok},
-      {"removal taken back", false, [&](rosterChanges& changes) { return mgr().removePlayer("Baker, Bo", &changes); },
-       0, StoreResult::ok},
-      {"rename refused by the second game", true,
-       [&](rosterChanges& changes) {
-         playerName renamed("Barker", "Bo");
-         return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, noPlaysToRename, &changes);
-       },
-       2, StoreResult::failed},
+       FileCall::read, 3, "Unable to access game information.  Check the disk."},
+      {"add, game 2 cannot be written", [&](teamChange& c) { return mgr().addPlayer(playerName("Diaz", "Ed"), c); },
+       FileCall::fchmod, 3, "Unable to update game information.  Check the disk."},
+      {"remove, game 3 cannot be put in place", [&](teamChange& c) { return mgr().removePlayer("Baker, Bo", c); },
+       FileCall::rename, 3, "Unable to update game information.  Check the disk."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    putGame(1, game("4/1/26", "A"));
-    putGame(2, game("4/2/26", "B"));
+    for (int g = 1; g <= 3; ++g) putGame(g, game(("4/" + std::to_string(g) + "/26").c_str(), "G"));
     {
-      gameFile g1(dir.file("T001G001.SLG")), g2(dir.file("T001G002.SLG"));
+      // Game 1 holds another Barker, Bo, and Baker, Bo has figures there.
+      gameFile g1(dir.file("T001G001.SLG"));
       statRecord s{};
       s[statSlot::hits] = 2;
       ASSERT_EQ(g1.setPlayerRec(playerName("Baker", "Bo"), s), StoreResult::ok);
-      if (c.inactive) {
-        ASSERT_EQ(g1.removePlayer("Baker, Bo"), StoreResult::ok);
-      }
-      ASSERT_EQ(g2.writeGame(), StoreResult::ok);  // in the form a rewrite gives it
+      ASSERT_EQ(g1.addPlayer(playerName("Barker", "Bo")), StoreResult::ok);
     }
-    const std::string before[] = {readBytes(dir.file("T001G001.SLG")), readBytes(dir.file("T001G002.SLG"))};
+    mgr().markListsStale();
+    std::vector<std::string> before;
+    for (int g = 1; g <= 3; ++g) before.push_back(readBytes(dir.file("T001G00" + std::to_string(g) + ".SLG")));
     messages.clear();
-    rosterChanges changes;
-    FailingFileOps ops;
-    if (c.failedWrite) ops.failNth(FileCall::fchmod, c.failedWrite);
     {
+      FailingFileOps ops;
+      ops.failNth(c.failing, c.nth);
       ScopedFileOps guard(ops);
-      ASSERT_EQ(c.change(changes), c.result);
+      EXPECT_EQ(commitGames(c.change), StoreResult::failed);
     }
-    if (c.result == StoreResult::ok) {
-      ASSERT_EQ(changes.size(), 2u);
-      EXPECT_NE(readBytes(dir.file("T001G001.SLG")), before[0]);
-      EXPECT_NE(readBytes(dir.file("T001G002.SLG")), before[1]);
-      EXPECT_EQ(mgr().putBackPlayer(changes), StoreResult::ok);
-      EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-    } else {
-      EXPECT_EQ(changes.size(), 0u) << "nothing left to take back";
-      EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
-    }
-    EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), before[0]);
-    EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), before[1]);
-  }
-}
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+    for (int g = 1; g <= 3; ++g)
+      EXPECT_EQ(readBytes(dir.file("T001G00" + std::to_string(g) + ".SLG")), before[static_cast<std::size_t>(g - 1)])
+          << "game " << g;
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLT", "T001G001.SLG", "T001G002.SLG", "T001G003.SLG"}));
 
-TEST_F(GameFileMgrTest, UndoingARenameLeavesAGameWhereTheNewNamesBelongToSomeoneElse) {
-  putGame(1, game("4/1/26", "A"));
-  putGame(2, game("4/2/26", "B"));
-  mgr();
-  // Game 1 has a record of another Barker, Bo and none of Baker, Bo.
-  {
-    gameFile g(dir.file("T001G001.SLG"));
-    ASSERT_EQ(g.removePlayer("Baker, Bo"), StoreResult::ok);
-    ASSERT_EQ(g.addPlayer(playerName("Barker", "Bo")), StoreResult::ok);
+    if (std::string(c.name).rfind("rename", 0) == 0) {
+      messages.clear();
+      EXPECT_EQ(commitGames(c.change), StoreResult::ok);
+      EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), before[0]) << "his Barker, Bo is not turned into Baker, Bo";
+      EXPECT_NE(readBytes(dir.file("T001G002.SLG")), before[1]);
+      EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    }
   }
-  const std::string first = readBytes(dir.file("T001G001.SLG"));
-  const std::string second = readBytes(dir.file("T001G002.SLG"));
-  FailingFileOps ops;
-  ops.failNth(FileCall::fchmod, 1);  // game 2, the only one with a rename to write
-  playerName oldNames("Baker", "Bo");
-  playerName renamed("Barker", "Bo");
-  {
-    ScopedFileOps guard(ops);
-    EXPECT_EQ(mgr().editPlayerName(oldNames, renamed, noPlaysToRename), StoreResult::failed);
-  }
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update game information.  Check the disk."});
-  EXPECT_EQ(readBytes(dir.file("T001G001.SLG")), first) << "his Barker, Bo is not turned into Baker, Bo";
-  EXPECT_EQ(readBytes(dir.file("T001G002.SLG")), second);
 }
 
 }  // namespace
@@ -630,11 +529,13 @@ TEST_F(GameFileMgrTest, ARenameReachesThePlaysOfEveryGame) {
   writeBytes(dir.file("T001G003.SLE"), "id,CHN202604030\r\n");  // plays without him
   fakeRename rename;
   playerName renamed("Barker", "Bo");
-  rosterChanges changes;
   FailingFileOps ops;
   {
     ScopedFileOps guard(ops);
-    ASSERT_EQ(mgr().editPlayerName(playerName("Baker", "Bo"), renamed, rename.change(), &changes), StoreResult::ok);
+    ASSERT_EQ(commitGames([&](teamChange& c) {
+                return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, c, rename.change());
+              }),
+              StoreResult::ok);
   }
   EXPECT_EQ(rename.asked, (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(readBytes(dir.file("T001G001.SLE")), barkerPlays);
@@ -642,10 +543,6 @@ TEST_F(GameFileMgrTest, ARenameReachesThePlaysOfEveryGame) {
   EXPECT_EQ(ops.count(FileCall::rename), 4) << "three game files and one file of plays";
   for (const char* file : {"T001G001.SLG", "T001G002.SLG", "T001G003.SLG"})
     EXPECT_NE(gameFile(dir.file(file)).getPlayerRec(renamed), nullptr) << file;
-
-  // Taken back (the team file did not take the new name): the plays too.
-  ASSERT_EQ(mgr().putBackPlayer(changes), StoreResult::ok);
-  EXPECT_EQ(readBytes(dir.file("T001G001.SLE")), bakerPlays);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 }
 
@@ -662,7 +559,8 @@ TEST_F(GameFileMgrTest, ARenameThePlaysRefuseLeavesEveryGameAsItWas) {
       {"the plays refuse the name", "B", bakerPlays, 0,
        "The play-by-play information cannot take the new name: line 2: a start record has 5 fields after its type, "
        "this one has 4."},
-      {"the plays cannot be written", "", bakerPlays, 4, "Unable to update play-by-play information.  Check the disk."},
+      // The journal, game 1, its plays, game 2, then its plays.
+      {"the plays cannot be written", "", bakerPlays, 5, "Unable to update play-by-play information.  Check the disk."},
       {"the plays are damaged", "", "play ball\r\n", 0, "The play-by-play information is damaged.  It cannot be used."},
   };
   for (const auto& c : cases) {
@@ -683,7 +581,10 @@ TEST_F(GameFileMgrTest, ARenameThePlaysRefuseLeavesEveryGameAsItWas) {
     if (c.failedWrite) ops.failNth(FileCall::fchmod, c.failedWrite);
     {
       ScopedFileOps guard(ops);
-      EXPECT_EQ(mgr().editPlayerName(playerName("Baker", "Bo"), renamed, rename.change()), StoreResult::failed);
+      EXPECT_EQ(commitGames([&](teamChange& change) {
+                  return mgr().editPlayerName(playerName("Baker", "Bo"), renamed, change, rename.change());
+                }),
+                StoreResult::failed);
     }
     EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     std::vector<std::string> after;

@@ -18,6 +18,7 @@
 #include "records/stringToName.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
+#include "storage/rosterChange.h"
 #include "storage/slTmFile.h"
 #include "storage/teamFileMgr.h"
 #include "support/failingFileOps.h"
@@ -215,13 +216,14 @@ const ChangeCase changeCases[] = {
      2, true},
     {"a player renamed in every game",
      [](SeasonCacheTest& t) {
-       playerName renamed("Barker", "Bo");
-       ASSERT_EQ(t.mgr().editPlayerName(playerName("Baker", "Bo"), renamed, noPlaysToRename), StoreResult::ok);
+       ASSERT_EQ(renamePlayerOnTeam(t.team, t.mgr(), playerName("Baker", "Bo"),
+                                    playerNmGr("Barker", "Bo", 7, 5, 9, 160, 1, 4)),
+                 StoreResult::ok);
      },
      0, true},
     {"a player added to every game and given figures in one",
      [](SeasonCacheTest& t) {
-       ASSERT_EQ(t.mgr().addPlayer(playerName("Diaz", "Ed")), StoreResult::ok);
+       ASSERT_EQ(addPlayerToTeam(t.team, t.mgr(), playerNmGr("Diaz", "Ed", 0, 0, 0, 0, 0, 0)), StoreResult::ok);
        statRecord slots{};
        slots[statSlot::hits] = 4;
        ASSERT_EQ(gameFile(t.gamePath(2)).setPlayerRec(playerName("Diaz", "Ed"), slots), StoreResult::ok);
@@ -241,7 +243,12 @@ const ChangeCase changeCases[] = {
        t.mgr().markListsStale();
      },
      -1, true},
-    {"every game removed", [](SeasonCacheTest& t) { ASSERT_EQ(t.mgr().removeGames(), StoreResult::ok); }, 0, true},
+    {"the team removed with every game",
+     [](SeasonCacheTest& t) {
+       ASSERT_EQ(teamFileMgr(t.team).removeTeam("SLTM001.SLT", "Cubs"), StoreResult::ok);
+       t.mgr().markListsStale();
+     },
+     0, true},
     {"the team file saved", [](SeasonCacheTest& t) { ASSERT_EQ(t.team.setTeamData("Cubs II", 7, 1), StoreResult::ok); },
      3, false},
     {"rewritten in place behind the program's back: same size, new modification time",

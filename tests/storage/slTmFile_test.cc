@@ -74,14 +74,19 @@ TEST_F(SlTmFileTest, ReadingThenWritingGivesTheSameBytes) {
 TEST_F(SlTmFileTest, AnUnreadableFileOpensNothing) {
   open();
   const std::string oversized = header + std::string(slTmFile::maxFileBytes, '\n');
-  for (const std::string& bad :
-       {std::string(), std::string("\xE0 0\r\n"), std::string("\xE0\r\n7 1\r\nName\r\n"),
-        std::string("\xE0 0\r\n7 1\r\n"), oversized}) {
+  const std::string unreadable = "Unable to update team information.  Check the disk.";
+  const std::string tooLarge = "The file SLTM002.SLT is too large to be a team file, so it was not opened.";
+  for (const auto& [bad, told] :
+       std::vector<std::pair<std::string, std::string>>{{std::string(), unreadable},
+                                                        {"\xE0 0\r\n", unreadable},
+                                                        {"\xE0\r\n7 1\r\nName\r\n", unreadable},
+                                                        {"\xE0 0\r\n7 1\r\n", unreadable},
+                                                        {"\r\r\r\r", unreadable},
+                                                        {oversized, tooLarge}}) {
     writeBytes(dir.file("SLTM002.SLT"), bad);
     messages.clear();
     EXPECT_EQ(team.openTeamFile("SLTM002.SLT"), StoreResult::failed) << '"' << bad.substr(0, 40) << '"';
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"Unable to update team information.  Check the disk."});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{told});
     EXPECT_EQ(team.getTeamFileName(), "SLTM001.SLT") << "the object is left as it was";
   }
   messages.clear();
@@ -108,6 +113,11 @@ TEST_F(SlTmFileTest, ADamagedFileOpensWithWhatCouldBeReadAndIsToldOnce) {
       {"innings 0", "\xE0 0\r\n0 1\r\nBlue Sox\r\n" + smithLines, true, 1},
       {"innings 9", "\xE0 0\r\n9 1\r\nBlue Sox\r\n" + jonesLines, false, 1},
       {"innings 10", "\xE0 0\r\n10 1\r\nBlue Sox\r\n" + smithLines, true, 1},
+      {"innings -7", "\xE0 0\r\n-7 1\r\nBlue Sox\r\n" + smithLines, true, 1},
+      {"a NUL inside the team's name", std::string("\xE0 0\r\n7 1\r\nBlue\0Sox\r\n", 20) + smithLines, true, 1},
+      {"a NUL inside a player's name", header + std::string("Sm\0ith\r\nJohn\r\n1 0 12 5 11 170 2 5\r\n", 35), true, 1},
+      {"a negative uniform number", header + "Smith\r\nJohn\r\n1 0 -14 5 11 170 2 5\r\n", true, 1},
+      {"a negative weight is a weight", header + "Smith\r\nJohn\r\n1 0 12 5 11 -5 2 5\r\n", false, 1},
   };
   for (const teamCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -147,9 +147,11 @@ TEST_F(TeamFileMgrTest, TheScanReadsOnlyTheStartOfAHugeTeamFile) {
   EXPECT_EQ(mgr.nameFileList(), (std::vector<teamEntry>{{"Giants", "SLTM001.SLT"}}));
   EXPECT_EQ(ops.count(FileCall::read), 1);
   EXPECT_LE(ops.largestLimit, teamFileMgr::headerScanBytes);
-  // Opening it as the team is refused: it is no team file this program wrote.
+  // Opening it as the team is refused: it is no team file this program
+  // wrote, and the disk is not to blame.
   EXPECT_EQ(team.openTeamFile("SLTM001.SLT"), StoreResult::failed);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update team information.  Check the disk."});
+  EXPECT_EQ(messages.texts(),
+            std::vector<std::string>{"The file SLTM001.SLT is too large to be a team file, so it was not opened."});
 }
 
 TEST_F(TeamFileMgrTest, ListsAreRebuiltOnlyWhenMarked) {

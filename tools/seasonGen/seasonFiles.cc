@@ -36,6 +36,7 @@ int saveSeasonFile(const std::string& path, const std::string& bytes) {
     case RewriteResult::ok:
       return 0;
     case RewriteResult::changedElsewhere:  // only a save given a baseline is refused so
+    case RewriteResult::isLink:            // only a save that refuses links is refused so
     case RewriteResult::writeFailed:
       showMessage("Unable to write " + path + ".", MessageKind::error, mbOK);
       return 2;

@@ -10,6 +10,7 @@
 #include "reports/seasonLeadersReport.h"
 #include "reports/ui/getFileName.h"
 #include "reports/ui/leadersDialogs.h"
+#include "reports/ui/unreadableGames.h"
 #include "reports/ui/waitingNote.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -20,6 +21,7 @@
 #include "web/sitePublish.h"
 
 void seasonLeadersReport(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) {
     session.messages.show(session.games.noGamesText(), MessageKind::information, mbOK);
     return;
@@ -41,6 +43,7 @@ void seasonLeadersReport(reportSession& session) {
 }
 
 void seasonWebPages(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) {
     session.messages.show(session.games.noGamesText(), MessageKind::information, mbOK);
     return;

@@ -19,6 +19,7 @@
 #include "reports/ui/getFileName.h"
 #include "reports/ui/optionsDialogs.h"
 #include "reports/ui/ratingDialog.h"
+#include "reports/ui/unreadableGames.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
 #include "storage/messageSink.h"
@@ -63,6 +64,7 @@ bool ratingWeightsReady(reportSession& session, std::span<const std::uint16_t> o
 }  // namespace
 
 void displayRoster(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   std::vector<std::string> names;
   session.team.getPlayerNames(names);
   if (names.empty()) return refuse(session, kNoPlayers);
@@ -76,6 +78,7 @@ void displayRoster(reportSession& session) {
 }
 
 void displaySched(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getSchedRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   schedOptions options = session.settings.getSchedRpt().values();
@@ -86,6 +89,7 @@ void displaySched(reportSession& session) {
 }
 
 void teamGameReport(reportSession& session, gameFile& game) {
+  if (refusedForUnreadableGames(session)) return;
   if (!game.dataEntered()) return refuse(session, kNoGameStats);
   if (getTGRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tgOptions options = session.settings.getGmRpt().values();
@@ -111,6 +115,7 @@ void teamGameReport(reportSession& session, gameFile& game) {
 }
 
 void teamSeasonGmRpt(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getTSGRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tsgOptions options = session.settings.getTSGRpt().values();
@@ -125,6 +130,7 @@ void teamSeasonGmRpt(reportSession& session) {
 }
 
 void teamSeasonReport(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   if (session.games.getScheduleList().empty()) return refuse(session, session.games.noGamesText().c_str());
   if (getTSPRptSpec(session.desktop, session.settings, session.messages) != cmOK) return;
   tspOptions options = session.settings.getTSRpt().values();
@@ -146,6 +152,7 @@ void teamSeasonReport(reportSession& session) {
 }
 
 void playerSeasonReport(reportSession& session) {
+  if (refusedForUnreadableGames(session)) return;
   std::vector<std::string> names;
   session.team.getPlayerNames(names);
   if (names.empty()) return refuse(session, kNoPlayers);

@@ -5,7 +5,8 @@
 // the report covers, the rating weights when the Rtg column is printed, and
 // then the output path. A refusal is an information box through
 // `messages`; a Cancel anywhere ends the command without a report (what is
-// saved by then, optionsDialogs.h says).
+// saved by then, optionsDialogs.h says). While a game file of the team
+// cannot be read every report is refused first (unreadableGames.h).
 
 #include "reports/ui/reportOutput.h"
 

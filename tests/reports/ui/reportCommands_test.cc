@@ -1,6 +1,7 @@
 // The six report commands from their options dialog to the report's text,
 // what they save and when, every refusal and every Cancel point.
 
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "reports/statColumns.h"
 #include "reports/teamGameReport.h"
 #include "reports/ui/columnDialogs.h"
+#include "reports/ui/leadersCommands.h"
 #include "reports/ui/optionsDialogs.h"
 #include "storage/gameFile.h"
 
@@ -396,6 +398,48 @@ TEST_F(ReportRefusalTest, RefusalsAfterTheOptionsLeaveThemSaved) {
   EXPECT_EQ(reportMgr(h.f.directory()).getPSRpt(), conference);
   EXPECT_EQ(printer.starts, 0);
   EXPECT_EQ(screen.exhaustedReads(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With one game file that cannot be read, every report would leave that
+// game out in silence (a season record of 12-8 for 12-9): each command
+// refuses before its first dialog, in one box that names the file.
+TEST_F(ReportCommandTest, EveryReportRefusesWhileAGameFileCannotBeRead) {
+  const std::string broken = gamePath("Apr  9");
+  ASSERT_FALSE(broken.empty());
+  const std::string name = broken.substr(broken.rfind('/') + 1);
+  gameFile selected(gamePath("Apr  2"));
+  std::filesystem::remove(broken);
+  std::filesystem::create_directory(broken);
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } cases[] = {
+      {"roster", [&] { displayRoster(session); }},
+      {"schedule", [&] { displaySched(session); }},
+      {"team game", [&] { teamGameReport(session, selected); }},
+      {"season games", [&] { teamSeasonGmRpt(session); }},
+      {"season players", [&] { teamSeasonReport(session); }},
+      {"player season", [&] { playerSeasonReport(session); }},
+      {"season leaders", [&] { seasonLeadersReport(session); }},
+      {"season web pages", [&] { seasonWebPages(session); }},
+  };
+  ScopedMessageSink storageToo(messages);  // what the game directory's scan tells
+  const RecordingMessageSink::Message refusal{
+      "The report was not made: the game file " + name + " could not be read.  Check the disk.", MessageKind::error,
+      mbOK};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    c.run();
+    EXPECT_EQ(messages.messages(), std::vector<RecordingMessageSink::Message>{refusal});
+  }
+  EXPECT_EQ(printer.starts, 0);
+  EXPECT_EQ(reportWindow, nullptr);
+  EXPECT_EQ(screen.exhaustedReads(), 0) << "no dialog was opened";
 }
 
 }  // namespace
