@@ -122,11 +122,13 @@ install:
 	cmake --install $(INSTALL_BUILD) --prefix $(PREFIX) --strip
 
 # Removes every file the last make install wrote (as its manifest lists
-# them), and the program's own share directory once it is empty.
+# them), and the program's own share directory, with its pitching folder,
+# once they are empty.
 uninstall:
 	@test -f $(INSTALL_BUILD)/install_manifest.txt || { echo "nothing installed from here ($(INSTALL_BUILD)/install_manifest.txt is missing)"; exit 1; }
 	@while IFS= read -r f || [ -n "$$f" ]; do [ -n "$$f" ] || continue; echo "removing $$f"; rm -f -- "$$f"; \
-	  d=$$(dirname -- "$$f"); [ "$$(basename -- "$$d")" = scoreloft ] && rmdir -- "$$d" 2>/dev/null || true; \
+	  d=$$(dirname -- "$$f"); [ "$$(basename -- "$$d")" = pitching ] && rmdir -- "$$d" 2>/dev/null && d=$$(dirname -- "$$d"); \
+	  [ "$$(basename -- "$$d")" = scoreloft ] && rmdir -- "$$d" 2>/dev/null || true; \
 	done < $(INSTALL_BUILD)/install_manifest.txt
 
 # The C++ files changed since BASE (committed, staged or not) and new ones; FILES overrides.

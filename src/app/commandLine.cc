@@ -8,6 +8,7 @@
 #include "batch/batchExport.h"
 #include "batch/batchFlags.h"
 #include "batch/batchImport.h"
+#include "batch/batchPitchers.h"
 #include "batch/batchReport.h"
 #include "batch/batchWeb.h"
 #include "batch/nameMatch.h"
@@ -30,6 +31,7 @@ const batchForm kForms[] = {
     {"check", runBatchCheck, batchCheckUsage},
     {"export", runBatchExport, batchExportUsage},
     {"import", runBatchImport, batchImportUsage},
+    {"pitchers", runBatchPitchers, batchPitchersUsage},
     {"web", runBatchWeb, batchWebUsage},
 };
 
@@ -46,8 +48,10 @@ std::string usageText() {
          "       scoreloft report leaders [--team NAME] [QUALIFIERS] [SPLITS]\n"
          "       scoreloft check [--team NAME] [--game N] [SPLITS]\n"
          "       scoreloft export players|games|player-games [--team NAME] [SPLITS]\n"
+         "       scoreloft export pitch-counts [--team NAME] [--opponent] [SPLITS]\n"
          "       scoreloft import events --team NAME --code CODE [--from YYYY-MM-DD]\n"
          "                 [--to YYYY-MM-DD] FILE...\n"
+         "       scoreloft pitchers [--team NAME] [--on YYYY-MM-DD]\n"
          "       scoreloft web [--team NAME] --out DIR [QUALIFIERS] [SPLITS]\n"
          "       scoreloft FORM --help\n"
          "       scoreloft --help | -h | --version | -V\n"
@@ -66,7 +70,8 @@ std::string usageText() {
          "cannot all be true (status 1 when it finds any). export writes CSV. web writes\n"
          "the season's web pages into DIR. import events takes the games of the team\n"
          "CODE from play-by-play event files into the team NAME (made when there is\n"
-         "none).\n";
+         "none). pitchers tells who may pitch on a date (today unless --on gives one)\n"
+         "under the team's pitching rules.\n";
 }
 
 std::string versionText() { return std::string("scoreloft ") + kScoreloftVersion + "\n" + kScoreloftLicense + "\n"; }

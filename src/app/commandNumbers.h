@@ -1,5 +1,5 @@
 #pragma once
-// The program's own commands, 200 to 230: one per menu item. The kit's
+// The program's own commands, 200 to 234: one per menu item. The kit's
 // standard commands (quit 1, menu 3, help 9, OK 10, Cancel 11, Yes 12, No 13)
 // come from the kit.
 
@@ -37,4 +37,8 @@ enum : uint16_t {
   cmSeasonWebPages = 228,
   cmScorebook = 230,
   cmBoxScore = 229,
+  cmPitchCounts = 231,
+  cmPitchingRules = 232,
+  cmPitcherAvailabilityRpt = 233,
+  cmPitchCountSheetRpt = 234,
 };

@@ -1,13 +1,15 @@
 // The Enter menu: the game's score, its scorebook (play by play), its box
-// score, the opponent's totals and the four groups of player statistics,
-// each for the selected game of the open team.
+// score, the opponent's totals, the four groups of player statistics and
+// the pitch counts, each for the selected game of the open team.
 
 #include "app/appState.h"
 #include "app/statApp.h"
+#include "controls/helpContexts.h"
 #include "controls/pickers.h"
 #include "entry/boxScoreEntry.h"
 #include "entry/gameScoreEntry.h"
 #include "entry/opponentStatsEntry.h"
+#include "entry/pitchCountsEntry.h"
 #include "entry/playerStatsEntry.h"
 #include "entry/scorebook/scorebookEntry.h"
 #include "storage/gameFile.h"
@@ -54,3 +56,12 @@ void StatApp::enterHittingStats(TDeskTop* desktop) { enterStats(statGroup::hitti
 void StatApp::enterFieldingStats(TDeskTop* desktop) { enterStats(statGroup::fielding, desktop); }
 void StatApp::enterPitchingStats(TDeskTop* desktop) { enterStats(statGroup::pitching, desktop); }
 void StatApp::enterCatchingStats(TDeskTop* desktop) { enterStats(statGroup::catching, desktop); }
+
+void StatApp::enterPitchCounts(TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (!desktop || !s.currentGameFile || !s.currentGFM) return;
+  auto choose = [desktop](const std::vector<std::string>& names, std::string& chosen) {
+    return getPlayer(*desktop, names, "Select Pitcher", hcPitchCounts, chosen);
+  };
+  ::enterPitchCounts(*desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, currentMessageSink(), choose);
+}

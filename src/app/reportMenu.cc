@@ -7,6 +7,7 @@
 #include "app/statApp.h"
 #include "records/textEncoding.h"
 #include "reports/ui/leadersCommands.h"
+#include "reports/ui/pitchReportCommands.h"
 #include "reports/ui/printerCommand.h"
 #include "reports/ui/reportCommands.h"
 #include "storage/gameFileMgr.h"
@@ -64,4 +65,14 @@ void StatApp::seasonLeadersReport(TDeskTop* desktop) {
 
 void StatApp::seasonWebPages(TDeskTop* desktop) {
   runReportCommand(desktop, [](reportSession& s, appState&) { ::seasonWebPages(s); });
+}
+
+void StatApp::pitcherAvailabilityReport(TDeskTop* desktop) {
+  runReportCommand(desktop, [](reportSession& s, appState&) { ::pitcherAvailabilityReport(s); });
+}
+
+void StatApp::pitchCountSheetReport(TDeskTop* desktop) {
+  runReportCommand(desktop, [](reportSession& s, appState& shared) {
+    if (shared.currentGameFile) ::pitchCountSheetReport(s, *shared.currentGameFile);
+  });
 }

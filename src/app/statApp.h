@@ -56,6 +56,7 @@ class StatApp : private statScreen, public TApplication {
   void editTeam(TDeskTop* desktop);
   void addTeam(TDeskTop* desktop);
   void removeTeam(TDeskTop* desktop);
+  void pitchingRules(TDeskTop* desktop);
   void changeDir(TDeskTop* desktop);
   void selectGame(TDeskTop* desktop);
   void editGame(TDeskTop* desktop);
@@ -74,12 +75,15 @@ class StatApp : private statScreen, public TApplication {
   void enterFieldingStats(TDeskTop* desktop);
   void enterPitchingStats(TDeskTop* desktop);
   void enterCatchingStats(TDeskTop* desktop);
+  void enterPitchCounts(TDeskTop* desktop);
   void teamGameReport(TDeskTop* desktop);
   void teamSeasonGmRpt(TDeskTop* desktop);
   void teamSeasonReport(TDeskTop* desktop);
   void playerSeasonReport(TDeskTop* desktop);
   void seasonLeadersReport(TDeskTop* desktop);
   void seasonWebPages(TDeskTop* desktop);
+  void pitcherAvailabilityReport(TDeskTop* desktop);
+  void pitchCountSheetReport(TDeskTop* desktop);
   // Closes the report window, when one is open.
   void closeReport();
 

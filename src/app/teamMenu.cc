@@ -1,10 +1,13 @@
 // The Team menu's Select, Add, Edit and Remove: each hands the session's
-// shared objects to the command of entry/teamCommands.h.
+// shared objects to the command of entry/teamCommands.h; Pitching Rules
+// hands the open team and the presets to entry/pitchingRulesEntry.h.
 
 #include "app/appState.h"
+#include "app/presetFolders.h"
 #include "app/statApp.h"
 #include "app/tGameView.h"
 #include "app/tTeamView.h"
+#include "entry/pitchingRulesEntry.h"
 #include "entry/teamCommands.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
@@ -48,4 +51,11 @@ void StatApp::editTeam(TDeskTop* desktop) {
 void StatApp::removeTeam(TDeskTop* desktop) {
   teamSession session = sessionOn(desktop);
   ::removeTeam(session);
+}
+
+void StatApp::pitchingRules(TDeskTop* desktop) {
+  appState& s = appState::current();
+  if (!desktop || !s.currentTeamFile.teamExists()) return;
+  choosePitchingRules(*desktop, s.currentTeamFile, readPitchPresets(pitchPresetFolders(s.helpDir, s.programDir)),
+                      currentMessageSink());
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "batch/batchFlags.h"
+#include "batch/batchPitching.h"
 #include "batch/formStart.h"
 #include "batch/gameSplits.h"
 #include "batch/rosterCheck.h"
@@ -34,7 +35,8 @@ std::string batchCheckUsage() {
              "Usage: scoreloft check [--team NAME] [--game N] [SPLITS]\n"
              "\n"
              "Lists, one line each, the figures of every game with a score (or of the Nth\n"
-             "game of the schedule) that cannot all be true. Status 0 when nothing was\n"
+             "game of the schedule) that cannot all be true, and the outings of our\n"
+             "pitchers that broke the team's pitching rules. Status 0 when nothing was\n"
              "found, 1 when something was, 2 when the check could not run or a game file\n"
              "could not be read (the other games are still checked). --team may be left\n"
              "out when the directory holds one team.\n") +
@@ -59,6 +61,13 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
     last = number;
   }
 
+  // The pitch counts are held to the team's rules over the whole season,
+  // whichever games are looked at.
+  teamPitching pitching;
+  if (!readTeamPitching(*form.opened, err, pitching, unreadGames::passedOver)) return 2;
+  const std::optional<pitchRules>& rules = pitching.counts->getRules();
+  const std::vector<pitcherSeason> pitchers =
+      rules ? ourPitchers(pitching.season, *rules) : std::vector<pitcherSeason>{};
   // The findings a game at a time: only the games chosen are read, and each
   // is let go once checked.
   std::ostringstream text;
@@ -69,6 +78,9 @@ int runBatchCheck(const std::vector<std::string>& args, std::ostream& out, std::
         std::vector<std::string> findings = gameFindings(game);
         for (std::string& finding : rosterFindings(form.opened->team.getPlayerList(), game))
           findings.push_back(std::move(finding));
+        if (rules && game.number >= 1 && game.number <= pitching.season.size())
+          for (std::string& finding : pitchFindings(pitching.season, pitchers, *rules, game.number - 1))
+            findings.push_back(std::move(finding));
         for (const std::string& finding : findings) {
           text << "Game " << game.number << ", " << gameLabel(game.item) << ": " << finding << '\n';
           found = true;

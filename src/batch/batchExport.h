@@ -2,6 +2,7 @@
 // The exports of the command line, for spreadsheets and scripts:
 //
 //   scoreloft export players|games|player-games [--team NAME] [splits]
+//   scoreloft export pitch-counts [--team NAME] [--opponent] [splits]
 //
 // CSV on standard output (csvExport.h) over the team's games, or the games
 // the splits of gameSplits.h choose. The CSV is UTF-8 in every locale (a

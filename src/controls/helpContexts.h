@@ -97,6 +97,18 @@ inline constexpr std::uint16_t hcLeadersOptions = 72;
 inline constexpr std::uint16_t hcSeasonWebPagesItem = 73;
 inline constexpr std::uint16_t hcWebPagesDialog = 74;  // the folder of the season's web pages
 
+// Pitch counts: Enter > Pitch Counts (its list and the figure dialogs),
+// Team > Pitching Rules (the presets and the rules dialog) and the two
+// pitch-count reports with their options.
+inline constexpr std::uint16_t hcPitchCountsItem = 77;
+inline constexpr std::uint16_t hcPitchCounts = 78;
+inline constexpr std::uint16_t hcPitchingRulesItem = 79;
+inline constexpr std::uint16_t hcPitchingRules = 86;
+inline constexpr std::uint16_t hcPitcherAvailabilityRptItem = 87;
+inline constexpr std::uint16_t hcAvailabilityOptions = 88;
+inline constexpr std::uint16_t hcPitchCountSheetItem = 89;
+inline constexpr std::uint16_t hcSheetOptions = 90;
+
 // The help index: the application's context after Help Index, and the
 // topic shown where nothing has a context.
 inline constexpr std::uint16_t hcHelpIndex = 69;

@@ -25,6 +25,12 @@ unsigned centreMargin(std::size_t width) {
   return width >= 80 ? 0u : static_cast<unsigned>((80 - width) / 2);
 }
 
+void writeCentredLine(std::ostream& out, std::string_view text) {
+  writeChar(out, centreMargin(text.size()), ' ');
+  putText(out, text);
+  lineEnd(out);
+}
+
 std::string alignRight(std::string_view text, std::size_t width) {
   std::string result;
   if (text.size() < width) result.assign(width - text.size(), ' ');

@@ -27,6 +27,8 @@ void putText(std::ostream& out, std::string_view text);
 // The blanks that centre a text of `width` on the 80-column page:
 // (80 - width) / 2, and 0 when the text is 80 or wider.
 unsigned centreMargin(std::size_t width);
+// Writes `text` centred on the page (centreMargin) and the line end.
+void writeCentredLine(std::ostream& out, std::string_view text);
 
 // `text` with blanks in front up to `width` characters; a longer text is
 // returned whole (nothing is ever cut to fit).

@@ -159,6 +159,8 @@ bool isTeamDataFile(std::string_view name, const std::string& teamFileName) {
   for (char c : number)
     if (!isDigit(c)) return false;
   if (name == teamFileName) return true;
+  // SLTMnnn.SLP: the team's pitch counts (pitchCountFile.h).
+  if (name == teamFileName.substr(0, 8) + "SLP") return true;
   // TnnnGmmm.XYZ
   if (name.size() != 12 || name[0] != 'T' || name.substr(1, 3) != number || name[4] != 'G' || name[8] != '.')
     return false;

@@ -13,8 +13,9 @@
 //
 // The journal of team SLTM001.SLT is SLTM001.SLJ, in the team's directory. A
 // step names its file without a directory, and only a data file of that team
-// may be named: its team file, or a file of one of its games (T001G004.SLG,
-// or any other kind of per-game file, T001G004 and a three-letter kind), so
+// may be named: its team file, its pitch counts (SLTM001.SLP), or a file of
+// one of its games (T001G004.SLG, or any other kind of per-game file,
+// T001G004 and a three-letter kind), so
 // that a journal can never lead a change outside its team. Any other kind of
 // file of a team joins a change as a step like these.
 //

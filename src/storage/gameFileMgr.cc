@@ -10,6 +10,7 @@
 #include "storage/fileOps.h"
 #include "storage/firstFreeNumber.h"
 #include "storage/messageSink.h"
+#include "storage/pitchCountFile.h"
 #include "storage/scheduleLines.h"
 #include "storage/teamChange.h"
 #include "storage/teamFile.h"
@@ -224,6 +225,13 @@ std::string gameFileMgr::gameNamePattern(std::string_view extension) const {
 
 StoreResult gameFileMgr::removeGame(const std::string& path) {
   markListsStale();
+  // Its pitch counts go first, so that no later game of the number takes
+  // them; a pitch-count file that cannot be changed keeps the game.
+  pitchCountFile counts(directory + "/" + teamFileName);
+  if (counts.removeGame(gameNumberOf(path)) != StoreResult::ok) {
+    showMessage(kUnableToRemoveGame, MessageKind::warning, mbOK);
+    return StoreResult::failed;
+  }
   if (currentGame && currentGame->getPath() == path) currentGame.reset();
   noteFileChange(path);
   if (removeEventFile(path) != StoreResult::ok || currentFileOps().unlink(path) != 0) {

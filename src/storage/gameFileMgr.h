@@ -147,7 +147,9 @@ class gameFileMgr {
   // The same with `figures` set in the new file (gameFile::setGameFigures).
   StoreResult addGame(const scheduleItem& item, const gameFigureSet& figures);
   // Deletes the game file `path` with its play-by-play file (the plays
-  // first), closing the open game when it is that one. ok, or failed after
+  // first), after taking its figures out of the team's pitch counts
+  // (kept, with the game, when they cannot be), closing the open game when
+  // it is that one. ok, or failed after
   // "Unable to remove game.  Check the disk." (the game file is then kept,
   // with its plays unless only the game file could not be deleted). The
   // lists are marked either way.

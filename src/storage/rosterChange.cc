@@ -5,6 +5,7 @@
 
 #include "records/playerNmGr.h"
 #include "storage/gameFileMgr.h"
+#include "storage/pitchCountFile.h"
 #include "storage/slTmFile.h"
 #include "storage/teamChange.h"
 
@@ -40,6 +41,10 @@ StoreResult renamePlayerOnTeam(slTmFile& team, gameFileMgr& games, const playerN
   change.settleEarlierChange();
   playerName newNames = updated;
   StoreResult parts = games.editPlayerName(oldNames, newNames, change, renamePlays);
+  // His pitch counts follow him, in the same change.
+  pitchCountFile counts(team.getDirectory() + "/" + team.getTeamFileName());
+  if (parts == StoreResult::ok)
+    parts = counts.renamePitcher(oldNames.getDisplayName(), newNames.getDisplayName(), &change);
   if (parts == StoreResult::ok) parts = team.editPlayerName(oldNames, std::make_unique<playerNmGr>(updated), &change);
   return finish(team, change, parts);
 }

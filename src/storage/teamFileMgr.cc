@@ -12,6 +12,7 @@
 #include "storage/firstFreeNumber.h"
 #include "storage/journalSteps.h"
 #include "storage/messageSink.h"
+#include "storage/pitchCountFile.h"
 #include "storage/slTmFile.h"
 #include "storage/teamChange.h"
 #include "storage/teamHeader.h"
@@ -24,12 +25,14 @@ const char* const kUnableToAdd = "Unable to add team.  Check the disk.";
 const char* const kUnableToRemoveGames = "Unable to remove game information.  Check the disk.";
 const char* const kUnableToRemoveTeam = "Unable to remove team.  Check the disk.";
 
-// The team numbers of the game files and play-by-play files in the current
-// directory (T001G004.SLG and T001G004.SLE belong to team 001).
+// The team numbers of the game files, play-by-play files and pitch counts
+// in the current directory (T001G004.SLG, T001G004.SLE and SLTM001.SLP
+// belong to team 001).
 std::set<std::string> teamNumbersWithGames() {
   std::set<std::string> numbers;
   for (const char* pattern : {"T???G???.SLG", "T???G???.SLE"})
     for (const std::string& name : scanDirectory(".", pattern)) numbers.insert(name.substr(1, 3));
+  for (const std::string& name : scanDirectory(".", "SLTM???.SLP")) numbers.insert(name.substr(4, 3));
   return numbers;
 }
 
@@ -144,6 +147,10 @@ StoreResult teamFileMgr::removeTeam(const std::string& fileName, const std::stri
   for (const char* extension : {".SLE", ".SLG"})
     for (const std::string& game : scanDirectory(here, gamePrefix + extension))
       change.remove(pathIn(here, game), {kUnableToRemoveGames, kUnableToRemoveGames, MessageKind::warning});
+  // Its pitch counts (SLTM001.SLP), where it has any, go with its games.
+  const std::string counts = pitchCountFile::pathFor(fileName);
+  for (const std::string& name : scanDirectory(here, counts))
+    change.remove(pathIn(here, name), {kUnableToRemoveGames, kUnableToRemoveGames, MessageKind::warning});
   change.remove(pathIn(here, fileName), {kUnableToRemoveTeam, kUnableToRemoveTeam, MessageKind::warning});
   return change.commit();
 }

@@ -70,6 +70,7 @@ const expectedEnabling kExpected[] = {
     {cmQuit, "Exit", {Y, Y, Y, Y, Y}},
     {cmSelectTeam, "Team Select", {Y, Y, Y, Y, Y}},
     {cmEditTeam, "Team Edit", {N, Y, Y, Y, Y}},
+    {cmPitchingRules, "Pitching Rules", {N, Y, Y, Y, Y}},
     {cmAddTeam, "Team Add", {Y, Y, Y, Y, Y}},
     {cmRemoveTeam, "Team Remove", {Y, Y, Y, Y, Y}},
     {cmChangeDir, "Change Dir", {Y, Y, Y, Y, Y}},
@@ -90,12 +91,15 @@ const expectedEnabling kExpected[] = {
     {cmFieldingStats, "Fielding Stats", {N, N, N, Y, N}},
     {cmPitchingStats, "Pitching Stats", {N, N, N, Y, N}},
     {cmCatchingStats, "Catching Stats", {N, N, N, Y, N}},
+    {cmPitchCounts, "Pitch Counts", {N, N, Y, Y, N}},
     {cmTeamGameRpt, "Team Game report", {N, N, Y, Y, N}},
     {cmTeamSeasonGmRpt, "Team Season Games report", {N, Y, Y, Y, Y}},
     {cmTeamSeasonRpt, "Team Season Players report", {N, Y, Y, Y, Y}},
     {cmPlayerSeasonRpt, "Player Season report", {N, Y, Y, Y, Y}},
     {cmSeasonLeadersRpt, "Season Leaders report", {N, Y, Y, Y, Y}},
     {cmSeasonWebPages, "Season Web Pages", {N, Y, Y, Y, Y}},
+    {cmPitcherAvailabilityRpt, "Pitcher Availability report", {N, Y, Y, Y, Y}},
+    {cmPitchCountSheetRpt, "Pitch Count Sheet report", {N, N, Y, Y, N}},
     {cmCloseReport, "Close Report", {N, N, N, N, Y}},
     {cmHelpIndex, "Help Index", {Y, Y, Y, Y, Y}},
     {cmHelpOnHelp, "Help on help", {Y, Y, Y, Y, Y}},
@@ -240,6 +244,8 @@ TEST_F(Enabling, EachReportCommandOpensItsFirstStep) {
       {cmPlayerSeasonRpt, "There are no players entered"},
       {cmSeasonLeadersRpt, " Season Leaders Options "},
       {cmSeasonWebPages, " Season Web Pages "},
+      {cmPitcherAvailabilityRpt, "The team has no pitching"},
+      {cmPitchCountSheetRpt, " Pitch Count Sheet Options "},
   };
   reach(stage::scored);
   std::vector<std::string> seen(std::size(cases));

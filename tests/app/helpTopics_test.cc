@@ -19,10 +19,11 @@ TEST(HelpTopics, EveryContextOfTheProgramHasATopicWithATitleAndText) {
   std::vector<uint16_t> contexts = {1};
   // 70 is the statistics topic, reached through cross references; 71 to
   // 74 the season leaders and the web pages; 75 and 76 Box Score's menu
-  // item and its grid.
-  for (uint16_t c = 11; c <= 76; ++c) contexts.push_back(c);
+  // item and its grid; 77 to 79 and 86 to 90 the pitch counts.
+  for (uint16_t c = 11; c <= 79; ++c) contexts.push_back(c);
   // The scorebook's item, screen, notation and dialogs.
   for (uint16_t c = 80; c <= 85; ++c) contexts.push_back(c);
+  for (uint16_t c = 86; c <= 90; ++c) contexts.push_back(c);
   std::vector<uint16_t> missing;
   for (uint16_t c : contexts) {
     THelpTopic topic = file.topic(c);

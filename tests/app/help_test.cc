@@ -67,7 +67,7 @@ TEST_F(Help, F1OnAHighlightedMenuItemShowsItsTopic) {
   installHelpFile();
   start();
   look l;
-  screen->pushKeys({kbAltT, kbDown, kbDown, kbDown, kbF1});  // Team, on Remove...
+  screen->pushKeys({kbAltT, kbDown, kbDown, kbDown, kbDown, kbF1});  // Team, on Remove...
   pushLook(l);
   run();
   EXPECT_EQ(l.windows, 1);

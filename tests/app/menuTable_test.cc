@@ -66,10 +66,10 @@ TEST(CommandTable, EachCommandHasOneRowAndEveryProgramCommandAHandler) {
     for (const commandRow& row : menu.items)
       if (row.command) ++rows[row.command];
   for (const auto& [command, count] : rows) EXPECT_EQ(count, 1) << "command " << command;
-  // The program's own commands, 200 to 228, are all in a menu; the menu
-  // commands 200 to 224, 227 and 228 are answered by a handler, the help
+  // The program's own commands, 200 to 232, are all in a menu; the menu
+  // commands 200 to 224 and 227 to 232 are answered by a handler, the help
   // items and Exit by the help request and the kit.
-  for (uint16_t c = cmSelectTeam; c <= cmSeasonWebPages; ++c) {
+  for (uint16_t c = cmSelectTeam; c <= cmPitchCountSheetRpt; ++c) {
     const commandRow* row = findCommand(c);
     ASSERT_NE(row, nullptr) << "command " << c;
     const bool help = c == cmHelpIndex || c == cmHelpOnHelp;
@@ -83,21 +83,22 @@ TEST(CommandTable, EachCommandHasOneRowAndEveryProgramCommandAHandler) {
 
 TEST_F(MenuTable, TheMenusAreDrawnWithTheirItemsSeparatorsAndHotKeyColumn) {
   start();
-  EXPECT_EQ(box(kbAltT, 1, 25, 11), (std::vector<std::string>{
-                                         "┌───────────────────────┐",
-                                         "│ Select...             │",
-                                         "│ Edit...               │",
-                                         "├───────────────────────┤",
-                                         "│ Add...                │",
-                                         "│ Remove...             │",
-                                         "├───────────────────────┤",
-                                         "│ Change Dir...         │",
-                                         "├───────────────────────┤",
-                                         "│ Exit            Alt-X │",
-                                         "└───────────────────────┘",
-                                     }));
+  EXPECT_EQ(box(kbAltT, 1, 29, 12), (std::vector<std::string>{
+                                        "┌───────────────────────────┐",
+                                        "│ Select...                 │",
+                                        "│ Edit...                   │",
+                                        "│ Pitching Rules...         │",
+                                        "├───────────────────────────┤",
+                                        "│ Add...                    │",
+                                        "│ Remove...                 │",
+                                        "├───────────────────────────┤",
+                                        "│ Change Dir...             │",
+                                        "├───────────────────────────┤",
+                                        "│ Exit                Alt-X │",
+                                        "└───────────────────────────┘",
+                                    }));
   // Catching comes before Pitching here, whatever their numbers.
-  EXPECT_EQ(box(kbAltE, 33, 21, 11), (std::vector<std::string>{
+  EXPECT_EQ(box(kbAltE, 33, 21, 13), (std::vector<std::string>{
                                          "┌───────────────────┐",
                                          "│ Game Score...     │",
                                          "│ Scorebook...      │",
@@ -108,21 +109,26 @@ TEST_F(MenuTable, TheMenusAreDrawnWithTheirItemsSeparatorsAndHotKeyColumn) {
                                          "│ Fielding Stats... │",
                                          "│ Catching Stats... │",
                                          "│ Pitching Stats... │",
+                                         "├───────────────────┤",
+                                         "│ Pitch Counts...   │",
                                          "└───────────────────┘",
                                      }));
-  EXPECT_EQ(box(kbAltR, 44, 26, 12), (std::vector<std::string>{
-                                         "┌────────────────────────┐",
-                                         "│ Team Game...           │",
-                                         "│ Team Season Games...   │",
-                                         "│ Team Season Players... │",
-                                         "├────────────────────────┤",
-                                         "│ Player Season...       │",
-                                         "├────────────────────────┤",
-                                         "│ Season Leaders...      │",
-                                         "│ Season Web Pages...    │",
-                                         "├────────────────────────┤",
-                                         "│ Close Report           │",
-                                         "└────────────────────────┘",
+  EXPECT_EQ(box(kbAltR, 44, 27, 15), (std::vector<std::string>{
+                                         "┌─────────────────────────┐",
+                                         "│ Team Game...            │",
+                                         "│ Team Season Games...    │",
+                                         "│ Team Season Players...  │",
+                                         "├─────────────────────────┤",
+                                         "│ Player Season...        │",
+                                         "├─────────────────────────┤",
+                                         "│ Season Leaders...       │",
+                                         "│ Season Web Pages...     │",
+                                         "├─────────────────────────┤",
+                                         "│ Pitcher Availability... │",
+                                         "│ Pitch Count Sheet...    │",
+                                         "├─────────────────────────┤",
+                                         "│ Close Report            │",
+                                         "└─────────────────────────┘",
                                      }));
 }
 

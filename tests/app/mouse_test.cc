@@ -34,9 +34,9 @@ TEST_F(Mouse, ARightClickInAnOpenMenuChoosesNothing) {
   start();
   std::string row;
   screen->pushKey(kbAltT);
-  // Exit is on row 10 of the Team box; a right click there must not quit.
-  screen->pushClick(5, 10, false, mbRightButton);
-  screen->pushCheck([&] { row = screen->text(2, 10, 6); });
+  // Exit is on row 11 of the Team box; a right click there must not quit.
+  screen->pushClick(5, 11, false, mbRightButton);
+  screen->pushCheck([&] { row = screen->text(2, 11, 6); });
   screen->pushKey(kbEsc);
   run();
   EXPECT_EQ(row, " Exit ");

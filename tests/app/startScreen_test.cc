@@ -86,17 +86,18 @@ TEST_P(Menus, EachMenuHoldsItsItemsInOrderWithTheHotKeyColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMenus, Menus,
-                         ::testing::Values(menuCase{"Team", kbAltT, 1, 25, R"(┌───────────────────────┐
-│ Select...             │
-│ Edit...               │
-├───────────────────────┤
-│ Add...                │
-│ Remove...             │
-├───────────────────────┤
-│ Change Dir...         │
-├───────────────────────┤
-│ Exit            Alt-X │
-└───────────────────────┘
+                         ::testing::Values(menuCase{"Team", kbAltT, 1, 29, R"(┌───────────────────────────┐
+│ Select...                 │
+│ Edit...                   │
+│ Pitching Rules...         │
+├───────────────────────────┤
+│ Add...                    │
+│ Remove...                 │
+├───────────────────────────┤
+│ Change Dir...             │
+├───────────────────────────┤
+│ Exit                Alt-X │
+└───────────────────────────┘
 )"},
                                            menuCase{"Game", kbAltG, 11, 23, R"(┌─────────────────────┐
 │ Select...           │
@@ -127,20 +128,25 @@ INSTANTIATE_TEST_SUITE_P(AllMenus, Menus,
 │ Fielding Stats... │
 │ Catching Stats... │
 │ Pitching Stats... │
+├───────────────────┤
+│ Pitch Counts...   │
 └───────────────────┘
 )"},
-                                           menuCase{"Report", kbAltR, 44, 26, R"(┌────────────────────────┐
-│ Team Game...           │
-│ Team Season Games...   │
-│ Team Season Players... │
-├────────────────────────┤
-│ Player Season...       │
-├────────────────────────┤
-│ Season Leaders...      │
-│ Season Web Pages...    │
-├────────────────────────┤
-│ Close Report           │
-└────────────────────────┘
+                                           menuCase{"Report", kbAltR, 44, 27, R"(┌─────────────────────────┐
+│ Team Game...            │
+│ Team Season Games...    │
+│ Team Season Players...  │
+├─────────────────────────┤
+│ Player Season...        │
+├─────────────────────────┤
+│ Season Leaders...       │
+│ Season Web Pages...     │
+├─────────────────────────┤
+│ Pitcher Availability... │
+│ Pitch Count Sheet...    │
+├─────────────────────────┤
+│ Close Report            │
+└─────────────────────────┘
 )"},
                                            menuCase{"Help", kbAltH, 56, 16, R"(┌──────────────┐
 │ Index...     │
@@ -163,10 +169,10 @@ TEST_F(StartScreen, F10OnTheStatusLineEntersTheMenuBar) {
   start();
   std::string row;
   screen->pushKeys({kbF10, kbEnter});
-  screen->pushCheck([&] { row = screen->text(1, 2, 25); });
+  screen->pushCheck([&] { row = screen->text(1, 2, 29); });
   screen->pushKeys({kbEsc, kbEsc});
   run();
-  EXPECT_EQ(row, "│ Select...             │");
+  EXPECT_EQ(row, "│ Select...                 │");
 }
 
 TEST_F(StartScreen, ExitIsBoundToAltXAndEndsTheProgram) {

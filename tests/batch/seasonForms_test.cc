@@ -55,7 +55,7 @@ TEST(SeasonForms, AFormThatCannotStartSaysWhyAndWritesNothing) {
        runBatchExport,
        {},
        2,
-       "scoreloft: Name what to export: players, games or player-games.\n" + tryHelp},
+       "scoreloft: Name what to export: players, games, player-games or pitch-counts.\n" + tryHelp},
       {"check of another team", runBatchCheck, {"--team", "Lions"}, 2, noLions},
       {"export of another team", runBatchExport, {"players", "--team", "Lions"}, 1, noLions},
   };

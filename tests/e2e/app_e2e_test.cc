@@ -102,7 +102,7 @@ TEST_F(Terminal, LargerTerminalKeepsTheStatusViewsAtTheRightEdge) {
 TEST_F(Terminal, F1ShowsHelpAndEscClosesIt) {
   launch();
   // Team menu, on Remove...: its topic.
-  session->sendKeys({"M-t", "Down", "Down", "Down", "F1"});
+  session->sendKeys({"M-t", "Down", "Down", "Down", "Down", "F1"});
   ASSERT_TRUE(session->waitForText("Deletes a team of the current directory")) << session->capture();
   EXPECT_NE(session->capture().find("Team | Remove..."), std::string::npos);
   // F1 inside the help window opens no second one; Esc closes the one.
@@ -162,8 +162,8 @@ TEST_F(Terminal, OnlyTheLeftButtonActs) {
   EXPECT_EQ(menu.find("Using help"), std::string::npos) << menu;
   // ... a right click on Exit does not choose it: the Esc after it finds
   // the program still there and closes the box ...
-  session->sendKeys(mouseBytes(2, 5, 11));
-  session->sendKeys(mouseBytes(3, 5, 11));
+  session->sendKeys(mouseBytes(2, 5, 12));
+  session->sendKeys(mouseBytes(3, 5, 12));
   session->sendKeys({"Escape"});
   ASSERT_TRUE(session->waitForGone("Change Dir...")) << session->capture();
   EXPECT_EQ(session->capture().find("EXIT="), std::string::npos);
@@ -171,8 +171,8 @@ TEST_F(Terminal, OnlyTheLeftButtonActs) {
   session->sendKeys(mouseBytes(0, 4, 1));
   session->sendKeys(mouseBytes(3, 4, 1));
   ASSERT_TRUE(session->waitForText("Change Dir...")) << session->capture();
-  session->sendKeys(mouseBytes(0, 5, 11));
-  session->sendKeys(mouseBytes(3, 5, 11));
+  session->sendKeys(mouseBytes(0, 5, 12));
+  session->sendKeys(mouseBytes(3, 5, 12));
   EXPECT_TRUE(session->waitForText("EXIT=0")) << session->capture();
 }
 

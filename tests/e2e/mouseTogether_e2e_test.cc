@@ -54,10 +54,10 @@ TEST_F(MouseTogether, AReleaseReadWithTheClicksAfterItStillLetsTheLeftClickOpenT
   }
 }
 
-// Exit is the last item of the Team menu, on row 11.
+// Exit is the last item of the Team menu, on row 12.
 TEST_F(MouseTogether, TwoClicksReadTogetherActInTheirOrder) {
   start();
-  session->sendKeys(hexKeys(press(0, 4, 1) + release(4, 1) + press(0, 5, 11) + release(5, 11)));
+  session->sendKeys(hexKeys(press(0, 4, 1) + release(4, 1) + press(0, 5, 12) + release(5, 12)));
   EXPECT_TRUE(session->waitForExit()) << session->capture();
 }
 

@@ -12,6 +12,7 @@
 #include "kit/keys.h"
 #include "rosterFixture.h"
 #include "storage/fileOps.h"
+#include "storage/pitchCountFile.h"
 #include "support/failingFileOps.h"
 
 namespace {
@@ -396,6 +397,51 @@ TEST_F(PlayerCommands, EditThatAGameCannotTakePutsTheGamesBackAndLeavesTheTeamFi
   EXPECT_EQ(gameBytes(2), before[2]);
   EXPECT_EQ(gameBytes(3), before[3]);
   EXPECT_EQ(team.getPlayerList()[0].getDisplayName(), "Smith, John");
+}
+
+// His pitch counts follow a rename in the same change as the team file and
+// the games; when one file of the change cannot be written, they keep the
+// old name with every other file.
+TEST_F(PlayerCommands, EditRenamesThePitchCountsWithTheRest) {
+  openTeam(smithJohn + smithJon);
+  addGame("4/12/96", "Eagles");
+  const auto pitchersOf = [this] {
+    pitchCountFile counts(dir.file("SLTM001.SLT"));
+    EXPECT_EQ(counts.read(), StoreResult::ok);
+    std::vector<std::string> names;
+    for (const enteredPitches& f : counts.getFigures()) names.push_back(f.pitcher);
+    return names;
+  };
+  {
+    pitchCountFile counts(dir.file("SLTM001.SLT"));
+    ASSERT_EQ(
+        counts.setGameFigures(
+            1, {{1, true, "Smith, John", 61, 17}, {1, true, "Smith, Jon", 20, 5}, {1, false, "Smith, John", 40, 11}}),
+        StoreResult::ok);
+  }
+  const std::string countsBefore = readBytes(dir.file("SLTM001.SLP"));
+  // The team file, the last of the change, cannot be written: nothing is renamed.
+  screen.pushKey(kbEnter);
+  field("John");
+  field("Smythe");
+  screen.pushKey(kbEnter);
+  {
+    FailingFileOps ops;
+    ops.failNth(FileCall::fchmod, 4);  // the journal, the game, the pitch counts, then the team file
+    ScopedFileOps guard(ops);
+    editPlayer(desktop, team, *games, messages);
+  }
+  EXPECT_EQ(messages.texts().size(), 1u);
+  EXPECT_EQ(readBytes(dir.file("SLTM001.SLP")), countsBefore);
+  // Again, and it goes through: ours renamed, the opponent's of that name not.
+  messages.clear();
+  screen.pushKey(kbEnter);
+  field("John");
+  field("Smythe");
+  screen.pushKey(kbEnter);
+  editPlayer(desktop, team, *games, messages);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+  EXPECT_EQ(pitchersOf(), (std::vector<std::string>{"Smythe, John", "Smith, Jon", "Smith, John"}));
 }
 
 TEST_F(PlayerCommands, RemoveRefusesAPlayerWithFiguresNamingHim) {

@@ -428,3 +428,32 @@ TEST_F(TeamCommands, AFileThatCannotBeRemovedKeepsEveryFileOfTheTeam) {
 }
 
 }  // namespace
+
+namespace {
+
+// A team's pitch counts go with it, in the same change: a pitch-count file
+// that cannot be removed keeps every file of the team for the removal to
+// be tried again.
+TEST_F(TeamCommands, RemovingATeamTakesItsPitchCounts) {
+  writeTeam(1, "Cubs");
+  writeGame(1, 1);
+  writeBytes(dir.file("SLTM001.SLP"), "ScoreLoft pitch counts 1\r\nRULES 0\r\nFIGURES 0\r\n");
+  openTeam("SLTM001.SLT");
+  {
+    FailingFileOps failing;
+    failing.failNth(FileCall::rename, 2);  // the game, then the pitch counts
+    ScopedFileOps seam(failing);
+    screen.pushKey(kbEnter);
+    removeTeam(session);
+  }
+  EXPECT_EQ(messages.messages().back(),
+            (Message{"Unable to remove game information.  Check the disk.", MessageKind::warning, mbOK}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLP", "SLTM001.SLT", "T001G001.SLG"}));
+  messages.clear();
+  screen.pushKey(kbEnter);
+  removeTeam(session);
+  EXPECT_EQ(messages.texts().size(), 1u) << "only the question";
+  EXPECT_EQ(dir.names(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "cubsTeamTest.h"
 #include "storage/messageSink.h"
+#include "storage/pitchCountFile.h"
 #include "storage/slTmFile.h"
 #include "storage/teamChange.h"
 #include "storage/teamFileMgr.h"
@@ -591,3 +592,31 @@ TEST_F(GameFileMgrTest, ARenameThePlaysRefuseLeavesEveryGameAsItWas) {
     EXPECT_EQ(after, before);
   }
 }
+
+namespace {
+
+// A removed game's pitch counts go first, so that a later game of its
+// number never takes them; pitch counts that cannot be changed keep the
+// game.
+TEST_F(GameFileMgrTest, ARemovedGameTakesItsPitchCountsFirst) {
+  putGame(1, game("4/1/26", "A"));
+  putGame(2, game("4/2/26", "B"));
+  {
+    pitchCountFile counts(dir.file("SLTM001.SLT"));
+    ASSERT_EQ(counts.setGameFigures(1, {{0, true, "Adams, Al", 60, 15}}), StoreResult::ok);
+    ASSERT_EQ(counts.setGameFigures(2, {{0, true, "Baker, Bo", 40, 11}}), StoreResult::ok);
+  }
+  ASSERT_EQ(mgr().removeGame(dir.file("T001G001.SLG")), StoreResult::ok);
+  pitchCountFile after(dir.file("SLTM001.SLT"));
+  ASSERT_EQ(after.read(), StoreResult::ok);
+  EXPECT_EQ(after.getFigures(), (std::vector<enteredPitches>{{2, true, "Baker, Bo", 40, 11}}));
+
+  writeBytes(dir.file("SLTM001.SLP"), "not pitch counts\r\n");
+  messages.clear();
+  EXPECT_EQ(mgr().removeGame(dir.file("T001G002.SLG")), StoreResult::failed);
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"The pitch count information is damaged.  It cannot be used.",
+                                                        "Unable to remove game.  Check the disk."}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"SLTM001.SLP", "SLTM001.SLT", "T001G002.SLG"}));
+}
+
+}  // namespace

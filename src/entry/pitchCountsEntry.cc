@@ -1,0 +1,295 @@
+#include "entry/pitchCountsEntry.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "controls/helpContexts.h"
+#include "controls/tNumInputLine.h"
+#include "kit/button.h"
+#include "kit/commands.h"
+#include "kit/deskTop.h"
+#include "kit/dialog.h"
+#include "kit/inputLine.h"
+#include "kit/label.h"
+#include "kit/listBox.h"
+#include "kit/scrollBar.h"
+#include "kit/staticText.h"
+#include "kit/stringCollection.h"
+#include "pitching/seasonPitching.h"
+#include "reports/reportText.h"
+#include "storage/gameFile.h"
+#include "storage/gameFileMgr.h"
+#include "storage/messageSink.h"
+#include "storage/pitchCountFile.h"
+#include "storage/teamFile.h"
+
+namespace {
+
+// The list dialog's own buttons; each closes it for the loop to act on.
+enum : std::uint16_t { cmPitcherOurs = 240, cmPitcherTheirs = 241, cmPitcherEdit = 242, cmPitcherRemove = 243 };
+
+const char* const kNoPitcherName = "Enter the pitcher's name or number.";
+const char* const kNoPitcherChosen = "Choose a pitcher of the list first.";
+
+// The Pitch Counts dialog: it ends for its own buttons as for OK and Cancel.
+class TPitchCountsDialog : public TDialog {
+ public:
+  using TDialog::TDialog;
+  void handleEvent(TEvent& event) override {
+    if (event.what == evCommand && event.message.command >= cmPitcherOurs && event.message.command <= cmPitcherRemove) {
+      const std::uint16_t command = event.message.command;
+      clearEvent(event);
+      endModal(command);
+      return;
+    }
+    TDialog::handleEvent(event);
+    if (event.what == evBroadcast && event.message.command == cmListItemSelected && editable) {
+      clearEvent(event);
+      endModal(cmPitcherEdit);
+    }
+  }
+  bool editable = true;
+};
+
+struct listResult {
+  std::uint16_t command = cmCancel;
+  int focused = -1;
+};
+
+// Shows the game's pitchers; read-only ones with a Close button alone.
+listResult runPitcherList(TDeskTop& desktop, const gamePitching& pitching, int focus) {
+  TPitchCountsDialog dialog(TRect(5, 2, 75, 20),
+                            "Pitch Counts: " + pitching.item.getSDateStr() + "  " + pitching.item.getOpponent());
+  dialog.helpCtx = hcPitchCounts;
+  dialog.editable = !pitching.fromPlays;
+  TOrderedStringCollection lines;
+  for (const pitcherLine& line : pitching.pitchers)
+    lines.insert(pitchCountLine(line.name, line.ours, line.pitches, line.battersFaced));
+  auto* bar = new TScrollBar(TRect(50, 3, 51, 14));
+  auto* list = new TListBox(TRect(3, 3, 50, 14), 1, bar);
+  if (pitching.fromPlays) {
+    dialog.insert(new TButton(TRect(54, 3, 66, 5), "~C~lose", cmCancel, bfDefault));
+    dialog.insert(
+        new TStaticText(TRect(3, 15, 67, 17), "Counted from the game's plays: they change when the plays do."));
+  } else {
+    dialog.insert(new TButton(TRect(54, 3, 66, 5), "~O~urs...", cmPitcherOurs, bfDefault));
+    dialog.insert(new TButton(TRect(54, 5, 66, 7), "~T~heirs...", cmPitcherTheirs, bfNormal));
+    dialog.insert(new TButton(TRect(54, 7, 66, 9), "~E~dit...", cmPitcherEdit, bfNormal));
+    dialog.insert(new TButton(TRect(54, 9, 66, 11), "~R~emove", cmPitcherRemove, bfNormal));
+    dialog.insert(new TButton(TRect(54, 11, 66, 13), "~C~lose", cmCancel, bfNormal));
+    dialog.insert(
+        new TStaticText(TRect(3, 15, 67, 17), "Ours are chosen from the roster; theirs go by a name or a number."));
+  }
+  dialog.insert(bar);
+  dialog.insert(list);
+  dialog.insert(new TLabel(TRect(2, 2, 50, 3), " Pitcher                    Team  Pitches   BF", list));
+  list->newList(&lines);
+  if (focus >= 0 && static_cast<std::size_t>(focus) < lines.count()) list->focusItem(focus);
+  list->select();
+  listResult result;
+  result.command = desktop.execView(&dialog);
+  result.focused = list->focused;
+  return result;
+}
+
+struct typedFigures {
+  std::string name;
+  std::uint16_t pitches = 0, battersFaced = 0;
+};
+
+// The figures of one pitcher: ours with his name shown, theirs with it typed.
+// cmOK with `figures` set, or cmCancel.
+std::uint16_t getPitcherFigures(TDeskTop& desktop, bool ours, typedFigures& figures, MessageSink& messages) {
+  TDialog dialog(TRect(15, 6, 65, 16), ours ? "Our Pitcher" : "Their Pitcher");
+  dialog.helpCtx = hcPitchCounts;
+  dialog.insert(new TButton(TRect(10, 7, 20, 9), "~O~K", cmOK, bfDefault));
+  dialog.insert(new TButton(TRect(28, 7, 38, 9), "~C~ancel", cmCancel, bfNormal));
+  TInputLine* name = nullptr;
+  if (ours) {
+    dialog.insert(new TStaticText(TRect(3, 2, 47, 3), "Pitcher: " + figures.name));
+  } else {
+    name = new TInputLine(TRect(19, 2, 47, 3), static_cast<int>(enteredPitches::pitcherMax) + 1);
+    dialog.insert(name);
+    dialog.insert(new TLabel(TRect(2, 2, 18, 3), "~P~itcher:", name));
+  }
+  auto* pitches = new TNumInputLine(TRect(19, 4, 25, 5), 4, 0, static_cast<std::int16_t>(enteredPitches::pitchesMax));
+  dialog.insert(pitches);
+  dialog.insert(new TLabel(TRect(2, 4, 18, 5), "P~i~tches:", pitches));
+  auto* batters = new TNumInputLine(TRect(19, 5, 25, 6), 3, 0, static_cast<std::int16_t>(enteredPitches::battersMax));
+  dialog.insert(batters);
+  dialog.insert(new TLabel(TRect(2, 5, 18, 6), "~B~atters Faced:", batters));
+  TDataRecord record;
+  if (!ours) record.addText(figures.name);
+  record.addWord(figures.pitches).addWord(figures.battersFaced);
+  for (;;) {
+    dialog.setRecord(record);
+    if (name != nullptr) name->select();
+    else pitches->select();
+    if (desktop.execView(&dialog) != cmOK) return cmCancel;
+    record = dialog.record();
+    TDataReader read(record);
+    typedFigures typed = figures;
+    if (!ours) typed.name = read.nextText();
+    typed.pitches = read.nextWord();
+    typed.battersFaced = read.nextWord();
+    const std::size_t first = typed.name.find_first_not_of(' ');
+    typed.name = first == std::string::npos ? std::string() : typed.name.substr(first);
+    while (!typed.name.empty() && typed.name.back() == ' ') typed.name.pop_back();
+    if (typed.name.empty()) {
+      messages.show(kNoPitcherName, MessageKind::information, mbOK);
+      continue;
+    }
+    figures = typed;
+    return cmOK;
+  }
+}
+
+// One session of the command: the game, its figures and where they are kept.
+class pitchCountsSession {
+ public:
+  pitchCountsSession(TDeskTop& d, gameFile& g, const teamFile& t, gameFileMgr& gs, MessageSink& m,
+                     const pitcherChooser& c)
+      : desktop(d), game(g), team(t), games(gs), messages(m), choose(c), counts(teamFilePath(t)) {}
+
+  std::uint16_t run();
+
+ private:
+  // Stores `figures` as the game's and warns of the rules that the outing
+  // of `changed`, one of our pitchers, breaks (none for theirs or a removal).
+  void store(std::vector<enteredPitches> figures, const std::string& changed = {});
+  void warnOfRules(const std::string& pitcher);
+  void addOurs(std::vector<enteredPitches> figures);
+  void addTheirs(std::vector<enteredPitches> figures);
+  void edit(std::vector<enteredPitches> figures, std::size_t at);
+
+  TDeskTop& desktop;
+  gameFile& game;
+  const teamFile& team;
+  gameFileMgr& games;
+  MessageSink& messages;
+  const pitcherChooser& choose;
+  pitchCountFile counts;
+};
+
+std::uint16_t pitchCountsSession::run() {
+  if (counts.read() != StoreResult::ok) return cmCancel;
+  const std::uint16_t number = gameNumberOf(game.getPath());
+  int focus = 0;
+  for (;;) {
+    const gamePitching pitching = pitchingOfGame(team, game, counts);
+    const listResult shown = runPitcherList(desktop, pitching, focus);
+    if (pitching.fromPlays || shown.command == cmCancel) return cmCancel;
+    focus = shown.focused;
+    std::vector<enteredPitches> figures = counts.figuresOfGame(number);
+    const bool onLine = shown.focused >= 0 && static_cast<std::size_t>(shown.focused) < figures.size();
+    switch (shown.command) {
+      case cmPitcherOurs: addOurs(std::move(figures)); break;
+      case cmPitcherTheirs: addTheirs(std::move(figures)); break;
+      case cmPitcherEdit:
+      case cmPitcherRemove:
+        if (!onLine) {
+          messages.show(kNoPitcherChosen, MessageKind::information, mbOK);
+          break;
+        }
+        if (shown.command == cmPitcherEdit) {
+          edit(std::move(figures), static_cast<std::size_t>(shown.focused));
+        } else {
+          figures.erase(figures.begin() + shown.focused);
+          store(std::move(figures));
+        }
+        break;
+      default: return cmCancel;
+    }
+  }
+}
+
+void pitchCountsSession::addOurs(std::vector<enteredPitches> figures) {
+  std::vector<std::string> names;
+  team.getPlayerNames(names);
+  std::string chosen;
+  if (names.empty() || choose(names, chosen) != cmOK) return;
+  const auto known = std::find_if(figures.begin(), figures.end(),
+                                  [&chosen](const enteredPitches& f) { return f.ours && f.pitcher == chosen; });
+  typedFigures typed{chosen, 0, 0};
+  if (known != figures.end()) typed = {chosen, known->pitches, known->battersFaced};
+  if (getPitcherFigures(desktop, true, typed, messages) != cmOK) return;
+  if (known != figures.end()) *known = {0, true, chosen, typed.pitches, typed.battersFaced};
+  else figures.push_back({0, true, chosen, typed.pitches, typed.battersFaced});
+  store(std::move(figures), chosen);
+}
+
+void pitchCountsSession::addTheirs(std::vector<enteredPitches> figures) {
+  typedFigures typed;
+  if (getPitcherFigures(desktop, false, typed, messages) != cmOK) return;
+  const auto known = std::find_if(figures.begin(), figures.end(),
+                                  [&typed](const enteredPitches& f) { return !f.ours && f.pitcher == typed.name; });
+  if (known != figures.end()) *known = {0, false, typed.name, typed.pitches, typed.battersFaced};
+  else figures.push_back({0, false, typed.name, typed.pitches, typed.battersFaced});
+  store(std::move(figures));
+}
+
+void pitchCountsSession::edit(std::vector<enteredPitches> figures, std::size_t at) {
+  enteredPitches& line = figures[at];
+  typedFigures typed{line.pitcher, line.pitches, line.battersFaced};
+  if (getPitcherFigures(desktop, line.ours, typed, messages) != cmOK) return;
+  line.pitcher = typed.name;
+  line.pitches = typed.pitches;
+  line.battersFaced = typed.battersFaced;
+  const std::string changed = line.ours ? line.pitcher : std::string();
+  store(std::move(figures), changed);
+}
+
+// One line a pitcher of a side: a name given twice (an edit to the name of
+// another line) keeps the first line, the figures of both added together.
+std::vector<enteredPitches> oneLineEach(const std::vector<enteredPitches>& figures) {
+  std::vector<enteredPitches> lines;
+  for (const enteredPitches& f : figures) {
+    const auto same = std::find_if(lines.begin(), lines.end(), [&f](const enteredPitches& kept) {
+      return kept.ours == f.ours && kept.pitcher == f.pitcher;
+    });
+    if (same == lines.end()) {
+      lines.push_back(f);
+      continue;
+    }
+    same->pitches =
+        static_cast<std::uint16_t>(std::min<unsigned>(same->pitches + f.pitches, enteredPitches::pitchesMax));
+    same->battersFaced =
+        static_cast<std::uint16_t>(std::min<unsigned>(same->battersFaced + f.battersFaced, enteredPitches::battersMax));
+  }
+  return lines;
+}
+
+void pitchCountsSession::store(std::vector<enteredPitches> figures, const std::string& changed) {
+  figures = oneLineEach(figures);
+  if (counts.setGameFigures(gameNumberOf(game.getPath()), std::move(figures)) != StoreResult::ok) return;
+  if (!changed.empty()) warnOfRules(changed);
+}
+
+void pitchCountsSession::warnOfRules(const std::string& pitcher) {
+  const std::optional<pitchRules>& rules = counts.getRules();
+  if (!rules) return;
+  std::vector<gamePitching> season;
+  readSeasonPitching(team, games, counts, season);
+  const std::uint16_t number = gameNumberOf(game.getPath());
+  const auto here =
+      std::find_if(season.begin(), season.end(), [number](const gamePitching& g) { return g.game == number; });
+  if (here == season.end()) return;
+  const std::vector<pitcherSeason> pitchers = ourPitchers(season, *rules);
+  for (const std::string& finding :
+       pitchFindings(season, pitchers, *rules, static_cast<std::size_t>(here - season.begin()), pitcher))
+    messages.show("Stored.  " + finding, MessageKind::warning, mbOK);
+}
+
+}  // namespace
+
+std::string pitchCountLine(const std::string& name, bool ours, std::uint16_t pitches, std::uint16_t battersFaced) {
+  return cutAndPad(name, 26) + " " + cutAndPad(ours ? "Ours" : "Theirs", 6) + countText(pitches, 8) +
+         countText(battersFaced, 5);
+}
+
+std::uint16_t enterPitchCounts(TDeskTop& desktop, gameFile& game, const teamFile& team, gameFileMgr& games,
+                               MessageSink& messages, const pitcherChooser& choose) {
+  pitchCountsSession session(desktop, game, team, games, messages, choose);
+  return session.run();
+}
