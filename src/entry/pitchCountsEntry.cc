@@ -66,8 +66,8 @@ listResult runPitcherList(TDeskTop& desktop, const gamePitching& pitching, int f
   TOrderedStringCollection lines;
   for (const pitcherLine& line : pitching.pitchers)
     lines.insert(pitchCountLine(line.name, line.ours, line.pitches, line.battersFaced));
-  auto* bar = new TScrollBar(TRect(50, 3, 51, 14));
-  auto* list = new TListBox(TRect(3, 3, 50, 14), 1, bar);
+  auto* bar = new TScrollBar(TRect(51, 3, 52, 14));
+  auto* list = new TListBox(TRect(3, 3, 51, 14), 1, bar);
   if (pitching.fromPlays) {
     dialog.insert(new TButton(TRect(54, 3, 66, 5), "~C~lose", cmCancel, bfDefault));
     dialog.insert(
