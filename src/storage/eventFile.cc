@@ -6,6 +6,7 @@
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/sideFileRead.h"
 #include "storage/teamChange.h"
 
 namespace {
@@ -69,30 +70,17 @@ std::string eventFile::fileText(const std::vector<std::string>& records) {
 
 StoreResult eventFile::read() {
   readDone = false;
-  present = false;
   lines.clear();
-  std::string bytes;
-  errno = 0;
-  if (!readWholeFile(path, maxFileBytes, bytes)) {
-    if (errno == ENOENT) {
-      onDisk.rememberMissing();
-      readDone = true;
-      return StoreResult::ok;
-    }
-    onDisk.forget();
-    showFileMessage(path, kUnreadable, MessageKind::error, mbOK);
-    return StoreResult::failed;
-  }
-  if (!readLines(bytes, lines)) {
-    lines.clear();
-    onDisk.forget();
-    showFileMessage(path, kDamaged, MessageKind::error, mbOK);
-    return StoreResult::failed;
-  }
-  onDisk.remember(bytes);
-  present = true;
-  readDone = true;
-  return StoreResult::ok;
+  const StoreResult result = readSideFile(
+      path, maxFileBytes, onDisk, {kUnreadable, kDamaged},
+      [this](const std::string& bytes) {
+        if (readLines(bytes, lines)) return true;
+        lines.clear();
+        return false;
+      },
+      present);
+  readDone = result == StoreResult::ok;
+  return result;
 }
 
 StoreResult eventFile::write(std::vector<std::string> records) {

@@ -1,7 +1,6 @@
 #include "storage/pitchCountFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 
 #include "records/textIo.h"
@@ -9,6 +8,7 @@
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
 #include "storage/saveImage.h"
+#include "storage/sideFileRead.h"
 #include "storage/teamChange.h"
 #include "storage/teamFile.h"
 
@@ -155,30 +155,13 @@ bool pitchCountFile::readText(std::string_view bytes, std::optional<pitchRules>&
 
 StoreResult pitchCountFile::read() {
   readDone = false;
-  present = false;
   rules.reset();
   figures.clear();
-  std::string bytes;
-  errno = 0;
-  if (!readWholeFile(path, maxFileBytes, bytes)) {
-    if (errno == ENOENT) {
-      onDisk.rememberMissing();
-      readDone = true;
-      return StoreResult::ok;
-    }
-    onDisk.forget();
-    showFileMessage(path, kUnreadable, MessageKind::error, mbOK);
-    return StoreResult::failed;
-  }
-  if (!readText(bytes, rules, figures)) {
-    onDisk.forget();
-    showFileMessage(path, kDamaged, MessageKind::error, mbOK);
-    return StoreResult::failed;
-  }
-  onDisk.remember(bytes);
-  present = true;
-  readDone = true;
-  return StoreResult::ok;
+  const StoreResult result = readSideFile(
+      path, maxFileBytes, onDisk, {kUnreadable, kDamaged},
+      [this](const std::string& bytes) { return readText(bytes, rules, figures); }, present);
+  readDone = result == StoreResult::ok;
+  return result;
 }
 
 bool pitchCountFile::ensureRead() { return readDone || read() == StoreResult::ok; }
