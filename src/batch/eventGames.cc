@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "records/textLines.h"
 #include "scoring/replay.h"
 
 namespace {
@@ -16,16 +17,11 @@ struct gameLines {
 // Lines before the first id record belong to no game.
 std::vector<gameLines> splitIntoGames(std::string_view text) {
   std::vector<gameLines> games;
-  std::uint32_t number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-    if (line.substr(0, 3) == "id,") games.push_back({number, {}});
-    if (!games.empty()) games.back().lines.emplace_back(number, line);
+  textLines lines(text);
+  for (std::string_view line; lines.next(line);) {
+    if (blankLine(line)) continue;
+    if (line.substr(0, 3) == "id,") games.push_back({lines.number(), {}});
+    if (!games.empty()) games.back().lines.emplace_back(lines.number(), line);
   }
   return games;
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "records/textLines.h"
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {
@@ -157,17 +159,13 @@ std::string rulesFault(const pitchRules& rules) {
 
 rulesRead readPitchRules(std::string_view text) {
   lineReader reader;
-  unsigned lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++lineNumber;
+  textLines lines(text);
+  for (std::string_view line; lines.next(line);) {
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const std::vector<std::string_view> words = wordsOf(line);
     if (words.empty()) continue;
     if (std::string problem = reader.take(words, line); !problem.empty())
-      return {{}, "line " + std::to_string(lineNumber) + ": " + problem};
+      return {{}, "line " + std::to_string(lines.number()) + ": " + problem};
   }
   if (std::string problem = rulesFault(reader.rules); !problem.empty()) return {{}, problem};
   return {reader.rules, {}};

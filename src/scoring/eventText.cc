@@ -1,17 +1,14 @@
 #include "scoring/eventText.h"
 
+#include "records/textLines.h"
+
 std::vector<eventRecord> readEventText(std::string_view text, recordError& error) {
   error = {};
   std::vector<eventRecord> records;
-  std::uint32_t number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-    recordRead read = parseRecord(line, number);
+  textLines lines(text);
+  for (std::string_view line; lines.next(line);) {
+    if (blankLine(line)) continue;
+    recordRead read = parseRecord(line, lines.number());
     if (!read.ok()) {
       error = std::move(read.error);
       break;

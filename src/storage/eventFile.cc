@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "records/textIo.h"
+#include "records/textLines.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
@@ -31,8 +32,6 @@ bool recordLine(std::string_view line) {
   return true;
 }
 
-bool blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
 }  // namespace
 
 eventFile::eventFile(const std::string& gamePath) : path(pathFor(gamePath)) {}
@@ -46,12 +45,9 @@ std::string eventFile::pathFor(const std::string& gamePath) {
 
 bool eventFile::readLines(std::string_view bytes, std::vector<std::string>& records) {
   records.clear();
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (blank(line)) continue;
+  textLines lines(bytes);
+  for (std::string_view line; lines.next(line);) {
+    if (blankLine(line)) continue;
     if (line.size() > maxLineBytes || !recordLine(line)) return false;
     if (records.empty() && line.substr(0, 3) != "id,") return false;
     records.emplace_back(line);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "records/textIo.h"
+#include "records/textLines.h"
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
@@ -21,30 +22,6 @@ const char* const kWriteFailed = "Unable to update pitch count information.  Che
 const char* const kReplaceFailed = "Error updating pitch count information.  Check the disk.";
 const char* const kChangedElsewhere =
     "The pitch count information was changed by another program and has been read again.  Enter the change again.";
-
-// The lines of a text, line ends taken off.
-class lineSource {
- public:
-  explicit lineSource(std::string_view bytes) : rest(bytes) {}
-  bool next(std::string_view& line) {
-    if (rest.empty()) return false;
-    const std::size_t end = rest.find('\n');
-    line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return true;
-  }
-  // Only blank lines are left.
-  bool done() {
-    std::string_view line;
-    while (next(line))
-      if (line.find_first_not_of(" \t") != std::string_view::npos) return false;
-    return true;
-  }
-
- private:
-  std::string_view rest;
-};
 
 // The numbers of a line of numbers separated by single blanks, each at most `most`.
 bool numbersOf(std::string_view line, std::vector<unsigned>& numbers, unsigned most) {
@@ -117,7 +94,7 @@ bool pitchCountFile::readText(std::string_view bytes, std::optional<pitchRules>&
   // Read into these, kept only when the whole file is sound.
   std::optional<pitchRules> rules;
   std::vector<enteredPitches> figures;
-  lineSource lines(bytes);
+  textLines lines(bytes);
   std::string_view line;
   std::size_t count = 0;
   if (!lines.next(line) || line != kHeader) return false;
@@ -147,7 +124,7 @@ bool pitchCountFile::readText(std::string_view bytes, std::optional<pitchRules>&
     f.pitcher = std::string(line);
     figures.push_back(std::move(f));
   }
-  if (!lines.done()) return false;
+  if (!lines.onlyBlankLeft()) return false;
   keptRules = std::move(rules);
   keptFigures = std::move(figures);
   return true;
