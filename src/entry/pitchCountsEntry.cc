@@ -12,6 +12,7 @@
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
+#include "kit/keys.h"
 #include "kit/label.h"
 #include "kit/listBox.h"
 #include "kit/scrollBar.h"
@@ -37,10 +38,18 @@ const char* const kNoPitcherChosen = "Choose a pitcher of the list first.";
 const char* const kNoCountToRemove = "No pitch count is stored for this pitcher.";
 
 // The Pitch Counts dialog: it ends for its own buttons as for OK and Cancel.
+// Enter on a line of the list (or choosing it) edits that line; Enter over
+// an empty list is the default button's, Ours....
 class TPitchCountsDialog : public TDialog {
  public:
   using TDialog::TDialog;
   void handleEvent(TEvent& event) override {
+    if (editable && list && event.what == evKeyDown && event.keyDown.keyCode == kbEnter && current == list &&
+        list->range > 0) {
+      clearEvent(event);
+      endModal(cmPitcherEdit);
+      return;
+    }
     if (event.what == evCommand && event.message.command >= cmPitcherOurs && event.message.command <= cmPitcherRemove) {
       const std::uint16_t command = event.message.command;
       clearEvent(event);
@@ -54,6 +63,7 @@ class TPitchCountsDialog : public TDialog {
     }
   }
   bool editable = true;
+  TListBox* list = nullptr;
 };
 
 // A line of the list: figures of the game (at `figure` of its figures in the
@@ -132,6 +142,7 @@ listResult runPitcherList(TDeskTop& desktop, const gamePitching& pitching, const
   }
   dialog.insert(bar);
   dialog.insert(list);
+  dialog.list = list;
   dialog.insert(new TLabel(TRect(2, 2, 50, 3), " Pitcher                    Team  Pitches   BF", list));
   list->newList(&lines);
   if (focus >= 0 && static_cast<std::size_t>(focus) < lines.count()) list->focusItem(focus);

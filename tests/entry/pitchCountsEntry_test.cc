@@ -154,6 +154,7 @@ TEST_F(PitchCountsEntry, TheGamesPitchersWaitOnTheListUntilTheirPitchesAreTyped)
   EXPECT_EQ(listRows[4], pitchCountLine("Baker, Bo", true, 9, 0));
   EXPECT_EQ(listRows[5], pitchCountLineToEnter("Adams, Al"));
   EXPECT_EQ(listRows[6], pitchCountLine("#7", false, 20, 6));
+  EXPECT_TRUE(offered.empty()) << "Enter on a line took Ours...";
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"No pitch count is stored for this pitcher."});
   EXPECT_EQ(boxes, (std::vector<shownBox>{{"Our Pitcher", "Pitcher: Baker, Bo  "}}));
   // Only what was typed is stored: Adams's waiting line is not.
