@@ -60,8 +60,9 @@ void StatApp::enterCatchingStats(TDeskTop* desktop) { enterStats(statGroup::catc
 void StatApp::enterPitchCounts(TDeskTop* desktop) {
   appState& s = appState::current();
   if (!desktop || !s.currentGameFile || !s.currentGFM) return;
-  auto choose = [desktop](const std::vector<std::string>& names, std::string& chosen) {
-    return getPlayer(*desktop, names, "Select Pitcher", hcPitchCounts, chosen);
+  auto choose = [desktop](const std::vector<std::string>& names, const std::set<std::string>& pitchers,
+                          std::string& chosen) {
+    return getPlayer(*desktop, names, "Select Pitcher", hcPitchCounts, chosen, pitchers, pickerOpensOn::firstMarked);
   };
   ::enterPitchCounts(*desktop, *s.currentGameFile, s.currentTeamFile, *s.currentGFM, currentMessageSink(), choose);
 }

@@ -128,16 +128,16 @@ std::uint16_t runSingle(TDeskTop& deskTop, const pickerLayout& at, const std::st
   return result;
 }
 
-// A sorted list of player names in which those of `entered` are marked
+// A sorted list of player names in which those of `marked` are marked
 // (drawn in the list's selected colour).
 class TMarkedNamesBox : public TSortedListBox {
  public:
   using TSortedListBox::TSortedListBox;
   bool isSelected(int item) const override {
     return TSortedListBox::isSelected(item) ||
-           (entered && item >= 0 && item < range && entered->count(list()->at(static_cast<std::size_t>(item))) > 0);
+           (marked && item >= 0 && item < range && marked->count(list()->at(static_cast<std::size_t>(item))) > 0);
   }
-  const std::set<std::string>* entered = nullptr;
+  const std::set<std::string>* marked = nullptr;
 };
 
 // Runs a multiple-choice picker over `items`; on OK fills `marks` (one flag
@@ -187,13 +187,15 @@ std::uint16_t getGame(TDeskTop& deskTop, gameFileMgr& games, const std::string& 
 }
 
 std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names, const std::string& title,
-                        std::uint16_t helpCtx, std::string& name, const std::set<std::string>& entered) {
+                        std::uint16_t helpCtx, std::string& name, const std::set<std::string>& marked,
+                        pickerOpensOn opensOn) {
   TStringCollection items;
   for (const auto& n : names) items.insert(n);
+  const bool openOnMarked = opensOn == pickerOpensOn::firstMarked;
   auto markAndFocus = [&](TMarkedNamesBox& list) {
-    list.entered = &entered;
+    list.marked = &marked;
     for (std::size_t i = 0; i < items.count(); ++i)
-      if (entered.count(items.at(i)) == 0) {
+      if ((marked.count(items.at(i)) > 0) == openOnMarked) {
         list.focusItem(static_cast<int>(i));
         break;
       }

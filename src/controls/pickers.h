@@ -45,11 +45,14 @@ std::uint16_t getGame(TDeskTop& deskTop, gameFileMgr& games, const std::string& 
 
 // Chooses one of `names` (display names in byte order, as
 // teamFile::getPlayerNames gives them). On OK `name` is the focused name (at
-// most 32 characters). The names of `entered` (players whose figures are
-// entered already) are marked, and the list opens on the first name that
-// is not.
+// most 32 characters). The names of `marked` are marked (for a statistics
+// dialog, the players whose figures are entered already), and the list
+// opens on the first name that is not; with `opensOn` firstMarked (a
+// pitcher's pitches: the marked are the pitchers) on the first that is.
+enum class pickerOpensOn { firstUnmarked, firstMarked };
 std::uint16_t getPlayer(TDeskTop& deskTop, const std::vector<std::string>& names, const std::string& title,
-                        std::uint16_t helpCtx, std::string& name, const std::set<std::string>& entered = {});
+                        std::uint16_t helpCtx, std::string& name, const std::set<std::string>& marked = {},
+                        pickerOpensOn opensOn = pickerOpensOn::firstUnmarked);
 
 // Fills `names` with the display names of `team`'s whole roster, sorted, and
 // lets the user mark some ("Select Players for Report", hcPlayerSeason). OK

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "controls/helpContexts.h"
 #include "controls/tNumInputLine.h"
@@ -11,12 +12,15 @@
 #include "kit/deskTop.h"
 #include "kit/dialog.h"
 #include "kit/inputLine.h"
+#include "kit/keys.h"
 #include "kit/label.h"
 #include "kit/listBox.h"
 #include "kit/scrollBar.h"
 #include "kit/staticText.h"
 #include "kit/stringCollection.h"
 #include "pitching/seasonPitching.h"
+#include "records/playerNmGr.h"
+#include "records/playerRecordList.h"
 #include "reports/reportText.h"
 #include "storage/gameFile.h"
 #include "storage/gameFileMgr.h"
@@ -31,12 +35,21 @@ enum : std::uint16_t { cmPitcherOurs = 240, cmPitcherTheirs = 241, cmPitcherEdit
 
 const char* const kNoPitcherName = "Enter the pitcher's name or number.";
 const char* const kNoPitcherChosen = "Choose a pitcher of the list first.";
+const char* const kNoCountToRemove = "No pitch count is stored for this pitcher.";
 
 // The Pitch Counts dialog: it ends for its own buttons as for OK and Cancel.
+// Enter on a line of the list (or choosing it) edits that line; Enter over
+// an empty list is the default button's, Ours....
 class TPitchCountsDialog : public TDialog {
  public:
   using TDialog::TDialog;
   void handleEvent(TEvent& event) override {
+    if (editable && list && event.what == evKeyDown && event.keyDown.keyCode == kbEnter && current == list &&
+        list->range > 0) {
+      clearEvent(event);
+      endModal(cmPitcherEdit);
+      return;
+    }
     if (event.what == evCommand && event.message.command >= cmPitcherOurs && event.message.command <= cmPitcherRemove) {
       const std::uint16_t command = event.message.command;
       clearEvent(event);
@@ -50,7 +63,53 @@ class TPitchCountsDialog : public TDialog {
     }
   }
   bool editable = true;
+  TListBox* list = nullptr;
 };
+
+// A line of the list: figures of the game (at `figure` of its figures in the
+// pitch-count file, or counted from its plays), or one of our pitchers of
+// the game file without a count yet (no `figure`).
+struct listedPitcher {
+  bool ours = true;
+  std::string name;
+  std::optional<std::size_t> figure;
+  std::uint16_t pitches = 0, battersFaced = 0;
+};
+
+std::string lineOf(const listedPitcher& p) {
+  if (!p.figure) return pitchCountLineToEnter(p.name);
+  return pitchCountLine(p.name, p.ours, p.pitches, p.battersFaced);
+}
+
+// The lines of a game that is not scored play by play: the figures typed
+// for it (ours first), and after ours the game's pitchers of ours who have
+// none yet, in the game file's order.
+std::vector<listedPitcher> listedOfFigures(const std::vector<enteredPitches>& figures, gameFile& game) {
+  std::vector<listedPitcher> listed;
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    if (figures[i].ours) listed.push_back({true, figures[i].pitcher, i, figures[i].pitches, figures[i].battersFaced});
+  if (const playerRecordList* records = game.getPlayerRecList())
+    for (std::size_t r = 0; r < records->size(); ++r) {
+      const playerRecord& record = (*records)[r];
+      if (!record.pitched()) continue;
+      const std::string name = record.getName().getDisplayName();
+      const bool counted = std::any_of(figures.begin(), figures.end(),
+                                       [&name](const enteredPitches& f) { return f.ours && f.pitcher == name; });
+      if (!counted) listed.push_back({true, name, std::nullopt, 0, 0});
+    }
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    if (!figures[i].ours) listed.push_back({false, figures[i].pitcher, i, figures[i].pitches, figures[i].battersFaced});
+  return listed;
+}
+
+std::vector<listedPitcher> listedOfPlays(const gamePitching& pitching) {
+  std::vector<listedPitcher> listed;
+  for (std::size_t i = 0; i < pitching.pitchers.size(); ++i) {
+    const pitcherLine& line = pitching.pitchers[i];
+    listed.push_back({line.ours, line.name, i, line.pitches, line.battersFaced});
+  }
+  return listed;
+}
 
 struct listResult {
   std::uint16_t command = cmCancel;
@@ -58,14 +117,14 @@ struct listResult {
 };
 
 // Shows the game's pitchers; read-only ones with a Close button alone.
-listResult runPitcherList(TDeskTop& desktop, const gamePitching& pitching, int focus) {
+listResult runPitcherList(TDeskTop& desktop, const gamePitching& pitching, const std::vector<listedPitcher>& listed,
+                          int focus) {
   TPitchCountsDialog dialog(TRect(5, 2, 75, 20),
                             "Pitch Counts: " + pitching.item.getSDateStr() + "  " + pitching.item.getOpponent());
   dialog.helpCtx = hcPitchCounts;
   dialog.editable = !pitching.fromPlays;
   TOrderedStringCollection lines;
-  for (const pitcherLine& line : pitching.pitchers)
-    lines.insert(pitchCountLine(line.name, line.ours, line.pitches, line.battersFaced));
+  for (const listedPitcher& line : listed) lines.insert(lineOf(line));
   auto* bar = new TScrollBar(TRect(51, 3, 52, 14));
   auto* list = new TListBox(TRect(3, 3, 51, 14), 1, bar);
   if (pitching.fromPlays) {
@@ -83,6 +142,7 @@ listResult runPitcherList(TDeskTop& desktop, const gamePitching& pitching, int f
   }
   dialog.insert(bar);
   dialog.insert(list);
+  dialog.list = list;
   dialog.insert(new TLabel(TRect(2, 2, 50, 3), " Pitcher                    Team  Pitches   BF", list));
   list->newList(&lines);
   if (focus >= 0 && static_cast<std::size_t>(focus) < lines.count()) list->focusItem(focus);
@@ -162,6 +222,12 @@ class pitchCountsSession {
   void addOurs(std::vector<enteredPitches> figures);
   void addTheirs(std::vector<enteredPitches> figures);
   void edit(std::vector<enteredPitches> figures, std::size_t at);
+  // Our pitcher `name`'s figures typed (the first for the game when he has
+  // none) and stored.
+  void enterOurs(std::vector<enteredPitches> figures, const std::string& name);
+  // The roster's pitchers: the pitcher's position, pitching figures in a
+  // game of the season, or a pitch count.
+  std::set<std::string> seasonPitchers();
 
   TDeskTop& desktop;
   gameFile& game;
@@ -178,11 +244,14 @@ std::uint16_t pitchCountsSession::run() {
   int focus = 0;
   for (;;) {
     const gamePitching pitching = pitchingOfGame(team, game, counts);
-    const listResult shown = runPitcherList(desktop, pitching, focus);
+    std::vector<enteredPitches> figures = counts.figuresOfGame(number);
+    const std::vector<listedPitcher> listed =
+        pitching.fromPlays ? listedOfPlays(pitching) : listedOfFigures(figures, game);
+    const listResult shown = runPitcherList(desktop, pitching, listed, focus);
     if (pitching.fromPlays || shown.command == cmCancel) return cmCancel;
     focus = shown.focused;
-    std::vector<enteredPitches> figures = counts.figuresOfGame(number);
-    const bool onLine = shown.focused >= 0 && static_cast<std::size_t>(shown.focused) < figures.size();
+    const bool onLine = shown.focused >= 0 && static_cast<std::size_t>(shown.focused) < listed.size();
+    const listedPitcher* line = onLine ? &listed[static_cast<std::size_t>(shown.focused)] : nullptr;
     switch (shown.command) {
       case cmPitcherOurs: addOurs(std::move(figures)); break;
       case cmPitcherTheirs: addTheirs(std::move(figures)); break;
@@ -193,9 +262,12 @@ std::uint16_t pitchCountsSession::run() {
           break;
         }
         if (shown.command == cmPitcherEdit) {
-          edit(std::move(figures), static_cast<std::size_t>(shown.focused));
+          if (line->figure) edit(std::move(figures), *line->figure);
+          else enterOurs(std::move(figures), line->name);
+        } else if (!line->figure) {
+          messages.show(kNoCountToRemove, MessageKind::information, mbOK);
         } else {
-          figures.erase(figures.begin() + shown.focused);
+          figures.erase(figures.begin() + static_cast<std::ptrdiff_t>(*line->figure));
           store(std::move(figures));
         }
         break;
@@ -208,15 +280,39 @@ void pitchCountsSession::addOurs(std::vector<enteredPitches> figures) {
   std::vector<std::string> names;
   team.getPlayerNames(names);
   std::string chosen;
-  if (names.empty() || choose(names, chosen) != cmOK) return;
+  if (names.empty() || choose(names, seasonPitchers(), chosen) != cmOK) return;
+  enterOurs(std::move(figures), chosen);
+}
+
+void pitchCountsSession::enterOurs(std::vector<enteredPitches> figures, const std::string& name) {
   const auto known = std::find_if(figures.begin(), figures.end(),
-                                  [&chosen](const enteredPitches& f) { return f.ours && f.pitcher == chosen; });
-  typedFigures typed{chosen, 0, 0};
-  if (known != figures.end()) typed = {chosen, known->pitches, known->battersFaced};
+                                  [&name](const enteredPitches& f) { return f.ours && f.pitcher == name; });
+  typedFigures typed{name, 0, 0};
+  if (known != figures.end()) typed = {name, known->pitches, known->battersFaced};
   if (getPitcherFigures(desktop, true, typed, messages) != cmOK) return;
-  if (known != figures.end()) *known = {0, true, chosen, typed.pitches, typed.battersFaced};
-  else figures.push_back({0, true, chosen, typed.pitches, typed.battersFaced});
-  store(std::move(figures), chosen);
+  if (known != figures.end()) *known = {0, true, name, typed.pitches, typed.battersFaced};
+  else figures.push_back({0, true, name, typed.pitches, typed.battersFaced});
+  store(std::move(figures), name);
+}
+
+std::set<std::string> pitchCountsSession::seasonPitchers() {
+  std::set<std::string> pitchers;
+  const playerList& roster = team.getPlayerList();
+  for (std::size_t i = 0; i < roster.size(); ++i)
+    if ((roster[i].positions & posPitcher) != 0) pitchers.insert(roster[i].getDisplayName());
+  auto addPitchersOf = [&pitchers](gameFile& played) {
+    if (const playerRecordList* records = played.getPlayerRecList())
+      for (std::size_t r = 0; r < records->size(); ++r)
+        if ((*records)[r].pitched()) pitchers.insert((*records)[r].getName().getDisplayName());
+  };
+  addPitchersOf(game);
+  const std::uint16_t number = gameNumberOf(game.getPath());
+  for (std::size_t i = 0; i < games.getScheduleList().size(); ++i)
+    if (gameNumberOf(games.schedulePath(i)) != number)
+      if (const std::shared_ptr<gameFile> other = games.seasonGameAt(i)) addPitchersOf(*other);
+  for (const enteredPitches& f : counts.getFigures())
+    if (f.ours) pitchers.insert(f.pitcher);
+  return pitchers;
 }
 
 void pitchCountsSession::addTheirs(std::vector<enteredPitches> figures) {
@@ -286,6 +382,10 @@ void pitchCountsSession::warnOfRules(const std::string& pitcher) {
 std::string pitchCountLine(const std::string& name, bool ours, std::uint16_t pitches, std::uint16_t battersFaced) {
   return cutAndPad(name, 26) + " " + cutAndPad(ours ? "Ours" : "Theirs", 6) + countText(pitches, 8) +
          countText(battersFaced, 5);
+}
+
+std::string pitchCountLineToEnter(const std::string& name) {
+  return cutAndPad(name, 26) + " " + cutAndPad("Ours", 6) + cutAndPad("", 7) + "-";
 }
 
 std::uint16_t enterPitchCounts(TDeskTop& desktop, gameFile& game, const teamFile& team, gameFileMgr& games,

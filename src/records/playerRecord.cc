@@ -10,6 +10,10 @@ playerRecord::playerRecord(const playerName& entry)
 
 bool playerRecord::played() const { return anySlotSet(stats.data(), stats.size()); }
 
+bool playerRecord::pitched() const {
+  return anySlotSet(stats.data() + statSlot::firstPitching, stats.size() - statSlot::firstPitching);
+}
+
 void playerRecord::setStatRecord(const statRecord& src) {
   stats = src;
   if (played()) name.dataEntered = 1;

@@ -19,6 +19,9 @@ class playerRecord {
 
   // True when any of the 53 slots is not 0: the one test of "played".
   bool played() const;
+  // True when any pitching slot (innings through saves) is not 0: he
+  // pitched in the game.
+  bool pitched() const;
   void getStatRecord(statRecord& dst) const { dst = stats; }
   const statRecord& getStats() const { return stats; }
   // Copies the slots; when any is not 0 the entry's dataEntered becomes 1

@@ -156,6 +156,20 @@ TEST_F(Pickers, ThePlayerPickerMarksThePlayersEnteredAndOpensOnTheFirstWhoIsNot)
   EXPECT_EQ(name, "Cole, Cy");
 }
 
+// The pitcher picker marks the pitchers and opens on the first of them.
+TEST_F(Pickers, ThePitcherPickerOpensOnTheFirstPitcher) {
+  std::vector<std::string> names{"Adams, Al", "Baker, Bo", "Cole, Cy", "Dunn, Di"};
+  std::string name;
+  screen.pushKey(kbEnter);
+  EXPECT_EQ(getPlayer(desk, names, "Select Pitcher", 46, name, {"Cole, Cy", "Dunn, Di"}, pickerOpensOn::firstMarked),
+            cmOK);
+  EXPECT_EQ(name, "Cole, Cy");
+  // With no pitcher marked it opens on the first name.
+  screen.pushKey(kbEnter);
+  EXPECT_EQ(getPlayer(desk, names, "Select Pitcher", 46, name, {}, pickerOpensOn::firstMarked), cmOK);
+  EXPECT_EQ(name, "Adams, Al");
+}
+
 TEST_F(Pickers, TabGoesFromTheListToOKThenCancel) {
   std::vector<std::string> names{"Adams, Al", "Baker, Bo"};
   screen.pushKeys({kbDown, kbTab, kbTab, kbEnter});  // Enter on the focused Cancel
