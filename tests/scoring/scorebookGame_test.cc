@@ -182,14 +182,14 @@ TEST(ScorebookGame, AWaitingRecordCanBeLeftOutOrTheChangeTakenBack) {
   // without the single, the steal and the strikeout are of a batter not due
   ASSERT_TRUE(game.change(game.firstPlay(), scorebookGame::edit::remove).waiting);
   EXPECT_EQ(game.waitingRecord().field(5), "SB2");
-  EXPECT_EQ(game.waitingReason(), "Inning 1, top: v2 bats out of turn; Vee 1 is due up.");
+  EXPECT_EQ(game.waitingReason(), "Inning 1, top: Vee 2 bats out of turn; Vee 1 is due up.");
   game.takeBackChange();
   EXPECT_EQ(lines(game.records()), before);
   ASSERT_TRUE(game.change(game.firstPlay(), scorebookGame::edit::remove).waiting);
   EXPECT_TRUE(game.leaveOut().ok());
   EXPECT_TRUE(game.waiting());
   EXPECT_EQ(game.waitingRecord().field(5), "K");
-  EXPECT_EQ(game.waitingReason(), "Inning 1, top: v2 bats out of turn; Vee 1 is due up.");
+  EXPECT_EQ(game.waitingReason(), "Inning 1, top: Vee 2 bats out of turn; Vee 1 is due up.");
   EXPECT_TRUE(game.leaveOut().ok());
   EXPECT_FALSE(game.waiting());
   EXPECT_EQ(events(game), "");

@@ -167,7 +167,7 @@ TEST_F(scorebookScreen, APlayThatNoLongerFitsWaitsToBeMended) {
   screen.pushKey(kbDel);
   check([&] {
     EXPECT_EQ(message(),
-              "The play is taken out.  Inning 1, top: bakeb001 bats out of turn; Al Adams is due up.  Correct it and "
+              "The play is taken out.  Inning 1, top: Bo Baker bats out of turn; Al Adams is due up.  Correct it and "
               "press Enter.");
     EXPECT_EQ(screen.text(3, 22, 60), " Enter Mend  Ctrl-D Leave out  F1 Help  Esc Take back the ch");
     EXPECT_EQ(playLine(), "SB2");
@@ -185,7 +185,7 @@ TEST_F(scorebookScreen, APlayThatNoLongerFitsWaitsToBeMended) {
   screen.pushKey(kbCtrlD);
   check([&] {
     EXPECT_EQ(message(),
-              "The play is left out.  Inning 1, top: bakeb001 bats out of turn; Al Adams is due up.  Correct it and "
+              "The play is left out.  Inning 1, top: Bo Baker bats out of turn; Al Adams is due up.  Correct it and "
               "press Enter.");
     EXPECT_EQ(playLine(), "K");
   });
