@@ -76,7 +76,8 @@ class scorebookSession {
   // Ins while a play waits: the next play typed goes in before it.
   outcome putBefore();
   // Esc: back from a change or an insertion (one before the play that
-  // waits included), or the change that made a play wait taken back; `leave` says the screen may close instead.
+  // waits included), or the change that made a play wait taken back;
+  // `leave` says the screen may close instead.
   outcome escape(bool& leave);
   // What the screen opens with: the play that waits to be mended, or the
   // situation.
