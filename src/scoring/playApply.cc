@@ -150,8 +150,12 @@ std::string checkTurn(const gameState& state, const eventRecord& record) {
   const sideState& batting = state.at(state.batting());
   if (due == nobody)
     return sideWords(state.batting()) + " have no batter in slot " + std::to_string(batting.due + 1) + ".";
-  if (record.field(2) != batting.players[due].id)
-    return record.field(2) + " bats out of turn; " + nameOf(batting.players[due]) + " is due up.";
+  if (record.field(2) != batting.players[due].id) {
+    // The batter by his name when he is one of the side's players, else by the id the record gives.
+    const playerIndex batter = batting.find(record.field(2));
+    const std::string who = batter == nobody ? record.field(2) : nameOf(batting.players[batter]);
+    return who + " bats out of turn; " + nameOf(batting.players[due]) + " is due up.";
+  }
   return {};
 }
 

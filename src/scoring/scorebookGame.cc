@@ -252,6 +252,14 @@ scorebookGame::changeResult scorebookGame::mend(const eventRecord& record) {
   return replayRest(std::move(pending.rest), std::move(pending.before));
 }
 
+scorebookGame::changeResult scorebookGame::putBefore(const eventRecord& record) {
+  if (!waiting_) return {"No record waits to be mended."};
+  stepResult result = apply(record);
+  if (!result.ok()) return {result.refusal};
+  pendingChange pending = std::move(*waiting_);
+  return replayRest(std::move(pending.rest), std::move(pending.before));
+}
+
 scorebookGame::changeResult scorebookGame::leaveOut() {
   if (!waiting_) return {"No record waits to be mended."};
   pendingChange pending = std::move(*waiting_);

@@ -13,10 +13,10 @@
 // After a change of an earlier record (replace, insert before, remove) the
 // records after it are replayed in turn; the first of them that is no
 // longer possible waits to be mended: the game stands before it, and the
-// scorer replaces it (mend), leaves it out (leaveOut) or takes the whole
-// change back (takeBackChange). A game read whose records do not replay
-// waits the same way at its first refused record. While a record waits,
-// nothing else changes the game.
+// scorer replaces it (mend), puts a record before it (putBefore), leaves
+// it out (leaveOut) or takes the whole change back (takeBackChange). A
+// game read whose records do not replay waits the same way at its first
+// refused record. While a record waits, nothing else changes the game.
 
 #include <cstddef>
 #include <optional>
@@ -115,6 +115,11 @@ class scorebookGame {
   // refuses it: it still waits), or left out; the records after it are
   // replayed in turn.
   [[nodiscard]] changeResult mend(const eventRecord& record);
+  // `record` put before the waiting record, which is then replayed again
+  // with those after it (a play the change left missing, such as the out
+  // that ends a half inning a changed play no longer ends). Refused when
+  // the replay refuses `record`: the same record still waits.
+  [[nodiscard]] changeResult putBefore(const eventRecord& record);
   changeResult leaveOut();
   // The game as it was before the change (for a game read that waits, the
   // records as they were read, which wait again).

@@ -28,6 +28,7 @@ TEST(Refusals, APlayThatCannotHappenIsRefusedAndChangesNothing) {
       {{}, "ZZ", "Inning 1, top: \"ZZ\" is not an event code."},
       {{}, "S8.2-", "Inning 1, top: \"2-\" is not an advance (such as 1-3 or 2XH)."},
       {{}, "play,1,0,v2,??,,S8", "Inning 1, top: v2 bats out of turn; v1 is due up."},
+      {{}, "play,1,0,zz9,??,,S8", "Inning 1, top: zz9 bats out of turn; v1 is due up."},
       {{}, "play,1,1,h1,??,,S8", "Inning 1, top: the play is marked for inning 1, bottom."},
       {{"K", "K", "K"}, "play,2,0,v4,??,,S8", "Inning 1, bottom: the play is marked for inning 2, top."},
       {{}, "sub,h1,\"\",0,1,11", "Inning 1, top: h1 plays for the home side."},

@@ -182,17 +182,41 @@ TEST(ScorebookGame, AWaitingRecordCanBeLeftOutOrTheChangeTakenBack) {
   // without the single, the steal and the strikeout are of a batter not due
   ASSERT_TRUE(game.change(game.firstPlay(), scorebookGame::edit::remove).waiting);
   EXPECT_EQ(game.waitingRecord().field(5), "SB2");
-  EXPECT_EQ(game.waitingReason(), "Inning 1, top: v2 bats out of turn; Vee 1 is due up.");
+  EXPECT_EQ(game.waitingReason(), "Inning 1, top: Vee 2 bats out of turn; Vee 1 is due up.");
   game.takeBackChange();
   EXPECT_EQ(lines(game.records()), before);
   ASSERT_TRUE(game.change(game.firstPlay(), scorebookGame::edit::remove).waiting);
   EXPECT_TRUE(game.leaveOut().ok());
   EXPECT_TRUE(game.waiting());
   EXPECT_EQ(game.waitingRecord().field(5), "K");
-  EXPECT_EQ(game.waitingReason(), "Inning 1, top: v2 bats out of turn; Vee 1 is due up.");
+  EXPECT_EQ(game.waitingReason(), "Inning 1, top: Vee 2 bats out of turn; Vee 1 is due up.");
   EXPECT_TRUE(game.leaveOut().ok());
   EXPECT_FALSE(game.waiting());
   EXPECT_EQ(events(game), "");
+}
+
+TEST(ScorebookGame, APlayMissingBeforeTheWaitingOneCanBePutIn) {
+  scorebookGame game(headOfGame());
+  ASSERT_EQ(type(game, {"K", "K", "63", "K"}), "");
+  // the third out was a single: the half goes on, and the home side's
+  // strikeout waits for the out that now ends it
+  const std::size_t out = game.firstPlay() + 2;
+  ASSERT_TRUE(game.change(out, scorebookGame::edit::replace, playRecordFor(game.stateBefore(out), "S6", "")).waiting);
+  EXPECT_EQ(game.waitingReason(), "Inning 1, top: the play is marked for inning 1, bottom.");
+  // a play the replay refuses is not put in, and the same record waits
+  const scorebookGame::changeResult refused = game.putBefore(playRecordFor(game.state(), "SB3", ""));
+  EXPECT_EQ(refused.refusal, "Inning 1, top: there is no runner on second.");
+  EXPECT_EQ(events(game), "K K S6");
+  ASSERT_TRUE(game.waiting());
+  EXPECT_EQ(game.waitingRecord().field(2), "h1");
+  // the missing out put in: the strikeout replays in the bottom half
+  const scorebookGame::changeResult put = game.putBefore(playRecordFor(game.state(), "F7", ""));
+  EXPECT_TRUE(put.ok() && !put.waiting);
+  EXPECT_FALSE(game.waiting());
+  EXPECT_EQ(events(game), "K K S6 7/F K");
+  EXPECT_TRUE(game.state().bottom);
+  EXPECT_EQ(game.state().outs, 1);
+  EXPECT_EQ(marks(game), "1:K 2:K 3:S6 4:F7 1:K");
 }
 
 TEST(ScorebookGame, APlayInsertedBeforeAnotherTakesItsPlace) {

@@ -19,11 +19,13 @@ std::vector<scorebookKey> TKeyLineView::keys() const {
   switch (session.current()) {
     case scorebookSession::mode::waiting:
       return {{"Enter", "Mend", cmScoreRecord},
+              {"Ins", "Insert", cmScorePutBefore},
               {"Ctrl-D", "Leave out", cmScoreLeaveOut},
-              {"F1", "Help", cmHelp},
-              {"Esc", "Take back the change", cmScoreLeave}};
+              {"Esc", "Take back the change", cmScoreLeave},
+              {"F1", "Help", cmHelp}};
     case scorebookSession::mode::changing:
     case scorebookSession::mode::inserting:
+    case scorebookSession::mode::puttingBefore:
       return {{"Enter", "Store", cmScoreRecord}, {"F1", "Help", cmHelp}, {"Esc", "Go back", cmScoreLeave}};
     case scorebookSession::mode::scoring: break;
   }

@@ -13,10 +13,11 @@ enum : std::uint16_t {
   cmScorePlays = 303,
   cmScoreEndGame = 304,
   cmScoreLeaveOut = 305,
-  cmScoreBatter = 306,  // infoLong: the batting slot clicked, 1 to 9 (plus kInFieldSlot on the side in the field)
-  cmScoreBox = 307,     // infoLong: the index of the play record of the box clicked
-  cmScoreLeave = 308,   // Esc
-  cmScoreRecord = 309,  // Enter
+  cmScoreBatter = 306,     // infoLong: the batting slot clicked, 1 to 9 (plus kInFieldSlot on the side in the field)
+  cmScoreBox = 307,        // infoLong: the index of the play record of the box clicked
+  cmScoreLeave = 308,      // Esc
+  cmScoreRecord = 309,     // Enter
+  cmScorePutBefore = 310,  // Ins while a play waits to be mended
 };
 
 // Added to a slot of cmScoreBatter clicked on the card of the side in the field.

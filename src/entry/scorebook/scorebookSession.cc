@@ -44,7 +44,10 @@ const std::string& scorebookSession::teamName(side team) const {
   return team == ours_ ? team_.getTeamName() : opponent_;
 }
 
-scorebookSession::mode scorebookSession::current() const { return game_.waiting() ? mode::waiting : chosenMode_; }
+scorebookSession::mode scorebookSession::current() const {
+  if (game_.waiting()) return puttingBefore_ ? mode::puttingBefore : mode::waiting;
+  return chosenMode_;
+}
 
 const gameState& scorebookSession::shownState() const {
   return current() == mode::changing || current() == mode::inserting ? chosenState_ : game_.state();
@@ -57,6 +60,7 @@ std::size_t scorebookSession::shownRecords() const {
 void scorebookSession::leaveChoice() {
   chosenMode_ = mode::scoring;
   chosen_ = 0;
+  puttingBefore_ = false;
 }
 
 namespace {
@@ -83,7 +87,7 @@ scorebookSession::outcome scorebookSession::enter(const std::string& text) {
   const mode now = current();
   const gameState& state = shownState();
   const std::string prior =
-      now == mode::scoring || now == mode::waiting ? game_.priorPitches() : game_.priorPitchesBefore(chosen_);
+      now == mode::changing || now == mode::inserting ? game_.priorPitchesBefore(chosen_) : game_.priorPitches();
   const composedRecord made = composeTyped(typed, state, prior, ours_, team_.getPlayerList(), game_.records());
   if (!made.ok()) return {made.refusal, typed, true};
   return record(made.record, typed);
@@ -95,6 +99,7 @@ scorebookSession::outcome scorebookSession::record(const eventRecord& record, co
     return {std::string(kNotRecorded) + "  The figures entered by hand stay as they are.", typed, true};
   scorebookGame before = game_;
   if (now == mode::waiting) return afterChange(game_.mend(record), typed, "");
+  if (now == mode::puttingBefore) return afterChange(game_.putBefore(record), typed, "The play is put in.");
   if (now == mode::changing || now == mode::inserting) {
     const auto kind = now == mode::changing ? scorebookGame::edit::replace : scorebookGame::edit::insertBefore;
     const scorebookGame::changeResult result = game_.change(chosen_, kind, record);
@@ -190,7 +195,10 @@ scorebookSession::outcome scorebookSession::substitute(const substitution& chang
 }
 
 scorebookSession::outcome scorebookSession::choose(std::size_t index, scorebookGame::edit kind) {
-  if (current() == mode::waiting) return waitingOutcome("Mend this play first.  ");
+  if (game_.waiting()) {
+    puttingBefore_ = false;
+    return waitingOutcome("Mend this play first.  ");
+  }
   leaveChoice();
   const std::vector<eventRecord>& records = game_.records();
   if (index < game_.firstPlay() || index >= records.size()) return {"Choose a play of the game.", "", true};
@@ -215,8 +223,17 @@ scorebookSession::outcome scorebookSession::choose(std::size_t index, scorebookG
 }
 
 scorebookSession::outcome scorebookSession::leaveOut() {
-  if (current() != mode::waiting) return {"No play waits to be mended.", "", true};
+  if (!game_.waiting()) return {"No play waits to be mended.", "", true};
   return afterChange(game_.leaveOut(), "", "The play is left out.");
+}
+
+scorebookSession::outcome scorebookSession::putBefore() {
+  if (!game_.waiting()) return {"No play waits to be mended.", "", true};
+  puttingBefore_ = true;
+  const std::string waiting = waitingOutcome("").input;
+  return {"A play to put before " + (waiting.empty() ? std::string("the one that waits") : waiting) +
+              ": Enter puts it in, Esc goes back.",
+          "", false};
 }
 
 scorebookSession::outcome scorebookSession::escape(bool& leave) {
@@ -224,6 +241,7 @@ scorebookSession::outcome scorebookSession::escape(bool& leave) {
   switch (current()) {
     case mode::changing:
     case mode::inserting: leaveChoice(); return {"Nothing is changed.", "", false};
+    case mode::puttingBefore: puttingBefore_ = false; return waitingOutcome("");
     case mode::waiting:
       if (!beforeChange_) {
         // A game read that does not replay: the file stays as it is.

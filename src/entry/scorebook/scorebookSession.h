@@ -43,7 +43,9 @@ class scorebookSession {
   side ours() const { return ours_; }
   const std::string& teamName(side team) const;
 
-  enum class mode { scoring, changing, inserting, waiting };
+  // puttingBefore: a play waits to be mended, and the one typed goes in
+  // before it.
+  enum class mode { scoring, changing, inserting, waiting, puttingBefore };
   mode current() const;
   // The record being changed or inserted before (changing, inserting).
   std::size_t chosenRecord() const { return chosen_; }
@@ -71,8 +73,11 @@ class scorebookSession {
   outcome choose(std::size_t index, scorebookGame::edit kind);
   // The play that waits is left out.
   outcome leaveOut();
-  // Esc: back from a change or an insertion, or the change that made a
-  // play wait taken back; `leave` says the screen may close instead.
+  // Ins while a play waits: the next play typed goes in before it.
+  outcome putBefore();
+  // Esc: back from a change or an insertion (one before the play that
+  // waits included), or the change that made a play wait taken back;
+  // `leave` says the screen may close instead.
   outcome escape(bool& leave);
   // What the screen opens with: the play that waits to be mended, or the
   // situation.
@@ -99,6 +104,7 @@ class scorebookSession {
   std::string opponent_;
   MessageSink& messages_;
   mode chosenMode_ = mode::scoring;
+  bool puttingBefore_ = false;  // while a play waits: Enter puts the play typed before it
   std::size_t chosen_ = 0;
   gameState chosenState_;
   bool replaceAllowed_ = false;

@@ -86,13 +86,17 @@ TDeskTop* TScorebookWindow::desktop() const { return dynamic_cast<TDeskTop*>(own
 
 void TScorebookWindow::handleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
-    if (const std::uint16_t c = commandOfKey(event.keyDown.keyCode); c != 0) {
+    // Ins is the input line's own (insert or overwrite) but while a play waits.
+    const TKey pressed = event.keyDown.keyCode;
+    const bool waiting = session.current() == scorebookSession::mode::waiting;
+    if (const std::uint16_t c = pressed == kbIns && waiting ? std::uint16_t{cmScorePutBefore} : commandOfKey(pressed);
+        c != 0) {
       clearEvent(event);
       command(c, 0);
       return;
     }
   }
-  if (event.what == evCommand && event.message.command >= cmScoreUndo && event.message.command <= cmScoreRecord) {
+  if (event.what == evCommand && event.message.command >= cmScoreUndo && event.message.command <= cmScorePutBefore) {
     const std::uint16_t c = event.message.command;
     const long info = event.message.infoLong;
     clearEvent(event);
@@ -114,6 +118,7 @@ void TScorebookWindow::command(std::uint16_t c, long info) {
     case cmScoreUndo: show(session.undo()); break;
     case cmScoreRedo: show(session.redo()); break;
     case cmScoreLeaveOut: show(session.leaveOut()); break;
+    case cmScorePutBefore: show(session.putBefore()); break;
     case cmScoreEndGame: show(session.callGame()); break;
     case cmScoreSubstitute: substitute(info, 0); break;
     case cmScoreBatter: substitute(0, info); break;
@@ -161,7 +166,7 @@ void TScorebookWindow::substitute(long base, long clickedSlot) {
 void TScorebookWindow::choosePlay() {
   TDeskTop* desk = desktop();
   if (desk == nullptr) return;
-  if (session.current() == scorebookSession::mode::waiting) {
+  if (session.game().waiting()) {
     show(session.choose(0, scorebookGame::edit::replace));
     return;
   }

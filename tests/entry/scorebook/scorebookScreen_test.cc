@@ -167,9 +167,9 @@ TEST_F(scorebookScreen, APlayThatNoLongerFitsWaitsToBeMended) {
   screen.pushKey(kbDel);
   check([&] {
     EXPECT_EQ(message(),
-              "The play is taken out.  Inning 1, top: bakeb001 bats out of turn; Al Adams is due up.  Correct it and "
+              "The play is taken out.  Inning 1, top: Bo Baker bats out of turn; Al Adams is due up.  Correct it and "
               "press Enter.");
-    EXPECT_EQ(screen.text(3, 22, 60), " Enter Mend  Ctrl-D Leave out  F1 Help  Esc Take back the ch");
+    EXPECT_EQ(screen.text(3, 22, 60), " Enter Mend  Ins Insert  Ctrl-D Leave out  Esc Take back the");
     EXPECT_EQ(playLine(), "SB2");
     EXPECT_EQ(playBytes(), plays);
   });
@@ -185,7 +185,7 @@ TEST_F(scorebookScreen, APlayThatNoLongerFitsWaitsToBeMended) {
   screen.pushKey(kbCtrlD);
   check([&] {
     EXPECT_EQ(message(),
-              "The play is left out.  Inning 1, top: bakeb001 bats out of turn; Al Adams is due up.  Correct it and "
+              "The play is left out.  Inning 1, top: Bo Baker bats out of turn; Al Adams is due up.  Correct it and "
               "press Enter.");
     EXPECT_EQ(playLine(), "K");
   });
@@ -195,6 +195,55 @@ TEST_F(scorebookScreen, APlayThatNoLongerFitsWaitsToBeMended) {
   run();
   EXPECT_EQ(messages.texts().size(), 2u);
   EXPECT_EQ(playBytes().substr(plays.find("play,")), "play,1,0,adama001,??,,K\r\n");
+}
+
+TEST_F(scorebookScreen, InsPutsTheMissingPlayBeforeTheOneThatWaits) {
+  scoreFirst({"K", "K", "63", "K"});
+  const std::string plays = playBytes();
+  // The third out was a single: the Eagles' strikeout waits for the out
+  // that now ends the top half, which Ins puts before it.
+  screen.pushKey(kbF4);
+  screen.pushKey(kbUp);
+  screen.pushKey(kbEnter);
+  screen.pushKey(kbCtrlY);
+  play("S6");
+  check([&] {
+    EXPECT_EQ(message(),
+              "The play is changed.  Inning 1, top: the play is marked for inning 1, bottom.  Correct it and press "
+              "Enter.");
+    EXPECT_EQ(screen.text(3, 22, 67), " Enter Mend  Ins Insert  Ctrl-D Leave out  Esc Take back the change");
+    EXPECT_EQ(playLine(), "K");
+  });
+  screen.pushKey(kbIns);
+  check([&] {
+    EXPECT_EQ(message(), "A play to put before K: Enter puts it in, Esc goes back.");
+    EXPECT_EQ(screen.text(3, 22, 35), " Enter Store  F1 Help  Esc Go back ");
+    EXPECT_EQ(playLine(), "");
+  });
+  // Esc goes back to the play that waits, as it was
+  screen.pushKey(kbEsc);
+  check([&] {
+    EXPECT_EQ(playLine(), "K");
+    EXPECT_EQ(screen.text(3, 22, 12), " Enter Mend ");
+  });
+  screen.pushKey(kbCtrlY);
+  screen.pushKey(kbIns);
+  play("SB3");
+  check([&] {
+    EXPECT_EQ(message(), "Inning 1, top: there is no runner on second.");
+    EXPECT_EQ(playLine(), "SB3");
+    EXPECT_EQ(playBytes(), plays);
+  });
+  screen.pushKey(kbCtrlY);
+  play("F7");
+  check([&] {
+    EXPECT_EQ(message(), "The play is put in.");
+    EXPECT_EQ(screen.text(2, 5, 20), "Bottom 1st, 1 out   ");
+  });
+  run();
+  EXPECT_EQ(playBytes().substr(plays.find("play,")),
+            "play,1,0,adama001,??,,K\r\nplay,1,0,bakeb001,??,,K\r\nplay,1,0,colec001,??,,S6\r\n"
+            "play,1,0,daled001,??,,7/F\r\nplay,1,1,opnt0001,??,,K\r\n");
 }
 
 TEST_F(scorebookScreen, AGameCalledEarlyTakesNoMorePlaysUntilTheEndIsTakenBack) {
