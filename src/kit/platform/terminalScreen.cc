@@ -88,7 +88,7 @@ TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
   keys_.findModifiedKeys();
   armTerminalRestore();
   ok_ = true;
-  // The first flush clears the screen and draws every cell.
+  // The first flush draws every cell on the screen curses has just cleared.
 }
 
 std::unique_ptr<TTerminalScreen> TTerminalScreen::open(std::string& error, std::optional<TScreenMode> wanted) {
@@ -122,9 +122,12 @@ bool TTerminalScreen::openTerminal() {
   // Until its screen has been left once and taken up again, curses sends
   // every cursor move at once: a whole screen would go out in a write or
   // more a row. Done before the mouse is asked for, which leaving undoes.
-  refresh();
+  // Taking it up again clears it, so the first flush draws on a blank
+  // screen in one full write, without a clear of its own.
   endwin();
-  refresh();
+  doupdate();
+  clearok(stdscr, FALSE);
+  blankScreen_ = true;
   return true;
 }
 
@@ -197,9 +200,14 @@ void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cur
     shown_.resize(buffer.width(), buffer.height());
     forceAll_ = true;
   }
-  if (forceAll_) clear();
+  // The screen curses has just cleared at the start needs no clearing
+  // again before every cell is drawn; any other whole redraw starts from a
+  // cleared screen.
+  if (forceAll_ && !blankScreen_) clear();
+  blankScreen_ = false;
   // Each run of changed cells of a row goes into curses' window in one call
   // that copies the cells as they are (no wrapping, no per-character checks).
+  // A cell like the one before it in the run takes its curses form as it is.
   std::vector<cchar_t> run(static_cast<std::size_t>(w) + 1);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w;) {
@@ -209,10 +217,15 @@ void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cur
       }
       const int start = x;
       int n = 0;
+      const TCell* previous = nullptr;
       for (; x < w && (forceAll_ || !(shown_.at(x, y) == buffer.at(x, y))); ++x) {
         const TCell& c = buffer.at(x, y);
         shown_.put(x, y, c);
-        cursesCell(c, colours_, mode_, utf8_, run[static_cast<std::size_t>(n++)]);
+        cchar_t& out = run[static_cast<std::size_t>(n)];
+        if (previous && *previous == c) out = run[static_cast<std::size_t>(n - 1)];
+        else cursesCell(c, colours_, mode_, utf8_, out);
+        previous = &c;
+        ++n;
       }
       mvadd_wchnstr(y, start, run.data(), n);
     }
@@ -319,6 +332,7 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
     if (ch == KEY_RESIZE) {
       resized_ = true;
       forceAll_ = true;
+      blankScreen_ = false;
       return false;
     }
     if (ch == KEY_MOUSE) return readMouse(event);

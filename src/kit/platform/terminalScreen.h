@@ -98,6 +98,7 @@ class TTerminalScreen : public TScreen {
   int colours_ = 0;  // 16, 8 or 0
   bool resized_ = false;
   bool forceAll_ = true;
+  bool blankScreen_ = false;  // curses has just cleared the screen and drawn nothing yet
   TScreenBuffer shown_;
   std::deque<TEvent> queued_;
   TTerminalMouse mouse_{queued_};
