@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -53,7 +54,8 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_
 
 // `cell` as curses keeps it: its character (a line-drawing one where the
 // locale has no Unicode) with the attributes and colour pair of its style.
-void cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cchar_t& out) {
+// Returns the colour pair.
+short cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cchar_t& out) {
   TCellStyle style = cellStyle(cell.attr, colours, mode);
   attr_t a = A_NORMAL;
   if (style.bold) a |= A_BOLD;
@@ -74,6 +76,7 @@ void cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cch
     wc[0] = static_cast<wchar_t>(g.ch);
   }
   setcchar(&out, wc, a, pair, nullptr);
+  return pair;
 }
 
 }  // namespace
@@ -144,21 +147,27 @@ void TTerminalScreen::setInputModes() {
   curs_set(0);
 }
 
+// Which colours the terminal has. Each colour pair is given its colours
+// the first time a cell needs it (readyPair), not all 255 at the start: a
+// screen uses only some of them.
 void TTerminalScreen::setUpColours() {
   if (!has_colors()) return;
   start_color();
-  if (COLORS >= 16 && COLOR_PAIRS >= 256) {
+  if (COLORS >= 16 && COLOR_PAIRS >= 256) colours_ = 16;
+  else if (COLOR_PAIRS >= 64) colours_ = 8;
+}
+
+void TTerminalScreen::readyPair(short pair) {
+  if (pair <= 0 || pairReady_.test(static_cast<std::size_t>(pair))) return;
+  pairReady_.set(static_cast<std::size_t>(pair));
+  if (colours_ == 16) {
     // Pair n is attribute n; pair 0 (black on black) stays the terminal's own.
-    colours_ = 16;
-    for (int a = 1; a < 256; ++a) {
-      int fg = a & 0x0F, bg = a >> 4;
-      init_pair(static_cast<short>(a), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
-                static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
-    }
-  } else if (COLOR_PAIRS >= 64) {
+    int fg = pair & 0x0F, bg = pair >> 4;
+    init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
+              static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
+  } else if (colours_ == 8) {
     // Pair bg * 8 + fg; pair 0 (black on black) stays the terminal's own.
-    colours_ = 8;
-    for (int a = 1; a < 64; ++a) init_pair(static_cast<short>(a), kCursesColour[a & 7], kCursesColour[a >> 3]);
+    init_pair(pair, kCursesColour[pair & 7], kCursesColour[pair >> 3]);
   }
 }
 
@@ -222,8 +231,11 @@ void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cur
         const TCell& c = buffer.at(x, y);
         shown_.put(x, y, c);
         cchar_t& out = run[static_cast<std::size_t>(n)];
-        if (previous && *previous == c) out = run[static_cast<std::size_t>(n - 1)];
-        else cursesCell(c, colours_, mode_, utf8_, out);
+        if (previous && *previous == c) {
+          out = run[static_cast<std::size_t>(n - 1)];
+        } else {
+          readyPair(cursesCell(c, colours_, mode_, utf8_, out));
+        }
         previous = &c;
         ++n;
       }
