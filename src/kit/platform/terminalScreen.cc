@@ -79,6 +79,28 @@ short cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cc
   return pair;
 }
 
+// Puts cells [start, end) of row `y` of `buffer` into curses' window in one
+// call that copies them as they are (no wrapping, no per-character checks)
+// and marks them in `shown`. `form` gives a cell its curses form; a cell
+// like the one before it takes the form just made. `run` holds the cells.
+template <class Form>
+void putRun(const TScreenBuffer& buffer, TScreenBuffer& shown, int y, int start, int end, std::vector<cchar_t>& run,
+            Form form) {
+  const TCell* previous = nullptr;
+  for (int x = start; x < end; ++x) {
+    const TCell& c = buffer.at(x, y);
+    shown.put(x, y, c);
+    cchar_t& out = run[static_cast<std::size_t>(x - start)];
+    if (previous && *previous == c) {
+      out = run[static_cast<std::size_t>(x - start - 1)];
+    } else {
+      form(c, out);
+    }
+    previous = &c;
+  }
+  mvadd_wchnstr(y, start, run.data(), end - start);
+}
+
 }  // namespace
 
 TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
@@ -214,42 +236,32 @@ void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cur
   // cleared screen.
   if (forceAll_ && !blankScreen_) clear();
   blankScreen_ = false;
-  // Each run of changed cells of a row goes into curses' window in one call
-  // that copies the cells as they are (no wrapping, no per-character checks).
-  // A cell like the one before it in the run takes its curses form as it is.
   std::vector<cchar_t> run(static_cast<std::size_t>(w) + 1);
+  auto form = [this](const TCell& c, cchar_t& out) { readyPair(cursesCell(c, colours_, mode_, utf8_, out)); };
+  auto changed = [&](int x, int y) { return forceAll_ || !(shown_.at(x, y) == buffer.at(x, y)); };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w;) {
-      if (!forceAll_ && shown_.at(x, y) == buffer.at(x, y)) {
+      if (!changed(x, y)) {
         ++x;
         continue;
       }
       const int start = x;
-      int n = 0;
-      const TCell* previous = nullptr;
-      for (; x < w && (forceAll_ || !(shown_.at(x, y) == buffer.at(x, y))); ++x) {
-        const TCell& c = buffer.at(x, y);
-        shown_.put(x, y, c);
-        cchar_t& out = run[static_cast<std::size_t>(n)];
-        if (previous && *previous == c) {
-          out = run[static_cast<std::size_t>(n - 1)];
-        } else {
-          readyPair(cursesCell(c, colours_, mode_, utf8_, out));
-        }
-        previous = &c;
-        ++n;
-      }
-      mvadd_wchnstr(y, start, run.data(), n);
+      while (x < w && changed(x, y)) ++x;
+      putRun(buffer, shown_, y, start, x, run, form);
     }
   }
   forceAll_ = false;
-  if (cursorVisible && cursor.x >= 0 && cursor.y >= 0 && cursor.x < w && cursor.y < h) {
+  placeCursor(cursor, cursorVisible && cursor.x >= 0 && cursor.y >= 0 && cursor.x < w && cursor.y < h, blockCursor);
+  refresh();
+}
+
+void TTerminalScreen::placeCursor(TPoint cursor, bool shown, bool block) {
+  if (shown) {
     move(cursor.y, cursor.x);
-    curs_set(blockCursor ? 2 : 1);
+    curs_set(block ? 2 : 1);
   } else {
     curs_set(0);
   }
-  refresh();
 }
 
 bool TTerminalScreen::takeQueued(TEvent& event) {

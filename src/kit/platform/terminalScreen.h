@@ -78,6 +78,9 @@ class TTerminalScreen : public TScreen {
   void readyPair(short pair);
   void chooseMode(std::optional<TScreenMode> wanted);
 
+  // Shows the cursor at `cursor` (a block when `block`), or hides it.
+  void placeCursor(TPoint cursor, bool shown, bool block);
+
   bool readKey(TEvent& event, int timeoutMs);
   // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
   bool readEscape(TEvent& event);
