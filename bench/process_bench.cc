@@ -15,7 +15,8 @@
 //                           games (flat: the same at both)
 //   firstScreen             the program started in a 240 x 67 terminal (a
 //                           pseudo-terminal), its first screen drawn, Alt-X:
-//                           its CPU time
+//                           its CPU time, and the bytes the terminal got
+//                           until the first screen was out
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -223,7 +224,7 @@ bool readUntil(int fd, const std::string& text, std::string& seen) {
 
 void BM_firstScreen(benchmark::State& state) {
   season& s = bigSeason();
-  std::vector<double> cpu;
+  std::vector<double> cpu, bytes;
   for (auto _ : state) {
     struct winsize size {};
     size.ws_col = 240;
@@ -241,6 +242,7 @@ void BM_firstScreen(benchmark::State& state) {
     std::string seen;
     // The status line is the last thing drawn.
     if (!readUntil(terminal, "Exit", seen)) std::abort();
+    bytes.push_back(static_cast<double>(seen.size()));
     if (write(terminal, "\x1bx", 2) != 2) std::abort();
     std::string rest;
     readUntil(terminal, "\x01never", rest);  // drains until the program closes the terminal
@@ -252,6 +254,7 @@ void BM_firstScreen(benchmark::State& state) {
                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
   }
   state.counters["cpu_ms"] = median(cpu);
+  state.counters["bytes"] = median(bytes);
 }
 BENCHMARK(BM_firstScreen)->Iterations(31)->Unit(benchmark::kMillisecond);
 

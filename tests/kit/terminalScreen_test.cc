@@ -143,6 +143,20 @@ TEST_F(TerminalScreenTest, TheFirstScreenGoesOutInAFewWrites) {
   expectRestored();
 }
 
+// The terminal is cleared once as the screen opens, and the first screen is
+// drawn over it without another clear: clearing it again and again before
+// the first frame makes it flash. Counted in the bytes written, in full.
+TEST_F(TerminalScreenTest, TheFirstScreenClearsTheTerminalOnce) {
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot run here";
+  start(120, 40, "strace -e trace=write -s 1000000 -o writes");
+  std::string log = readBytes(dir_->file("writes"));
+  int clears = 0;
+  for (size_t at = 0; (at = log.find("\\33[2J", at)) != std::string::npos; ++at) ++clears;
+  EXPECT_EQ(clears, 1) << log.substr(0, 2000);
+  keys({"Escape", "x"});
+  expectRestored();
+}
+
 // While no key comes the program sleeps in its read: it is not woken at all
 // (a wait with a time-out would switch it in and out several times in the
 // half second), and it still answers the next key at once.

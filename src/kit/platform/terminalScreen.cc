@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -53,7 +54,8 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_
 
 // `cell` as curses keeps it: its character (a line-drawing one where the
 // locale has no Unicode) with the attributes and colour pair of its style.
-void cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cchar_t& out) {
+// Returns the colour pair.
+short cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cchar_t& out) {
   TCellStyle style = cellStyle(cell.attr, colours, mode);
   attr_t a = A_NORMAL;
   if (style.bold) a |= A_BOLD;
@@ -74,6 +76,29 @@ void cursesCell(const TCell& cell, int colours, TScreenMode mode, bool utf8, cch
     wc[0] = static_cast<wchar_t>(g.ch);
   }
   setcchar(&out, wc, a, pair, nullptr);
+  return pair;
+}
+
+// Puts cells [start, end) of row `y` of `buffer` into curses' window in one
+// call that copies them as they are (no wrapping, no per-character checks)
+// and marks them in `shown`. `form` gives a cell its curses form; a cell
+// like the one before it takes the form just made. `run` holds the cells.
+template <class Form>
+void putRun(const TScreenBuffer& buffer, TScreenBuffer& shown, int y, int start, int end, std::vector<cchar_t>& run,
+            Form form) {
+  const TCell* previous = nullptr;
+  for (int x = start; x < end; ++x) {
+    const TCell& c = buffer.at(x, y);
+    shown.put(x, y, c);
+    cchar_t& out = run[static_cast<std::size_t>(x - start)];
+    if (previous && *previous == c) {
+      out = run[static_cast<std::size_t>(x - start - 1)];
+    } else {
+      form(c, out);
+    }
+    previous = &c;
+  }
+  mvadd_wchnstr(y, start, run.data(), end - start);
 }
 
 }  // namespace
@@ -88,7 +113,7 @@ TTerminalScreen::TTerminalScreen(std::optional<TScreenMode> wanted) {
   keys_.findModifiedKeys();
   armTerminalRestore();
   ok_ = true;
-  // The first flush clears the screen and draws every cell.
+  // The first flush draws every cell on the screen curses has just cleared.
 }
 
 std::unique_ptr<TTerminalScreen> TTerminalScreen::open(std::string& error, std::optional<TScreenMode> wanted) {
@@ -122,9 +147,12 @@ bool TTerminalScreen::openTerminal() {
   // Until its screen has been left once and taken up again, curses sends
   // every cursor move at once: a whole screen would go out in a write or
   // more a row. Done before the mouse is asked for, which leaving undoes.
-  refresh();
+  // Taking it up again clears it, so the first flush draws on a blank
+  // screen in one full write, without a clear of its own.
   endwin();
-  refresh();
+  doupdate();
+  clearok(stdscr, FALSE);
+  blankScreen_ = true;
   return true;
 }
 
@@ -141,21 +169,27 @@ void TTerminalScreen::setInputModes() {
   curs_set(0);
 }
 
+// Which colours the terminal has. Each colour pair is given its colours
+// the first time a cell needs it (readyPair), not all 255 at the start: a
+// screen uses only some of them.
 void TTerminalScreen::setUpColours() {
   if (!has_colors()) return;
   start_color();
-  if (COLORS >= 16 && COLOR_PAIRS >= 256) {
+  if (COLORS >= 16 && COLOR_PAIRS >= 256) colours_ = 16;
+  else if (COLOR_PAIRS >= 64) colours_ = 8;
+}
+
+void TTerminalScreen::readyPair(short pair) {
+  if (pair <= 0 || pairReady_.test(static_cast<std::size_t>(pair))) return;
+  pairReady_.set(static_cast<std::size_t>(pair));
+  if (colours_ == 16) {
     // Pair n is attribute n; pair 0 (black on black) stays the terminal's own.
-    colours_ = 16;
-    for (int a = 1; a < 256; ++a) {
-      int fg = a & 0x0F, bg = a >> 4;
-      init_pair(static_cast<short>(a), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
-                static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
-    }
-  } else if (COLOR_PAIRS >= 64) {
+    int fg = pair & 0x0F, bg = pair >> 4;
+    init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
+              static_cast<short>(kCursesColour[bg & 7] + (bg & 8)));
+  } else if (colours_ == 8) {
     // Pair bg * 8 + fg; pair 0 (black on black) stays the terminal's own.
-    colours_ = 8;
-    for (int a = 1; a < 64; ++a) init_pair(static_cast<short>(a), kCursesColour[a & 7], kCursesColour[a >> 3]);
+    init_pair(pair, kCursesColour[pair & 7], kCursesColour[pair >> 3]);
   }
 }
 
@@ -197,34 +231,37 @@ void TTerminalScreen::flush(const TScreenBuffer& buffer, TPoint cursor, bool cur
     shown_.resize(buffer.width(), buffer.height());
     forceAll_ = true;
   }
-  if (forceAll_) clear();
-  // Each run of changed cells of a row goes into curses' window in one call
-  // that copies the cells as they are (no wrapping, no per-character checks).
+  // The screen curses has just cleared at the start needs no clearing
+  // again before every cell is drawn; any other whole redraw starts from a
+  // cleared screen.
+  if (forceAll_ && !blankScreen_) clear();
+  blankScreen_ = false;
   std::vector<cchar_t> run(static_cast<std::size_t>(w) + 1);
+  auto form = [this](const TCell& c, cchar_t& out) { readyPair(cursesCell(c, colours_, mode_, utf8_, out)); };
+  auto changed = [&](int x, int y) { return forceAll_ || !(shown_.at(x, y) == buffer.at(x, y)); };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w;) {
-      if (!forceAll_ && shown_.at(x, y) == buffer.at(x, y)) {
+      if (!changed(x, y)) {
         ++x;
         continue;
       }
       const int start = x;
-      int n = 0;
-      for (; x < w && (forceAll_ || !(shown_.at(x, y) == buffer.at(x, y))); ++x) {
-        const TCell& c = buffer.at(x, y);
-        shown_.put(x, y, c);
-        cursesCell(c, colours_, mode_, utf8_, run[static_cast<std::size_t>(n++)]);
-      }
-      mvadd_wchnstr(y, start, run.data(), n);
+      while (x < w && changed(x, y)) ++x;
+      putRun(buffer, shown_, y, start, x, run, form);
     }
   }
   forceAll_ = false;
-  if (cursorVisible && cursor.x >= 0 && cursor.y >= 0 && cursor.x < w && cursor.y < h) {
+  placeCursor(cursor, cursorVisible && cursor.x >= 0 && cursor.y >= 0 && cursor.x < w && cursor.y < h, blockCursor);
+  refresh();
+}
+
+void TTerminalScreen::placeCursor(TPoint cursor, bool shown, bool block) {
+  if (shown) {
     move(cursor.y, cursor.x);
-    curs_set(blockCursor ? 2 : 1);
+    curs_set(block ? 2 : 1);
   } else {
     curs_set(0);
   }
-  refresh();
 }
 
 bool TTerminalScreen::takeQueued(TEvent& event) {
@@ -319,6 +356,7 @@ bool TTerminalScreen::readKey(TEvent& event, int timeoutMs) {
     if (ch == KEY_RESIZE) {
       resized_ = true;
       forceAll_ = true;
+      blankScreen_ = false;
       return false;
     }
     if (ch == KEY_MOUSE) return readMouse(event);

@@ -35,6 +35,7 @@
 // says why; a screen made with the constructor reports ok() false, shows
 // nothing and answers every read with the quit command.
 
+#include <bitset>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -73,7 +74,12 @@ class TTerminalScreen : public TScreen {
   bool openTerminal();
   void setInputModes();
   void setUpColours();
+  // Gives colour pair `pair` its colours unless it has them already.
+  void readyPair(short pair);
   void chooseMode(std::optional<TScreenMode> wanted);
+
+  // Shows the cursor at `cursor` (a block when `block`), or hides it.
+  void placeCursor(TPoint cursor, bool shown, bool block);
 
   bool readKey(TEvent& event, int timeoutMs);
   // ESC has been read: Esc, Alt+key, or a sequence (a key or a mouse report).
@@ -98,6 +104,8 @@ class TTerminalScreen : public TScreen {
   int colours_ = 0;  // 16, 8 or 0
   bool resized_ = false;
   bool forceAll_ = true;
+  std::bitset<256> pairReady_;  // the colour pairs given their colours
+  bool blankScreen_ = false;    // curses has just cleared the screen and drawn nothing yet
   TScreenBuffer shown_;
   std::deque<TEvent> queued_;
   TTerminalMouse mouse_{queued_};
