@@ -75,7 +75,12 @@ void setDecision(u16* s, u16 v) {
   s[ss::save] = v == decision::save;
 }
 
+// The pitches, which the slots do not hold.
+u16 noFigure(const u16*) { return 0; }
+void putNowhere(u16*, u16) {}
+
 constexpr u16 kMostOuts = 99 * 3 + 2;
+constexpr u16 kMostPitches = 999;  // as the pitch counts keep them
 
 const boxColumn kOurBatting[] = {
     {"AB", cellForm::count, ss::atBats, 9, one<ss::atBats>, setOne<ss::atBats>},
@@ -112,6 +117,7 @@ const boxColumn kOurPitching[] = {
     {"WP", cellForm::count, ss::wildPitches, 99, one<ss::wildPitches>, setOne<ss::wildPitches>},
     {"HB", cellForm::count, ss::hitBatters, 99, one<ss::hitBatters>, setOne<ss::hitBatters>},
     {"BK", cellForm::count, ss::balks, 99, one<ss::balks>, setOne<ss::balks>},
+    {"NP", cellForm::pitches, kNoSlot, kMostPitches, noFigure, putNowhere},
     {"W/L/S", cellForm::decision, ss::win, decision::save, decisionOf, setDecision},
 };
 
@@ -148,6 +154,7 @@ const boxColumn kTheirPitching[] = {
     {"WP", cellForm::count, os::opWildPitches, 99, one<os::opWildPitches>, setOne<os::opWildPitches>},
     {"HB", cellForm::count, os::opHitBatters, 99, one<os::opHitBatters>, setOne<os::opHitBatters>},
     {"BK", cellForm::count, os::opBalks, 99, one<os::opBalks>, setOne<os::opBalks>},
+    {"NP", cellForm::pitches, kNoSlot, kMostPitches, noFigure, putNowhere},
 };
 
 }  // namespace
@@ -162,7 +169,8 @@ int columnWidth(const boxColumn& column) {
   switch (column.form) {
     case cellForm::innings: return 6;   // " 99.2"
     case cellForm::decision: return 6;  // " W/L/S"
-    case cellForm::count: break;
+    case cellForm::count:
+    case cellForm::pitches: break;
   }
   return 1 + std::max(3, static_cast<int>(std::char_traits<char>::length(column.title)));
 }
@@ -172,7 +180,8 @@ std::string cellText(const boxColumn& column, std::uint16_t value) {
     case cellForm::innings: return std::to_string(value / 3) + "." + std::to_string(value % 3);
     case cellForm::decision:
       return value == decision::won ? "W" : value == decision::lost ? "L" : value == decision::save ? "S" : "";
-    case cellForm::count: break;
+    case cellForm::count:
+    case cellForm::pitches: break;
   }
   return std::to_string(value);
 }

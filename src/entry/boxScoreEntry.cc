@@ -7,9 +7,12 @@
 #include "controls/helpContexts.h"
 #include "controls/keptOnDesk.h"
 #include "controls/pickers.h"
+#include "entry/boxScorePitches.h"
 #include "entry/boxScoreSheet.h"
+#include "entry/boxScoreStore.h"
 #include "entry/messagePlace.h"
 #include "entry/missingRecord.h"
+#include "entry/pitchRuleWarnings.h"
 #include "entry/playerCommands.h"
 #include "entry/rosterMark.h"
 #include "entry/tBoxScoreDialog.h"
@@ -18,10 +21,12 @@
 #include "kit/deskTop.h"
 #include "kit/messageBox.h"
 #include "kit/statusNote.h"
+#include "pitching/seasonPitching.h"
 #include "records/playerNmGr.h"
 #include "records/playerRecordList.h"
 #include "storage/gameFile.h"
 #include "storage/messageSink.h"
+#include "storage/pitchCountFile.h"
 #include "storage/slTmFile.h"
 
 namespace {
@@ -37,7 +42,7 @@ std::vector<sheetPlayer> playersOf(gameFile& game, const slTmFile& team) {
   for (std::size_t i = 0; i < records->size(); ++i) {
     const playerRecord& record = (*records)[i];
     const playerName& names = record.getName();
-    sheetPlayer p{playerName(names.getLastName(), names.getFirstName()), record.getStats(), false, false};
+    sheetPlayer p{playerName(names.getLastName(), names.getFirstName()), record.getStats(), false, false, std::nullopt};
     if (const playerNmGr* entry = team.getPlayer(names.getDisplayName())) {
       p.onRoster = entry->active != 0 && names.active != 0;
       p.pitcher = (entry->positions & posPitcher) != 0;
@@ -107,6 +112,16 @@ void showRefusal(const boxRefusal& refusal, TBoxScoreDialog& dialog, TDeskTop& d
   messageBoxRect(placeBesideFields(shapes, desktop.getExtent(), TRect(), {row}), refusal.message, mfError | mfOKButton);
 }
 
+// The rules' warnings for the outings of ours whose counts were just stored.
+void warnOfStoredPitches(const std::vector<pitchChange>& stored, const slTmFile& team, gameFileMgr& games,
+                         const gameFile& game, MessageSink& messages) {
+  if (std::none_of(stored.begin(), stored.end(), [](const pitchChange& c) { return c.ours && c.pitches; })) return;
+  pitchCountFile counts(teamFilePath(team));
+  if (counts.read() != StoreResult::ok) return;
+  for (const pitchChange& c : stored)
+    if (c.ours && c.pitches) warnOfPitchRules(team, games, counts, gameNumberOf(game.getPath()), c.pitcher, messages);
+}
+
 }  // namespace
 
 std::uint16_t getBoxScore(TDeskTop& desktop, gameFile& game, slTmFile& team, gameFileMgr& games,
@@ -115,7 +130,13 @@ std::uint16_t getBoxScore(TDeskTop& desktop, gameFile& game, slTmFile& team, gam
   offerMissingRecords(game, team, messages);
   gameScores scores;
   game.getScores(scores);
-  boxScoreSheet sheet(game.getSchedItem(), scores, game.getOpntRec().getStats(), playersOf(game, team));
+  // A pitch-count file that cannot be read has said so; the column then
+  // only shows what the plays count, if anything.
+  pitchCountFile counts(teamFilePath(team));
+  const bool countsRead = counts.read() == StoreResult::ok;
+  std::vector<sheetPlayer> players = playersOf(game, team);
+  const sheetPitches pitches = pitchesForSheet(pitchingOfGame(team, game, counts), countsRead, players);
+  boxScoreSheet sheet(game.getSchedItem(), scores, game.getOpntRec().getStats(), std::move(players), pitches);
 
   const scheduleItem& item = game.getSchedItem();
   TBoxScoreDialog dialog(desktop.getExtent(), "Box Score: " + item.getOpponent() + ", " + item.getSDateStr(), sheet,
@@ -139,15 +160,13 @@ std::uint16_t getBoxScore(TDeskTop& desktop, gameFile& game, slTmFile& team, gam
       continue;
     }
     if (!sheet.changed()) return entryStored;
-    const std::vector<gameFile::playerFigureChange> changes = sheet.changes();
-    opntRecord opponent;
-    opponent.setOpntRecord(sheet.opponent());
-    const StoreResult result = game.setFigures(changes, opponent);
+    const StoreResult result = storeBoxScore(game, team, counts, sheet);
     // The image is read again on its next use, so that it is what the disk holds.
     game.setNeedsRead();
     if (result != StoreResult::ok) return entryNotStored;
-    for (const gameFile::playerFigureChange& c : changes)
+    for (const gameFile::playerFigureChange& c : sheet.changes())
       markFollowsFigures(team, games, c.names, anySlotSet(c.slots.data(), c.slots.size()));
+    warnOfStoredPitches(sheet.pitchChanges(), team, games, game, messages);
     return entryStored;
   }
 }

@@ -15,7 +15,10 @@
 // is shown beside its row with the cursor on its figure; when all pass the
 // game file is written once with every player's and the opponent's
 // figures (those the grid has no column for kept as they were), and the
-// roster's marks follow the figures (rosterMark.h).
+// roster's marks follow the figures (rosterMark.h). The pitches column
+// reads and writes the team's pitch counts (boxScorePitches.h): a store
+// that changes them writes both files as one change (boxScoreStore.h),
+// and is followed by the pitching rules' warnings for our outings stored.
 
 #include <cstdint>
 

@@ -45,13 +45,20 @@ std::size_t columnFor(boxSide side, boxSection section, const checkFailure& fail
 }  // namespace
 
 boxScoreSheet::boxScoreSheet(const scheduleItem& item, const gameScores& scores, const opntStatRecord& opponent,
-                             std::vector<sheetPlayer> players)
-    : item_(item), scores_(scores), opponent_(opponent), storedOpponent_(opponent), players_(std::move(players)) {
+                             std::vector<sheetPlayer> players, sheetPitches pitches)
+    : item_(item),
+      scores_(scores),
+      opponent_(opponent),
+      storedOpponent_(opponent),
+      players_(std::move(players)),
+      pitches_(pitches),
+      storedTheirs_(pitches.theirs) {
   for (std::size_t i = 0; i < players_.size(); ++i) {
     const sheetPlayer& p = players_[i];
     stored_.push_back(p.stats);
+    storedPitches_.push_back(p.pitches);
     if (p.onRoster || anyInPart(boxSection::batting, p.stats)) batters_.push_back(i);
-    if ((p.onRoster && p.pitcher) || anyInPart(boxSection::pitching, p.stats)) pitchers_.push_back(i);
+    if ((p.onRoster && p.pitcher) || anyInPart(boxSection::pitching, p.stats) || p.pitches) pitchers_.push_back(i);
   }
   refresh();
 }
@@ -71,14 +78,35 @@ const std::uint16_t* boxScoreSheet::slotsOf(boxSide side, boxSection section, st
 }
 
 std::uint16_t boxScoreSheet::cell(boxSide side, boxSection section, std::size_t row, std::size_t column) const {
-  return boxColumns(side, section)[column].get(slotsOf(side, section, row));
+  const boxColumn& c = boxColumns(side, section)[column];
+  if (c.form == cellForm::pitches) return pitches(side, row).value_or(0);
+  return c.get(slotsOf(side, section, row));
 }
 
 void boxScoreSheet::setCell(boxSide side, boxSection section, std::size_t row, std::size_t column,
                             std::uint16_t value) {
+  if (boxColumns(side, section)[column].form == cellForm::pitches) {
+    setPitches(side, row, value);
+    return;
+  }
   std::uint16_t* slots = side == boxSide::theirs ? opponent_.data() : players_[shown(section)[row]].stats.data();
   boxColumns(side, section)[column].put(slots, value);
   refresh();
+}
+
+std::optional<std::uint16_t> boxScoreSheet::pitches(boxSide side, std::size_t row) const {
+  if (side == boxSide::theirs) return pitches_.theirs;
+  return players_[pitchers_[row]].pitches;
+}
+
+bool boxScoreSheet::pitchesTyped(boxSide side) const {
+  return pitches_.typed && (side == boxSide::ours || pitches_.theirsTyped);
+}
+
+void boxScoreSheet::setPitches(boxSide side, std::size_t row, std::optional<std::uint16_t> count) {
+  if (!pitchesTyped(side)) return;
+  if (side == boxSide::theirs) pitches_.theirs = count;
+  else players_[pitchers_[row]].pitches = count;
 }
 
 unsigned boxScoreSheet::total(boxSide side, boxSection section, std::size_t column) const {
@@ -120,13 +148,15 @@ std::size_t boxScoreSheet::show(boxSection section, std::size_t player) {
 std::size_t boxScoreSheet::addPlayer(boxSection section, const playerName& names) {
   for (std::size_t i = 0; i < players_.size(); ++i)
     if (players_[i].names.sameNames(names)) return show(section, i);
-  players_.push_back({playerName(names.getLastName(), names.getFirstName()), {}, true, false});
+  players_.push_back({playerName(names.getLastName(), names.getFirstName()), {}, true, false, std::nullopt});
   stored_.push_back({});
+  storedPitches_.push_back(std::nullopt);
   return show(section, players_.size() - 1);
 }
 
 bool boxScoreSheet::rowHasFigures(boxSection section, std::size_t row) const {
-  return anyInPart(section, players_[shown(section)[row]].stats);
+  const sheetPlayer& p = players_[shown(section)[row]];
+  return anyInPart(section, p.stats) || (section == boxSection::pitching && p.pitches);
 }
 
 const sheetPlayer& boxScoreSheet::rowPlayer(boxSection section, std::size_t row) const {
@@ -135,9 +165,10 @@ const sheetPlayer& boxScoreSheet::rowPlayer(boxSection section, std::size_t row)
 
 void boxScoreSheet::removeRow(boxSection section, std::size_t row) {
   std::vector<std::size_t>& rowsShown = shown(section);
-  statRecord& stats = players_[rowsShown[row]].stats;
-  for (std::size_t slot = 0; slot < stats.size(); ++slot)
-    if (inPart(section, slot)) stats[slot] = 0;
+  sheetPlayer& p = players_[rowsShown[row]];
+  for (std::size_t slot = 0; slot < p.stats.size(); ++slot)
+    if (inPart(section, slot)) p.stats[slot] = 0;
+  if (section == boxSection::pitching && pitches_.typed) p.pitches.reset();
   rowsShown.erase(rowsShown.begin() + static_cast<std::ptrdiff_t>(row));
   refresh();
 }
@@ -190,7 +221,19 @@ std::vector<gameFile::playerFigureChange> boxScoreSheet::changes() const {
   return out;
 }
 
-bool boxScoreSheet::changed() const { return opponent_ != storedOpponent_ || !changes().empty(); }
+std::vector<pitchChange> boxScoreSheet::pitchChanges() const {
+  std::vector<pitchChange> out;
+  if (!pitches_.typed) return out;
+  for (std::size_t i = 0; i < players_.size(); ++i)
+    if (players_[i].pitches != storedPitches_[i])
+      out.push_back({true, players_[i].names.getDisplayName(), players_[i].pitches});
+  if (pitches_.theirsTyped && pitches_.theirs != storedTheirs_) out.push_back({false, {}, pitches_.theirs});
+  return out;
+}
+
+bool boxScoreSheet::changed() const {
+  return opponent_ != storedOpponent_ || !changes().empty() || !pitchChanges().empty();
+}
 
 gameFigures boxScoreSheet::figures() const {
   gameFigures g;

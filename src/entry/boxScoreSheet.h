@@ -6,7 +6,11 @@
 // tells what each total must agree with and names the disagreements, both
 // by the consistency check's own comparisons (reports/gameCheck.h), runs the
 // entry checks of the statistics dialogs over every row, and gives the
-// changes to store. Kit-free: the grid view draws it.
+// changes to store. It also holds each pitcher's pitches, which the game
+// file has no slot for (they are kept in the team's pitch counts,
+// pitchCountFile.h): a count or none, changed only where typed, so that a
+// count the grid was not told to change is never lost. Kit-free: the grid
+// view draws it.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +32,28 @@ struct sheetPlayer {
   statRecord stats{};
   bool onRoster = true;  // active on the roster
   bool pitcher = false;  // the roster lists him as a pitcher
+  std::optional<std::uint16_t> pitches;  // his pitches in the game, when counted
+};
+
+// Where the sheet's pitches come from and whether they may be typed.
+struct sheetPitches {
+  // The pitches column takes typing: false when the game's pitches are
+  // counted from its plays, or the pitch counts could not be read.
+  bool typed = true;
+  // The opponent's pitches, all their pitchers together, and whether the
+  // figure may be typed: not when the pitch counts hold several of their
+  // pitchers by name, whose total the grid cannot split.
+  std::optional<std::uint16_t> theirs;
+  bool theirsTyped = true;
+};
+
+// A pitch count the coach changed: one of ours (by his display name) or
+// the opponent's; no count when it was taken away.
+struct pitchChange {
+  bool ours = true;
+  std::string pitcher;
+  std::optional<std::uint16_t> pitches;
+  friend bool operator==(const pitchChange&, const pitchChange&) = default;
 };
 
 // What a total must be to agree with the figure it is compared with.
@@ -50,16 +76,24 @@ class boxScoreSheet {
  public:
   // Our batting part shows every player on the roster and everyone with
   // figures in it; the pitching part everyone with pitching figures and the
-  // roster's pitchers. `players` come in the game file's order.
+  // roster's pitchers, and anyone with a pitch count. `players` come in
+  // the game file's order.
   boxScoreSheet(const scheduleItem& item, const gameScores& scores, const opntStatRecord& opponent,
-                std::vector<sheetPlayer> players);
+                std::vector<sheetPlayer> players, sheetPitches pitches = {});
 
   // The rows of a part: our players shown there, or the opponent's one.
   std::size_t rows(boxSide side, boxSection section) const;
   // "Adams, Al" or the opponent's name.
   std::string rowLabel(boxSide side, boxSection section, std::size_t row) const;
+  // The figure of a cell (the pitches: 0 when none is counted), and a
+  // figure typed into it.
   std::uint16_t cell(boxSide side, boxSection section, std::size_t row, std::size_t column) const;
   void setCell(boxSide side, boxSection section, std::size_t row, std::size_t column, std::uint16_t value);
+  // The pitches of a pitching row, none when not counted; whether they may
+  // be typed; and a count typed, or taken away (none).
+  std::optional<std::uint16_t> pitches(boxSide side, std::size_t row) const;
+  bool pitchesTyped(boxSide side) const;
+  void setPitches(boxSide side, std::size_t row, std::optional<std::uint16_t> count);
   // The column's figures added up over the part's rows (outs for innings).
   unsigned total(boxSide side, boxSection section, std::size_t column) const;
   // What the column's total must be, where the check compares it with
@@ -78,10 +112,12 @@ class boxScoreSheet {
   // Takes in a player added to the roster (and the game file) meanwhile and
   // shows him in the part; returns his row.
   std::size_t addPlayer(boxSection section, const playerName& names);
-  // Whether our row holds a figure of its part, and which player it is.
+  // Whether our row holds a figure of its part (the pitches too), and
+  // which player it is.
   bool rowHasFigures(boxSection section, std::size_t row) const;
   const sheetPlayer& rowPlayer(boxSection section, std::size_t row) const;
-  // Takes the row away: the player's figures of the part become 0.
+  // Takes the row away: the player's figures of the part become 0, and his
+  // pitch count goes (where the pitches are typed).
   void removeRow(boxSection section, std::size_t row);
 
   // The first figure the entry checks of the statistics dialogs refuse
@@ -90,6 +126,8 @@ class boxScoreSheet {
   std::optional<boxRefusal> firstRefusal() const;
   // Our players whose slots differ from the stored ones, with all 53 slots.
   std::vector<gameFile::playerFigureChange> changes() const;
+  // The pitch counts that differ from those read, ours first.
+  std::vector<pitchChange> pitchChanges() const;
   const opntStatRecord& opponent() const { return opponent_; }
   // Whether anything differs from what the game file holds.
   bool changed() const;
@@ -114,6 +152,9 @@ class boxScoreSheet {
   opntStatRecord opponent_, storedOpponent_;
   std::vector<sheetPlayer> players_;
   std::vector<statRecord> stored_;  // beside players_
+  std::vector<std::optional<std::uint16_t>> storedPitches_;  // beside players_
+  sheetPitches pitches_;
+  std::optional<std::uint16_t> storedTheirs_;
   std::vector<std::size_t> batters_, pitchers_;
   std::vector<figureComparison> comparisons_;
   std::vector<std::string> findings_;

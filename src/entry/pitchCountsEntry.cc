@@ -7,6 +7,7 @@
 
 #include "controls/helpContexts.h"
 #include "controls/tNumInputLine.h"
+#include "entry/pitchRuleWarnings.h"
 #include "kit/button.h"
 #include "kit/commands.h"
 #include "kit/deskTop.h"
@@ -218,7 +219,6 @@ class pitchCountsSession {
   // Stores `figures` as the game's and warns of the rules that the outing
   // of `changed`, one of our pitchers, breaks (none for theirs or a removal).
   void store(std::vector<enteredPitches> figures, const std::string& changed = {});
-  void warnOfRules(const std::string& pitcher);
   void addOurs(std::vector<enteredPitches> figures);
   void addTheirs(std::vector<enteredPitches> figures);
   void edit(std::vector<enteredPitches> figures, std::size_t at);
@@ -359,22 +359,7 @@ std::vector<enteredPitches> oneLineEach(const std::vector<enteredPitches>& figur
 void pitchCountsSession::store(std::vector<enteredPitches> figures, const std::string& changed) {
   figures = oneLineEach(figures);
   if (counts.setGameFigures(gameNumberOf(game.getPath()), std::move(figures)) != StoreResult::ok) return;
-  if (!changed.empty()) warnOfRules(changed);
-}
-
-void pitchCountsSession::warnOfRules(const std::string& pitcher) {
-  const std::optional<pitchRules>& rules = counts.getRules();
-  if (!rules) return;
-  std::vector<gamePitching> season;
-  readSeasonPitching(team, games, counts, season);
-  const std::uint16_t number = gameNumberOf(game.getPath());
-  const auto here =
-      std::find_if(season.begin(), season.end(), [number](const gamePitching& g) { return g.game == number; });
-  if (here == season.end()) return;
-  const std::vector<pitcherSeason> pitchers = ourPitchers(season, *rules);
-  for (const std::string& finding :
-       pitchFindings(season, pitchers, *rules, static_cast<std::size_t>(here - season.begin()), pitcher))
-    messages.show("Stored.  " + finding, MessageKind::warning, mbOK);
+  if (!changed.empty()) warnOfPitchRules(team, games, counts, gameNumberOf(game.getPath()), changed, messages);
 }
 
 }  // namespace

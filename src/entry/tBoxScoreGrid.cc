@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kNameWidth = 14;  // the names' column, a blank after them
 
-int digitsOf(std::uint16_t max) { return max > 9 ? 2 : 1; }
+int digitsOf(std::uint16_t max) { return max > 99 ? 3 : max > 9 ? 2 : 1; }
 
 void bell() {
   if (TProgram::application) TProgram::application->screen().beep();
@@ -127,13 +127,28 @@ void TBoxScoreGrid::drawRow(TDrawBuffer& b, boxSection section, std::size_t row)
   const bool any = side_ == boxSide::theirs || sheet_.rowHasFigures(section, row);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const bool here = section == section_ && row == row_ && c == column_ && getState(sfFocused);
-    const std::uint16_t value = sheet_.cell(side_, section, row, c);
-    const std::string text = here && editing_ ? edit_ : (any || value ? cellText(columns[c], value) : std::string());
+    const std::string text = here && editing_ ? edit_ : shownText(section, row, c, any);
     uint8_t color = plain;
     if (here) color = getColor(2);
     else if (side_ == boxSide::theirs && disagrees(section, c)) color = getColor(3);
     putRight(b, starts, c, text, color, plain);
   }
+}
+
+std::string TBoxScoreGrid::shownText(boxSection section, std::size_t row, std::size_t column, bool rowHasAny) const {
+  const boxColumn& c = boxColumns(side_, section)[column];
+  if (c.form == cellForm::pitches) {
+    const std::optional<std::uint16_t> pitches = sheet_.pitches(side_, row);
+    return pitches ? cellText(c, *pitches) : std::string();
+  }
+  const std::uint16_t value = sheet_.cell(side_, section, row, column);
+  return rowHasAny || value ? cellText(c, value) : std::string();
+}
+
+bool TBoxScoreGrid::anyPitchCount(boxSection section) const {
+  for (std::size_t row = 0; row < sheet_.rows(side_, section); ++row)
+    if (sheet_.pitches(side_, row)) return true;
+  return false;
 }
 
 void TBoxScoreGrid::drawTotals(TDrawBuffer& b, boxSection section) const {
@@ -143,6 +158,7 @@ void TBoxScoreGrid::drawTotals(TDrawBuffer& b, boxSection section) const {
   b.moveStr(1, "Totals", getColor(4));
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (columns[c].form == cellForm::decision) continue;
+    if (columns[c].form == cellForm::pitches && !anyPitchCount(section)) continue;
     const unsigned total = sheet_.total(side_, section, c);
     putRight(b, starts, c, cellText(columns[c], static_cast<std::uint16_t>(total)),
              disagrees(section, c) ? getColor(3) : plain, plain);
@@ -202,7 +218,15 @@ void TBoxScoreGrid::setState(uint16_t aState, bool enable) {
 
 bool TBoxScoreGrid::commitEdit() {
   if (!editing_) return true;
-  const std::optional<std::uint16_t> value = parseCell(boxColumns(side_, section_)[column_], edit_);
+  const boxColumn& column = boxColumns(side_, section_)[column_];
+  if (column.form == cellForm::pitches && edit_.empty()) {
+    // A count rubbed out is none, not 0.
+    editing_ = false;
+    sheet_.setPitches(side_, row_, std::nullopt);
+    changed();
+    return true;
+  }
+  const std::optional<std::uint16_t> value = parseCell(column, edit_);
   if (!value) {
     bell();
     return false;
@@ -277,6 +301,9 @@ void TBoxScoreGrid::type(char c) {
   bool takes = false, complete = false;
   const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
   switch (column.form) {
+    case cellForm::pitches:
+      if (!sheet_.pitchesTyped(side_)) break;
+      [[fallthrough]];
     case cellForm::count:
       takes = digit && static_cast<int>(next.size()) <= digitsOf(column.maxValue) && parseCell(column, next);
       complete = static_cast<int>(next.size()) == digitsOf(column.maxValue) || next == "0";
@@ -333,9 +360,14 @@ void TBoxScoreGrid::wheeled(const TEvent& event) {
 }
 
 void TBoxScoreGrid::backspace() {
+  if (cursorLine() < 0) return;
   if (!editing_) {
+    if (boxColumns(side_, section_)[column_].form == cellForm::pitches && !sheet_.pitchesTyped(side_)) {
+      bell();
+      return;
+    }
     editing_ = true;
-    edit_ = cellText(boxColumns(side_, section_)[column_], sheet_.cell(side_, section_, row_, column_));
+    edit_ = shownText(section_, row_, column_, true);
   }
   if (!edit_.empty()) edit_.pop_back();
   drawView();

@@ -11,7 +11,10 @@
 // the other side. Typing replaces the figure under the cursor; a cell whose
 // figure is complete (one digit in a column of 0 to 9, a decision, innings
 // with their outs) moves on by itself. Backspace takes back the last
-// character. Ins and Del ask the owner (onInsert, onRemove). A click puts
+// character (in the pitches, down to none). The pitches of a game counted
+// from its plays cannot be typed (nor the opponent's, when the sheet keeps
+// several of their pitchers apart). Ins and Del ask the owner (onInsert,
+// onRemove). A click puts
 // the cursor on a cell or a side; the wheel scrolls.
 //
 // Colours (the dialog's list entries): 1 cells, 2 the cursor and the side
@@ -80,6 +83,11 @@ class TBoxScoreGrid : public TView {
   void drawCells(TDrawBuffer& b, const line& l) const;
   void drawTitles(TDrawBuffer& b, boxSection section) const;
   void drawRow(TDrawBuffer& b, boxSection section, std::size_t row) const;
+  // The text of a cell when it is not being typed: a row without figures
+  // shows blanks rather than zeros, and a pitcher without a count a blank.
+  std::string shownText(boxSection section, std::size_t row, std::size_t column, bool rowHasAny) const;
+  // Whether a pitcher of the part has a pitch count (else its total is blank).
+  bool anyPitchCount(boxSection section) const;
   void drawTotals(TDrawBuffer& b, boxSection section) const;
   void drawAgreement(TDrawBuffer& b, boxSection section) const;
   // Whether the column's total disagrees with what it is compared with.

@@ -260,7 +260,8 @@ StoreResult gameFile::setPlayerRec(const playerName& entry, const statRecord& sl
   return writeGame();
 }
 
-StoreResult gameFile::setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent) {
+StoreResult gameFile::setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent,
+                                 teamChange* into) {
   if (!ensureRead()) return StoreResult::failed;
   for (const playerFigureChange& change : players)
     if (!playerRecs->find(change.names)) return StoreResult::failed;
@@ -268,7 +269,7 @@ StoreResult gameFile::setFigures(const std::vector<playerFigureChange>& players,
   opntStatRecord slots;
   opponent.getOpntRecord(slots);
   opntRec.setOpntRecord(slots);
-  return writeGame();
+  return resultOf(save(into));
 }
 
 StoreResult gameFile::setScores(const gameScores& numbers) {

@@ -126,11 +126,15 @@ class gameFile {
   // The figures of several players and the opponent's, stored as
   // setPlayerRec and setOpntRec store them but with one write; failed
   // without changing anything when a player has no record in the game.
+  // Given |into|, the write is handed to that change (teamChange.h): the
+  // image then holds figures the file may never get, and is to be read
+  // again once the change is over.
   struct playerFigureChange {
     playerName names;
     statRecord slots;
   };
-  StoreResult setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent);
+  StoreResult setFigures(const std::vector<playerFigureChange>& players, const opntRecord& opponent,
+                         teamChange* into = nullptr);
   StoreResult setScores(const gameScores& numbers);
   StoreResult setSchedItem(const scheduleItem& item);
   StoreResult setOpntRec(const opntRecord& record);

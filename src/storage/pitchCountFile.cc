@@ -171,7 +171,8 @@ StoreResult pitchCountFile::setRules(const pitchRules& chosen) {
   return save(chosen, figures);
 }
 
-StoreResult pitchCountFile::setGameFigures(std::uint16_t game, std::vector<enteredPitches> entered) {
+StoreResult pitchCountFile::setGameFigures(std::uint16_t game, std::vector<enteredPitches> entered,
+                                           teamChange* change) {
   if (!ensureRead()) return StoreResult::failed;
   std::vector<enteredPitches> kept;
   for (const enteredPitches& f : figures)
@@ -187,7 +188,7 @@ StoreResult pitchCountFile::setGameFigures(std::uint16_t game, std::vector<enter
   }
   if (present && kept == figures) return StoreResult::ok;
   if (!present && kept.empty()) return StoreResult::ok;
-  return save(rules, std::move(kept));
+  return stepOrSave(std::move(kept), change);
 }
 
 StoreResult pitchCountFile::removeGame(std::uint16_t game) {
@@ -208,8 +209,12 @@ StoreResult pitchCountFile::renamePitcher(std::string_view before, std::string_v
       any = true;
     }
   if (!any) return StoreResult::ok;
-  if (change == nullptr) return save(rules, std::move(renamed));
-  change->rewrite(path, onDisk, fileText(rules, renamed), {kWriteFailed, kChangedElsewhere});
+  return stepOrSave(std::move(renamed), change);
+}
+
+StoreResult pitchCountFile::stepOrSave(std::vector<enteredPitches> newFigures, teamChange* change) {
+  if (change == nullptr) return save(rules, std::move(newFigures));
+  change->rewrite(path, onDisk, fileText(rules, newFigures), {kWriteFailed, kChangedElsewhere});
   readDone = false;
   return StoreResult::ok;
 }

@@ -87,8 +87,9 @@ class pitchCountFile {
   StoreResult setRules(const pitchRules& chosen);
   // setGameFigures: game `game`'s figures replaced by `entered` (their game
   // numbers are set to `game`; each name, which must not be empty, cut to
-  // pitcherMax with a line end in it made a blank).
-  StoreResult setGameFigures(std::uint16_t game, std::vector<enteredPitches> entered);
+  // pitcherMax with a line end in it made a blank). With `change` the new
+  // file is a step of that change, as for renamePitcher.
+  StoreResult setGameFigures(std::uint16_t game, std::vector<enteredPitches> entered, teamChange* change = nullptr);
   // removeGame: the figures of game `game` taken out; ok without writing
   // when it has none.
   StoreResult removeGame(std::uint16_t game);
@@ -107,6 +108,9 @@ class pitchCountFile {
   // Writes `newRules` and `newFigures` over the file; on success they are
   // what the object holds.
   StoreResult save(std::optional<pitchRules> newRules, std::vector<enteredPitches> newFigures);
+  // The same with the rules kept; given `change`, handed to it instead, and
+  // the object holds nothing afterwards.
+  StoreResult stepOrSave(std::vector<enteredPitches> newFigures, teamChange* change);
   bool ensureRead();
 
   std::string path;

@@ -2,7 +2,8 @@
 // typed into Enter > Box Score at 80 x 24, our batters and pitchers and the
 // opponent's totals, stored with F2. `scoreloft report game` then shows the
 // same box score as a game file written straight from the figures typed,
-// and the number of key presses it took is told.
+// `scoreloft export pitch-counts` the pitches typed, and the number of key
+// presses it took is told.
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,12 @@ namespace {
 // A batting row as the newspaper prints it: AB R H 2B 3B HR RBI BB SO SB CS
 // Sac HP, then PO A E.
 using battingLine = std::array<int, 16>;
-// A pitching row: outs, H R ER BB SO WP HB BK, and the decision (W L S or ' ').
+// A pitching row: outs, H R ER BB SO WP HB BK, the pitches, and the
+// decision (W L S or ' ').
 struct pitchingLine {
   int outs;
   std::array<int, 8> figures;
+  int pitches;
   char decision;
 };
 
@@ -46,18 +49,21 @@ const battingLine kBatting[] = {
     {3, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 3, 0, 0},  {4, 1, 2, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 2, 0, 0},
     {3, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 5, 1, 0},  {2, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 2, 2, 0},
     {3, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0},  {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}};
-const pitchingLine kPitching[] = {{21, {5, 3, 2, 2, 6, 0, 0, 0}, 'W'}, {6, {1, 0, 0, 1, 2, 0, 0, 0}, 'S'}};
+const pitchingLine kPitching[] = {{21, {5, 3, 2, 2, 6, 0, 0, 0}, 92, 'W'}, {6, {1, 0, 0, 1, 2, 0, 0, 0}, 23, 'S'}};
 const battingLine kTheirBatting = {32, 3, 6, 1, 0, 0, 3, 3, 8, 1, 0, 0, 0, 27, 8, 1};
-const pitchingLine kTheirPitching = {27, {9, 5, 4, 3, 10, 1, 1, 0}, ' '};
+const pitchingLine kTheirPitching = {27, {9, 5, 4, 3, 10, 1, 1, 0}, 131, ' '};
 
-// Whether a batting column takes two digits: ours R, PO, A, E; all of the
-// opponent's.
-bool twoDigits(bool ours, int column) { return !ours || column == 1 || column == 13 || column == 14 || column == 15; }
+// How many digits a batting column takes: two in ours R, PO, A, E and in
+// all of the opponent's, else one.
+int battingPlaces(bool ours, int column) {
+  return !ours || column == 1 || column == 13 || column == 14 || column == 15 ? 2 : 1;
+}
 
 // The keys that type one row: each figure up to the last that is not 0; a
-// figure the cell cannot hold more of moves on by itself, any other moves
-// on with Tab; Enter ends the row unless its last cell moved on already.
-std::vector<std::string> rowKeys(const std::vector<int>& figures, const std::vector<bool>& wide,
+// figure the cell cannot hold more of moves on by itself (as many digits as
+// the column's `places`), any other moves on with Tab; Enter ends the row
+// unless its last cell moved on already.
+std::vector<std::string> rowKeys(const std::vector<int>& figures, const std::vector<int>& places,
                                  const std::vector<std::string>& texts = {}) {
   int last = -1;
   for (int c = 0; c < static_cast<int>(figures.size()); ++c)
@@ -68,7 +74,8 @@ std::vector<std::string> rowKeys(const std::vector<int>& figures, const std::vec
     const std::size_t i = static_cast<std::size_t>(c);
     const std::string text = i < texts.size() && !texts[i].empty() ? texts[i] : std::to_string(figures[i]);
     for (char ch : text) keys.push_back(std::string(1, ch));
-    const bool complete = !wide[i] || text.size() == 2 || text == "0" || text.find('.') != std::string::npos ||
+    const bool complete = static_cast<int>(text.size()) == places[i] || text == "0" ||
+                          text.find('.') != std::string::npos ||
                           (texts.size() > i && text.size() == 1 && !std::isdigit(static_cast<unsigned char>(text[0])));
     movedOn = complete;
     if (!complete && c != last) keys.push_back("Tab");
@@ -81,13 +88,14 @@ std::vector<int> battingFigures(const battingLine& line) { return {line.begin(),
 std::vector<int> pitchingFigures(const pitchingLine& line, bool ours) {
   std::vector<int> f{line.outs};
   f.insert(f.end(), line.figures.begin(), line.figures.end());
+  f.push_back(line.pitches);
   if (ours) f.push_back(line.decision == ' ' ? 0 : 1);
   return f;
 }
 std::vector<std::string> pitchingTexts(const pitchingLine& line, bool ours) {
   std::vector<std::string> t{line.outs % 3 ? std::to_string(line.outs / 3) + "." + std::to_string(line.outs % 3)
                                            : std::to_string(line.outs / 3)};
-  t.resize(9);
+  t.resize(10);
   if (ours) t.push_back(line.decision == ' ' ? "" : std::string(1, line.decision));
   return t;
 }
@@ -193,14 +201,16 @@ TEST_F(BoxScoreGrid, AWholeGameTypedIntoTheGridIsTheBoxScoreTheReportShows) {
   // Every key of the box score, from the menu to the store.
   std::vector<std::string> keys = {"M-e", "b"};
   auto add = [&keys](const std::vector<std::string>& more) { keys.insert(keys.end(), more.begin(), more.end()); };
-  const std::vector<bool> ourBatting = [] {
-    std::vector<bool> w;
-    for (int c = 0; c < 16; ++c) w.push_back(twoDigits(true, c));
+  const std::vector<int> ourBatting = [] {
+    std::vector<int> w;
+    for (int c = 0; c < 16; ++c) w.push_back(battingPlaces(true, c));
     return w;
   }();
-  const std::vector<bool> allWide(16, true);
-  const std::vector<bool> ourPitchingWide = {true, true, true, true, true, true, true, true, true, false};
-  const std::vector<bool> theirPitchingWide(9, true);
+  const std::vector<int> allWide(16, 2);
+  // IP (ended by its outs or Tab), H R ER BB SO WP HB BK, the pitches, and
+  // our pitchers' decision.
+  const std::vector<int> ourPitchingWide = {4, 2, 2, 2, 2, 2, 2, 2, 2, 3, 1};
+  const std::vector<int> theirPitchingWide = {4, 2, 2, 2, 2, 2, 2, 2, 2, 3};
 
   coach->keys({"M-e", "b"});
   ASSERT_TRUE(coach->shown("Box Score: Eagles"));
@@ -245,6 +255,14 @@ TEST_F(BoxScoreGrid, AWholeGameTypedIntoTheGridIsTheBoxScoreTheReportShows) {
   const std::string expected = batchOutput(direct.path(), "report game --team Tigers --game 1");
   ASSERT_NE(expected.find("Adams, Al"), std::string::npos) << expected;
   EXPECT_EQ(shown, expected);
+
+  // The pitches typed are the team's pitch counts: ours by name, the
+  // opponent's under their name.
+  EXPECT_EQ(batchOutput(typed.path(), "export pitch-counts --team Tigers --opponent"),
+            "Date,Game,Opponent,Team,Pitcher,Pitches,BF,RestDays,EligibleOn\n"
+            "2026-04-12,1,Eagles,Tigers,\"Baker, Bo\",92,0,,\n"
+            "2026-04-12,1,Eagles,Tigers,\"Jones, Jim\",23,0,,\n"
+            "2026-04-12,1,Eagles,Eagles,Eagles,131,0,,\n");
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "entry/boxScoreColumns.h"
 #include "entry/boxScoreEntry.h"
+#include "entry/boxScorePitches.h"
 #include "entry/boxScoreSheet.h"
 #include "entryFixture.h"
 #include "kit/commands.h"
 #include "records/playerRecord.h"
+#include "storage/eventFile.h"
 #include "storage/fileOps.h"
+#include "storage/pitchCountFile.h"
 
 namespace {
 
@@ -101,7 +106,7 @@ boxScoreSheet cubsSheet(const opntStatRecord& opponent = {}) {
   scores[scoreIndex::opntInning1 + 1] = 3;
   scores[scoreIndex::opntScore] = 3;
   return boxScoreSheet(scheduleItem("4/12/96", "Eagles", locHome, 0), scores, opponent,
-                       {{kAdams, {}, true, false}, {kBaker, {}, true, true}});
+                       {{kAdams, {}, true, false, std::nullopt}, {kBaker, {}, true, true, std::nullopt}});
 }
 
 TEST(BoxScoreSheet, TotalsStandBesideWhatTheCheckComparesThemWith) {
@@ -282,6 +287,203 @@ TEST_F(boxScore, aRosterPlayerTheGameFileHasNoRecordOfIsOfferedFirst) {
   EXPECT_EQ(run(), cmCancel);
   EXPECT_EQ(messages.texts(), std::vector<std::string>{offer});
   EXPECT_NE(gameFile(dir.file(kGameName)).getPlayerRec(kBaker), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What a change of the grid's pitches does to a game's stored figures:
+// only the pitcher changed is touched, his batters faced kept.
+TEST(BoxScorePitches, AChangedCountTouchesOnlyItsPitchersLines) {
+  const enteredPitches baker{1, true, "Baker, Bo", 80, 20}, bakerAgain{1, true, "Baker, Bo", 5, 2},
+      adams{1, true, "Adams, Al", 30, 9}, jones{1, false, "#12 Jones", 44, 12};
+  struct {
+    const char* what;
+    std::vector<enteredPitches> stored;
+    std::vector<pitchChange> changes;
+    std::vector<enteredPitches> expected;
+  } cases[] = {
+      {"a new count of ours goes after ours, before theirs",
+       {adams, jones},
+       {{true, "Baker, Bo", 87}},
+       {adams, {0, true, "Baker, Bo", 87, 0}, jones}},
+      {"a changed count keeps his batters faced",
+       {baker, adams},
+       {{true, "Baker, Bo", 91}},
+       {{1, true, "Baker, Bo", 91, 20}, adams}},
+      {"two lines of his become one, their batters faced added",
+       {baker, adams, bakerAgain},
+       {{true, "Baker, Bo", 90}},
+       {{1, true, "Baker, Bo", 90, 22}, adams}},
+      {"a count taken away takes his lines", {baker, adams, bakerAgain}, {{true, "Baker, Bo", std::nullopt}}, {adams}},
+      {"the opponent's one line takes their count",
+       {adams, jones},
+       {{false, "", 101}},
+       {adams, {1, false, "#12 Jones", 101, 12}}},
+      {"the opponent without a line gets one named after them",
+       {adams},
+       {{false, "", 77}},
+       {adams, {0, false, "Eagles", 77, 0}}},
+      {"the opponent's count taken away", {adams, jones}, {{false, "", std::nullopt}}, {adams}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(withPitchChanges(c.stored, c.changes, "Eagles"), c.expected);
+  }
+  EXPECT_EQ(opponentPitcherName("   "), "Opponent");
+}
+
+// The column takes typing only where the pitch counts keep the figures; the
+// plays' counts, and an opponent's total over several of their pitchers,
+// are shown and never changed.
+TEST(BoxScorePitches, CountsFromThePlaysOrOfSeveralOfTheirPitchersAreShownReadOnly) {
+  struct {
+    const char* what;
+    bool fromPlays;
+    bool countsRead;
+    std::vector<pitcherLine> lines;
+    bool oursTyped, theirsTyped;
+    std::optional<std::uint16_t> theirs;
+  } cases[] = {
+      {"typed counts",
+       false,
+       true,
+       {{true, "Baker, Bo", 87, 20, -1}, {false, "#12 Jones", 90, 25, -1}},
+       true,
+       true,
+       90},
+      {"two of theirs", false, true, {{false, "#12 Jones", 90, 25, -1}, {false, "Smith", 15, 4, -1}}, true, false, 105},
+      {"the plays' counts",
+       true,
+       true,
+       {{true, "Baker, Bo", 87, 20, 80}, {false, "opnt0010", 60, 18, 55}},
+       false,
+       false,
+       60},
+      {"no pitch counts read", false, false, {}, false, false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gamePitching pitching;
+    pitching.fromPlays = c.fromPlays;
+    pitching.pitchers = c.lines;
+    std::vector<sheetPlayer> players{{kAdams, {}, true, false, std::nullopt}, {kBaker, {}, true, true, std::nullopt}};
+    const sheetPitches pitches = pitchesForSheet(pitching, c.countsRead, players);
+    EXPECT_EQ(players[1].pitches,
+              c.lines.empty() || !c.lines[0].ours ? std::nullopt : std::optional<std::uint16_t>(87));
+    EXPECT_EQ(players[0].pitches, std::nullopt);
+    EXPECT_EQ(pitches.theirs, c.theirs);
+    boxScoreSheet sheet(scheduleItem("4/12/96", "Eagles", locHome, 0), {}, {}, players, pitches);
+    EXPECT_EQ(sheet.pitchesTyped(boxSide::ours), c.oursTyped);
+    EXPECT_EQ(sheet.pitchesTyped(boxSide::theirs), c.theirsTyped);
+    sheet.setPitches(boxSide::ours, 0, 99);
+    sheet.setPitches(boxSide::theirs, 0, 99);
+    EXPECT_EQ(sheet.changed(), c.oursTyped);
+    EXPECT_EQ(sheet.pitchChanges().size(), static_cast<std::size_t>(c.oursTyped + c.theirsTyped));
+  }
+}
+
+class boxScorePitches : public boxScore {
+ public:
+  void SetUp() override {
+    boxScore::SetUp();
+    const rulesRead rules = readPitchRules("name Youth\nrest 1-20 0\nrest 21-35 1\nrest 36-50 2\ndaily-maximum 50\n");
+    ASSERT_TRUE(rules.ok()) << rules.problem;
+    pitchCountFile counts(dir.file("SLTM001.SLT"));
+    ASSERT_EQ(counts.setRules(rules.rules), StoreResult::ok);
+    // Adams (no pitcher on the roster, no pitching figures) has a count of
+    // this game, and Baker one of another game.
+    ASSERT_EQ(counts.setGameFigures(1, {{0, true, "Adams, Al", 30, 9}}), StoreResult::ok);
+    ASSERT_EQ(counts.setGameFigures(2, {{0, true, "Baker, Bo", 40, 11}}), StoreResult::ok);
+  }
+  std::vector<enteredPitches> stored() {
+    pitchCountFile counts(dir.file("SLTM001.SLT"));
+    EXPECT_EQ(counts.read(), StoreResult::ok);
+    return counts.getFigures();
+  }
+  std::string countBytes() const { return readBytes(dir.file("SLTM001.SLP")); }
+  // A line of the grid's first 63 columns (up to W/L/S), right-trimmed.
+  std::string gridLine(int line) {
+    std::string text = screen.text(0, rowOf(line), 63);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
+};
+
+// Adams's count is shown (his row comes in for it) and, left as it is, kept;
+// Baker's and the opponent's are typed and stored with the game's figures,
+// and Baker's 62 is warned of as the Pitch Counts dialog warns.
+TEST_F(boxScorePitches, typedCountsAreStoredBesideTheFiguresAndCountsNotTypedAreKept) {
+  screen.pushCheck([&] {
+    EXPECT_EQ(gridLine(7), "║ Pitching         IP   H   R  ER  BB  SO  WP  HB  BK  NP W/L/S");
+    EXPECT_EQ(gridLine(8), "║ Adams, A.       0.0   0   0   0   0   0   0   0   0  30");
+    EXPECT_EQ(gridLine(9), "║ Baker, B.");
+    EXPECT_EQ(gridLine(10), "║ Totals          0.0   0   0   0   0   0   0   0   0  30");
+  });
+  screen.pushKeys({kbPgDn, kbDown, kbEnd, kbLeft});
+  screen.pushText("62");
+  screen.pushKey(kbHome);
+  screen.pushText("3.0");
+  screen.pushCheck([&] { EXPECT_EQ(gridLine(10), "║ Totals          3.0   0   0   0   0   0   0   0   0  92"); });
+  screen.pushKey(kbF6);
+  screen.pushKeys({kbPgDn, kbEnd});
+  screen.pushText("104");
+  screen.pushCommand(cmPressOK);
+  EXPECT_EQ(run(), entryStored);
+  EXPECT_EQ(stored(), (std::vector<enteredPitches>{{2, true, "Baker, Bo", 40, 11},
+                                                   {1, true, "Adams, Al", 30, 9},
+                                                   {1, true, "Baker, Bo", 62, 0},
+                                                   {1, false, "Eagles", 104, 0}}));
+  EXPECT_EQ(gameFile(dir.file(kGameName)).getPlayerRec(kBaker)->getStats()[ss::fullInnings], 3);
+  EXPECT_EQ(messages.texts(),
+            std::vector<std::string>{"Stored.  Baker, Bo threw 62 pitches that day; the most is 50."});
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SLTM001.SLJ"))) << "the change's journal is gone";
+}
+
+// A count rubbed out with Backspace is taken away, not stored as 0.
+TEST_F(boxScorePitches, aCountRubbedOutIsTakenAway) {
+  screen.pushKeys({kbPgDn, kbEnd, kbLeft, kbBack, kbBack, kbTab});
+  screen.pushCheck([&] { EXPECT_EQ(gridLine(10), "║ Totals          0.0   0   0   0   0   0   0   0   0"); });
+  screen.pushCommand(cmPressOK);
+  EXPECT_EQ(run(), entryStored);
+  EXPECT_EQ(stored(), (std::vector<enteredPitches>{{2, true, "Baker, Bo", 40, 11}}));
+}
+
+// A game scored play by play shows the pitches of its plays: typing in the
+// column changes nothing and nothing of the pitch counts is written.
+TEST_F(boxScorePitches, thePlaysCountsAreShownAndCannotBeTyped) {
+  writeBytes(eventFile::pathFor(dir.file(kGameName)),
+             "id,T001G001\r\nversion,2\r\ninfo,visteam,Eagles\r\ninfo,hometeam,Cubs\r\n"
+             "start,opnt0001,\"\",0,1,8\r\nstart,adama001,\"Al Adams\",1,1,1\r\n"
+             "play,1,0,opnt0001,12,BCFX,S8\r\n");
+  const std::string before = countBytes();
+  screen.pushKeys({kbPgDn, kbEnd, kbLeft});
+  screen.pushCheck([&] { EXPECT_EQ(gridLine(8), "║ Adams, A.       0.0   0   0   0   0   0   0   0   0   4"); });
+  screen.pushText("9");
+  screen.pushKey(kbBack);
+  screen.pushCheck([&] { EXPECT_EQ(gridLine(8), "║ Adams, A.       0.0   0   0   0   0   0   0   0   0   4"); });
+  screen.pushCommand(cmPressOK);
+  EXPECT_EQ(run(), entryStored);
+  EXPECT_EQ(countBytes(), before);
+}
+
+// The pitch counts are the second file of the store: when they cannot be
+// written, the game file is put back too and one message says so.
+TEST_F(boxScorePitches, aFailedWriteOfThePitchCountsStoresNeither) {
+  const std::string gameBefore = gameBytes(), countsBefore = countBytes();
+  screen.pushKeys({kbPgDn, kbDown, kbHome});
+  screen.pushText("3.0");
+  screen.pushKeys({kbEnd, kbLeft});
+  screen.pushText("62");
+  screen.pushCommand(cmPressOK);
+  FailingFileOps ops;
+  ScopedFileOps failing(ops);
+  ops.failNth(FileCall::rename, 2);  // the game file's, then the pitch counts' step
+  EXPECT_EQ(run(), entryNotStored);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Unable to update pitch count information.  Check the disk."});
+  EXPECT_EQ(gameBytes(), gameBefore);
+  EXPECT_EQ(countBytes(), countsBefore);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SLTM001.SLJ")));
 }
 
 }  // namespace
