@@ -1,16 +1,15 @@
 #include "records/playerName.h"
 
+#include <cstring>
 #include <ostream>
 
 #include "records/textIo.h"
 
 int compareBytes(std::string_view a, std::string_view b) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]);
-    const auto cb = static_cast<unsigned char>(b[i]);
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
+  // memcmp compares the bytes as unsigned characters.
+  const int byBytes = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
+  if (byBytes != 0) return byBytes < 0 ? -1 : 1;
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
@@ -30,9 +29,10 @@ void playerName::setFirstName(std::string_view text) {
   makeName();
 }
 
-void playerName::makeName() {
+void playerName::buildDisplayName() const {
   displayName.assign(lastName).append(", ").append(firstName);
   if (displayName.size() > displayNameMax) displayName.resize(displayNameMax);
+  displayNameBuilt = true;
 }
 
 std::string playerName::getFullName() const { return firstName + " " + lastName; }
@@ -55,7 +55,7 @@ int playerName::compare(const playerName& other) const {
   return compareBytes(other.firstName, firstName);
 }
 
-int playerName::compareS(std::string_view text) const { return compareBytes(text, displayName); }
+int playerName::compareS(std::string_view text) const { return compareBytes(text, getDisplayName()); }
 
 std::ostream& operator<<(std::ostream& os, const playerName& name) {
   return os << '"' << name.getDisplayName() << "\" active " << name.active << " dataEntered "
