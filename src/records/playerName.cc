@@ -1,15 +1,16 @@
 #include "records/playerName.h"
 
-#include <cstring>
 #include <ostream>
 
 #include "records/textIo.h"
 
 int compareBytes(std::string_view a, std::string_view b) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-  // memcmp compares the bytes as unsigned characters.
-  const int byBytes = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
-  if (byBytes != 0) return byBytes < 0 ? -1 : 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
