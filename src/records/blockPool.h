@@ -52,7 +52,7 @@ class blockPool {
     node* next;
     alignas(Align) unsigned char bytes[Size];
   };
-  static constexpr std::size_t kBlocksPerChunk = 64;
+  static constexpr std::size_t kBlocksPerChunk = 16;
 
   // A chunk's blocks on the free list; the chunk itself is never given back.
   static void addChunk() {
