@@ -30,9 +30,10 @@ void playerName::setFirstName(std::string_view text) {
   makeName();
 }
 
-void playerName::makeName() {
+void playerName::buildDisplayName() const {
   displayName.assign(lastName).append(", ").append(firstName);
   if (displayName.size() > displayNameMax) displayName.resize(displayNameMax);
+  displayNameBuilt = true;
 }
 
 std::string playerName::getFullName() const { return firstName + " " + lastName; }
@@ -55,7 +56,7 @@ int playerName::compare(const playerName& other) const {
   return compareBytes(other.firstName, firstName);
 }
 
-int playerName::compareS(std::string_view text) const { return compareBytes(text, displayName); }
+int playerName::compareS(std::string_view text) const { return compareBytes(text, getDisplayName()); }
 
 std::ostream& operator<<(std::ostream& os, const playerName& name) {
   return os << '"' << name.getDisplayName() << "\" active " << name.active << " dataEntered "

@@ -24,11 +24,17 @@ class playerName {
 
   const std::string& getLastName() const { return lastName; }
   const std::string& getFirstName() const { return firstName; }
-  const std::string& getDisplayName() const { return displayName; }
+  // Built at the first call after the names changed: most records read
+  // from a file are found by their names alone.
+  const std::string& getDisplayName() const {
+    if (!displayNameBuilt) buildDisplayName();
+    return displayName;
+  }
   void setLastName(std::string_view text);
   void setFirstName(std::string_view text);
-  // Rebuilds the display name: last name, ", ", first name.
-  void makeName();
+  // The display name is last name, ", ", first name again, at the next
+  // getDisplayName().
+  void makeName() { displayNameBuilt = false; }
 
   // "John Smith"; with no first name the text starts with the blank.
   std::string getFullName() const;
@@ -42,7 +48,7 @@ class playerName {
   int compare(const playerName& other) const;
   // 0 exactly when `text` equals the display name.
   int compareS(std::string_view text) const;
-  bool sameNames(const playerName& other) const { return compare(other) == 0; }
+  bool sameNames(const playerName& other) const { return lastName == other.lastName && firstName == other.firstName; }
 
   std::int16_t active = 1;
   std::int16_t dataEntered = 0;
@@ -50,7 +56,12 @@ class playerName {
  protected:
   std::string lastName;
   std::string firstName;
-  std::string displayName = ", ";
+
+ private:
+  void buildDisplayName() const;
+
+  mutable std::string displayName = ", ";
+  mutable bool displayNameBuilt = true;
 };
 
 // Byte-wise comparison of two texts as unsigned characters; a text that is a

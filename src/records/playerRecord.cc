@@ -3,7 +3,28 @@
 #include <istream>
 #include <ostream>
 
+#include "records/blockPool.h"
 #include "records/textIo.h"
+
+namespace {
+
+using recordPool = blockPool<sizeof(playerRecord), alignof(playerRecord)>;
+
+}  // namespace
+
+void* playerRecord::operator new(std::size_t size) {
+  // A class derived from playerRecord would be larger than a block.
+  if (size != sizeof(playerRecord)) return ::operator new(size);
+  return recordPool::take();
+}
+
+void playerRecord::operator delete(void* block, std::size_t size) noexcept {
+  if (size != sizeof(playerRecord)) {
+    ::operator delete(block);
+    return;
+  }
+  recordPool::giveBack(block);
+}
 
 playerRecord::playerRecord(const playerName& entry)
     : name(entry.getLastName(), entry.getFirstName(), 0, 0, 0, 0, 0, 0) {}

@@ -2,6 +2,7 @@
 // One player's statistics in one game, as stored in the game file: the
 // player's own roster entry and the 53 slots.
 
+#include <cstddef>
 #include <iosfwd>
 
 #include "records/playerNmGr.h"
@@ -30,6 +31,11 @@ class playerRecord {
 
   playerNmGr& getName() { return name; }
   const playerNmGr& getName() const { return name; }
+
+  // Records come from a pool of their own: a season's games hold thousands,
+  // each made at a read and dropped with its game.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   // The roster entry's three lines, then the 53 numbers on one line.
   void write(std::ostream& out) const;

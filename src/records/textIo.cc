@@ -1,5 +1,6 @@
 #include "records/textIo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <istream>
@@ -164,20 +165,22 @@ inline const char* scanNumber(const char* p, const char* end, std::uint16_t& val
   return p;
 }
 
-// Whether the nine bytes at |p| are " 0 0 0 0" and a byte that is no digit:
-// the most common word of all.
-inline bool fourZeros(const char* p) {
-  static constexpr char zeros[8] = {' ', '0', ' ', '0', ' ', '0', ' ', '0'};
-  return std::memcmp(p, zeros, sizeof zeros) == 0 && static_cast<unsigned char>(p[8]) - unsigned{'0'} > 9;
-}
-
-// Whether the nine bytes at |p| are " d d d d" and a byte that is no digit.
-inline bool fourSingleDigits(const char* p) {
+// Whether the eight bytes at |p| are " d d d d" (the byte after them is for
+// the caller to look at); if so the four digits' values are put in |values|.
+// The bytes are looked at as one word whose four 16-bit lanes each hold a
+// blank and a digit: the digits less '0' are the four values as they lie in
+// memory.
+inline bool fourSingleDigits(const char* p, std::uint16_t* values) {
   if constexpr (std::endian::native != std::endian::little) {
     return false;
   } else {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
+    // The most common word of all: " 0 0 0 0".
+    if (word == 0x3020302030203020ull) {
+      std::memset(values, 0, 4 * sizeof *values);
+      return true;
+    }
     constexpr std::uint64_t low = 0x00FF00FF00FF00FFull;
     // Bytes 0, 2, 4 and 6 are blanks.
     if ((word & low) != 0x0020002000200020ull) return false;
@@ -185,8 +188,10 @@ inline bool fourSingleDigits(const char* p) {
     // 16-bit lane and less '0', is at most 9 (no lane borrows: 0x100 added).
     const std::uint64_t lanes = ((word >> 8) & low) + 0x00D000D000D000D0ull;  // + 0x100 - '0'
     if ((lanes & 0xFF00FF00FF00FF00ull) != 0x0100010001000100ull) return false;
-    if (((lanes & low) + 0x0076007600760076ull) & 0x0180018001800180ull) return false;  // a lane above 9
-    return static_cast<unsigned char>(p[8]) - unsigned{'0'} > 9;
+    const std::uint64_t digits = lanes & low;
+    if ((digits + 0x0076007600760076ull) & 0x0180018001800180ull) return false;  // a lane above 9
+    std::memcpy(values, &digits, sizeof digits);
+    return true;
   }
 }
 
@@ -211,23 +216,23 @@ namespace {
 // most |count| in all), and returns where they stopped: |p| itself when
 // none applies.
 //  - Four numbers of one digit each after one blank, with no digit after
-//    them (a player's line of a game he did not play is nothing else): the
-//    eight bytes are looked at as one word.
+//    them (most of a player's line, and all of it for a game he did not
+//    play), as often as they follow one another.
 //  - Most other numbers of a data file are one or two digits after one
 //    blank, with a byte after them that is no digit.
 inline const char* quickNumbers(const char* p, const char* end, std::uint16_t* values, std::size_t& read,
                                 std::size_t count) {
-  if (read + 4 <= count && end - p >= 9) {
-    if (fourZeros(p)) {
-      std::memset(values + read, 0, 4 * sizeof *values);
-      read += 4;
-      return p + 8;
-    }
-    if (fourSingleDigits(p)) {
-      for (int k = 0; k < 4; ++k) values[read++] = static_cast<std::uint16_t>(p[2 * k + 1] - '0');
-      return p + 8;
-    }
+  // As many groups of four as both the bytes (with the one after each) and
+  // the numbers still wanted allow.
+  const std::size_t groups = std::min((count - read) / 4, end - p > 8 ? static_cast<std::size_t>(end - p - 1) / 8 : 0);
+  const char* const start = p;
+  for (std::size_t k = 0; k < groups; ++k) {
+    // A digit after the group makes its last number longer than one digit.
+    if (static_cast<unsigned char>(p[8]) - unsigned{'0'} <= 9 || !fourSingleDigits(p, values + read)) break;
+    read += 4;
+    p += 8;
   }
+  if (p != start) return p;
   if (end - p < 4 || p[0] != ' ') return p;
   const unsigned first = static_cast<unsigned char>(p[1]) - unsigned{'0'};
   const unsigned second = static_cast<unsigned char>(p[2]) - unsigned{'0'};
