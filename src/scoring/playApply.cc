@@ -111,15 +111,23 @@ void addChances(gameState& state, std::uint8_t chances) {
     state.halfPitchers[i].chances = static_cast<std::uint8_t>(state.halfPitchers[i].chances + chances);
 }
 
-void endHalf(gameState& state) {
-  state.bases = {};
-  state.outs = 0;
-  state.teamChances = 0;
+// What belongs to one time at bat starts anew: the pitches and the count,
+// the pitcher charged with a walk, the batter charged with a strikeout, an
+// error that prolonged it. At the end of a time at bat and of a half (a
+// half may end during one, as on a caught stealing).
+void clearAppearance(gameState& state) {
   state.appearancePitches = 0;
   state.count = {};
   state.walkPitcher = nobody;
   state.strikeoutBatter = nobody;
   state.prolongedByError = false;
+}
+
+void endHalf(gameState& state) {
+  state.bases = {};
+  state.outs = 0;
+  state.teamChances = 0;
+  clearAppearance(state);
   state.firstBatterOfHalf = true;
   state.halfPitcherCount = 0;
   state.heldRunCount = 0;
@@ -175,11 +183,7 @@ void noteEntry(gameState& state, sideState& fielding) {
 void endAppearance(gameState& state) {
   sideState& bat = state.at(state.batting());
   bat.due = static_cast<std::uint8_t>((bat.due + 1) % 9);
-  state.appearancePitches = 0;
-  state.count = {};
-  state.walkPitcher = nobody;
-  state.strikeoutBatter = nobody;
-  state.prolongedByError = false;
+  clearAppearance(state);
   state.firstBatterOfHalf = false;
 }
 
