@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "storage/safeRewrite.h"
+
 namespace {
 
 constexpr std::string_view kFirstLine = "ScoreLoft change journal 1";
@@ -138,10 +140,7 @@ bool readJournal(std::string_view bytes, const std::string& teamFileName, change
   return true;
 }
 
-std::string journalNameOf(const std::string& teamFileName) {
-  const std::size_t dot = teamFileName.rfind('.');
-  return (dot == std::string::npos ? teamFileName : teamFileName.substr(0, dot)) + ".SLJ";
-}
+std::string journalNameOf(const std::string& teamFileName) { return withExtension(teamFileName, ".SLJ"); }
 
 std::string teamFileNameOfJournal(const std::string& journalName) {
   const std::size_t dot = journalName.rfind('.');

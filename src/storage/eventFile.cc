@@ -7,6 +7,7 @@
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/safeRewrite.h"
 #include "storage/sideFileRead.h"
 #include "storage/teamChange.h"
 
@@ -36,12 +37,7 @@ bool recordLine(std::string_view line) {
 
 eventFile::eventFile(const std::string& gamePath) : path(pathFor(gamePath)) {}
 
-std::string eventFile::pathFor(const std::string& gamePath) {
-  const std::size_t slash = gamePath.rfind('/');
-  const std::size_t dot = gamePath.rfind('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? gamePath.substr(0, dot) : gamePath) + ".SLE";
-}
+std::string eventFile::pathFor(const std::string& gamePath) { return withExtension(gamePath, ".SLE"); }
 
 bool eventFile::readLines(std::string_view bytes, std::vector<std::string>& records) {
   records.clear();

@@ -8,6 +8,7 @@
 #include "storage/fileChanges.h"
 #include "storage/fileOps.h"
 #include "storage/messageSink.h"
+#include "storage/safeRewrite.h"
 #include "storage/saveImage.h"
 #include "storage/sideFileRead.h"
 #include "storage/teamChange.h"
@@ -65,12 +66,7 @@ std::string keptName(std::string_view name) {
 
 pitchCountFile::pitchCountFile(const std::string& teamPath) : path(pathFor(teamPath)) {}
 
-std::string pitchCountFile::pathFor(const std::string& teamPath) {
-  const std::size_t slash = teamPath.rfind('/');
-  const std::size_t dot = teamPath.rfind('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? teamPath.substr(0, dot) : teamPath) + ".SLP";
-}
+std::string pitchCountFile::pathFor(const std::string& teamPath) { return withExtension(teamPath, ".SLP"); }
 
 std::string pitchCountFile::fileText(const std::optional<pitchRules>& rules,
                                      const std::vector<enteredPitches>& figures) {

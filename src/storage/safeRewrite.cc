@@ -184,6 +184,14 @@ std::string directoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string withExtension(const std::string& path, std::string_view extension) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  std::string named = hasExtension ? path.substr(0, dot) : path;
+  return named.append(extension);
+}
+
 bool isTempFileName(std::string_view name) {
   if (name.size() < tempFilePrefix.size() + nameLetters) return false;
   if (name.substr(0, tempFilePrefix.size()) != tempFilePrefix) return false;

@@ -84,6 +84,9 @@ int removeStaleTempFiles(const std::string& directory);
 std::string directoryOf(const std::string& path);
 // The last part of |path|: the file's name without its directory.
 std::string fileNameOf(const std::string& path);
+// |path| with its file name's extension (from its last dot on) replaced by
+// |extension| (".SLE"), or |extension| added when the name has none.
+std::string withExtension(const std::string& path, std::string_view extension);
 
 // The steps of a safe save, for the other writers of this module (the change
 // journal, journalFile.h). All go through currentFileOps().
